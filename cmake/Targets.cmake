@@ -1,0 +1,77 @@
+# Helpers that give every library, test binary and benchmark the same shape.
+#
+# tc_core_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [LINKS <libs>...])
+#   A Qt-free static library of every .cpp below the current folder. It never links Qt, so
+#   a stray Qt include fails to compile; the qt_free_core test also greps for it.
+# tc_qt_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [LINKS <libs>...])
+#   The same for a library of views and controls, linked with Qt 6 Widgets.
+# tc_test(<target> [QT] [LINKS <libs>...])
+#   One GoogleTest binary of every .cpp below the current folder, registered with CTest.
+#   QT tests run with a QApplication on the offscreen platform.
+# tc_benchmark(<target> SOURCES <files>... LINKS <libs>...)
+
+set(TC_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
+set_property(GLOBAL PROPERTY TC_CORE_DIRS "")
+
+function(_tc_collect out_var)
+  cmake_parse_arguments(C "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(ex IN LISTS C_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+function(_tc_library target kind)
+  cmake_parse_arguments(L "" "ALIAS" "EXCLUDE;LINKS" ${ARGN})
+  _tc_collect(files EXCLUDE ${L_EXCLUDE})
+  add_library(${target} STATIC ${files})
+  if(L_ALIAS)
+    add_library(${L_ALIAS} ALIAS ${target})
+  endif()
+  target_include_directories(${target} PUBLIC ${TC_SOURCE_ROOT} ${TC_GENERATED_DIR})
+  target_link_libraries(${target} PUBLIC ${L_LINKS} Threads::Threads)
+  if(kind STREQUAL "QT")
+    target_link_libraries(${target} PUBLIC Qt6::Widgets)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  else()
+    set(excludes "")
+    foreach(ex IN LISTS L_EXCLUDE)
+      list(APPEND excludes "${CMAKE_CURRENT_SOURCE_DIR}/${ex}")
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY TC_CORE_DIRS "${CMAKE_CURRENT_SOURCE_DIR}|${excludes}")
+  endif()
+endfunction()
+
+function(tc_core_library target)
+  _tc_library(${target} CORE ${ARGN})
+endfunction()
+
+function(tc_qt_library target)
+  _tc_library(${target} QT ${ARGN})
+endfunction()
+
+function(tc_test target)
+  cmake_parse_arguments(T "QT" "" "LINKS" ${ARGN})
+  _tc_collect(files)
+  add_executable(${target} ${files})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  if(T_QT)
+    target_link_libraries(${target} PRIVATE ${T_LINKS} tc_test_main_qt GTest::gmock)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set(env "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest_main GTest::gmock)
+    set(env "")
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+endfunction()
+
+function(tc_benchmark target)
+  cmake_parse_arguments(B "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${target} ${B_SOURCES})
+  target_link_libraries(${target} PRIVATE ${B_LINKS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
