@@ -1,5 +1,7 @@
 # Fails when a file of a core library includes a Qt header.
 # CORE_DIRS: list of "dir|excluded-subdir;..." entries, as the library helpers record them.
+# A library without excludes records "dir|": keep the empty element so the sublist exists.
+cmake_policy(SET CMP0007 NEW)
 set(found "")
 foreach(entry IN LISTS CORE_DIRS)
   string(REPLACE "|" ";" parts "${entry}")
