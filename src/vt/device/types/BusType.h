@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace Vt::Device::Types {
+
+enum class BusType : std::uint8_t
+{
+    Aes3 = 0,
+    Headphone = 1,
+    Line = 2,
+    Dante = 3,
+    Mix = 4,
+};
+
+} // namespace Vt::Device::Types
