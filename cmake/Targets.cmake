@@ -5,8 +5,9 @@
 #   a stray Qt include fails to compile; the qt_free_core test also greps for it.
 # tc_qt_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [LINKS <libs>...])
 #   The same for a library of views and controls, linked with Qt 6 Widgets.
-# tc_test(<target> [QT] [LINKS <libs>...])
-#   One GoogleTest binary of every .cpp below the current folder, registered with CTest.
+# tc_test(<target> [QT] [EXCLUDE <subdir>...] [LINKS <libs>...])
+#   One GoogleTest binary of every .cpp below the current folder (less the excluded
+#   subfolders, which have test binaries of their own), registered with CTest.
 #   QT tests run with a QApplication on the offscreen platform.
 # tc_benchmark(<target> SOURCES <files>... LINKS <libs>...)
 
@@ -54,8 +55,8 @@ function(tc_qt_library target)
 endfunction()
 
 function(tc_test target)
-  cmake_parse_arguments(T "QT" "" "LINKS" ${ARGN})
-  _tc_collect(files)
+  cmake_parse_arguments(T "QT" "" "LINKS;EXCLUDE" ${ARGN})
+  _tc_collect(files EXCLUDE ${T_EXCLUDE})
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(T_QT)
