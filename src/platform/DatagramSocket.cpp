@@ -1,0 +1,318 @@
+#include "platform/DatagramSocket.h"
+
+#include "platform/AsioConfig.h"
+#include "platform/IoThread.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <shared_mutex>
+
+namespace Platform {
+
+namespace {
+
+std::error_code LastError()
+{
+    return {errno, std::system_category()};
+}
+
+sockaddr_in ToSockaddr(SocketAddress address)
+{
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = address.ipBe;
+    sa.sin_port = htons(address.port);
+    return sa;
+}
+
+asio::ip::udp::endpoint ToEndpoint(SocketAddress address)
+{
+    return {asio::ip::address_v4(ntohl(address.ipBe)), address.port};
+}
+
+} // namespace
+
+struct DatagramSocket::Impl
+{
+    explicit Impl(IoThread& thread)
+        : io(thread)
+        , socket(thread.Context())
+    {
+    }
+
+    IoThread& io;
+    asio::ip::udp::socket socket;
+    // Guards the descriptor: calls from other threads use it while the I/O thread may close it.
+    mutable std::shared_mutex fdMutex;
+    int fd = -1;
+
+    template <typename Action>
+    std::error_code WithFd(Action action) const
+    {
+        std::shared_lock lock(fdMutex);
+        if (fd < 0) {
+            return std::make_error_code(std::errc::bad_file_descriptor);
+        }
+        return action(fd) == 0 ? std::error_code{} : LastError();
+    }
+
+    std::error_code SetOption(int level, int name, const void* value, socklen_t size) const
+    {
+        return WithFd([&](int s) { return ::setsockopt(s, level, name, value, size); });
+    }
+
+    void SetOptionOrThrow(int level, int name, int value, const char* what) const
+    {
+        if (auto ec = SetOption(level, name, &value, sizeof(value))) {
+            throw std::system_error(ec, what);
+        }
+    }
+
+    int GetIntOption(int level, int name, const char* what) const
+    {
+        int value = 0;
+        socklen_t size = sizeof(value);
+        if (auto ec = WithFd([&](int s) { return ::getsockopt(s, level, name, &value, &size); })) {
+            throw std::system_error(ec, what);
+        }
+        return value;
+    }
+
+    void StartWait(std::shared_ptr<IReadyHandler> handler)
+    {
+        if (!socket.is_open()) {
+            handler->OnReady(std::make_error_code(std::errc::operation_canceled));
+            return;
+        }
+        socket.async_wait(asio::socket_base::wait_read,
+                          [handler = std::move(handler)](const std::error_code& ec) {
+                              handler->OnReady(ec == asio::error::operation_aborted
+                                                   ? std::make_error_code(std::errc::operation_canceled)
+                                                   : ec);
+                          });
+    }
+};
+
+DatagramSocket::DatagramSocket(IoThread& io)
+    : m_impl(std::make_shared<Impl>(io))
+{
+    std::error_code ec;
+    m_impl->socket.open(asio::ip::udp::v4(), ec);
+    if (ec) {
+        throw std::system_error(ec, "socket");
+    }
+    m_impl->socket.non_blocking(true, ec);
+    m_impl->fd = m_impl->socket.native_handle();
+    m_impl->SetOptionOrThrow(IPPROTO_IP, IP_MULTICAST_ALL, 0, "IP_MULTICAST_ALL");
+}
+
+DatagramSocket::~DatagramSocket()
+{
+    Close();
+}
+
+void DatagramSocket::SetReuseAddress(bool on)
+{
+    m_impl->SetOptionOrThrow(SOL_SOCKET, SO_REUSEADDR, on ? 1 : 0, "SO_REUSEADDR");
+}
+
+void DatagramSocket::SetReceivePacketInfo(bool on)
+{
+    m_impl->SetOptionOrThrow(IPPROTO_IP, IP_PKTINFO, on ? 1 : 0, "IP_PKTINFO");
+}
+
+void DatagramSocket::SetUnicastInterface(std::int32_t index)
+{
+    const std::uint32_t indexBe = htonl(static_cast<std::uint32_t>(index));
+    if (auto ec = m_impl->SetOption(IPPROTO_IP, IP_UNICAST_IF, &indexBe, sizeof(indexBe))) {
+        throw std::system_error(ec, "IP_UNICAST_IF");
+    }
+}
+
+void DatagramSocket::SetMulticastInterface(std::int32_t index)
+{
+    ip_mreqn request{};
+    request.imr_ifindex = index;
+    if (auto ec = m_impl->SetOption(IPPROTO_IP, IP_MULTICAST_IF, &request, sizeof(request))) {
+        throw std::system_error(ec, "IP_MULTICAST_IF");
+    }
+}
+
+std::uint8_t DatagramSocket::Ttl() const
+{
+    return static_cast<std::uint8_t>(m_impl->GetIntOption(IPPROTO_IP, IP_TTL, "IP_TTL"));
+}
+
+void DatagramSocket::SetTtl(std::uint8_t ttl)
+{
+    m_impl->SetOptionOrThrow(IPPROTO_IP, IP_TTL, ttl, "IP_TTL");
+}
+
+bool DatagramSocket::MulticastLoopback() const
+{
+    return m_impl->GetIntOption(IPPROTO_IP, IP_MULTICAST_LOOP, "IP_MULTICAST_LOOP") != 0;
+}
+
+void DatagramSocket::SetMulticastLoopback(bool on)
+{
+    m_impl->SetOptionOrThrow(IPPROTO_IP, IP_MULTICAST_LOOP, on ? 1 : 0, "IP_MULTICAST_LOOP");
+}
+
+void DatagramSocket::Bind(SocketAddress address)
+{
+    const sockaddr_in sa = ToSockaddr(address);
+    if (auto ec = m_impl->WithFd([&](int s) {
+            return ::bind(s, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa));
+        })) {
+        throw std::system_error(ec, "bind");
+    }
+}
+
+SocketAddress DatagramSocket::LocalAddress() const
+{
+    sockaddr_in sa{};
+    socklen_t size = sizeof(sa);
+    if (auto ec = m_impl->WithFd([&](int s) {
+            return ::getsockname(s, reinterpret_cast<sockaddr*>(&sa), &size);
+        })) {
+        throw std::system_error(ec, "getsockname");
+    }
+    return {sa.sin_addr.s_addr, ntohs(sa.sin_port)};
+}
+
+std::error_code DatagramSocket::JoinGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
+{
+    ip_mreqn request{};
+    request.imr_multiaddr.s_addr = groupIpBe;
+    request.imr_ifindex = interfaceIndex;
+    return m_impl->SetOption(IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof(request));
+}
+
+std::error_code DatagramSocket::DropGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
+{
+    ip_mreqn request{};
+    request.imr_multiaddr.s_addr = groupIpBe;
+    request.imr_ifindex = interfaceIndex;
+    return m_impl->SetOption(IPPROTO_IP, IP_DROP_MEMBERSHIP, &request, sizeof(request));
+}
+
+std::error_code DatagramSocket::JoinSourceGroup(std::uint32_t groupIpBe, std::uint32_t sourceIpBe,
+                                                std::uint32_t interfaceIpBe)
+{
+    ip_mreq_source request{};
+    request.imr_multiaddr.s_addr = groupIpBe;
+    request.imr_sourceaddr.s_addr = sourceIpBe;
+    request.imr_interface.s_addr = interfaceIpBe;
+    return m_impl->SetOption(IPPROTO_IP, IP_ADD_SOURCE_MEMBERSHIP, &request, sizeof(request));
+}
+
+std::error_code DatagramSocket::DropSourceGroup(std::uint32_t groupIpBe, std::uint32_t sourceIpBe,
+                                                std::uint32_t interfaceIpBe)
+{
+    ip_mreq_source request{};
+    request.imr_multiaddr.s_addr = groupIpBe;
+    request.imr_sourceaddr.s_addr = sourceIpBe;
+    request.imr_interface.s_addr = interfaceIpBe;
+    return m_impl->SetOption(IPPROTO_IP, IP_DROP_SOURCE_MEMBERSHIP, &request, sizeof(request));
+}
+
+void DatagramSocket::AsyncWaitReadable(std::shared_ptr<IReadyHandler> handler)
+{
+    if (m_impl->io.IsCurrentThread()) {
+        m_impl->StartWait(std::move(handler));
+        return;
+    }
+    m_impl->io.Post([impl = m_impl, handler = std::move(handler)]() mutable {
+        impl->StartWait(std::move(handler));
+    });
+}
+
+std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result)
+{
+    sockaddr_in sender{};
+    alignas(cmsghdr) std::byte control[CMSG_SPACE(sizeof(in_pktinfo))];
+    iovec iov{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &sender;
+    message.msg_namelen = sizeof(sender);
+    message.msg_iov = &iov;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+
+    ssize_t received = -1;
+    if (auto ec = m_impl->WithFd([&](int s) {
+            received = ::recvmsg(s, &message, MSG_DONTWAIT);
+            return received < 0 ? -1 : 0;
+        })) {
+        return ec;
+    }
+
+    result = {};
+    result.truncated = (message.msg_flags & MSG_TRUNC) != 0;
+    result.size = result.truncated ? buffer.size() : static_cast<std::size_t>(received);
+    if (message.msg_namelen >= sizeof(sockaddr_in) && sender.sin_family == AF_INET) {
+        result.sender = {sender.sin_addr.s_addr, ntohs(sender.sin_port)};
+    }
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO &&
+            c->cmsg_len >= CMSG_LEN(sizeof(in_pktinfo))) {
+            in_pktinfo pktinfo{};
+            std::memcpy(&pktinfo, CMSG_DATA(c), sizeof(pktinfo));
+            result.info.destinationIpBe = pktinfo.ipi_addr.s_addr;
+            result.info.interfaceIndex = pktinfo.ipi_ifindex;
+        }
+    }
+    return {};
+}
+
+std::error_code DatagramSocket::TrySendTo(std::span<const std::byte> data, SocketAddress destination)
+{
+    const sockaddr_in sa = ToSockaddr(destination);
+    return m_impl->WithFd([&](int s) {
+        const ssize_t sent = ::sendto(s, data.data(), data.size(), MSG_DONTWAIT,
+                                      reinterpret_cast<const sockaddr*>(&sa), sizeof(sa));
+        return sent < 0 ? -1 : 0;
+    });
+}
+
+void DatagramSocket::AsyncSendTo(std::span<const std::byte> data, SocketAddress destination,
+                                 std::function<void(std::error_code)> done)
+{
+    m_impl->io.Post([impl = m_impl, data, destination, done = std::move(done)]() mutable {
+        if (!impl->socket.is_open()) {
+            done(std::make_error_code(std::errc::operation_canceled));
+            return;
+        }
+        impl->socket.async_send_to(asio::buffer(data.data(), data.size()), ToEndpoint(destination),
+                                   [done = std::move(done)](const std::error_code& ec, std::size_t) {
+                                       done(ec);
+                                   });
+    });
+}
+
+void DatagramSocket::Close()
+{
+    m_impl->io.RunAndWait([impl = m_impl.get()] {
+        std::unique_lock lock(impl->fdMutex);
+        if (impl->fd < 0) {
+            return;
+        }
+        std::error_code ignored;
+        impl->socket.close(ignored);
+        impl->fd = -1;
+    });
+}
+
+bool DatagramSocket::IsOpen() const
+{
+    std::shared_lock lock(m_impl->fdMutex);
+    return m_impl->fd >= 0;
+}
+
+} // namespace Platform

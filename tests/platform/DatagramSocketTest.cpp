@@ -1,0 +1,178 @@
+// Real UDP on loopback only.
+#include "platform/DatagramSocket.h"
+#include "platform/IoThread.h"
+
+#include <arpa/inet.h>
+#include <net/if.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <vector>
+
+namespace {
+
+using Platform::DatagramSocket;
+using Platform::SocketAddress;
+
+std::uint32_t Ip(const char* text)
+{
+    return ::inet_addr(text);
+}
+
+class ReadyPromise : public Platform::IReadyHandler
+{
+public:
+    void OnReady(std::error_code error) override { m_promise.set_value(error); }
+    std::future<std::error_code> Future() { return m_promise.get_future(); }
+
+private:
+    std::promise<std::error_code> m_promise;
+};
+
+// Waits (bounded) until the socket is readable, or for the reason it never will be.
+std::error_code WaitReadable(DatagramSocket& socket)
+{
+    auto handler = std::make_shared<ReadyPromise>();
+    auto future = handler->Future();
+    socket.AsyncWaitReadable(handler);
+    if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        return std::make_error_code(std::errc::timed_out);
+    }
+    return future.get();
+}
+
+std::span<const std::byte> Bytes(const std::vector<std::byte>& data)
+{
+    return {data.data(), data.size()};
+}
+
+class DatagramSocketTest : public ::testing::Test
+{
+protected:
+    Platform::IoThread m_io;
+};
+
+TEST_F(DatagramSocketTest, ReceivesWithSenderAndArrivalInterface)
+{
+    DatagramSocket receiver(m_io);
+    receiver.SetReceivePacketInfo(true);
+    receiver.Bind({Ip("127.0.0.1"), 0});
+    const SocketAddress to = receiver.LocalAddress();
+    ASSERT_NE(to.port, 0);
+
+    DatagramSocket sender(m_io);
+    sender.Bind({Ip("127.0.0.2"), 0});
+    const std::vector<std::byte> hello{std::byte{'h'}, std::byte{'i'}, std::byte{'!'}};
+    ASSERT_FALSE(sender.TrySendTo(Bytes(hello), to));
+    ASSERT_FALSE(sender.TrySendTo({}, to));
+    const std::vector<std::byte> oversized(2000, std::byte{7});
+    ASSERT_FALSE(sender.TrySendTo(Bytes(oversized), to));
+
+    ASSERT_FALSE(WaitReadable(receiver));
+    std::vector<std::byte> buffer(1500);
+    Platform::ReceivedDatagram got;
+    ASSERT_FALSE(receiver.TryReceive(buffer, got));
+    EXPECT_EQ(got.size, 3u);
+    EXPECT_FALSE(got.truncated);
+    EXPECT_EQ(buffer[2], std::byte{'!'});
+    EXPECT_EQ(got.sender.ipBe, Ip("127.0.0.2"));
+    EXPECT_EQ(got.sender.port, sender.LocalAddress().port);
+    EXPECT_EQ(got.info.interfaceIndex, static_cast<std::int32_t>(::if_nametoindex("lo")));
+    EXPECT_EQ(got.info.destinationIpBe, Ip("127.0.0.1"));
+
+    ASSERT_FALSE(receiver.TryReceive(buffer, got));
+    EXPECT_EQ(got.size, 0u) << "a zero-length datagram is a datagram";
+
+    ASSERT_FALSE(receiver.TryReceive(buffer, got));
+    EXPECT_TRUE(got.truncated);
+    EXPECT_EQ(got.size, buffer.size());
+
+    EXPECT_EQ(receiver.TryReceive(buffer, got), std::errc::operation_would_block);
+}
+
+TEST_F(DatagramSocketTest, ReceivesOnlyGroupsItJoinedOnThatInterface)
+{
+    const std::uint32_t group = Ip("239.254.50.123");
+    const auto lo = static_cast<std::int32_t>(::if_nametoindex("lo"));
+
+    DatagramSocket member(m_io);
+    member.SetReuseAddress(true);
+    member.SetReceivePacketInfo(true);
+    member.Bind({0, 0});
+    const std::uint16_t port = member.LocalAddress().port;
+    ASSERT_FALSE(member.JoinGroup(group, lo));
+
+    DatagramSocket bystander(m_io); // same port, never joined
+    bystander.SetReuseAddress(true);
+    bystander.Bind({0, port});
+
+    DatagramSocket sender(m_io);
+    sender.SetMulticastInterface(lo);
+    sender.SetMulticastLoopback(true);
+    EXPECT_TRUE(sender.MulticastLoopback());
+    const std::vector<std::byte> data(4, std::byte{1});
+    ASSERT_FALSE(sender.TrySendTo(Bytes(data), {group, port}));
+
+    ASSERT_FALSE(WaitReadable(member));
+    std::vector<std::byte> buffer(1500);
+    Platform::ReceivedDatagram got;
+    ASSERT_FALSE(member.TryReceive(buffer, got));
+    EXPECT_EQ(got.info.destinationIpBe, group);
+    EXPECT_EQ(got.info.interfaceIndex, lo);
+    // Loopback delivers to every matching socket within the send, so the bystander's
+    // queue is final by now.
+    EXPECT_EQ(bystander.TryReceive(buffer, got), std::errc::operation_would_block);
+
+    ASSERT_FALSE(member.DropGroup(group, lo));
+    EXPECT_TRUE(member.DropGroup(group, lo)) << "dropping a group not joined is an error";
+}
+
+TEST_F(DatagramSocketTest, OptionsReadBackAndBadJoinsReportErrors)
+{
+    DatagramSocket socket(m_io);
+    socket.SetTtl(3);
+    EXPECT_EQ(socket.Ttl(), 3);
+    socket.SetMulticastLoopback(false);
+    EXPECT_FALSE(socket.MulticastLoopback());
+    EXPECT_TRUE(socket.JoinGroup(Ip("239.254.50.123"), 9999)) << "no such interface";
+    EXPECT_TRUE(socket.JoinGroup(Ip("10.0.0.1"), 1)) << "not a group address";
+}
+
+TEST_F(DatagramSocketTest, CloseEndsOutstandingWaitsAndLaterCalls)
+{
+    DatagramSocket socket(m_io);
+    socket.Bind({Ip("127.0.0.1"), 0});
+    auto handler = std::make_shared<ReadyPromise>();
+    auto future = handler->Future();
+    socket.AsyncWaitReadable(handler);
+
+    socket.Close();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(future.get(), std::errc::operation_canceled);
+    EXPECT_FALSE(socket.IsOpen());
+    EXPECT_EQ(WaitReadable(socket), std::errc::operation_canceled);
+    std::vector<std::byte> buffer(16);
+    Platform::ReceivedDatagram got;
+    EXPECT_EQ(socket.TryReceive(buffer, got), std::errc::bad_file_descriptor);
+    EXPECT_THROW(socket.Bind({0, 0}), std::system_error);
+    socket.Close();
+}
+
+TEST_F(DatagramSocketTest, AsyncSendReportsCompletionOnTheIoThread)
+{
+    DatagramSocket receiver(m_io);
+    receiver.Bind({Ip("127.0.0.1"), 0});
+    DatagramSocket sender(m_io);
+    const std::vector<std::byte> data(10, std::byte{5});
+    std::promise<bool> done;
+    sender.AsyncSendTo(Bytes(data), receiver.LocalAddress(),
+                       [&](std::error_code ec) { done.set_value(!ec && m_io.IsCurrentThread()); });
+    auto future = done.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_TRUE(future.get());
+    ASSERT_FALSE(WaitReadable(receiver));
+}
+
+} // namespace
