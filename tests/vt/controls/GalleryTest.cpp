@@ -1,11 +1,14 @@
 // Each control drawn at 100 % and 200 % over the dark theme: pictures differ where the
 // state differs, and with TC_GRAB_DIR set they are kept for a look.
+#include "vt/controls/ControlPanel.h"
 #include "vt/controls/Dial.h"
 #include "vt/controls/Theme.h"
 
 #include "Grab.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,27 @@ TEST_F(GalleryTest, Dials)
     const QImage minimum = GrabAt(*dials[0], 1.0);
     dials[0]->SetValue(315.0);
     EXPECT_NE(GrabAt(*dials[0], 1.0), minimum) << "the value shows on the knob";
+}
+
+TEST_F(GalleryTest, ControlPanel)
+{
+    auto* layout = new QHBoxLayout(&m_frame);
+    auto* panel = new ControlPanel(&m_frame);
+    panel->SetCaption(QStringLiteral("Audio Settings"));
+    panel->AddButton(new QPushButton(QStringLiteral("Presets")));
+    panel->AddButton(new QPushButton(QStringLiteral("\u2715")));
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->addWidget(new QLabel(QStringLiteral("Sample rate")));
+    row->addWidget(new Dial);
+    panel->SetContent(content);
+    layout->addWidget(panel);
+    m_frame.resize(320, 150);
+
+    const QImage empty = GrabAt(m_frame, 1.0, QStringLiteral("controlpanel"));
+    GrabAt(m_frame, 2.0, QStringLiteral("controlpanel"));
+    panel->SetCaption(QStringLiteral("Channel Names"));
+    EXPECT_NE(GrabAt(m_frame, 1.0), empty) << "the caption shows";
 }
 
 } // namespace
