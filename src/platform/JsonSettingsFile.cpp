@@ -1,0 +1,204 @@
+#include "platform/JsonSettingsFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Each value is an object with one member named after its kind: {"u32": 4009636475}.
+constexpr const char* cKindNames[] = {"i32", "u32", "u16", "bool", "f64", "text"};
+
+Json ToJson(const SettingValue& value)
+{
+    Json out = Json::object();
+    std::visit([&](const auto& v) { out[cKindNames[value.index()]] = v; }, value);
+    return out;
+}
+
+template <typename T>
+std::optional<SettingValue> IntegerFrom(const Json& v)
+{
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return SettingValue(static_cast<T>(n));
+    } else if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        if (n >= static_cast<std::int64_t>(std::numeric_limits<T>::min())
+            && n <= static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+            return SettingValue(static_cast<T>(n));
+    }
+    return std::nullopt;
+}
+
+// A value of an unknown kind or out of its kind's range reads as absent.
+std::optional<SettingValue> FromJson(const Json& entry)
+{
+    if (!entry.is_object() || entry.size() != 1)
+        return std::nullopt;
+    const auto it = entry.begin();
+    const std::string& kind = it.key();
+    const Json& v = it.value();
+    if (kind == "i32")
+        return IntegerFrom<std::int32_t>(v);
+    if (kind == "u32")
+        return IntegerFrom<std::uint32_t>(v);
+    if (kind == "u16")
+        return IntegerFrom<std::uint16_t>(v);
+    if (kind == "bool" && v.is_boolean())
+        return SettingValue(v.get<bool>());
+    if (kind == "f64" && v.is_number())
+        return SettingValue(v.get<double>());
+    if (kind == "text" && v.is_string())
+        return SettingValue(v.get<std::string>());
+    return std::nullopt;
+}
+
+std::string ErrnoText()
+{
+    return std::strerror(errno);
+}
+
+// Writes all bytes and flushes them to the disk; false with errno set on failure.
+bool WriteAndSync(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+} // namespace
+
+JsonSettingsFile::JsonSettingsFile(std::filesystem::path file, LogSink log)
+    : m_file(std::move(file)), m_log(std::move(log))
+{
+    Load();
+}
+
+std::filesystem::path JsonSettingsFile::DefaultPath()
+{
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".config";
+    else
+        base = std::filesystem::temp_directory_path();
+    return base / "ToberController" / "settings.json";
+}
+
+void JsonSettingsFile::Load()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(m_file, ec))
+        return;
+    std::ifstream in(m_file, std::ios::binary);
+    std::stringstream text;
+    if (in)
+        text << in.rdbuf();
+    if (!in || in.bad()) {
+        Log("Failed to read from " + m_file.string() + ": " + ErrnoText() + "; settings start empty");
+        return;
+    }
+    const Json doc = Json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log("Settings file " + m_file.string() + " is damaged; settings start empty");
+        return;
+    }
+    for (const auto& [key, entry] : doc.items()) {
+        if (auto value = FromJson(entry))
+            m_values.emplace(key, std::move(*value));
+    }
+}
+
+std::optional<SettingValue> JsonSettingsFile::Get(std::string_view key) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_values.find(key);
+    if (it == m_values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void JsonSettingsFile::Set(std::string_view key, SettingValue value)
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_values.find(key);
+    if (it != m_values.end())
+        it->second = std::move(value);
+    else
+        m_values.emplace(std::string(key), std::move(value));
+    Save();
+}
+
+void JsonSettingsFile::Remove(std::string_view key)
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_values.find(key);
+    if (it == m_values.end())
+        return;
+    m_values.erase(it);
+    Save();
+}
+
+void JsonSettingsFile::Clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_values.clear();
+    Save();
+}
+
+void JsonSettingsFile::Save()
+{
+    Json doc = Json::object();
+    for (const auto& [key, value] : m_values)
+        doc[key] = ToJson(value);
+    const std::string bytes = doc.dump(2) + "\n";
+
+    std::error_code ec;
+    if (m_file.has_parent_path())
+        std::filesystem::create_directories(m_file.parent_path(), ec);
+    const std::filesystem::path temp = m_file.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log("Failed to write to " + m_file.string() + ": " + ErrnoText());
+        return;
+    }
+    const bool written = WriteAndSync(fd, bytes);
+    const std::string writeError = written ? std::string() : ErrnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), m_file.c_str()) != 0) {
+        Log("Failed to write to " + m_file.string() + ": " + (written ? ErrnoText() : writeError));
+        ::unlink(temp.c_str());
+    }
+}
+
+void JsonSettingsFile::Log(const std::string& line) const
+{
+    if (m_log)
+        m_log(line);
+}
+
+} // namespace Platform

@@ -1,0 +1,46 @@
+#pragma once
+// The local settings container kept in one JSON file. Every change rewrites the file
+// atomically (a temporary file beside it, then a rename), so a crash leaves the old or the new
+// file, never a half-written one. A damaged or unreadable file starts the container empty
+// with one log line; the file is replaced on the next change.
+#include "platform/LocalSettings.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Platform {
+
+class JsonSettingsFile : public LocalSettings
+{
+public:
+    using LogSink = std::function<void(const std::string& line)>;
+
+    // Loads the file if it exists. log receives the line about a damaged file or a failed
+    // write; it may be empty.
+    explicit JsonSettingsFile(std::filesystem::path file, LogSink log = {});
+
+    // "settings.json" in $XDG_CONFIG_HOME/ToberController/ ($HOME/.config when unset).
+    static std::filesystem::path DefaultPath();
+
+    std::optional<SettingValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, SettingValue value) override;
+    void Remove(std::string_view key) override;
+    void Clear() override;
+
+    const std::filesystem::path& File() const { return m_file; }
+
+private:
+    void Load();
+    void Save(); // with m_mutex held
+    void Log(const std::string& line) const;
+
+    std::filesystem::path m_file;
+    LogSink m_log;
+    mutable std::mutex m_mutex;
+    std::map<std::string, SettingValue, std::less<>> m_values;
+};
+
+} // namespace Platform
