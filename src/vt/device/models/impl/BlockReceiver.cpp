@@ -2,7 +2,8 @@
 
 #include "vt/device/models/protocol/raw/TransactionHeader.h"
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 using Protocol::Raw::TransactionHeader;
 
@@ -10,7 +11,7 @@ bool BlockReceiver::ReadPart(std::span<const std::uint8_t> payload, Part& part) 
 {
     if (payload.size() < TransactionHeader::Size)
         return false;
-    const auto header = TransactionHeader::Read(payload.first<TransactionHeader::Size>());
+    const auto header = TransactionHeader::Read(payload.first(TransactionHeader::Size));
     part.transactionId = header.transactionId;
     part.part = header.part;
     part.total = 4u * header.payloadLengthWords;

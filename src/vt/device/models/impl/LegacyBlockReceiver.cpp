@@ -3,7 +3,8 @@
 #include "vt/device/models/protocol/raw/BlockHeader.h"
 #include "vt/device/models/protocol/raw/LegacyTransactionHeader.h"
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 using Protocol::Raw::BlockHeader;
 using Protocol::Raw::LegacyTransactionHeader;
@@ -12,7 +13,7 @@ bool LegacyBlockReceiver::ReadPart(std::span<const std::uint8_t> payload, Part& 
 {
     if (payload.size() < LegacyTransactionHeader::Size)
         return false;
-    const auto header = LegacyTransactionHeader::Read(payload.first<LegacyTransactionHeader::Size>());
+    const auto header = LegacyTransactionHeader::Read(payload.first(LegacyTransactionHeader::Size));
     part.transactionId = header.transactionId;
     part.part = header.part;
     part.total = 4u * header.payloadLengthWords;

@@ -1,12 +1,16 @@
 #pragma once
 // {type, param, payload length in 32-bit words}: the framing of every report and preset block.
-#include "vt/device/models/protocol/raw/Le.h"
+#include "vt/lib/ByteOrder.h"
 
-namespace Vt::Device::Models::Protocol::Raw {
+#include <cstdint>
+#include <span>
+
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct BlockHeader
 {
-    static constexpr std::size_t Size = 4;
+    static constexpr std::uint32_t Size = 4;
 
     std::uint8_t type = 0;
     std::uint8_t param = 0;
@@ -14,16 +18,18 @@ struct BlockHeader
 
     std::uint32_t PayloadSize() const { return 4u * payloadLengthWords; }
 
-    static BlockHeader Read(std::span<const std::uint8_t, Size> b)
+    static BlockHeader Read(std::span<const std::uint8_t> b)
     {
-        return {Le::Get8<0>(b), Le::Get8<1>(b), Le::Get16<2>(b)};
+        return {Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 0),
+                Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 1),
+                Vt::Lib::ByteOrder::LoadLe<std::uint16_t>(b, 2)};
     }
 
-    void Write(std::span<std::uint8_t, Size> b) const
+    void Write(std::span<std::uint8_t> b) const
     {
-        Le::Put8<0>(b, type);
-        Le::Put8<1>(b, param);
-        Le::Put16<2>(b, payloadLengthWords);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 0, type);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 1, param);
+        Vt::Lib::ByteOrder::StoreLe<std::uint16_t>(b, 2, payloadLengthWords);
     }
 };
 

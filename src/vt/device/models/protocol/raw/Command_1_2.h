@@ -1,22 +1,33 @@
 #pragma once
 // A 4-byte command: id, one argument byte and a 16-bit value.
-#include "vt/device/models/protocol/raw/Le.h"
+#include "vt/lib/ByteOrder.h"
 
-namespace Vt::Device::Models::Protocol::Raw {
+#include <cstdint>
+#include <span>
+
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct Command_1_2
 {
-    static constexpr std::size_t Size = 4;
+    static constexpr std::uint32_t Size = 4;
 
     std::uint8_t command = 0;
     std::uint8_t param1 = 0;
     std::uint16_t param2 = 0;
 
-    void Write(std::span<std::uint8_t, Size> b) const
+    static Command_1_2 Read(std::span<const std::uint8_t> b)
     {
-        Le::Put8<0>(b, command);
-        Le::Put8<1>(b, param1);
-        Le::Put16<2>(b, param2);
+        return {Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 0),
+                Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 1),
+                Vt::Lib::ByteOrder::LoadLe<std::uint16_t>(b, 2)};
+    }
+
+    void Write(std::span<std::uint8_t> b) const
+    {
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 0, command);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 1, param1);
+        Vt::Lib::ByteOrder::StoreLe<std::uint16_t>(b, 2, param2);
     }
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 // Leads every part of a legacy multi-packet transaction; bytes 4-7 are the block's BlockHeader.
-#include "vt/device/models/protocol/raw/Le.h"
+#include "vt/lib/ByteOrder.h"
 
-namespace Vt::Device::Models::Protocol::Raw {
+#include <cstdint>
+#include <span>
+
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct LegacyTransactionHeader
 {
-    static constexpr std::size_t Size = 8;
+    static constexpr std::uint32_t Size = 8;
 
     std::uint8_t transactionId = 0;
     std::uint8_t part = 0;
@@ -15,20 +19,22 @@ struct LegacyTransactionHeader
     std::uint8_t param = 0;
     std::uint16_t payloadLengthWords = 0; // of the whole block payload
 
-    static LegacyTransactionHeader Read(std::span<const std::uint8_t, Size> b)
+    static LegacyTransactionHeader Read(std::span<const std::uint8_t> b)
     {
-        return {Le::Get8<0>(b), Le::Get8<1>(b), Le::Get16<2>(b),
-                Le::Get8<4>(b), Le::Get8<5>(b), Le::Get16<6>(b)};
+        return {
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 0),  Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 1),
+            Vt::Lib::ByteOrder::LoadLe<std::uint16_t>(b, 2), Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 4),
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 5),  Vt::Lib::ByteOrder::LoadLe<std::uint16_t>(b, 6)};
     }
 
-    void Write(std::span<std::uint8_t, Size> b) const
+    void Write(std::span<std::uint8_t> b) const
     {
-        Le::Put8<0>(b, transactionId);
-        Le::Put8<1>(b, part);
-        Le::Put16<2>(b, reserved);
-        Le::Put8<4>(b, type);
-        Le::Put8<5>(b, param);
-        Le::Put16<6>(b, payloadLengthWords);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 0, transactionId);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 1, part);
+        Vt::Lib::ByteOrder::StoreLe<std::uint16_t>(b, 2, reserved);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 4, type);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 5, param);
+        Vt::Lib::ByteOrder::StoreLe<std::uint16_t>(b, 6, payloadLengthWords);
     }
 };
 

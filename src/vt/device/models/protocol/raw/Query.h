@@ -1,27 +1,33 @@
 #pragma once
 // Payload of a report request: the report type wanted.
-#include "vt/device/models/protocol/raw/Le.h"
+#include "vt/lib/ByteOrder.h"
 
-namespace Vt::Device::Models::Protocol::Raw {
+#include <cstdint>
+#include <span>
+
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct Query
 {
-    static constexpr std::size_t Size = 4;
+    static constexpr std::uint32_t Size = 4;
 
     std::uint8_t type = 0;
     std::uint8_t reserved1 = 0;
     std::uint16_t reserved2 = 0;
 
-    static Query Read(std::span<const std::uint8_t, Size> b)
+    static Query Read(std::span<const std::uint8_t> b)
     {
-        return {Le::Get8<0>(b), Le::Get8<1>(b), Le::Get16<2>(b)};
+        return {Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 0),
+                Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 1),
+                Vt::Lib::ByteOrder::LoadLe<std::uint16_t>(b, 2)};
     }
 
-    void Write(std::span<std::uint8_t, Size> b) const
+    void Write(std::span<std::uint8_t> b) const
     {
-        Le::Put8<0>(b, type);
-        Le::Put8<1>(b, reserved1);
-        Le::Put16<2>(b, reserved2);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 0, type);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 1, reserved1);
+        Vt::Lib::ByteOrder::StoreLe<std::uint16_t>(b, 2, reserved2);
     }
 };
 

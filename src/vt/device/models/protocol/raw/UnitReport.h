@@ -1,12 +1,16 @@
 #pragma once
 // Payload of report type Device: sample rate, clock, converter filters and link/power flags.
-#include "vt/device/models/protocol/raw/Le.h"
+#include "vt/lib/ByteOrder.h"
 
-namespace Vt::Device::Models::Protocol::Raw {
+#include <cstdint>
+#include <span>
+
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct UnitReport
 {
-    static constexpr std::size_t Size = 16;
+    static constexpr std::uint32_t Size = 16;
 
     static constexpr std::uint32_t Link0 = 1;
     static constexpr std::uint32_t Link1 = 2;
@@ -25,24 +29,27 @@ struct UnitReport
     std::uint16_t m_reserved2 = 0;
     std::uint32_t flags = 0;
 
-    static UnitReport Read(std::span<const std::uint8_t, Size> b)
+    static UnitReport Read(std::span<const std::uint8_t> b)
     {
-        return {Le::Get32<0>(b),  Le::Get8<4>(b),  Le::Get8<5>(b),  Le::Get8<6>(b),
-                Le::Get8<7>(b),   Le::Get8<8>(b),  Le::Get8<9>(b),  Le::Get16<10>(b),
-                Le::Get32<12>(b)};
+        return {
+            Vt::Lib::ByteOrder::LoadLe<std::uint32_t>(b, 0), Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 4),
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 5),  Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 6),
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 7),  Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 8),
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 9),  Vt::Lib::ByteOrder::LoadLe<std::uint16_t>(b, 10),
+            Vt::Lib::ByteOrder::LoadLe<std::uint32_t>(b, 12)};
     }
 
-    void Write(std::span<std::uint8_t, Size> b) const
+    void Write(std::span<std::uint8_t> b) const
     {
-        Le::Put32<0>(b, sampleRate);
-        Le::Put8<4>(b, srateChoice);
-        Le::Put8<5>(b, clockSource);
-        Le::Put8<6>(b, clockSourceChoice);
-        Le::Put8<7>(b, adc);
-        Le::Put8<8>(b, dac);
-        Le::Put8<9>(b, m_reserved1);
-        Le::Put16<10>(b, m_reserved2);
-        Le::Put32<12>(b, flags);
+        Vt::Lib::ByteOrder::StoreLe<std::uint32_t>(b, 0, sampleRate);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 4, srateChoice);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 5, clockSource);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 6, clockSourceChoice);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 7, adc);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 8, dac);
+        Vt::Lib::ByteOrder::StoreLe<std::uint8_t>(b, 9, m_reserved1);
+        Vt::Lib::ByteOrder::StoreLe<std::uint16_t>(b, 10, m_reserved2);
+        Vt::Lib::ByteOrder::StoreLe<std::uint32_t>(b, 12, flags);
     }
 };
 
