@@ -20,13 +20,12 @@ using InHandler = std::function<void(const T&, Data...)>;
 template <typename T, typename... Data>
 using RefHandler = std::function<void(T&, Data...)>;
 
-// A reader positioned on received data to parse; each handler reads through its own copy,
-// so every handler of one event starts at the same position.
+// A reader positioned on the received data to parse (the reader reads through const).
 template <typename... Param>
-using ReadHandler = std::function<void(NativeReader, const Param&...)>;
+using ReadHandler = std::function<void(const NativeReader&, const Param&...)>;
 
-// A writer positioned where the handler writes.
+// A writer positioned where the handler writes (the writer writes through const).
 template <typename... Param>
-using WriteHandler = std::function<void(NativeWriter&, const Param&...)>;
+using WriteHandler = std::function<void(const NativeWriter&, const Param&...)>;
 
 } // namespace Vt::Lib
