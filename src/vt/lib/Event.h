@@ -2,6 +2,8 @@
 // A multicast event: handlers subscribe and get a Subscription token back; Raise calls every
 // handler subscribed at that moment, in subscription order. Subscribing and unsubscribing are
 // safe from any thread and from inside a handler while the event is being raised.
+// Qt views include this after Qt headers, which define "slots" and "signals" as macros: no
+// name here may be one of those.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -92,10 +94,10 @@ public:
     // Calls every handler subscribed when the raise starts, skipping those removed meanwhile.
     void Raise(const Args&... args) const
     {
-        const auto slots = m_state->Snapshot();
-        if (!slots)
+        const auto snapshot = m_state->Snapshot();
+        if (!snapshot)
             return;
-        for (const auto& slot : *slots) {
+        for (const auto& slot : *snapshot) {
             if (slot->active.load(std::memory_order_acquire))
                 slot->handler(args...);
         }
@@ -103,8 +105,8 @@ public:
 
     bool HasSubscribers() const
     {
-        const auto slots = m_state->Snapshot();
-        return slots && !slots->empty();
+        const auto snapshot = m_state->Snapshot();
+        return snapshot && !snapshot->empty();
     }
 
 private:

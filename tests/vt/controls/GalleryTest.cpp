@@ -2,6 +2,7 @@
 // state differs, and with TC_GRAB_DIR set they are kept for a look.
 #include "vt/controls/ControlPanel.h"
 #include "vt/controls/Dial.h"
+#include "vt/controls/MultimodeButton.h"
 #include "vt/controls/Theme.h"
 
 #include "Grab.h"
@@ -78,6 +79,31 @@ TEST_F(GalleryTest, ControlPanel)
     GrabAt(m_frame, 2.0, QStringLiteral("controlpanel"));
     panel->SetCaption(QStringLiteral("Channel Names"));
     EXPECT_NE(GrabAt(m_frame, 1.0), empty) << "the caption shows";
+}
+
+TEST_F(GalleryTest, MultimodeButtons)
+{
+    auto* layout = new QHBoxLayout(&m_frame);
+    auto* off = new MultimodeButton(QStringLiteral("TALK"), &m_frame);
+    auto* on = new MultimodeButton(QStringLiteral("TALK"), &m_frame);
+    on->SetState(true);
+    auto* led = new MultimodeButton(QStringLiteral("CALL"), &m_frame);
+    led->SetLedState(true);
+    auto* ledOn = new MultimodeButton(QStringLiteral("MUTE"), &m_frame);
+    ledOn->SetLedState(true);
+    ledOn->SetLedBrush(Theme::Application().Brush(QStringLiteral("brushLedFault")));
+    ledOn->SetState(true);
+    auto* disabled = new MultimodeButton(QStringLiteral("CUE"), &m_frame);
+    disabled->setEnabled(false);
+    for (auto* b : {off, on, led, ledOn, disabled})
+        layout->addWidget(b);
+    m_frame.show();
+    m_frame.adjustSize();
+
+    const QImage before = GrabAt(m_frame, 1.0, QStringLiteral("buttons"));
+    GrabAt(m_frame, 2.0, QStringLiteral("buttons"));
+    off->SetState(true);
+    EXPECT_NE(GrabAt(m_frame, 1.0), before) << "the state shows on the face";
 }
 
 } // namespace
