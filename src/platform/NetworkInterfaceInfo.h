@@ -26,6 +26,8 @@ struct InterfaceAddress
     std::uint32_t ipBe = 0; // network byte order
     std::uint8_t prefixLength = 0;
     bool isPreferred = true; // false while tentative, deprecated or failed duplicate detection
+
+    friend bool operator==(const InterfaceAddress&, const InterfaceAddress&) = default;
 };
 
 struct NetworkInterfaceInfo
@@ -46,6 +48,8 @@ struct NetworkInterfaceInfo
     std::vector<InterfaceAddress> ipv4Addresses;
 
     bool SupportsIpv4() const { return !ipv4Addresses.empty(); }
+
+    friend bool operator==(const NetworkInterfaceInfo&, const NetworkInterfaceInfo&) = default;
 };
 
 } // namespace Platform

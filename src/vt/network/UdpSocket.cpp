@@ -1,0 +1,407 @@
+#include "vt/network/UdpSocket.h"
+
+#include "platform/IoThread.h"
+#include "vt/lib/Conversions.h"
+#include "vt/lib/Logger.h"
+#include "vt/network/NetworkInterfaces.h"
+
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+namespace Vt::Network {
+
+namespace {
+
+using Lib::Conversions;
+using Lib::Logger;
+
+// Datagrams taken per wake-up before the receive waits again, so one busy socket cannot
+// starve the others on the I/O thread.
+constexpr int cMaxDatagramsPerWakeup = 64;
+
+std::string SocketErrorText(const std::string& name, const std::error_code& ec)
+{
+    return name + " socket error " + std::to_string(ec.value()) + ": " + ec.message();
+}
+
+// The two forms of a failure while a completion or BeginReceive is handled: socket errors
+// name the socket plainly, everything else says "socket error".
+void LogFailure(const std::string& name)
+{
+    try {
+        throw;
+    } catch (const std::system_error& e) {
+        Logger::Log(name + " socket: " + e.what());
+    } catch (const std::exception& e) {
+        Logger::Log(name + " socket error " + e.what());
+    } catch (...) {
+        Logger::Log(name + " socket error unknown failure");
+    }
+}
+
+Platform::SocketAddress ToAddress(const Common::Endpoint& ep)
+{
+    return {ep.IpBe(), ep.Port()};
+}
+
+} // namespace
+
+struct UdpSocket::Core
+{
+    Core(Platform::IoThread& thread, std::shared_ptr<SaeaPool> saeaPool, std::string socketName)
+        : io(thread)
+        , socket(thread)
+        , pool(std::move(saeaPool))
+        , name(std::move(socketName))
+    {
+    }
+
+    Platform::IoThread& io;
+    Platform::DatagramSocket socket;
+    std::shared_ptr<SaeaPool> pool;
+    std::string name;
+    std::atomic<bool> isDisposed{false};
+    std::atomic<std::int32_t> numUsedTxSaeas{0};
+    std::atomic<std::int32_t> numUsedRxSaeas{0};
+    std::atomic<std::int32_t> receiveInterface{0}; // 0: any
+    DatagramReceivedEvent onDatagramReceived;
+
+    void CompleteSend(std::unique_ptr<SocketOperation> op)
+    {
+        op->Clear();
+        pool->Return(std::move(op));
+        --numUsedTxSaeas;
+    }
+};
+
+namespace {
+
+// One outstanding receive: its operation object and buffer, restarted after every datagram
+// until the socket closes.
+class ReceiveOperation final : public Platform::IReadyHandler,
+                               public std::enable_shared_from_this<ReceiveOperation>
+{
+public:
+    ReceiveOperation(std::shared_ptr<UdpSocket::Core> core, std::unique_ptr<SocketOperation> op)
+        : m_core(std::move(core))
+        , m_op(std::move(op))
+    {
+    }
+
+    void Start() { m_core->socket.AsyncWaitReadable(shared_from_this()); }
+
+    void OnReady(std::error_code error) override
+    {
+        if (error == std::errc::operation_canceled) {
+            Release();
+            return;
+        }
+        if (error) {
+            // This receive is not started again; its object stays rented.
+            Logger::Log(m_core->name + " " + error.message());
+            return;
+        }
+        Lib::NativeBuffer& buffer = *m_op->buffer;
+        for (int i = 0; i < cMaxDatagramsPerWakeup; ++i) {
+            Platform::ReceivedDatagram received;
+            const auto status = m_core->socket.TryReceive(std::as_writable_bytes(buffer.Bytes()), received);
+            if (status == std::errc::operation_would_block) {
+                break;
+            }
+            if (status == std::errc::bad_file_descriptor) {
+                Release(); // closed from a handler on this thread
+                return;
+            }
+            if (status) {
+                Logger::Log(m_core->name + " " + status.message());
+                return;
+            }
+            Deliver(buffer, received);
+            buffer.Clear();
+            if (m_core->isDisposed) {
+                Logger::Log(m_core->name + " socket is disposed, stopping RX");
+                Release();
+                return;
+            }
+        }
+        Start();
+    }
+
+private:
+    void Deliver(Lib::NativeBuffer& buffer, const Platform::ReceivedDatagram& received)
+    {
+        if (received.truncated) {
+            return; // larger than any datagram of ours: never read a cut-off one
+        }
+        const std::int32_t only = m_core->receiveInterface;
+        if (only > 0 && received.info.interfaceIndex != only) {
+            return;
+        }
+        try {
+            buffer.Produce(static_cast<std::uint32_t>(received.size));
+            const Datagram datagram(buffer, Common::Endpoint(received.sender.ipBe, received.sender.port),
+                                    received.info);
+            m_core->onDatagramReceived.Raise(datagram);
+        } catch (...) {
+            // A failing receiver loses this datagram, not the socket.
+            LogFailure(m_core->name);
+        }
+    }
+
+    void Release()
+    {
+        m_op->Clear();
+        try {
+            m_core->pool->Return(std::move(m_op));
+        } catch (...) {
+            LogFailure(m_core->name);
+        }
+        --m_core->numUsedRxSaeas;
+    }
+
+    std::shared_ptr<UdpSocket::Core> m_core;
+    std::unique_ptr<SocketOperation> m_op;
+};
+
+} // namespace
+
+UdpSocket::UdpSocket(SockOptions options, std::shared_ptr<SaeaPool> saeaPool, std::string name)
+    : UdpSocket(options, std::move(saeaPool), std::move(name), Platform::IoThread::Shared())
+{
+}
+
+UdpSocket::UdpSocket(SockOptions options, std::shared_ptr<SaeaPool> saeaPool, std::string name,
+                     Platform::IoThread& io)
+    : m_core(std::make_shared<Core>(io, std::move(saeaPool), std::move(name)))
+{
+    m_core->socket.SetReuseAddress(options == SockOptions::Shared);
+    m_core->socket.SetReceivePacketInfo(true);
+    Logger::Log("Created " + m_core->name + " socket");
+}
+
+UdpSocket::~UdpSocket()
+{
+    Dispose();
+    Logger::Log(m_core->name + " socket finalised (TX: " + std::to_string(m_core->numUsedTxSaeas) +
+                ", RX: " + std::to_string(m_core->numUsedRxSaeas) +
+                ", balance: " + std::to_string(m_core->pool->Balance()) +
+                ", allocated: " + std::to_string(m_core->pool->NumAllocated()) +
+                ", cached: " + std::to_string(m_core->pool->NumCached()) + ")");
+}
+
+const std::string& UdpSocket::Name() const
+{
+    return m_core->name;
+}
+
+void UdpSocket::Bind(std::uint16_t port)
+{
+    m_core->socket.Bind({0, port});
+    Logger::Log(m_core->name + " socket bound to 0.0.0.0:" + Conversions::ToPortString(port));
+}
+
+void UdpSocket::Bind(const Common::Endpoint& ep)
+{
+    m_core->socket.Bind(ToAddress(ep));
+    Logger::Log(m_core->name + " socket bound to " + ep.IpString() + ":" + ep.PortString());
+}
+
+void UdpSocket::Bind(std::string_view ipAndPort)
+{
+    m_core->socket.Bind(ToAddress(Common::Endpoint::Parse(ipAndPort)));
+    Logger::Log(m_core->name + " socket bound to " + std::string(ipAndPort));
+}
+
+Common::Endpoint UdpSocket::LocalEndpoint() const
+{
+    const auto address = m_core->socket.LocalAddress();
+    return {address.ipBe, address.port};
+}
+
+void UdpSocket::JoinMulticastGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
+{
+    try {
+        if (const auto ec = m_core->socket.JoinGroup(groupIpBe, interfaceIndex)) {
+            Logger::Log(SocketErrorText(m_core->name, ec));
+            return;
+        }
+        Logger::Log(m_core->name + " socket joined group " + Conversions::ToIpStringBe(groupIpBe) +
+                    " on interface " + std::to_string(interfaceIndex));
+    } catch (const std::exception& e) {
+        Logger::Log(m_core->name + " socket error " + e.what());
+    }
+}
+
+void UdpSocket::DropMulticastGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
+{
+    try {
+        if (m_core->socket.DropGroup(groupIpBe, interfaceIndex)) {
+            return;
+        }
+        Logger::Log(m_core->name + " socket dropped group " + Conversions::ToIpStringBe(groupIpBe) +
+                    " on interface " + std::to_string(interfaceIndex));
+    } catch (...) {
+    }
+}
+
+namespace {
+
+// The interface's first IPv4 address, or nothing (logged) when the interface is unknown.
+std::optional<std::uint32_t> SourceGroupInterfaceAddress(std::int32_t interfaceIndex)
+{
+    const auto nic = NetworkInterfaces::Find(interfaceIndex);
+    if (!nic) {
+        Logger::Log("Interface " + std::to_string(interfaceIndex) + " not found");
+        return std::nullopt;
+    }
+    return nic->ipv4Addresses.empty() ? 0u : nic->ipv4Addresses.front().ipBe;
+}
+
+} // namespace
+
+void UdpSocket::JoinMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t srcIpBe,
+                                         std::int32_t interfaceIndex)
+{
+    const auto interfaceIp = SourceGroupInterfaceAddress(interfaceIndex);
+    if (!interfaceIp) {
+        return;
+    }
+    try {
+        if (const auto ec = m_core->socket.JoinSourceGroup(groupIpBe, srcIpBe, *interfaceIp)) {
+            Logger::Log(SocketErrorText(m_core->name, ec));
+            return;
+        }
+        Logger::Log(m_core->name + " socket joined source group " + Conversions::ToIpStringBe(groupIpBe) +
+                    " for " + Conversions::ToIpStringBe(srcIpBe) + " on interface " +
+                    std::to_string(interfaceIndex));
+    } catch (const std::exception& e) {
+        Logger::Log(m_core->name + " socket error " + e.what());
+    }
+}
+
+void UdpSocket::DropMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t srcIpBe,
+                                         std::int32_t interfaceIndex)
+{
+    const auto interfaceIp = SourceGroupInterfaceAddress(interfaceIndex);
+    if (!interfaceIp) {
+        return;
+    }
+    try {
+        if (m_core->socket.DropSourceGroup(groupIpBe, srcIpBe, *interfaceIp)) {
+            return;
+        }
+        Logger::Log(m_core->name + " socket dropped source group " + Conversions::ToIpStringBe(groupIpBe) +
+                    " for " + Conversions::ToIpStringBe(srcIpBe) + " on interface " +
+                    std::to_string(interfaceIndex));
+    } catch (...) {
+    }
+}
+
+void UdpSocket::SetMulticastInterface(std::int32_t index)
+{
+    m_core->socket.SetMulticastInterface(index);
+}
+
+void UdpSocket::SetUnicastInterface(std::int32_t index)
+{
+    m_core->socket.SetUnicastInterface(index);
+}
+
+void UdpSocket::SetReceiveInterface(std::int32_t index)
+{
+    m_core->receiveInterface = index;
+}
+
+std::uint8_t UdpSocket::Ttl() const
+{
+    return m_core->socket.Ttl();
+}
+
+void UdpSocket::SetTtl(std::uint8_t ttl)
+{
+    m_core->socket.SetTtl(ttl);
+}
+
+bool UdpSocket::MulticastLoopbackEnable() const
+{
+    return m_core->socket.MulticastLoopback();
+}
+
+void UdpSocket::SetMulticastLoopbackEnable(bool on)
+{
+    m_core->socket.SetMulticastLoopback(on);
+}
+
+void UdpSocket::BeginReceive(std::uint32_t bufferSize, std::uint32_t concurrencyCount)
+{
+    try {
+        for (std::uint32_t i = 0; i < concurrencyCount; ++i) {
+            auto buffer = std::make_unique<Lib::NativeBuffer>(bufferSize);
+            auto op = m_core->pool->Rent();
+            ++m_core->numUsedRxSaeas;
+            op->buffer = std::move(buffer);
+            op->remote = ToAddress(s_blankEndpoint);
+            std::make_shared<ReceiveOperation>(m_core, std::move(op))->Start();
+        }
+    } catch (...) {
+        LogFailure(m_core->name);
+    }
+}
+
+void UdpSocket::Send(std::span<const std::uint8_t> buffer, const Common::Endpoint& endpoint)
+{
+    auto op = m_core->pool->Rent();
+    ++m_core->numUsedTxSaeas;
+    op->remote = ToAddress(endpoint);
+    const auto status = m_core->socket.TrySendTo(std::as_bytes(buffer), op->remote);
+    if (status != std::errc::operation_would_block) {
+        // Sent, or failed the way a datagram may fail: either way the send has completed.
+        m_core->CompleteSend(std::move(op));
+        return;
+    }
+    // The send buffer is full: send a copy from the I/O thread once there is room.
+    op->pendingSend.assign(buffer.begin(), buffer.end());
+    const auto bytes = std::as_bytes(std::span<const std::uint8_t>(op->pendingSend));
+    const auto remote = op->remote;
+    auto holder = std::make_shared<std::unique_ptr<SocketOperation>>(std::move(op));
+    m_core->socket.AsyncSendTo(bytes, remote, [core = m_core, holder](std::error_code) {
+        try {
+            core->CompleteSend(std::move(*holder));
+        } catch (...) {
+            LogFailure(core->name);
+        }
+    });
+}
+
+Lib::Subscription UdpSocket::OnDatagramReceived(DatagramReceivedEvent::HandlerType handler)
+{
+    return m_core->onDatagramReceived.Subscribe(std::move(handler));
+}
+
+void UdpSocket::Dispose()
+{
+    if (m_core->isDisposed.exchange(true)) {
+        return;
+    }
+    Logger::Log(m_core->name + " socked closing (RX: " + std::to_string(m_core->numUsedRxSaeas) +
+                ", TX: " + std::to_string(m_core->numUsedTxSaeas) + ")");
+    m_core->socket.Close();
+    if (!m_core->io.IsCurrentThread()) {
+        // The aborted receives were queued by the close; once this runs they have handed
+        // their objects back.
+        m_core->io.RunAndWait([] {});
+    }
+}
+
+std::int32_t UdpSocket::NumUsedRxSaeas() const
+{
+    return m_core->numUsedRxSaeas;
+}
+
+std::int32_t UdpSocket::NumUsedTxSaeas() const
+{
+    return m_core->numUsedTxSaeas;
+}
+
+} // namespace Vt::Network
