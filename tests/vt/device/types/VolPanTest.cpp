@@ -1,6 +1,7 @@
 #include "vt/device/types/VolPan.h"
 
 #include "vt/device/types/ButtonMode.h"
+#include "vt/device/types/ButtonModeNames.h"
 #include "vt/device/types/Names.h"
 
 #include <array>
@@ -54,6 +55,17 @@ TEST(NamesTest, ButtonModesIndexedByMode)
     EXPECT_EQ(Names::ButtonModes[static_cast<int>(ButtonMode::Cough)], "Cough");
     EXPECT_EQ(Names::ButtonModes[static_cast<int>(ButtonMode::AlwaysOff)], "AlwaysOff ");
     EXPECT_EQ(Names::ButtonModes[5].size(), 10u);
+}
+
+TEST(NamesTest, ButtonModeNamesListTheModesInOrder)
+{
+    const ButtonModeNames names;
+    ASSERT_EQ(names.Count(), 6u);
+    std::size_t i = 0;
+    for (const std::string& name : names)
+        EXPECT_EQ(name, Names::ButtonModes[i++]);
+    EXPECT_EQ(names[static_cast<std::size_t>(ButtonMode::Latching)], "Latching");
+    EXPECT_EQ(names[5], "AlwaysOff ");
 }
 
 TEST(EnumMembersTest, ListValuesNotBounds)

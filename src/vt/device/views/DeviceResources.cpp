@@ -1,0 +1,33 @@
+#include "vt/device/views/DeviceResources.h"
+
+#include "vt/device/views/ShapeFactory.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace Vt::Device
+{
+
+const Controls::Theme& DeviceResources::Theme()
+{
+    static const Controls::Theme s_theme = []
+    {
+        Controls::Theme theme(&Controls::Theme::Application());
+        // Strip headers: inputs green, buses amber, outputs blue; monitors use the text colour.
+        theme.Set(QStringLiteral("brushInput"), QVariant::fromValue(QBrush(QColor(0x5c, 0xc8, 0x6e))));
+        theme.Set(QStringLiteral("brushBus"), QVariant::fromValue(QBrush(QColor(0xf0, 0xa4, 0x3a))));
+        theme.Set(QStringLiteral("brushOutput"), QVariant::fromValue(QBrush(QColor(0x4f, 0xa8, 0xf5))));
+        for (int i = 0; i < static_cast<int>(ShapeId::_numShapes); ++i)
+        {
+            const auto id = static_cast<ShapeId>(i);
+            const std::string_view key = ShapeFactory::Key(id);
+            const std::string_view data = ShapeFactory::PathData(id);
+            theme.Set(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())),
+                      QString::fromLatin1(data.data(), static_cast<qsizetype>(data.size())));
+        }
+        return theme;
+    }();
+    return s_theme;
+}
+
+} // namespace Vt::Device
