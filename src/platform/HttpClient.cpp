@@ -1,0 +1,252 @@
+#include "platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+constexpr long cMaxRedirects = 5;
+constexpr int cIdlePollMs = 1000;
+
+void InitialiseCurlOnce()
+{
+    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (result != CURLE_OK)
+        throw std::runtime_error(std::string("libcurl failed to start: ") + curl_easy_strerror(result));
+}
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData)
+{
+    auto* body = static_cast<std::vector<std::uint8_t>*>(userData);
+    const std::size_t bytes = size * count;
+    body->insert(body->end(), reinterpret_cast<const std::uint8_t*>(data),
+                 reinterpret_cast<const std::uint8_t*>(data) + bytes);
+    return bytes;
+}
+
+HttpResponse CancelledResponse()
+{
+    HttpResponse response;
+    response.outcome = HttpOutcome::Cancelled;
+    response.error = "The request was cancelled";
+    return response;
+}
+
+} // namespace
+
+struct HttpClient::Request
+{
+    Request(std::string requestUrl, Completion requestCompletion)
+        : url(std::move(requestUrl)), completion(std::move(requestCompletion))
+    {
+    }
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+    ~Request()
+    {
+        if (easy != nullptr)
+            curl_easy_cleanup(easy);
+    }
+
+    void Complete(HttpResponse response)
+    {
+        if (auto done = std::exchange(completion, nullptr))
+            done(std::move(response));
+    }
+
+    std::string url;
+    Completion completion;
+    CURL* easy = nullptr;
+    std::vector<std::uint8_t> body;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+class HttpClient::Worker
+{
+public:
+    explicit Worker(std::chrono::milliseconds timeout) : m_timeout(timeout)
+    {
+        InitialiseCurlOnce();
+        m_multi = curl_multi_init();
+        if (m_multi == nullptr)
+            throw std::runtime_error("libcurl could not make a request set");
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
+        curl_multi_cleanup(m_multi);
+    }
+
+    void Add(std::unique_ptr<Request> request)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_incoming.push_back(std::move(request));
+        }
+        curl_multi_wakeup(m_multi);
+    }
+
+    void CancelAll()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_cancelActive = true;
+            for (auto& request : m_incoming)
+                m_cancelled.push_back(std::move(request));
+            m_incoming.clear();
+        }
+        curl_multi_wakeup(m_multi);
+    }
+
+private:
+    void Run()
+    {
+        while (true) {
+            std::vector<std::unique_ptr<Request>> incoming;
+            std::vector<std::unique_ptr<Request>> cancelled;
+            bool cancelActive = false;
+            bool stopping = false;
+            {
+                std::lock_guard lock(m_mutex);
+                incoming.swap(m_incoming);
+                cancelled.swap(m_cancelled);
+                cancelActive = std::exchange(m_cancelActive, false);
+                stopping = m_stopping;
+            }
+            if (cancelActive || stopping)
+                CancelActive();
+            for (auto& request : cancelled)
+                request->Complete(CancelledResponse());
+            if (stopping) {
+                for (auto& request : incoming)
+                    request->Complete(CancelledResponse());
+                return;
+            }
+            for (auto& request : incoming)
+                Start(std::move(request));
+
+            int running = 0;
+            curl_multi_perform(m_multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    Finish(message->easy_handle, message->data.result);
+            }
+            curl_multi_poll(m_multi, nullptr, 0, cIdlePollMs, nullptr);
+        }
+    }
+
+    void Start(std::unique_ptr<Request> request)
+    {
+        CURL* easy = curl_easy_init();
+        if (easy == nullptr) {
+            HttpResponse response;
+            response.error = "libcurl could not make a request";
+            request->Complete(std::move(response));
+            return;
+        }
+        request->easy = easy;
+        const bool secure = request->url.rfind("https:", 0) == 0;
+        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, cMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorText);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+        if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+            HttpResponse response;
+            response.error = "libcurl could not start the request";
+            request->Complete(std::move(response));
+            return;
+        }
+        m_active.emplace(easy, std::move(request));
+    }
+
+    void Finish(CURL* easy, CURLcode result)
+    {
+        const auto found = m_active.find(easy);
+        if (found == m_active.end())
+            return;
+        std::unique_ptr<Request> request = std::move(found->second);
+        m_active.erase(found);
+        curl_multi_remove_handle(m_multi, easy);
+
+        HttpResponse response;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        if (result == CURLE_OK) {
+            if (response.statusCode >= 200 && response.statusCode <= 299) {
+                response.outcome = HttpOutcome::Ok;
+                response.body = std::move(request->body);
+            } else {
+                response.outcome = HttpOutcome::HttpError;
+                response.error = "Response status code does not indicate success: "
+                                 + std::to_string(response.statusCode);
+            }
+        } else {
+            response.outcome = result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
+            response.error = request->errorText[0] != '\0' ? request->errorText : curl_easy_strerror(result);
+        }
+        request->Complete(std::move(response));
+    }
+
+    void CancelActive()
+    {
+        auto active = std::move(m_active);
+        m_active.clear();
+        for (auto& [easy, request] : active) {
+            curl_multi_remove_handle(m_multi, easy);
+            request->Complete(CancelledResponse());
+        }
+    }
+
+    const std::chrono::milliseconds m_timeout;
+    CURLM* m_multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Request>> m_active; // worker thread only
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Request>> m_incoming;
+    std::vector<std::unique_ptr<Request>> m_cancelled;
+    bool m_cancelActive = false;
+    bool m_stopping = false;
+
+    std::thread m_thread;
+};
+
+HttpClient::HttpClient(std::chrono::milliseconds timeout) : m_worker(std::make_unique<Worker>(timeout))
+{
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::Get(std::string url, Completion completion)
+{
+    m_worker->Add(std::make_unique<Request>(std::move(url), std::move(completion)));
+}
+
+void HttpClient::CancelPendingRequests()
+{
+    m_worker->CancelAll();
+}
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+// The HTTP client over libcurl: one worker thread drives all requests of the client. Redirects
+// are followed (at most 5, http and https only, never from https to http); certificates are
+// verified. Completions run on the worker thread; a completion must not destroy the client.
+#include "platform/IHttpClient.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform {
+
+class HttpClient final : public IHttpClient
+{
+public:
+    explicit HttpClient(std::chrono::milliseconds timeout);
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    // Cancels what is still pending and waits for the worker.
+    ~HttpClient() override;
+
+    void Get(std::string url, Completion completion) override;
+    void CancelPendingRequests() override;
+
+private:
+    struct Request;
+    class Worker;
+
+    std::unique_ptr<Worker> m_worker;
+};
+
+} // namespace Platform

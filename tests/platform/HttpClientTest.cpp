@@ -1,0 +1,128 @@
+#include "platform/HttpClient.h"
+#include "platform/Url.h"
+#include "support/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Platform::HttpClient;
+using Platform::HttpOutcome;
+using Platform::HttpResponse;
+using Platform::Url;
+using TestSupport::LocalHttpServer;
+
+constexpr auto cWait = 10s;
+
+// Starts a GET; the future gets the response.
+std::future<HttpResponse> Get(HttpClient& client, const std::string& url)
+{
+    auto promise = std::make_shared<std::promise<HttpResponse>>();
+    auto future = promise->get_future();
+    client.Get(url, [promise](HttpResponse response) { promise->set_value(std::move(response)); });
+    return future;
+}
+
+std::string Text(const HttpResponse& response)
+{
+    return std::string(response.body.begin(), response.body.end());
+}
+
+TEST(HttpClient, FetchesABodyAndReportsErrorStatus)
+{
+    LocalHttpServer server;
+    server.SetRoute("/updater/dir.txt", LocalHttpServer::Answer("3:0:1.2.3:fw.bin\n"));
+    server.SetRoute("/old", LocalHttpServer::Redirect("/updater/dir.txt"));
+    HttpClient client(5s);
+
+    auto ok = Get(client, server.BaseUrl() + "updater/dir.txt");
+    auto missing = Get(client, server.BaseUrl() + "nothing");
+    auto redirected = Get(client, server.BaseUrl() + "old");
+    ASSERT_EQ(ok.wait_for(cWait), std::future_status::ready);
+    ASSERT_EQ(missing.wait_for(cWait), std::future_status::ready);
+    ASSERT_EQ(redirected.wait_for(cWait), std::future_status::ready);
+
+    const HttpResponse body = ok.get();
+    EXPECT_EQ(body.outcome, HttpOutcome::Ok);
+    EXPECT_EQ(body.statusCode, 200);
+    EXPECT_EQ(Text(body), "3:0:1.2.3:fw.bin\n");
+
+    const HttpResponse notFound = missing.get();
+    EXPECT_EQ(notFound.outcome, HttpOutcome::HttpError);
+    EXPECT_EQ(notFound.statusCode, 404);
+    EXPECT_TRUE(notFound.body.empty());
+
+    EXPECT_EQ(Text(redirected.get()), "3:0:1.2.3:fw.bin\n");
+}
+
+TEST(HttpClient, GivesUpOnAServerThatNeverAnswers)
+{
+    LocalHttpServer server;
+    server.SetRoute("/silent", LocalHttpServer::Silent());
+    HttpClient client(300ms);
+    auto silent = Get(client, server.BaseUrl() + "silent");
+    ASSERT_EQ(silent.wait_for(cWait), std::future_status::ready);
+    EXPECT_EQ(silent.get().outcome, HttpOutcome::TimedOut);
+}
+
+TEST(HttpClient, CancelEndsARunningDownload)
+{
+    LocalHttpServer server;
+    server.SetRoute("/image.dfu", LocalHttpServer::Stalled(std::string(4096, 'x')));
+    HttpClient client(30s);
+    auto download = Get(client, server.BaseUrl() + "image.dfu");
+    ASSERT_TRUE(server.WaitForRequests("/image.dfu", 1, cWait));
+    client.CancelPendingRequests();
+    ASSERT_EQ(download.wait_for(cWait), std::future_status::ready);
+    EXPECT_EQ(download.get().outcome, HttpOutcome::Cancelled);
+
+    // The client goes on working after a cancel.
+    server.SetRoute("/after", LocalHttpServer::Answer("fine"));
+    auto after = Get(client, server.BaseUrl() + "after");
+    ASSERT_EQ(after.wait_for(cWait), std::future_status::ready);
+    EXPECT_EQ(Text(after.get()), "fine");
+}
+
+TEST(HttpClient, ReportsARefusedConnectionAndCancelsOnDestruction)
+{
+    std::string url;
+    {
+        LocalHttpServer gone;
+        url = gone.BaseUrl() + "x";
+    }
+    LocalHttpServer server;
+    server.SetRoute("/silent", LocalHttpServer::Silent());
+    std::future<HttpResponse> refused;
+    std::future<HttpResponse> pending;
+    {
+        HttpClient client(30s);
+        refused = Get(client, url);
+        ASSERT_EQ(refused.wait_for(cWait), std::future_status::ready);
+        pending = Get(client, server.BaseUrl() + "silent");
+        ASSERT_TRUE(server.WaitForRequests("/silent", 1, cWait));
+    }
+    EXPECT_EQ(refused.get().outcome, HttpOutcome::NetworkError);
+    ASSERT_EQ(pending.wait_for(0s), std::future_status::ready);
+    EXPECT_EQ(pending.get().outcome, HttpOutcome::Cancelled);
+}
+
+TEST(Url, ResolvesReferencesAgainstABase)
+{
+    const std::string base = "https://fw.example.net/Software/Dante/";
+    EXPECT_EQ(Url::Resolve(base, "updater/dir.txt"), "https://fw.example.net/Software/Dante/updater/dir.txt");
+    EXPECT_EQ(Url::Resolve(base, "/root.bin"), "https://fw.example.net/root.bin");
+    EXPECT_EQ(Url::Resolve(base, "../up.bin"), "https://fw.example.net/Software/up.bin");
+    EXPECT_EQ(Url::Resolve(base, "http://other.example.org/a.bin"), "http://other.example.org/a.bin");
+    EXPECT_EQ(Url::Resolve("not a url", "a.bin"), std::nullopt);
+
+    EXPECT_EQ(Url::Origin("HTTPS://FW.example.net/x"), "https://fw.example.net:443");
+    EXPECT_EQ(Url::Origin("http://127.0.0.1:8080/"), "http://127.0.0.1:8080");
+    EXPECT_EQ(Url::Origin("relative/path"), std::nullopt);
+}
+
+} // namespace
