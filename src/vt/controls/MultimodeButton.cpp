@@ -5,49 +5,18 @@
 #include "vt/controls/Utils.h"
 
 #include "platform/Clock.h"
+#include "platform/qt/QtUiTimer.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace Vt::Controls {
 
 namespace {
-
-// Qt timers for the buttons that were given no clock of their own. A precise timer keeps
-// its period: each timeout is scheduled from the previous due time, so repeats do not drift.
-class QtRepeatTimer final : public Platform::UiTimer
-{
-public:
-    QtRepeatTimer()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_tick)
-                m_tick();
-        });
-    }
-    void SetTick(std::function<void()> tick) override { m_tick = std::move(tick); }
-    void SetInterval(std::uint32_t milliseconds) override { m_timer.setInterval(static_cast<int>(milliseconds)); }
-    std::uint32_t Interval() const override { return static_cast<std::uint32_t>(m_timer.interval()); }
-    void Start() override { m_timer.start(); }
-    void Stop() override { m_timer.stop(); }
-    bool IsRunning() const override { return m_timer.isActive(); }
-
-private:
-    QTimer m_timer;
-    std::function<void()> m_tick;
-};
-
-class QtRepeatTimers final : public Platform::UiTimerFactory
-{
-public:
-    std::unique_ptr<Platform::UiTimer> CreateTimer() override { return std::make_unique<QtRepeatTimer>(); }
-};
 
 constexpr int cLedSize = 7;
 constexpr int cLedMargin = 4;
@@ -59,7 +28,7 @@ MultimodeButton::MultimodeButton(QWidget* parent) : MultimodeButton(QString(), p
 MultimodeButton::MultimodeButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent),
       m_ledPart(new Shape(this)),
-      m_ownTimers(std::make_unique<QtRepeatTimers>()),
+      m_ownTimers(std::make_unique<Platform::QtUi::QtUiTimerFactory>()),
       m_timers(m_ownTimers.get()),
       m_tickCount(&Platform::Clock::TickCount)
 {

@@ -39,7 +39,8 @@ public:
     ~MultimodeButton() override;
 
     // Where the button takes its repeat timer and the millisecond tick count of the hold
-    // rule from. By default: Qt timers and the system tick count.
+    // rule from. By default: Qt's precise timers, whose timeouts are scheduled from the
+    // previous due time so that the repeat does not drift, and the system tick count.
     void SetClock(Platform::UiTimerFactory& timers, std::function<std::uint32_t()> tickCount);
 
     bool State() const { return m_state; }

@@ -3,6 +3,10 @@
 #include "vt/controls/ControlPanel.h"
 #include "vt/controls/Dial.h"
 #include "vt/controls/MultimodeButton.h"
+#include "vt/controls/PotControl.h"
+
+#include "vt/common/LinearFormatter.h"
+#include "vt/common/PercentFormatter.h"
 #include "vt/controls/Theme.h"
 
 #include "Grab.h"
@@ -104,6 +108,60 @@ TEST_F(GalleryTest, MultimodeButtons)
     GrabAt(m_frame, 2.0, QStringLiteral("buttons"));
     off->SetState(true);
     EXPECT_NE(GrabAt(m_frame, 1.0), before) << "the state shows on the face";
+}
+
+TEST_F(GalleryTest, Pots)
+{
+    auto* layout = new QHBoxLayout(&m_frame);
+    layout->setSpacing(14);
+    const auto gain = std::make_shared<Vt::Common::LinearFormatter>(0, 100, 0.5, -40.0, true, "F1");
+    const auto level = std::make_shared<Vt::Common::PercentFormatter>(0, 127, "0 %");
+    auto add = [&](auto configure) {
+        auto* pot = new PotControl(&m_frame);
+        configure(*pot);
+        layout->addWidget(pot, 0, Qt::AlignTop);
+        return pot;
+    };
+    auto* first = add([&](PotControl& p) {
+        p.SetFormatter(gain);
+        p.SetUnitText(QStringLiteral("dB"));
+        p.SetShowMinMax(true);
+        p.SetIsEditableProperty(true);
+        p.SetValue(56);
+    });
+    add([&](PotControl& p) {
+        p.SetFormatter(gain);
+        p.SetUnitText(QStringLiteral("dB"));
+        p.SetValue(0);
+        p.SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialOrange")));
+    });
+    add([&](PotControl& p) {
+        p.SetFormatter(level);
+        p.SetShowMinMax(true);
+        p.SetValue(96);
+        p.SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialGreen")));
+    });
+    add([&](PotControl& p) {
+        p.SetFormatter(gain);
+        p.SetOrientation(Qt::Vertical);
+        p.SetUnitText(QStringLiteral("dB"));
+        p.SetIsEditableProperty(true);
+        p.SetValue(90);
+    });
+    add([&](PotControl& p) {
+        p.SetFormatter(gain);
+        p.SetUnitText(QStringLiteral("dB"));
+        p.SetShowMinMax(true);
+        p.SetValue(70);
+        p.setEnabled(false);
+    });
+    m_frame.show();
+    m_frame.adjustSize();
+
+    const QImage before = GrabAt(m_frame, 1.0, QStringLiteral("pots"));
+    GrabAt(m_frame, 2.0, QStringLiteral("pots"));
+    first->SetValue(100);
+    EXPECT_NE(GrabAt(m_frame, 1.0), before);
 }
 
 } // namespace
