@@ -15,6 +15,7 @@ struct Scale
     std::array<std::uint32_t, cNumMeterParts> m_colourParts{};
     std::array<float, cNumMeterParts> m_colourFractions{};
     std::array<std::uint8_t, 256> m_segmentNumbers{};
+    Vt::Lib::Event<> m_onChanged;
 };
 
 Scale MakeDefaultScale();
@@ -130,6 +131,7 @@ Scale MakeDefaultScale()
 void Meters::Configure(std::int32_t lineupDb, std::int32_t rangeDb, std::int32_t numSegments)
 {
     Rebuild(TheScale(), lineupDb, rangeDb, numSegments);
+    TheScale().m_onChanged.Raise();
 }
 
 std::int32_t Meters::MeterLevelToDb(std::uint32_t level)
@@ -187,6 +189,11 @@ const std::array<std::uint32_t, cNumMeterParts>& Meters::ColourParts()
 const std::array<float, cNumMeterParts>& Meters::ColourFractions()
 {
     return TheScale().m_colourFractions;
+}
+
+const Vt::Lib::Event<>& Meters::OnChanged()
+{
+    return TheScale().m_onChanged;
 }
 
 } // namespace Vt::Controls

@@ -6,6 +6,7 @@
 // levels; index 0 is the top segment (0 dBFS), the last index the bottom one.
 // UI thread only.
 #include "vt/controls/core/MeterPart.h"
+#include "vt/lib/Event.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +25,8 @@ public:
 
     Meters() = delete;
 
-    // Rebuilds the whole scale. A segment count below cMinNumSegments is raised to it.
+    // Rebuilds the whole scale, then raises OnChanged. A segment count below cMinNumSegments
+    // is raised to it.
     static void Configure(std::int32_t lineupDb, std::int32_t rangeDb, std::int32_t numSegments);
 
     // dB of a level, 1 to 255 (255 -> 0, 254 and 253 -> -1, 1 -> -127); level 0 -> -128.
@@ -43,6 +45,9 @@ public:
     static std::int32_t LineupDb();
     static const std::array<std::uint32_t, cNumMeterParts>& ColourParts();
     static const std::array<float, cNumMeterParts>& ColourFractions();
+
+    // Raised after every Configure; subscribing is safe from any thread.
+    static const Vt::Lib::Event<>& OnChanged();
 };
 
 } // namespace Vt::Controls

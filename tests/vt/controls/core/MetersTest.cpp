@@ -162,6 +162,24 @@ TEST_F(MetersTest, ConfigureReplacesTheTable)
     EXPECT_EQ(Meters::GetNumSegmentsLit(255), 12u);
 }
 
+TEST_F(MetersTest, EveryConfigureRaisesOnChangedWithTheNewScaleInPlace)
+{
+    int raised = 0;
+    std::uint32_t segmentsSeen = 0;
+    auto subscription = Meters::OnChanged().Subscribe([&] {
+        ++raised;
+        segmentsSeen = Meters::NumSegments();
+    });
+    Meters::Configure(-18, 60, 16);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(segmentsSeen, 16u);
+    Meters::Configure(-18, 60, 16);
+    EXPECT_EQ(raised, 2) << "also when nothing changed";
+    subscription.Unsubscribe();
+    Meters::Configure(-18, 60, 10);
+    EXPECT_EQ(raised, 2);
+}
+
 TEST_F(MetersTest, LevelAbove255IsARangeError)
 {
     EXPECT_NO_THROW(Meters::GetNumSegmentsLit(255));

@@ -1,0 +1,18 @@
+#include "vt/controls/meters/ArcMeterFace.h"
+
+namespace Vt::Controls {
+
+ArcMeterFace::ArcMeterFace(MeterVisual& visual, GeometricClip& clip,
+                           std::shared_ptr<IArcMeterFaceContext> context)
+    : m_visual(visual), m_clip(clip), m_context(std::move(context))
+{
+}
+
+void ArcMeterFace::SetValue(std::uint32_t level)
+{
+    std::uint32_t lit = 0;
+    if (m_ballistics.UpdateValue(level, lit) && m_context)
+        m_context->SetNumSegmentsLit(static_cast<int>(lit), m_clip);
+}
+
+} // namespace Vt::Controls
