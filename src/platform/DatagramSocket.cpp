@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <shared_mutex>
 
@@ -298,7 +299,7 @@ void DatagramSocket::AsyncSendTo(std::span<const std::byte> data, SocketAddress 
 
 void DatagramSocket::Close()
 {
-    m_impl->io.RunAndWait([impl = m_impl.get()] {
+    const auto closeNow = [impl = m_impl.get()] {
         std::unique_lock lock(impl->fdMutex);
         if (impl->fd < 0) {
             return;
@@ -306,7 +307,20 @@ void DatagramSocket::Close()
         std::error_code ignored;
         impl->socket.close(ignored);
         impl->fd = -1;
+    };
+    if (m_impl->io.IsCurrentThread() || !m_impl->io.IsRunning()) {
+        closeNow();
+        return;
+    }
+    // The close queues the aborted waits on the I/O thread; a handler queued right after it
+    // runs once they have all been handled.
+    std::promise<void> done;
+    auto finished = done.get_future();
+    m_impl->io.Post([&, closeNow] {
+        closeNow();
+        asio::post(m_impl->io.Context(), [&] { done.set_value(); });
     });
+    finished.wait();
 }
 
 bool DatagramSocket::IsOpen() const

@@ -82,8 +82,9 @@ public:
     void AsyncSendTo(std::span<const std::byte> data, SocketAddress destination,
                      std::function<void(std::error_code)> done);
 
-    // Closes the socket on the I/O thread and returns once it is closed: every outstanding
-    // wait then completes with operation_canceled. A second call does nothing.
+    // Closes the socket on the I/O thread: every outstanding wait completes with
+    // operation_canceled, and unless called on the I/O thread itself, Close returns once those
+    // handlers have run. A second call does nothing.
     void Close();
     bool IsOpen() const;
 

@@ -78,6 +78,11 @@ bool IoThread::IsCurrentThread() const
     return std::this_thread::get_id() == m_impl->thread.get_id();
 }
 
+bool IoThread::IsRunning() const
+{
+    return !m_impl->stopped;
+}
+
 asio::io_context& IoThread::Context()
 {
     return m_impl->context;

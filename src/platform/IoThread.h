@@ -31,6 +31,8 @@ public:
     void RunAndWait(const std::function<void()>& work);
 
     bool IsCurrentThread() const;
+    // False once the thread is being stopped: work then runs inline on its caller.
+    bool IsRunning() const;
 
     asio::io_context& Context();
 

@@ -386,12 +386,8 @@ void UdpSocket::Dispose()
     }
     Logger::Log(m_core->name + " socked closing (RX: " + std::to_string(m_core->numUsedRxSaeas) +
                 ", TX: " + std::to_string(m_core->numUsedTxSaeas) + ")");
+    // Off the I/O thread this returns after the aborted receives handed their objects back.
     m_core->socket.Close();
-    if (!m_core->io.IsCurrentThread()) {
-        // The aborted receives were queued by the close; once this runs they have handed
-        // their objects back.
-        m_core->io.RunAndWait([] {});
-    }
 }
 
 std::int32_t UdpSocket::NumUsedRxSaeas() const
