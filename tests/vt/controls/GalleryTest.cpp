@@ -2,9 +2,11 @@
 // state differs, and with TC_GRAB_DIR set they are kept for a look.
 #include "vt/controls/ControlPanel.h"
 #include "vt/controls/Dial.h"
+#include "vt/controls/MicroSlider.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/PotControl.h"
 
+#include "vt/common/IndexFormatter.h"
 #include "vt/common/LinearFormatter.h"
 #include "vt/common/PercentFormatter.h"
 #include "vt/controls/Theme.h"
@@ -161,6 +163,31 @@ TEST_F(GalleryTest, Pots)
     const QImage before = GrabAt(m_frame, 1.0, QStringLiteral("pots"));
     GrabAt(m_frame, 2.0, QStringLiteral("pots"));
     first->SetValue(100);
+    EXPECT_NE(GrabAt(m_frame, 1.0), before);
+}
+
+TEST_F(GalleryTest, MicroSliders)
+{
+    auto* layout = new QHBoxLayout(&m_frame);
+    layout->setSpacing(16);
+    const auto pan = std::make_shared<Vt::Common::IndexFormatter>(-7, 7, 0, "D");
+    MicroSlider* sliders[4];
+    const int values[] = {0, -5, 7, 3};
+    for (int i = 0; i < 4; ++i) {
+        sliders[i] = new MicroSlider(&m_frame);
+        sliders[i]->SetFormatter(pan);
+        sliders[i]->SetValueProperty(values[i]);
+        sliders[i]->setFixedWidth(90);
+        layout->addWidget(sliders[i]);
+    }
+    sliders[2]->SetHasText(false);
+    sliders[3]->setEnabled(false);
+    m_frame.show();
+    m_frame.adjustSize();
+
+    const QImage before = GrabAt(m_frame, 1.0, QStringLiteral("sliders"));
+    GrabAt(m_frame, 2.0, QStringLiteral("sliders"));
+    sliders[0]->SetValueProperty(4);
     EXPECT_NE(GrabAt(m_frame, 1.0), before);
 }
 
