@@ -1,0 +1,60 @@
+#pragma once
+// The model-side mirror of one device's settings: it owns the status receiver, the unit state
+// and the Dante channel names, and dispatches each received report to the state that owns it.
+// Device modules derive from it, handle their own report types (4 and up) and hand every other
+// type to this base.
+#include "vt/device/models/DeviceInfo.h"
+#include "vt/device/models/IDeviceState.h"
+#include "vt/device/models/impl/DanteChannelNamesState.h"
+#include "vt/device/models/impl/StatusReceiver.h"
+#include "vt/device/models/impl/UnitState.h"
+
+#include <memory>
+
+namespace Vt::Device::Models::Impl
+{
+
+class DeviceState : public IDeviceState
+{
+public:
+    DeviceState(std::unique_ptr<Impl::StatusReceiver> statusReceiver, const DeviceInfo& deviceInfo);
+    ~DeviceState() override = default;
+    DeviceState(const DeviceState&) = delete;
+    DeviceState& operator=(const DeviceState&) = delete;
+
+    const Vt::Lib::Event<std::int32_t>& OnPresetApplied() const override;
+    const Vt::Lib::Event<std::span<const std::uint8_t>>& OnLegacyPresetReceived() const override
+    {
+        return m_onLegacyPresetReceived;
+    }
+    Impl::StatusReceiver& StatusReceiver() override { return *m_statusReceiver; }
+    Impl::UnitState& UnitState() override { return m_unitState; }
+    Impl::DanteChannelNamesState& DanteChannelNamesState() override { return m_danteChannelNamesState; }
+
+    bool IsLegacy() const { return m_isLegacy; }
+    bool IsFake() const { return m_isFake; }
+
+    // A status payload (network receive thread).
+    void ParseStatus(const Vt::Lib::NativeReader& reader) { m_statusReceiver->Parse(reader); }
+
+    // One report block (network receive thread): its type, the generation the device gave it
+    // and its payload.
+    virtual void ParseReport(std::uint8_t type, std::uint8_t generation,
+                             std::span<const std::uint8_t> payload);
+
+protected:
+    // Whether a report differs from the generation last accepted for its type.
+    bool IsChanged(std::uint8_t type, std::uint8_t generation) const;
+    // Accepts the generation: the report is no longer asked for until it changes again.
+    void Confirm(std::uint8_t type, std::uint8_t generation);
+
+private:
+    std::unique_ptr<Impl::StatusReceiver> m_statusReceiver;
+    Impl::UnitState m_unitState;
+    bool m_isLegacy;
+    bool m_isFake;
+    Vt::Lib::Event<std::span<const std::uint8_t>> m_onLegacyPresetReceived;
+    Impl::DanteChannelNamesState m_danteChannelNamesState;
+};
+
+} // namespace Vt::Device::Models::Impl

@@ -1,0 +1,105 @@
+#include "vt/device/models/impl/StatusReceiver.h"
+
+#include "vt/device/models/protocol/raw/Status.h"
+#include "vt/lib/ByteOrder.h"
+
+namespace Vt::Device::Models::Impl
+{
+
+using Protocol::Raw::Status;
+
+StatusReceiver::StatusReceiver(std::int32_t deviceStatusSize, std::int32_t numDeviceReports)
+    : m_deviceStatusSize(deviceStatusSize < 0 ? 0 : deviceStatusSize),
+      m_totalReportTableSize(((numDeviceReports < 0 ? 0 : numDeviceReports) + 7) & ~3),
+      m_numReportTypes(static_cast<std::int32_t>(Status::NumReportTypes) +
+                       (numDeviceReports < 0 ? 0 : numDeviceReports)),
+      m_reportGenerations(
+          std::make_unique<std::atomic<std::int32_t>[]>(static_cast<std::size_t>(m_numReportTypes)))
+{
+    // Every report but the preset generation counts as changed at the first status.
+    m_reportGenerations[0].store(0);
+    for (std::int32_t i = 1; i < m_numReportTypes; ++i)
+        m_reportGenerations[i].store(-1);
+}
+
+std::int32_t StatusReceiver::GetReportGeneration(std::int32_t reportType) const
+{
+    if (reportType < 0 || reportType >= m_numReportTypes)
+        return -1;
+    return m_reportGenerations[reportType].load();
+}
+
+void StatusReceiver::ConfirmReportReceived(std::int32_t reportType, std::uint8_t generation)
+{
+    if (reportType < 0 || reportType >= m_numReportTypes)
+        return;
+    m_reportGenerations[reportType].store(generation);
+}
+
+void StatusReceiver::Parse(const Vt::Lib::NativeReader& reader)
+{
+    Parse(reader.ConsumeAll());
+}
+
+void StatusReceiver::Parse(std::span<const std::uint8_t> payload)
+{
+    const std::size_t tableSize = static_cast<std::size_t>(m_totalReportTableSize);
+    const std::size_t blockSize = static_cast<std::size_t>(m_deviceStatusSize);
+    if (payload.size() < Status::Size + tableSize + blockSize)
+        return;
+    const auto flags = Vt::Lib::ByteOrder::LoadLe<std::uint32_t>(payload, 0);
+    const auto table = payload.subspan(Status::Size, tableSize);
+    const auto block = payload.subspan(Status::Size + tableSize, blockSize);
+
+    const bool forced = m_forceUpdate.exchange(0) == 1;
+    const std::uint32_t difference = forced ? 0xFFFFFFFFu : (m_deviceFlags.load() ^ flags);
+    m_flagsDifference.store(difference);
+    m_deviceFlags.store(flags);
+
+    if ((difference & Status::IdentifyMask) != 0)
+    {
+        const StatusArgs args{StatusArgs::Opcode::Identify, flags & Status::IdentifyMask};
+        m_ui.Invoke([this, args] { m_onStatus.Raise(args); });
+    }
+    if ((difference & Status::ClockLockMask) != 0)
+    {
+        const StatusArgs args{StatusArgs::Opcode::ClockLock, flags & Status::ClockLockMask};
+        m_ui.Invoke([this, args] { m_onStatus.Raise(args); });
+    }
+
+    std::int32_t budget = cBudget;
+    for (std::int32_t type = 0; type < m_numReportTypes; ++type)
+    {
+        const std::int32_t generation = table[static_cast<std::size_t>(type)];
+        if (!forced && generation == m_reportGenerations[type].load())
+            continue;
+        if (type == 0)
+        {
+            m_reportGenerations[0].store(generation);
+            ReportPresetApplied(generation);
+            continue;
+        }
+        // The stored generation changes only once the report itself has been taken.
+        OnReportGenerationChanged(type);
+        if (--budget == 0)
+            break;
+    }
+
+    Parse(block, forced);
+}
+
+void StatusReceiver::Parse(std::span<const std::uint8_t>, bool)
+{
+}
+
+void StatusReceiver::OnReportGenerationChanged(std::int32_t reportType)
+{
+    m_ui.Invoke([this, reportType] { m_onReportMissing.Raise(reportType); });
+}
+
+void StatusReceiver::ReportPresetApplied(std::int32_t generation)
+{
+    m_ui.Invoke([this, generation] { m_onPresetApplied.Raise(generation); });
+}
+
+} // namespace Vt::Device::Models::Impl

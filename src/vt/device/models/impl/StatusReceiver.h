@@ -1,0 +1,73 @@
+#pragma once
+// Reads the status packets of one open device: the two system flags, one generation byte per
+// report type (changed reports are asked for, at most two per packet, lower types first) and a
+// model-specific block that the device module's override of Parse reads.
+#include "vt/device/models/IStatusReceiver.h"
+#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/lib/NativeReader.h"
+
+#include <atomic>
+#include <memory>
+#include <span>
+
+namespace Vt::Device::Models::Impl
+{
+
+class StatusReceiver : public IStatusReceiver
+{
+public:
+    ~StatusReceiver() override = default;
+    StatusReceiver(const StatusReceiver&) = delete;
+    StatusReceiver& operator=(const StatusReceiver&) = delete;
+
+    const Vt::Lib::Event<StatusArgs>& OnStatus() const override { return m_onStatus; }
+    const Vt::Lib::Event<std::int32_t>& OnReportMissing() const override { return m_onReportMissing; }
+    // The new preset generation; raised on the UI thread.
+    const Vt::Lib::Event<std::int32_t>& OnPresetApplied() const { return m_onPresetApplied; }
+
+    std::int32_t GetReportGeneration(std::int32_t reportType) const override;
+    void InvalidateCache() override { m_forceUpdate.store(1); }
+
+    std::uint32_t DeviceFlags() const { return m_deviceFlags.load(); }
+    std::uint32_t FlagsDifference() const { return m_flagsDifference.load(); }
+
+    // One status payload, read from just behind the packet header (network receive thread).
+    void Parse(const Vt::Lib::NativeReader& reader);
+    void Parse(std::span<const std::uint8_t> payload);
+
+    // Stores the generation of a report once it has been parsed and taken.
+    void ConfirmReportReceived(std::int32_t reportType, std::uint8_t generation);
+
+    std::int32_t NumReportTypes() const { return m_numReportTypes; }
+
+protected:
+    StatusReceiver(std::int32_t deviceStatusSize, std::int32_t numDeviceReports);
+
+    // The model block of exactly deviceStatusSize bytes. The base reads nothing.
+    virtual void Parse(std::span<const std::uint8_t> modelBlock, bool force);
+    // The base raises OnReportMissing on the UI thread; overrides call it.
+    virtual void OnReportGenerationChanged(std::int32_t reportType);
+
+    // Runs work on the UI thread (inline when already there) unless this receiver is gone.
+    const UiInvoker& Ui() const { return m_ui; }
+
+private:
+    void ReportPresetApplied(std::int32_t generation);
+
+    static constexpr std::uint32_t cNumSystemFlags = 2;
+    static constexpr std::int32_t cBudget = 2;
+
+    const std::int32_t m_deviceStatusSize;
+    const std::int32_t m_totalReportTableSize;
+    const std::int32_t m_numReportTypes;
+    std::unique_ptr<std::atomic<std::int32_t>[]> m_reportGenerations;
+    std::atomic<std::uint32_t> m_deviceFlags{0};
+    std::atomic<std::uint32_t> m_flagsDifference{0};
+    std::atomic<std::uint32_t> m_forceUpdate{0};
+    Vt::Lib::Event<StatusArgs> m_onStatus;
+    Vt::Lib::Event<std::int32_t> m_onPresetApplied;
+    Vt::Lib::Event<std::int32_t> m_onReportMissing;
+    UiInvoker m_ui;
+};
+
+} // namespace Vt::Device::Models::Impl

@@ -1,0 +1,25 @@
+#pragma once
+// Hands work to the UI thread for an object that may be destroyed before the work runs: the
+// work is skipped once the invoker (a member of that object) is gone. Objects are destroyed on
+// the UI thread, so the check and the work cannot race with the destruction.
+#include <functional>
+#include <memory>
+
+namespace Vt::Device::Models::Impl
+{
+
+class UiInvoker
+{
+public:
+    UiInvoker() = default;
+    UiInvoker(const UiInvoker&) = delete;
+    UiInvoker& operator=(const UiInvoker&) = delete;
+
+    // Inline when called on the UI thread, otherwise queued.
+    void Invoke(std::function<void()> work) const;
+
+private:
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace Vt::Device::Models::Impl
