@@ -1,6 +1,8 @@
 // The meters drawn at 100 % and 200 % over the dark theme; with TC_GRAB_DIR set the pictures
 // are kept for a look.
 #include "../Grab.h"
+#include "vt/controls/LedBar.h"
+#include "vt/controls/OnOffIndicator.h"
 #include "vt/controls/Theme.h"
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/BarMeter.h"
@@ -133,6 +135,32 @@ TEST_F(MeterGalleryTest, ArcMeters)
 
     GrabAt(m_frame, 1.0, QStringLiteral("arcmeters"));
     GrabAt(m_frame, 2.0, QStringLiteral("arcmeters"));
+}
+
+TEST_F(MeterGalleryTest, LedBarsAndIndicators)
+{
+    std::vector<std::uint32_t> thresholds;
+    for (std::uint32_t i = 0; i < 15; ++i)
+        thresholds.push_back(255 - 6 * i);
+    const std::uint32_t levels[] = {255, 225, 190, 0};
+    for (std::uint32_t level : levels)
+    {
+        auto* bar = Add<LedBar>();
+        bar->ApplyTemplate();
+        bar->SetThresholds(thresholds);
+        bar->SetValue(level);
+    }
+    auto* masked = Add<LedBar>();
+    masked->ApplyTemplate();
+    masked->SetSegments(0b101010101010101);
+    auto* on = Add<OnOffIndicator>();
+    on->setFixedSize(14, 14);
+    on->SetIsOn(true);
+    auto* off = Add<OnOffIndicator>();
+    off->setFixedSize(14, 14);
+    m_frame.adjustSize();
+    GrabAt(m_frame, 1.0, QStringLiteral("ledbars"));
+    GrabAt(m_frame, 2.0, QStringLiteral("ledbars"));
 }
 
 } // namespace
