@@ -1,0 +1,128 @@
+// One page tick of 256 level meters: every meter is given a new level on each channel, then
+// the window paints what changed (offscreen platform). Run: bench/meters_bench.
+#include "vt/controls/meters/ArcMeter.h"
+#include "vt/controls/meters/BarMeter.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace Vt::Controls;
+
+constexpr int cNumMeters = 256;
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "meters_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* s_app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *s_app;
+}
+
+// A page of meters in a grid, shown and painted once.
+template <typename Meter>
+class Page
+{
+public:
+    explicit Page(std::function<void(Meter&)> setUp)
+    {
+        auto* grid = new QGridLayout(&m_window);
+        grid->setSpacing(4);
+        for (int i = 0; i < cNumMeters; ++i)
+        {
+            auto* meter = new Meter(&m_window);
+            setUp(*meter);
+            grid->addWidget(meter, i / 32, i % 32);
+            m_meters.push_back(meter);
+        }
+        m_window.show();
+        QApplication::processEvents();
+    }
+
+    std::vector<Meter*>& Meters() { return m_meters; }
+
+private:
+    QApplication& m_app = App();
+    QWidget m_window;
+    std::vector<Meter*> m_meters;
+};
+
+// Programme-like levels: mostly between -40 and 0 dBFS, a new value every tick.
+class Levels
+{
+public:
+    std::uint32_t Next() { return m_distribution(m_generator); }
+
+private:
+    std::mt19937 m_generator{42};
+    std::uniform_int_distribution<std::uint32_t> m_distribution{175, 255};
+};
+
+template <typename Meter>
+void Tick(benchmark::State& state, Page<Meter>& page, bool steady)
+{
+    Levels levels;
+    for (auto _ : state)
+    {
+        for (Meter* meter : page.Meters())
+        {
+            meter->SetValueL(steady ? 200 : levels.Next());
+            meter->SetValueR(steady ? 200 : levels.Next());
+        }
+        QApplication::processEvents();
+    }
+    state.counters["meters"] = cNumMeters;
+}
+
+void BarMeters(benchmark::State& state)
+{
+    Page<BarMeter> page([](BarMeter& m) { m.SetIsStereo(true); });
+    Tick(state, page, false);
+}
+
+void LabelledBarMeters(benchmark::State& state)
+{
+    Page<BarMeter> page([](BarMeter& m) {
+        m.SetIsStereo(true);
+        m.SetLabelsPosition(MeterLabelsPosition::Center);
+    });
+    Tick(state, page, false);
+}
+
+void ArcMeters(benchmark::State& state)
+{
+    Page<ArcMeter> page([](ArcMeter& m) {
+        m.SetWidth(48);
+        m.SetHeight(48);
+        m.SetIsStereo(true);
+    });
+    Tick(state, page, false);
+}
+
+void SteadyBarMeters(benchmark::State& state)
+{
+    Page<BarMeter> page([](BarMeter& m) { m.SetIsStereo(true); });
+    Tick(state, page, true);
+}
+
+BENCHMARK(BarMeters)->Unit(benchmark::kMillisecond);
+BENCHMARK(LabelledBarMeters)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArcMeters)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyBarMeters)->Unit(benchmark::kMillisecond);
+
+} // namespace
