@@ -1,6 +1,7 @@
 #include "vt/controls/Theme.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyleFactory>
 
 namespace Vt::Controls {
@@ -65,19 +66,28 @@ void FillDarkTheme(Theme& t)
     }
 
     // Compact inputs of the panels.
+    const QString text = t.Color(QStringLiteral("brushTextNormal")).name();
+    const QString disabled = t.Color(QStringLiteral("brushTextDisabled")).name();
+    const QString borders = t.Color(QStringLiteral("brushBorders")).name();
+    const QString accent = t.Color(QStringLiteral("brushAccent")).name();
+    const QString edit = t.Color(QStringLiteral("brushEditBackground")).name();
     t.Set(QStringLiteral("textBoxCompactHeight"), 22.0);
+    // The combo box keeps the widget style's own drawing over the theme's palette (a style
+    // sheet would make Qt draw its arrow button unstyled).
+    QFont compact;
+    compact.setPixelSize(11);
     t.Set(QStringLiteral("comboBoxCompactStyle"),
-          QVariant::fromValue(Vt::Controls::Style{
-              {"minimumHeight", 22},
-              {"maximumHeight", 22},
-              {"styleSheet",
-               QStringLiteral("QComboBox { font-size: 11px; padding: 0px 6px; }")}}));
+          QVariant::fromValue(Vt::Controls::Style{{"minimumHeight", 22}, {"maximumHeight", 22}, {"font", compact}}));
     t.Set(QStringLiteral("textBoxCompactStyle"),
           QVariant::fromValue(Vt::Controls::Style{
               {"minimumHeight", 22},
               {"maximumHeight", 22},
               {"styleSheet",
-               QStringLiteral("QLineEdit { font-size: 11px; padding: 0px 4px; }")}}));
+               QStringLiteral("QLineEdit { font-size: 11px; padding: 0px 4px; color: %1; background: %2;"
+                              " border: 1px solid %3; border-radius: 2px; selection-background-color: %4; }"
+                              " QLineEdit:focus { border-color: %4; }"
+                              " QLineEdit:disabled { color: %5; }")
+                   .arg(text, edit, borders, accent, disabled)}}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // state differs, and with TC_GRAB_DIR set they are kept for a look.
 #include "vt/controls/ControlPanel.h"
 #include "vt/controls/Dial.h"
+#include "vt/controls/InputControl.h"
 #include "vt/controls/MicroSlider.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/PotControl.h"
@@ -188,6 +189,35 @@ TEST_F(GalleryTest, MicroSliders)
     const QImage before = GrabAt(m_frame, 1.0, QStringLiteral("sliders"));
     GrabAt(m_frame, 2.0, QStringLiteral("sliders"));
     sliders[0]->SetValueProperty(4);
+    EXPECT_NE(GrabAt(m_frame, 1.0), before);
+}
+
+TEST_F(GalleryTest, InputControls)
+{
+    auto* layout = new QHBoxLayout(&m_frame);
+    layout->setSpacing(20);
+    const auto gain = std::make_shared<Vt::Common::LinearFormatter>(0, 60, 1.0, 0.0, false, "F1");
+    const QStringList modes{QStringLiteral("Mic"), QStringLiteral("Line"), QStringLiteral("Hi-Z")};
+    auto* horizontal = new InputControl(&m_frame);
+    horizontal->SetItems(modes);
+    horizontal->SetPotFormatter(gain);
+    horizontal->SetInputModeProperty(0);
+    horizontal->SetValue(32);
+    auto* vertical = new InputControl(&m_frame);
+    vertical->SetOrientation(Qt::Vertical);
+    vertical->SetItems(modes);
+    vertical->SetPotFormatter(gain);
+    vertical->SetInputModeProperty(1);
+    vertical->SetValue(12);
+    vertical->SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialOrange")));
+    layout->addWidget(horizontal, 0, Qt::AlignTop);
+    layout->addWidget(vertical, 0, Qt::AlignTop);
+    m_frame.show();
+    m_frame.adjustSize();
+
+    const QImage before = GrabAt(m_frame, 1.0, QStringLiteral("inputcontrols"));
+    GrabAt(m_frame, 2.0, QStringLiteral("inputcontrols"));
+    horizontal->SetInputModeProperty(2);
     EXPECT_NE(GrabAt(m_frame, 1.0), before);
 }
 
