@@ -7,6 +7,7 @@
 #include "vt/controls/ViewStackPanel.h"
 #include "vt/lib/Notifier.h"
 #include "vt/lib/ObservableCollection.h"
+#include "vt/lib/SortedObservableCollection.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -130,6 +131,21 @@ TEST_F(TemplatorTest, FollowsAddsRemovesAndResets)
     EXPECT_EQ(Texts(m_panel), Strings{});
     m_items.Add("bus");
     EXPECT_EQ(Texts(m_panel), Strings{"bus"});
+}
+
+TEST_F(TemplatorTest, FollowsASortedListsInsertsUpdatesAndRemovals)
+{
+    Lib::SortedObservableCollection<std::string> sorted;
+    for (const char* name : {"Bass", "Drums", "Vocals"})
+        sorted.Add(name);
+    Templator<std::string>::SetDataTemplate(m_panel, &Make);
+    Templator<std::string>::SetItemsSource(m_panel, &sorted);
+    sorted.Add("Guitar");
+    EXPECT_EQ(Texts(m_panel), (Strings{"Bass", "Drums", "Guitar", "Vocals"}));
+    sorted.UpdateAt("Drums 2", 1);
+    EXPECT_EQ(Texts(m_panel), (Strings{"Bass", "Drums 2", "Guitar", "Vocals"}));
+    sorted.RemoveUnique("Guitar");
+    EXPECT_EQ(Texts(m_panel), (Strings{"Bass", "Drums 2", "Vocals"}));
 }
 
 TEST_F(TemplatorTest, UnsettingTheSourceStopsFollowingAndKeepsTheViews)
