@@ -1,0 +1,186 @@
+#include "vt/products/ProductManager.h"
+
+#include "platform/HttpClient.h"
+#include "platform/Url.h"
+#include "vt/common/Defs.h"
+#include "vt/common/UiContext.h"
+#include "vt/lib/Logger.h"
+#include "vt/products/ProductDirectory.h"
+#include "vt/products/ProductTable.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Vt::Products {
+
+using Vt::Common::UiContext;
+using Vt::Lib::Logger;
+
+namespace {
+
+bool IsWebOrigin(const std::optional<std::string>& origin)
+{
+    return origin && (origin->starts_with("http://") || origin->starts_with("https://"));
+}
+
+std::string Trimmed(std::string text)
+{
+    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && white(text.back()))
+        text.pop_back();
+    const auto first = std::find_if_not(text.begin(), text.end(), white);
+    text.erase(text.begin(), first);
+    return text;
+}
+
+} // namespace
+
+void ProductManager::InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter)
+{
+    setter.Initialise<std::string>(cFirmwareBaseUrlKey, std::string());
+}
+
+std::unique_ptr<ProductManager> ProductManager::Create(std::string baseUrl, Platform::UiTimerFactory& timers)
+{
+    return std::make_unique<ProductManager>(std::move(baseUrl), std::make_shared<Platform::HttpClient>(cRequestTimeout),
+                                            timers);
+}
+
+ProductManager::ProductManager(std::string baseUrl, std::shared_ptr<Platform::IHttpClient> httpClient,
+                               Platform::UiTimerFactory& timers)
+    : m_baseUrl(Trimmed(std::move(baseUrl))), m_httpClient(std::move(httpClient)),
+      m_retryTimer(timers.CreateTimer()), m_productInfos(ProductTable::CreateRows())
+{
+    if (!m_baseUrl.empty()) {
+        // The base names a folder: relative paths go below it, not beside it.
+        if (m_baseUrl.back() != '/')
+            m_baseUrl += '/';
+        m_origin = Platform::Url::Origin(m_baseUrl);
+        if (IsWebOrigin(m_origin))
+            m_directoryUrl = Platform::Url::Resolve(m_baseUrl, Vt::Common::Defs::DirFile);
+    }
+    m_retryTimer->SetInterval(cRetryDelayMs);
+    m_retryTimer->SetTick([this] {
+        m_retryTimer->Stop();
+        ReadDirectoryOnce();
+    });
+}
+
+ProductManager::~ProductManager()
+{
+    m_alive.reset();
+    m_retryTimer->Stop();
+    m_httpClient->CancelPendingRequests();
+}
+
+std::vector<std::shared_ptr<const IProductInfo>> ProductManager::ProductInfos() const
+{
+    return {m_productInfos.begin(), m_productInfos.end()};
+}
+
+std::shared_ptr<const IProductInfo> ProductManager::GetInfo(std::uint32_t productId) const
+{
+    const auto found = std::find_if(m_productInfos.begin(), m_productInfos.end(),
+                                    [&](const auto& row) { return row->ProductId() == productId; });
+    return found == m_productInfos.end() ? nullptr : *found;
+}
+
+void ProductManager::FetchProductInfos()
+{
+    if (m_fetching || m_hasInfos)
+        return;
+    if (!m_directoryUrl) {
+        Logger::Log(m_baseUrl.empty()
+                        ? "No firmware base URL is set: the product directory is not fetched"
+                        : "The firmware base URL \"" + m_baseUrl
+                              + "\" is not an http or https address: the product directory is not fetched");
+        return;
+    }
+    m_fetching = true;
+    ReadDirectoryOnce();
+}
+
+void ProductManager::ReadDirectoryOnce()
+{
+    ReadDirectory([this, alive = std::weak_ptr<int>(m_alive)](bool ok) {
+        if (alive.expired())
+            return;
+        if (!ok) {
+            m_retryTimer->Start();
+            return;
+        }
+        m_fetching = false;
+        m_hasInfos = true;
+        m_onInfosUpdated.Raise();
+    });
+}
+
+void ProductManager::ReadDirectory(std::function<void(bool)> done)
+{
+    m_httpClient->Get(*m_directoryUrl, [this, alive = std::weak_ptr<int>(m_alive),
+                                        done = std::move(done)](Platform::HttpResponse response) {
+        UiContext::Enqueue([this, alive, done, response = std::move(response)] {
+            bool ok = false;
+            if (!alive.expired() && response.IsSuccess()) {
+                const std::string text(response.body.begin(), response.body.end());
+                ok = ProductDirectory::Parse(text, m_productInfos);
+            }
+            done(ok);
+        });
+    });
+}
+
+Vt::Lib::Task<bool> ProductManager::RefreshProductInfos()
+{
+    if (!m_hasInfos)
+        return Vt::Lib::Task<bool>::FromResult(false);
+    Vt::Lib::TaskCompletionSource<bool> result;
+    ReadDirectory([result](bool ok) mutable { result.SetResult(ok); });
+    return result.GetTask();
+}
+
+std::optional<std::string> ProductManager::FirmwareUrl(const std::string& path) const
+{
+    const auto url = Platform::Url::Resolve(m_baseUrl, path);
+    if (!url || Platform::Url::Origin(*url) != m_origin) {
+        Logger::Log("Refused the firmware path \"" + path + "\": it does not lie on " + m_origin.value_or(m_baseUrl));
+        return std::nullopt;
+    }
+    return url;
+}
+
+Vt::Lib::Task<IProductManager::Firmware> ProductManager::GetFirmware(std::uint32_t productId, FirmwareType type)
+{
+    using Result = Vt::Lib::Task<Firmware>;
+    if (!m_hasInfos)
+        return Result::FromResult(std::nullopt);
+    const auto found = std::find_if(m_productInfos.begin(), m_productInfos.end(),
+                                    [&](const auto& row) { return row->ProductId() == productId; });
+    if (found == m_productInfos.end())
+        return Result::FromResult(std::nullopt);
+    const std::string& path = (*found)->FirmwarePath(type);
+    if (path.empty())
+        return Result::FromResult(std::nullopt);
+    const auto url = FirmwareUrl(path);
+    if (!url)
+        return Result::FromResult(std::nullopt);
+
+    Vt::Lib::TaskCompletionSource<Firmware> result;
+    m_httpClient->Get(*url, [result](Platform::HttpResponse response) {
+        UiContext::Enqueue([result, response = std::move(response)]() mutable {
+            if (response.IsSuccess())
+                result.SetResult(Firmware(std::move(response.body)));
+            else
+                result.SetResult(Firmware());
+        });
+    });
+    return result.GetTask();
+}
+
+void ProductManager::Cancel()
+{
+    if (m_hasInfos)
+        m_httpClient->CancelPendingRequests();
+}
+
+} // namespace Vt::Products

@@ -1,0 +1,308 @@
+#include "vt/products/ProductManager.h"
+
+#include "platform/HttpClient.h"
+#include "support/LocalHttpServer.h"
+#include "support/MemorySettings.h"
+#include "support/ManualClock.h"
+#include "support/ManualDispatcher.h"
+#include "vt/common/UiContext.h"
+#include "vt/lib/ILogViewerVm.h"
+#include "vt/lib/Logger.h"
+#include "vt/products/ProductIds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Platform::ManualClock;
+using Platform::ManualDispatcher;
+using TestSupport::LocalHttpServer;
+using Vt::Common::UiContext;
+using Vt::Products::FirmwareType;
+using Vt::Products::IProductManager;
+using Vt::Products::ProductIds;
+using Vt::Products::ProductManager;
+
+constexpr auto cWait = 10s;
+
+// Keeps the log lines as they are logged.
+class RecordingLog : public Vt::Lib::ILogViewerVm
+{
+public:
+    const Vt::Lib::ObservableCollection<std::string>& Messages() const override { return m_unused; }
+    bool IsEnabled() const override { return true; }
+    void SetIsEnabled(bool) override {}
+    void Clear() override {}
+    void Add(std::string message) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines.push_back(std::move(message));
+    }
+    std::vector<std::string> Lines() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+    Vt::Lib::ObservableCollection<std::string> m_unused;
+};
+
+// Records the requests and never completes them.
+class RecordingHttpClient : public Platform::IHttpClient
+{
+public:
+    void Get(std::string url, Completion) override { urls.push_back(std::move(url)); }
+    void CancelPendingRequests() override { ++cancels; }
+    std::vector<std::string> urls;
+    int cancels = 0;
+};
+
+class ProductManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UiContext::Initialise(m_dispatcher);
+        Vt::Lib::Logger::Attach(m_log);
+    }
+    void TearDown() override
+    {
+        UiContext::Initialise(nullptr);
+        Vt::Lib::Logger::ResetForTesting();
+    }
+
+    std::unique_ptr<ProductManager> Make(std::chrono::milliseconds timeout = 5s)
+    {
+        return std::make_unique<ProductManager>(m_server.BaseUrl() + "Software/Dante",
+                                                std::make_shared<Platform::HttpClient>(timeout), m_clock);
+    }
+
+    // Runs on the UI thread what the HTTP worker handed over.
+    void Deliver()
+    {
+        ASSERT_TRUE(m_dispatcher->WaitForPending(1, cWait));
+        m_dispatcher->RunAll();
+    }
+
+    std::shared_ptr<ManualDispatcher> m_dispatcher = std::make_shared<ManualDispatcher>();
+    std::shared_ptr<RecordingLog> m_log = std::make_shared<RecordingLog>();
+    ManualClock m_clock;
+    LocalHttpServer m_server;
+};
+
+constexpr const char* cDirPath = "/Software/Dante/updater/dir.txt";
+
+TEST_F(ProductManagerTest, FetchReadsTheServedDirectoryAndAnnouncesItOnce)
+{
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("; current firmware\n"
+                                                        "\n"
+                                                        "b1:1:1.2.3:firmware/unit-b.dfu ; test build\n"
+                                                        "ff:0:1.0.0:not-ours.dnt\n"
+                                                        "3:3:1.0.0:no-such-kind.bin\n"));
+    auto manager = Make();
+    int announced = 0;
+    auto sub = manager->OnInfosUpdated().Subscribe([&] { ++announced; });
+    manager->FetchProductInfos();
+    manager->FetchProductInfos(); // one background fetch at a time
+    Deliver();
+
+    EXPECT_TRUE(manager->HasInfos());
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(m_server.RequestCount(cDirPath), 1);
+    const auto unitB = manager->GetInfo(ProductIds::TarnB);
+    ASSERT_NE(unitB, nullptr);
+    EXPECT_EQ(unitB->DfuVersion(), 0x1203u);
+    EXPECT_EQ(unitB->DfuPath(), "firmware/unit-b.dfu");
+    EXPECT_EQ(manager->GetInfo(ProductIds::Solvane)->Dfu2Path(), "");
+    EXPECT_EQ(manager->GetInfo(ProductIds::Halvek8), nullptr);
+    EXPECT_EQ(manager->ProductInfos().size(), 15u);
+}
+
+TEST_F(ProductManagerTest, AFailedReadIsRetriedEveryThreeSeconds)
+{
+    // First a 404, then a directory with a bad line, then a good one.
+    auto manager = Make();
+    int announced = 0;
+    auto sub = manager->OnInfosUpdated().Subscribe([&] { ++announced; });
+    manager->FetchProductInfos();
+    Deliver();
+    EXPECT_FALSE(manager->HasInfos());
+
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("3:0:1.0.0:solvane.dnt\n3:0:16.0.0:bad.dnt\n"));
+    m_clock.Advance(2999);
+    EXPECT_EQ(m_server.RequestCount(cDirPath), 1);
+    m_clock.Advance(1);
+    Deliver();
+    EXPECT_EQ(m_server.RequestCount(cDirPath), 2);
+    EXPECT_FALSE(manager->HasInfos());
+    EXPECT_EQ(manager->GetInfo(ProductIds::Solvane)->DntPath(), "solvane.dnt") << "lines before the bad one stay";
+
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer(""));
+    m_clock.Advance(3000);
+    Deliver();
+    EXPECT_TRUE(manager->HasInfos());
+    EXPECT_EQ(announced, 1);
+    m_clock.Advance(30000);
+    EXPECT_EQ(m_server.RequestCount(cDirPath), 3) << "no retry after a success";
+    EXPECT_TRUE(m_log->Lines().empty()) << "directory failures are silent";
+}
+
+TEST_F(ProductManagerTest, AServerThatNeverAnswersTimesOutAndIsRetried)
+{
+    m_server.SetRoute(cDirPath, LocalHttpServer::Silent());
+    auto manager = Make(300ms);
+    manager->FetchProductInfos();
+    Deliver();
+    EXPECT_FALSE(manager->HasInfos());
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("3:0:1.0.0:solvane.dnt\n"));
+    m_clock.Advance(3000);
+    Deliver();
+    EXPECT_TRUE(manager->HasInfos());
+}
+
+TEST_F(ProductManagerTest, DownloadsFirmwareBelowTheBaseAndRefusesOtherHosts)
+{
+    const std::string image("\x00\x01\xFFimage", 8);
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:firmware/unit-b.dfu\n"
+                                                        "3:0:1.0.0:http://elsewhere.example/evil.dnt\n"
+                                                        "6:1:2.0.0:/Software/Dante/firmware/tarnd.dfu\n"));
+    m_server.SetRoute("/Software/Dante/firmware/unit-b.dfu", LocalHttpServer::Answer(image));
+    auto manager = Make();
+    manager->FetchProductInfos();
+    Deliver();
+    ASSERT_TRUE(manager->HasInfos());
+
+    auto download = manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
+    Deliver();
+    ASSERT_TRUE(download.IsCompleted());
+    ASSERT_TRUE(download.Result().has_value());
+    EXPECT_EQ(std::string(download.Result()->begin(), download.Result()->end()), image);
+
+    auto missing = manager->GetFirmware(ProductIds::TarnD, FirmwareType::Dfu); // 404
+    Deliver();
+    EXPECT_EQ(missing.Result(), std::nullopt);
+
+    auto refused = manager->GetFirmware(ProductIds::Solvane, FirmwareType::Dnt);
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_EQ(refused.Result(), std::nullopt);
+    EXPECT_EQ(m_log->Lines().size(), 1u);
+
+    for (auto none : {manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu2),
+                      manager->GetFirmware(ProductIds::Halvek8, FirmwareType::Dfu),
+                      manager->GetFirmware(ProductIds::TarnB, static_cast<FirmwareType>(7))}) {
+        ASSERT_TRUE(none.IsCompleted());
+        EXPECT_EQ(none.Result(), std::nullopt);
+    }
+}
+
+TEST_F(ProductManagerTest, CancelEndsARunningDownloadWithNone)
+{
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:unit-b.dfu\n"));
+    m_server.SetRoute("/Software/Dante/unit-b.dfu", LocalHttpServer::Stalled(std::string(100000, 'x')));
+    auto manager = Make(30s);
+    manager->FetchProductInfos();
+    Deliver();
+
+    auto download = manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
+    ASSERT_TRUE(m_server.WaitForRequests("/Software/Dante/unit-b.dfu", 1, cWait));
+    manager->Cancel();
+    Deliver();
+    ASSERT_TRUE(download.IsCompleted());
+    EXPECT_EQ(download.Result(), std::nullopt);
+}
+
+TEST_F(ProductManagerTest, RefreshReadsAgainWithoutAnnouncing)
+{
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:a.dfu\n"));
+    auto manager = Make();
+    int announced = 0;
+    auto sub = manager->OnInfosUpdated().Subscribe([&] { ++announced; });
+    manager->FetchProductInfos();
+    Deliver();
+
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.4:b.dfu\n"));
+    auto refreshed = manager->RefreshProductInfos();
+    Deliver();
+    EXPECT_TRUE(refreshed.Result());
+    EXPECT_EQ(manager->GetInfo(ProductIds::TarnB)->DfuPath(), "b.dfu");
+
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("gone", 404));
+    auto failed = manager->RefreshProductInfos();
+    Deliver();
+    EXPECT_FALSE(failed.Result());
+    EXPECT_EQ(manager->GetInfo(ProductIds::TarnB)->DfuPath(), "b.dfu");
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ProductManagerTest, BeforeTheFirstReadNothingIsRequested)
+{
+    auto http = std::make_shared<RecordingHttpClient>();
+    ProductManager manager("https://fw.example.net/Software/Dante/", http, m_clock);
+    auto refreshed = manager.RefreshProductInfos();
+    auto firmware = manager.GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
+    manager.Cancel();
+    ASSERT_TRUE(refreshed.IsCompleted());
+    EXPECT_FALSE(refreshed.Result());
+    ASSERT_TRUE(firmware.IsCompleted());
+    EXPECT_EQ(firmware.Result(), std::nullopt);
+    EXPECT_TRUE(http->urls.empty());
+    EXPECT_EQ(http->cancels, 0);
+
+    manager.FetchProductInfos();
+    ASSERT_EQ(http->urls.size(), 1u);
+    EXPECT_EQ(http->urls[0], "https://fw.example.net/Software/Dante/updater/dir.txt");
+}
+
+TEST_F(ProductManagerTest, WithoutABaseUrlNothingIsFetchedAndTheTableStands)
+{
+    for (const char* base : {"", "   ", "ftp://fw.example.net/", "not a url"}) {
+        auto http = std::make_shared<RecordingHttpClient>();
+        ProductManager manager(base, http, m_clock);
+        manager.FetchProductInfos();
+        EXPECT_TRUE(http->urls.empty()) << base;
+        EXPECT_FALSE(manager.HasInfos());
+        EXPECT_EQ(manager.ProductInfos().size(), 15u);
+        m_clock.Advance(10000);
+        EXPECT_TRUE(http->urls.empty()) << base << ": no retries";
+    }
+    EXPECT_EQ(m_log->Lines().size(), 4u);
+    EXPECT_EQ(m_log->Lines()[0], "No firmware base URL is set: the product directory is not fetched");
+}
+
+TEST_F(ProductManagerTest, APendingDownloadCompletesWithNoneWhenTheManagerGoes)
+{
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:unit-b.dfu\n"));
+    m_server.SetRoute("/Software/Dante/unit-b.dfu", LocalHttpServer::Silent());
+    auto manager = Make(30s);
+    manager->FetchProductInfos();
+    Deliver();
+    auto download = manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
+    ASSERT_TRUE(m_server.WaitForRequests("/Software/Dante/unit-b.dfu", 1, cWait));
+    manager.reset();
+    Deliver();
+    ASSERT_TRUE(download.IsCompleted());
+    EXPECT_EQ(download.Result(), std::nullopt);
+}
+
+TEST_F(ProductManagerTest, TheBaseUrlIsASettingThatStartsEmpty)
+{
+    auto container = std::make_shared<Platform::MemorySettings>();
+    Vt::Lib::AppSettings::ChangedEvent changed;
+    Vt::Lib::AppSettings::ISetter setter(container, changed);
+    ProductManager::InitialiseSettings(setter);
+    EXPECT_EQ(setter.Get<std::string>(ProductManager::cFirmwareBaseUrlKey), "");
+    setter.Set<std::string>(ProductManager::cFirmwareBaseUrlKey, "https://fw.example.net/");
+    ProductManager::InitialiseSettings(setter);
+    EXPECT_EQ(setter.Get<std::string>(ProductManager::cFirmwareBaseUrlKey), "https://fw.example.net/");
+}
+
+} // namespace
