@@ -2,13 +2,14 @@
 // current parts {id, part, total words LE16} + data; legacy parts {id, part, 0, 0, type,
 // param, total words LE16} + data.
 #include "vt/device/models/impl/BlockReceiver.h"
+
 #include "vt/device/models/impl/LegacyBlockReceiver.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Device::Models::Impl::BlockReceiver;
 using Vt::Device::Models::Impl::LegacyBlockReceiver;
@@ -19,7 +20,10 @@ constexpr std::uint32_t cUhipPart = 480;
 constexpr std::uint32_t cLegacyPart = 1424;
 
 // The block's byte i is (i * 7 + 3) mod 251, so every misplaced byte shows.
-std::uint8_t BlockByte(std::size_t i) { return static_cast<std::uint8_t>((i * 7 + 3) % 251); }
+std::uint8_t BlockByte(std::size_t i)
+{
+    return static_cast<std::uint8_t>((i * 7 + 3) % 251);
+}
 
 Bytes CurrentPart(std::uint8_t id, std::uint8_t part, std::uint32_t totalBytes, std::uint32_t partSize,
                   std::uint32_t dataBytes)
@@ -172,7 +176,13 @@ Bytes LegacyPart(std::uint8_t id, std::uint8_t part, std::uint8_t type, std::uin
                  std::uint32_t totalBytes, std::uint32_t dataBytes)
 {
     const std::uint16_t words = static_cast<std::uint16_t>(totalBytes / 4);
-    Bytes b{id, part, 0, 0, type, param, static_cast<std::uint8_t>(words & 0xFF),
+    Bytes b{id,
+            part,
+            0,
+            0,
+            type,
+            param,
+            static_cast<std::uint8_t>(words & 0xFF),
             static_cast<std::uint8_t>(words >> 8)};
     for (std::uint32_t i = 0; i < dataBytes; ++i)
         b.push_back(BlockByte(part * cLegacyPart + i));

@@ -1,11 +1,11 @@
 #include "vt/device/models/impl/BlockSerialiser.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Device::Models::Impl::BlockSerialiser;
 using Bytes = std::vector<std::uint8_t>;

@@ -1,14 +1,15 @@
 #include "vt/device/models/protocol/PacketCodec.h"
+
 #include "vt/device/models/protocol/Utils.h"
 #include "vt/lib/RangeError.h"
 #include "vt/lib/Utils.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Device::Models::Protocol;
 using Vt::Lib::NativeBuffer;
@@ -18,8 +19,8 @@ using Vt::Lib::NativeReader;
 class TestCodec : public PacketCodec
 {
 public:
-    using PacketCodec::PacketCodec;
     using PacketCodec::IsSendPending;
+    using PacketCodec::PacketCodec;
     using PacketCodec::TxBuffer;
 
     std::vector<TransactionType> blockTypes;
@@ -70,10 +71,11 @@ class PacketCodecTest : public ::testing::Test
 {
 protected:
     PacketCodecTest()
-        : m_status(m_codec.OnStatus().Subscribe([this](const NativeReader& r) { m_seen.push_back(Read(r)); })),
-          m_report(m_codec.OnReport().Subscribe([this](std::span<const std::uint8_t> block) {
-              m_seen.push_back("report:" + std::to_string(block.size()));
-          }))
+        : m_status(
+              m_codec.OnStatus().Subscribe([this](const NativeReader& r) { m_seen.push_back(Read(r)); })),
+          m_report(
+              m_codec.OnReport().Subscribe([this](std::span<const std::uint8_t> block)
+                                           { m_seen.push_back("report:" + std::to_string(block.size())); }))
     {
     }
 
@@ -131,14 +133,16 @@ TEST_F(PacketCodecTest, DispatchByOpcode)
     EXPECT_EQ(m_seen[0], "status:" + std::to_string(0x43424140));
 
     bool configSeen = false;
-    auto config = m_codec.OnConfig().Subscribe([&](const NativeReader& r, const Raw::Header& h) {
-        configSeen = true;
-        EXPECT_EQ(r.UnconsumedSize(), 8u);
-        EXPECT_TRUE(h.IsExclusive());
-        EXPECT_FALSE(h.IsNoMeter());
-        EXPECT_TRUE(h.IsPasswordValid());
-        EXPECT_TRUE(h.IsAccessGranted());
-    });
+    auto config = m_codec.OnConfig().Subscribe(
+        [&](const NativeReader& r, const Raw::Header& h)
+        {
+            configSeen = true;
+            EXPECT_EQ(r.UnconsumedSize(), 8u);
+            EXPECT_TRUE(h.IsExclusive());
+            EXPECT_FALSE(h.IsNoMeter());
+            EXPECT_TRUE(h.IsPasswordValid());
+            EXPECT_TRUE(h.IsAccessGranted());
+        });
     EXPECT_TRUE(Receive({.opcode = 6, .sequence = 1, .payload = 8}));
     EXPECT_TRUE(configSeen);
 
@@ -169,8 +173,8 @@ TEST_F(PacketCodecTest, DuplicateRule)
     const std::vector<Step> steps = {
         {7, false, true},  {7, false, false}, // the copy from the other network
         {0, false, true},  {0, false, true},  // 0 is never a duplicate
-        {5, false, true},  {6, false, true},  {5, false, true},
-        {5, true, true},                      // first datagram after a start
+        {5, false, true},  {6, false, true},
+        {5, false, true},  {5, true, true}, // first datagram after a start
         {5, false, false},
     };
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -194,10 +198,26 @@ TEST(PacketCodec, MakePacketWritesTheHeader)
 
     const auto data = codec.TxBuffer().Data();
     const std::uint32_t id = Vt::Lib::Utils::HardwareId();
-    const std::vector<std::uint8_t> expected = {'V', 'T', ' ', 'C', 't', 'r', 'l', 0, 20, 0, 3, 0,
-                                                static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8),
-                                                static_cast<std::uint8_t>(id >> 16), static_cast<std::uint8_t>(id >> 24),
-                                                4, 3, 2, 1};
+    const std::vector<std::uint8_t> expected = {'V',
+                                                'T',
+                                                ' ',
+                                                'C',
+                                                't',
+                                                'r',
+                                                'l',
+                                                0,
+                                                20,
+                                                0,
+                                                3,
+                                                0,
+                                                static_cast<std::uint8_t>(id),
+                                                static_cast<std::uint8_t>(id >> 8),
+                                                static_cast<std::uint8_t>(id >> 16),
+                                                static_cast<std::uint8_t>(id >> 24),
+                                                4,
+                                                3,
+                                                2,
+                                                1};
     EXPECT_EQ(std::vector<std::uint8_t>(data.begin(), data.end()), expected);
 }
 

@@ -5,12 +5,12 @@
 #include "vt/lib/Conversions.h"
 #include "vt/lib/NativeBuffer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Device::Models::Protocol::Raw;
 using Vt::Lib::Conversions;
@@ -24,14 +24,14 @@ std::vector<std::uint8_t> InfoDatagram()
     d[8] = 144;
     d[10] = 4; // Info
     const std::uint8_t head[] = {
-        0x11, 0x23,             // firmware 2.3.17
-        0xA0, 0xC9,             // multicast port 41161, network order
-        239, 1, 2, 3,           // multicast group
-        0x34, 0x12,             // product id
-        7, 3,                   // variant, protocol version
-        0x05, 0x00,             // Dante and second firmware updateable
-        0x99, 0x00,             // Dante process id
-        1, 2, 3, 4, 5, 6, 7, 8, // Dante id
+        0x11, 0x23,                   // firmware 2.3.17
+        0xA0, 0xC9,                   // multicast port 41161, network order
+        239,  1,    2, 3,             // multicast group
+        0x34, 0x12,                   // product id
+        7,    3,                      // variant, protocol version
+        0x05, 0x00,                   // Dante and second firmware updateable
+        0x99, 0x00,                   // Dante process id
+        1,    2,    3, 4, 5, 6, 7, 8, // Dante id
     };
     std::memcpy(d.data() + 16, head, sizeof head);
     std::memcpy(d.data() + 16 + 24, "host-a", 6);

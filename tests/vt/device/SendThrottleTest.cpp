@@ -1,10 +1,10 @@
 #include "vt/device/models/impl/SendThrottle.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Device::Models::Impl::SendThrottle;
 

@@ -1,27 +1,30 @@
 #include "vt/device/models/impl/Utf8.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Device::Models::Impl::Utf8;
 
-bool Valid(std::vector<std::uint8_t> b) { return Utf8::IsValid(b); }
+bool Valid(std::vector<std::uint8_t> b)
+{
+    return Utf8::IsValid(b);
+}
 
 TEST(Utf8, StrictValidation)
 {
     EXPECT_TRUE(Valid({'a', 'b'}));
-    EXPECT_TRUE(Valid({0xC3, 0xA9}));             // é
-    EXPECT_TRUE(Valid({0xE2, 0x82, 0xAC}));       // €
-    EXPECT_TRUE(Valid({0xF0, 0x9F, 0x8E, 0xB5})); // 🎵
-    EXPECT_FALSE(Valid({0xC3}));                  // truncated
-    EXPECT_FALSE(Valid({0xC0, 0xAF}));            // overlong '/'
-    EXPECT_FALSE(Valid({0xED, 0xA0, 0x80}));      // surrogate
+    EXPECT_TRUE(Valid({0xC3, 0xA9}));              // é
+    EXPECT_TRUE(Valid({0xE2, 0x82, 0xAC}));        // €
+    EXPECT_TRUE(Valid({0xF0, 0x9F, 0x8E, 0xB5}));  // 🎵
+    EXPECT_FALSE(Valid({0xC3}));                   // truncated
+    EXPECT_FALSE(Valid({0xC0, 0xAF}));             // overlong '/'
+    EXPECT_FALSE(Valid({0xED, 0xA0, 0x80}));       // surrogate
     EXPECT_FALSE(Valid({0xF4, 0x90, 0x80, 0x80})); // above U+10FFFF
-    EXPECT_FALSE(Valid({0x80}));                  // stray continuation
+    EXPECT_FALSE(Valid({0x80}));                   // stray continuation
     EXPECT_FALSE(Valid({0xFF}));
 }
 

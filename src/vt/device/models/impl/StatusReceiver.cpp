@@ -38,10 +38,10 @@ void StatusReceiver::ConfirmReportReceived(std::int32_t reportType, std::uint8_t
 
 void StatusReceiver::Parse(const Vt::Lib::NativeReader& reader)
 {
-    Parse(reader.ConsumeAll());
+    ParsePayload(reader.ConsumeAll());
 }
 
-void StatusReceiver::Parse(std::span<const std::uint8_t> payload)
+void StatusReceiver::ParsePayload(std::span<const std::uint8_t> payload)
 {
     const std::size_t tableSize = static_cast<std::size_t>(m_totalReportTableSize);
     const std::size_t blockSize = static_cast<std::size_t>(m_deviceStatusSize);

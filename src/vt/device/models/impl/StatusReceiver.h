@@ -33,7 +33,7 @@ public:
 
     // One status payload, read from just behind the packet header (network receive thread).
     void Parse(const Vt::Lib::NativeReader& reader);
-    void Parse(std::span<const std::uint8_t> payload);
+    void ParsePayload(std::span<const std::uint8_t> payload);
 
     // Stores the generation of a report once it has been parsed and taken.
     void ConfirmReportReceived(std::int32_t reportType, std::uint8_t generation);
