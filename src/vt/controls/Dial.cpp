@@ -32,7 +32,7 @@ int Sixteenths(double degrees)
 
 } // namespace
 
-Dial::Dial(QWidget* parent) : QWidget(parent), m_knob(new QWidget(this)), m_value(m_minimum)
+Dial::Dial(QWidget* parent) : QWidget(parent), m_knob(new QWidget(this)), m_value(cDefaultMinimum)
 {
     const Theme& theme = Theme::Application();
     m_bodyBrush = theme.Brush(QStringLiteral("brushDialBody"));
