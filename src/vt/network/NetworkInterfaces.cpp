@@ -28,6 +28,9 @@ struct State
 
 State& TheState()
 {
+    // The watch in the state stops on the I/O thread: that thread must be made first so it
+    // is destroyed last.
+    Platform::IoThread::Shared();
     static State s_state;
     return s_state;
 }
