@@ -1,5 +1,6 @@
 #include "../Grab.h"
 #include "MeterTesting.h"
+#include "vt/controls/Style.h"
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/ArcMeterSource.h"
 #include "vt/controls/meters/BarMeter.h"
@@ -200,6 +201,29 @@ TEST_F(MeterControlsTest, HiddenMeterReleasesItsContextAndSurvivesAScaleChange)
     meter.SetValueL(0); // falls to 243: 15 lit, shown through the new context
     auto& clip = dynamic_cast<const BarMeterFace&>(meter.FaceL()).Clip();
     EXPECT_FLOAT_EQ(static_cast<float>(clip.Insets().top()), 161.0f / 16);
+}
+
+TEST_F(MeterControlsTest, StylesSetTheMeterProperties)
+{
+    BarMeter bar;
+    Style{{"IsStereo", true},
+          {"LabelsPosition", QVariant::fromValue(MeterLabelsPosition::Left)},
+          {"BackgroundType", QVariant::fromValue(BackgroundType::UniformColour)},
+          {"Orientation", QVariant::fromValue(Qt::Horizontal)},
+          {"BarLength", 101.0},
+          {"Foreground", QColor(Qt::white)}}
+        .ApplyTo(bar);
+    EXPECT_TRUE(bar.IsStereo());
+    EXPECT_EQ(bar.LabelsPosition(), MeterLabelsPosition::Left);
+    EXPECT_EQ(bar.BackgroundType(), BackgroundType::UniformColour);
+    EXPECT_EQ(bar.Orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar.BarLength(), 101.0);
+    EXPECT_EQ(bar.Foreground(), QColor(Qt::white));
+
+    ArcMeter arc;
+    Style{{"Width", 40.0}, {"Height", 30.0}, {"ArcAngle", 300.0}}.ApplyTo(arc);
+    arc.Measure();
+    EXPECT_EQ(arc.sizeHint(), QSize(40, 30));
 }
 
 TEST_F(MeterControlsTest, MeterIsCentredInALargerPlace)
