@@ -15,6 +15,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
