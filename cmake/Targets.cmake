@@ -67,6 +67,8 @@ function(tc_test target)
     target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest_main GTest::gmock)
     set(env "")
   endif()
+  # Every test process gets a network namespace of its own (tests/run-isolated).
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/run-isolated)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
