@@ -3,17 +3,16 @@
 #include "platform/HttpClient.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemorySettings.h"
+#include "support/RecordingLog.h"
 #include "support/ManualClock.h"
 #include "support/ManualDispatcher.h"
 #include "vt/common/UiContext.h"
-#include "vt/lib/ILogViewerVm.h"
 #include "vt/lib/Logger.h"
 #include "vt/products/ProductIds.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ using namespace std::chrono_literals;
 using Platform::ManualClock;
 using Platform::ManualDispatcher;
 using TestSupport::LocalHttpServer;
+using TestSupport::RecordingLog;
 using Vt::Common::UiContext;
 using Vt::Products::FirmwareType;
 using Vt::Products::IProductManager;
@@ -30,31 +30,6 @@ using Vt::Products::ProductIds;
 using Vt::Products::ProductManager;
 
 constexpr auto cWait = 10s;
-
-// Keeps the log lines as they are logged.
-class RecordingLog : public Vt::Lib::ILogViewerVm
-{
-public:
-    const Vt::Lib::ObservableCollection<std::string>& Messages() const override { return m_unused; }
-    bool IsEnabled() const override { return true; }
-    void SetIsEnabled(bool) override {}
-    void Clear() override {}
-    void Add(std::string message) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_lines.push_back(std::move(message));
-    }
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-    Vt::Lib::ObservableCollection<std::string> m_unused;
-};
 
 // Records the requests and never completes them.
 class RecordingHttpClient : public Platform::IHttpClient

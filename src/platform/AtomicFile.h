@@ -1,0 +1,27 @@
+#pragma once
+// Whole-file reads and writes that never leave a half-written file: the new contents go to a
+// temporary file in the same folder, are flushed to the disk, and then renamed over the old
+// file, so a crash at any moment leaves either the old or the new bytes. Symbolic links are not
+// followed. Failures throw FileError.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace Platform {
+
+class AtomicFile
+{
+public:
+    AtomicFile() = delete;
+
+    static std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file);
+
+    // Replaces the file's contents with bytes (creating the file when it is missing).
+    static void Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+    // Creates the file empty when it does not exist; an existing file is left as it is.
+    static void CreateIfMissing(const std::filesystem::path& file);
+};
+
+} // namespace Platform

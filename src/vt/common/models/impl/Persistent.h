@@ -1,0 +1,37 @@
+#pragma once
+// The base of objects that persist themselves through a storage (in the application a
+// LocalFile): the derived class writes and reads its fields, this class hands it to the storage.
+#include "vt/common/models/IStorage.h"
+#include "vt/lib/ChangeTracker.h"
+#include "vt/lib/IPersistent.h"
+
+#include <memory>
+#include <utility>
+
+namespace Vt::Common::Models::Impl {
+
+class Persistent : public Vt::Lib::ChangeTracker, public Vt::Lib::IPersistent
+{
+public:
+    // Without a storage both complete at once with false and do nothing.
+    Vt::Lib::Task<bool> RestoreAsync()
+    {
+        if (!m_storage)
+            return Vt::Lib::Task<bool>::FromResult(false);
+        return m_storage->RestoreAsync(*this);
+    }
+    Vt::Lib::Task<bool> StoreAsync()
+    {
+        if (!m_storage)
+            return Vt::Lib::Task<bool>::FromResult(false);
+        return m_storage->StoreAsync(*this);
+    }
+
+protected:
+    explicit Persistent(std::shared_ptr<IStorage> storage) : m_storage(std::move(storage)) {}
+
+private:
+    std::shared_ptr<IStorage> m_storage;
+};
+
+} // namespace Vt::Common::Models::Impl
