@@ -92,23 +92,39 @@ SimulatedDevice::SimulatedDevice(SimulatedDeviceConfig config)
     for (std::uint32_t i = 0; i < m_config.numTxChannels; ++i)
         m_txNames[i] = "Out " + std::to_string(i + 1);
 
-    in_addr addr{};
-    if (::inet_pton(AF_INET, m_config.address.c_str(), &addr) != 1)
-        throw std::runtime_error("bad address " + m_config.address);
-    m_ipBe = addr.s_addr;
-
     m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_socket < 0)
         throw std::runtime_error("socket: " + std::string(std::strerror(errno)));
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr = addr;
-    sa.sin_port = htons(m_config.port);
-    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0)
+    const bool pickAddress = m_config.address.empty();
+    for (unsigned attempt = 0;; ++attempt)
     {
-        const std::string error = std::strerror(errno);
-        ::close(m_socket);
-        throw std::runtime_error("bind " + m_config.address + ": " + error);
+        if (pickAddress)
+        {
+            const unsigned n = static_cast<unsigned>(::getpid()) * 131u + attempt;
+            m_config.address = "127." + std::to_string(10 + n % 200) + "." + std::to_string((n / 200) % 256) +
+                               "." + std::to_string(2 + (n / 51200) % 250);
+        }
+        in_addr addr{};
+        if (::inet_pton(AF_INET, m_config.address.c_str(), &addr) != 1)
+        {
+            ::close(m_socket);
+            throw std::runtime_error("bad address " + m_config.address);
+        }
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr = addr;
+        sa.sin_port = htons(m_config.port);
+        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0)
+        {
+            m_ipBe = addr.s_addr;
+            break;
+        }
+        if (!pickAddress || errno != EADDRINUSE || attempt > 1000)
+        {
+            const std::string error = std::strerror(errno);
+            ::close(m_socket);
+            throw std::runtime_error("bind " + m_config.address + ": " + error);
+        }
     }
     if (::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
     {

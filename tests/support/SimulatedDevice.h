@@ -33,7 +33,8 @@ using ByteVector = std::vector<std::uint8_t>;
 
 struct SimulatedDeviceConfig
 {
-    std::string address = "127.0.0.2";
+    // Empty: a 127.x.y.z address of its own, so tests running side by side never meet.
+    std::string address;
     std::uint16_t port = 41161;
 
     // Identity (the Info answer).
