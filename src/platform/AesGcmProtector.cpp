@@ -1,0 +1,152 @@
+#include "platform/AesGcmProtector.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+namespace Platform
+{
+
+namespace
+{
+
+constexpr std::array<std::uint8_t, AesGcmProtector::cMarkSize> cMark = {0x00, 'T', 'C', 0x01};
+
+struct CipherContext
+{
+    CipherContext() : m_ctx(EVP_CIPHER_CTX_new())
+    {
+        if (!m_ctx)
+            throw std::bad_alloc();
+    }
+    ~CipherContext() { EVP_CIPHER_CTX_free(m_ctx); }
+    CipherContext(const CipherContext&) = delete;
+    CipherContext& operator=(const CipherContext&) = delete;
+    EVP_CIPHER_CTX* Get() const { return m_ctx; }
+
+private:
+    EVP_CIPHER_CTX* m_ctx;
+};
+
+int Int(std::size_t size)
+{
+    return static_cast<int>(size);
+}
+
+} // namespace
+
+AesGcmProtector::AesGcmProtector(std::shared_ptr<IKeyStore> keyStore) : m_keyStore(std::move(keyStore))
+{
+    if (!m_keyStore)
+        throw std::invalid_argument("keyStore");
+}
+
+AesGcmProtector::~AesGcmProtector()
+{
+    if (m_key)
+        OPENSSL_cleanse(m_key->data(), m_key->size());
+}
+
+bool AesGcmProtector::IsProtected(std::span<const std::uint8_t> data)
+{
+    return data.size() >= cMarkSize && std::equal(cMark.begin(), cMark.end(), data.begin());
+}
+
+const SecretKey* AesGcmProtector::Key(bool create)
+{
+    if (m_key)
+        return &*m_key;
+    SecretKey key{};
+    const KeyLookup lookup = m_keyStore->Load(key);
+    if (lookup == KeyLookup::Found)
+    {
+        m_key = key;
+    }
+    else if (create && lookup == KeyLookup::Missing)
+    {
+        if (RAND_bytes(key.data(), Int(key.size())) == 1 && m_keyStore->Store(key))
+            m_key = key;
+    }
+    OPENSSL_cleanse(key.data(), key.size());
+    return m_key ? &*m_key : nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> AesGcmProtector::Protect(std::span<const std::uint8_t> clear)
+{
+    if (clear.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - cOverhead)
+        return std::nullopt;
+    std::lock_guard lock(m_mutex);
+    const SecretKey* key = Key(true);
+    if (!key)
+        return std::nullopt;
+
+    std::vector<std::uint8_t> out(cOverhead + clear.size());
+    std::copy(cMark.begin(), cMark.end(), out.begin());
+    std::uint8_t* nonce = out.data() + cMarkSize;
+    std::uint8_t* cipher = nonce + cNonceSize;
+    std::uint8_t* tag = cipher + clear.size();
+    if (RAND_bytes(nonce, Int(cNonceSize)) != 1)
+        return std::nullopt;
+
+    CipherContext ctx;
+    int n = 0;
+    const bool ok = EVP_EncryptInit_ex(ctx.Get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
+                    EVP_EncryptInit_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+                    EVP_EncryptUpdate(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
+                    (clear.empty() || EVP_EncryptUpdate(ctx.Get(), cipher, &n, clear.data(), Int(clear.size())) == 1) &&
+                    EVP_EncryptFinal_ex(ctx.Get(), cipher + clear.size(), &n) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_GET_TAG, Int(cTagSize), tag) == 1;
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
+
+UnprotectResult AesGcmProtector::Unprotect(std::span<const std::uint8_t> data)
+{
+    UnprotectResult result;
+    if (!IsProtected(data))
+    {
+        result.status = UnprotectStatus::NotProtected;
+        return result;
+    }
+    if (data.size() < cOverhead)
+        return result;
+    std::lock_guard lock(m_mutex);
+    const SecretKey* key = Key(false);
+    if (!key)
+        return result;
+
+    const std::uint8_t* nonce = data.data() + cMarkSize;
+    const std::uint8_t* cipher = nonce + cNonceSize;
+    const std::size_t cipherSize = data.size() - cOverhead;
+    std::array<std::uint8_t, cTagSize> tag{};
+    std::copy_n(cipher + cipherSize, cTagSize, tag.begin());
+
+    std::vector<std::uint8_t> clear(cipherSize);
+    CipherContext ctx;
+    int n = 0;
+    const bool ok =
+        EVP_DecryptInit_ex(ctx.Get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
+        EVP_DecryptInit_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+        EVP_DecryptUpdate(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
+        (cipherSize == 0 || EVP_DecryptUpdate(ctx.Get(), clear.data(), &n, cipher, Int(cipherSize)) == 1) &&
+        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_TAG, Int(cTagSize), tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(ctx.Get(), clear.data() + cipherSize, &n) == 1;
+    if (!ok)
+    {
+        OPENSSL_cleanse(clear.data(), clear.size());
+        return result;
+    }
+    result.status = UnprotectStatus::Ok;
+    result.data = std::move(clear);
+    return result;
+}
+
+} // namespace Platform

@@ -1,0 +1,35 @@
+#pragma once
+// Protects small secrets for the current user, so that a file holding them reveals nothing to
+// someone who copies it (the device passwords of the per-device settings).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Platform
+{
+
+enum class UnprotectStatus
+{
+    Ok,
+    NotProtected, // the bytes carry no protection at all (written before protection existed)
+    Failed,       // protected bytes that do not open: another user's key, a lost key, damage
+};
+
+struct UnprotectResult
+{
+    UnprotectStatus status = UnprotectStatus::Failed;
+    std::vector<std::uint8_t> data; // the clear bytes when Ok
+};
+
+class IDataProtector
+{
+public:
+    virtual ~IDataProtector() = default;
+
+    // Nothing when no key can be had: the caller then keeps nothing rather than the clear bytes.
+    virtual std::optional<std::vector<std::uint8_t>> Protect(std::span<const std::uint8_t> clear) = 0;
+    virtual UnprotectResult Unprotect(std::span<const std::uint8_t> data) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,114 @@
+#include "platform/SecretServiceKeyStore.h"
+
+#include <libsecret/secret.h>
+#include <openssl/crypto.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace Platform
+{
+
+namespace
+{
+
+const SecretSchema* KeySchema()
+{
+    static const SecretSchema s_schema = [] {
+        SecretSchema schema{};
+        schema.name = "org.tobercontroller.DevicePasswordKey";
+        schema.flags = SECRET_SCHEMA_NONE;
+        schema.attributes[0] = {"application", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        schema.attributes[1] = {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING};
+        return schema;
+    }();
+    return &s_schema;
+}
+
+constexpr const char* cApplication = "ToberController";
+constexpr const char* cHexDigits = "0123456789abcdef";
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool SecretServiceKeyStore::HasSessionBus()
+{
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
+        return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/')
+    {
+        std::error_code ec;
+        return std::filesystem::is_socket(std::filesystem::path(runtime) / "bus", ec);
+    }
+    return false;
+}
+
+KeyLookup SecretServiceKeyStore::Load(SecretKey& key)
+{
+    if (!HasSessionBus())
+        return KeyLookup::Unavailable;
+    GError* error = nullptr;
+    gchar* text = secret_password_lookup_sync(KeySchema(), nullptr, &error, "application", cApplication,
+                                              static_cast<char*>(nullptr));
+    if (error)
+    {
+        g_error_free(error);
+        return KeyLookup::Unavailable;
+    }
+    if (!text)
+        return KeyLookup::Missing;
+    const std::string_view hex(text);
+    KeyLookup result = KeyLookup::Missing; // a damaged entry is replaced by a new key
+    if (hex.size() == 2 * key.size())
+    {
+        SecretKey read{};
+        bool ok = true;
+        for (std::size_t i = 0; i < read.size() && ok; ++i)
+        {
+            const int hi = HexValue(hex[2 * i]);
+            const int lo = HexValue(hex[2 * i + 1]);
+            ok = hi >= 0 && lo >= 0;
+            read[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        if (ok)
+        {
+            key = read;
+            result = KeyLookup::Found;
+        }
+        OPENSSL_cleanse(read.data(), read.size());
+    }
+    secret_password_free(text);
+    return result;
+}
+
+bool SecretServiceKeyStore::Store(const SecretKey& key)
+{
+    if (!HasSessionBus())
+        return false;
+    std::string hex(2 * key.size(), '0');
+    for (std::size_t i = 0; i < key.size(); ++i)
+    {
+        hex[2 * i] = cHexDigits[key[i] >> 4];
+        hex[2 * i + 1] = cHexDigits[key[i] & 0x0F];
+    }
+    GError* error = nullptr;
+    const gboolean stored =
+        secret_password_store_sync(KeySchema(), SECRET_COLLECTION_DEFAULT, "ToberController device password key",
+                                   hex.c_str(), nullptr, &error, "application", cApplication,
+                                   static_cast<char*>(nullptr));
+    OPENSSL_cleanse(hex.data(), hex.size());
+    if (error)
+        g_error_free(error);
+    return stored && !error;
+}
+
+} // namespace Platform
