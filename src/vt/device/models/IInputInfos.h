@@ -1,0 +1,16 @@
+#pragma once
+#include "vt/device/models/IChannelInfos.h"
+#include "vt/device/models/IInputInfo.h"
+
+namespace Vt::Device::Models
+{
+
+class IInputInfos : public virtual IChannelInfos
+{
+public:
+    virtual const Vt::Lib::Event<>& OnPairingsChanged() const = 0;
+    // The info of a channel number.
+    virtual const IInputInfo& Item(std::int32_t channelNum) const = 0;
+};
+
+} // namespace Vt::Device::Models
