@@ -72,7 +72,7 @@ protected:
     void SetUp() override
     {
         DiscoveryFixture::SetUp();
-        detector = std::make_unique<DeviceDetector>(pool);
+        detector = std::make_unique<DeviceDetector>(pool, nullptr);
         const auto uiThread = std::this_thread::get_id();
         m_detected = detector->OnDeviceDetected().Subscribe([this, uiThread](const auto& info) {
             EXPECT_EQ(std::this_thread::get_id(), uiThread) << "events are raised on the UI thread";

@@ -79,8 +79,10 @@ std::optional<std::pair<InfoPacket, bool>> ParseInfoAnswer(std::span<const std::
 
 } // namespace
 
-DeviceDetector::DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool)
+DeviceDetector::DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool,
+                               std::shared_ptr<Common::Models::IStorage> storage)
     : m_saeaPool(std::move(saeaPool))
+    , m_storage(std::move(storage))
 {
     m_staticIpListEnable = DiscoverySettings::StaticIpsEnable();
     m_settingsSubscription = Lib::AppSettings::OnChanged().Subscribe([this](const std::string& key) {
@@ -423,9 +425,28 @@ bool DeviceDetector::RemoveStaticIp(std::uint32_t ipBe)
     return m_staticIpBes.erase(ipBe) != 0;
 }
 
+Lib::Task<> DeviceDetector::Initialise()
+{
+    if (!m_storage) {
+        co_return;
+    }
+    try {
+        co_await m_storage->RestoreAsync(*this);
+    } catch (...) {
+        // The list starts empty.
+    }
+}
+
 Lib::Task<bool> DeviceDetector::SaveStaticIps()
 {
-    return Lib::Task<bool>::FromResult(false);
+    if (!m_storage) {
+        co_return false;
+    }
+    try {
+        co_return co_await m_storage->StoreAsync(*this);
+    } catch (...) {
+        co_return false;
+    }
 }
 
 void DeviceDetector::StoreTo(Lib::NativeWriter& writer) const

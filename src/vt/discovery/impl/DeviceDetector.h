@@ -9,6 +9,7 @@
 // Threads: finder reports arrive on the finder's thread, answers on the socket's I/O thread;
 // everything else, both events and every send, runs on the UI thread. The table is guarded by
 // one lock; events are raised after it is released, with copies of the entries.
+#include "vt/common/models/IStorage.h"
 #include "vt/discovery/IDeviceDetector.h"
 #include "vt/discovery/impl/DiscoveryInfo.h"
 #include "vt/lib/Event.h"
@@ -40,10 +41,15 @@ public:
     // One pending receive of this size serves all answers (an Info datagram is 136 or 144 bytes).
     static constexpr std::uint32_t cReceiveBufferSize = 144;
 
-    explicit DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool);
+    // storage: the file of the static address list.
+    DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool, std::shared_ptr<Common::Models::IStorage> storage);
     ~DeviceDetector() override;
     DeviceDetector(const DeviceDetector&) = delete;
     DeviceDetector& operator=(const DeviceDetector&) = delete;
+
+    // Restores the static address list; a missing or damaged file leaves it empty, and the task
+    // never fails.
+    Lib::Task<> Initialise();
 
     const DeviceEvent& OnDeviceDetected() const override { return m_onDeviceDetected; }
     const DeviceEvent& OnDeviceLost() const override { return m_onDeviceLost; }
@@ -85,6 +91,7 @@ private:
     void CloseSocket();
 
     std::shared_ptr<Network::SaeaPool> m_saeaPool;
+    std::shared_ptr<Common::Models::IStorage> m_storage;
     std::set<std::uint32_t> m_staticIpBes;
     Lib::NativeBuffer m_sendBuffer{16};
     std::unique_ptr<Network::UdpSocket> m_socket;
