@@ -1,0 +1,133 @@
+// Fuzz entry for what a device can send: datagrams through the packet check and the duplicate
+// rule, status packets through the status receiver, multi-packet blocks through reassembly and
+// report blocks through the device state and its names and unit parsers.
+//
+// Input: five setup bytes, then datagrams, each a 2-byte little-endian length and its bytes.
+//   0: bit 0 legacy framing, bit 1 Uhip part sizes, bit 2 legacy channel names
+//   1: number of model report types (mod 16)   2: model status block size
+//   3, 4: Dante receive and transmit channels (mod 9)
+#include "vt/device/models/DeviceInfo.h"
+#include "vt/device/models/impl/BlockReceiver.h"
+#include "vt/device/models/impl/DeviceIdentity.h"
+#include "vt/device/models/impl/DeviceState.h"
+#include "vt/device/models/impl/LegacyBlockReceiver.h"
+#include "vt/device/models/protocol/PacketCodec.h"
+#include "vt/device/models/protocol/raw/BlockHeader.h"
+#include "vt/products/IProductInfo.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using namespace Vt::Device::Models;
+using Vt::Products::HipType;
+
+class Product final : public Vt::Products::IProductInfo
+{
+public:
+    explicit Product(Vt::Products::HipType hip) : m_hip(hip) {}
+    std::uint32_t ProductId() const override { return 1; }
+    const std::string& ProductName() const override { return m_text; }
+    Vt::Products::HipType HipType() const override { return m_hip; }
+    std::uint32_t MinFirmwareVersion() const override { return 0; }
+    std::uint32_t MaxProtocolVersion() const override { return 0; }
+    std::uint32_t PresetVersion() const override { return 0; }
+    std::uint32_t FlashBase() const override { return 0; }
+    std::uint32_t MaxProgramSize() const override { return 0; }
+    std::uint32_t DntVersion() const override { return 0; }
+    const std::string& DntPath() const override { return m_text; }
+    std::uint32_t DfuVersion() const override { return 0; }
+    const std::string& DfuPath() const override { return m_text; }
+    std::uint32_t Dfu2Version() const override { return 0; }
+    const std::string& Dfu2Path() const override { return m_text; }
+
+private:
+    Vt::Products::HipType m_hip;
+    std::string m_text;
+};
+
+class Receiver final : public Impl::StatusReceiver
+{
+public:
+    Receiver(std::int32_t size, std::int32_t reports) : StatusReceiver(size, reports) {}
+};
+
+// The receive path of a transport without its sockets.
+class Codec final : public Protocol::PacketCodec
+{
+public:
+    Codec(const Protocol::TransportParams& params)
+        : PacketCodec(params.MaxPacketSize()), m_current(params.MaxMultiPacketBlockPayloadSize()),
+          m_legacy(params.MaxMultiPacketBlockPayloadSize()), m_isLegacy(params.IsLegacy())
+    {
+    }
+
+private:
+    std::span<const std::uint8_t> ReceiveBlock(const Vt::Lib::NativeReader& reader,
+                                               Protocol::TransactionType type) override
+    {
+        const bool multi = type == Protocol::TransactionType::MultiplePackets;
+        return m_isLegacy ? m_legacy.ReadPacket(reader.ConsumeAll(), multi)
+                          : m_current.ReadPacket(reader.ConsumeAll(), multi);
+    }
+
+    Impl::BlockReceiver m_current;
+    Impl::LegacyBlockReceiver m_legacy;
+    bool m_isLegacy;
+};
+
+// The device model's walk over the report blocks of one received block.
+void WalkReports(Impl::DeviceState& state, std::span<const std::uint8_t> data)
+{
+    using Protocol::Raw::BlockHeader;
+    std::size_t offset = 0;
+    while (data.size() - offset >= BlockHeader::Size)
+    {
+        const auto header = BlockHeader::Read(data.subspan(offset, BlockHeader::Size));
+        const std::size_t n = header.PayloadSize();
+        if (n > data.size() - offset - BlockHeader::Size)
+            return;
+        state.ParseReport(header.type, header.param, data.subspan(offset + BlockHeader::Size, n));
+        offset += BlockHeader::Size + n;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 5)
+        return 0;
+    const bool legacy = (data[0] & 1) != 0;
+    const HipType hip = (data[0] & 2) != 0 ? HipType::Uhip : HipType::Bhip;
+    const bool legacyNames = (data[0] & 4) != 0;
+    auto identity = std::make_shared<Impl::DeviceIdentity>(
+        1, "fuzz", std::make_shared<Product>(hip), Vt::Common::Endpoint(), Vt::Common::Endpoint(), false);
+    const DeviceInfo info(identity, data[3] % 9u, data[4] % 9u, {}, {}, {}, {}, legacy, legacyNames);
+    Impl::DeviceState state(std::make_unique<Receiver>(data[2], data[1] % 16), info);
+    Codec codec(info.TransportParams());
+
+    auto statusSub =
+        codec.OnStatus().Subscribe([&](const Vt::Lib::NativeReader& r) { state.ParseStatus(r); });
+    auto reportSub =
+        codec.OnReport().Subscribe([&](std::span<const std::uint8_t> b) { WalkReports(state, b); });
+
+    std::size_t pos = 5;
+    Vt::Lib::NativeBuffer buffer(1500);
+    while (size - pos >= 2)
+    {
+        const std::size_t n = std::min<std::size_t>(data[pos] | (data[pos + 1] << 8), size - pos - 2);
+        pos += 2;
+        buffer.Clear();
+        const std::size_t take = std::min<std::size_t>(n, buffer.Capacity());
+        std::copy(data + pos, data + pos + take, buffer.Bytes().begin());
+        buffer.Produce(static_cast<std::uint32_t>(take));
+        codec.ParseDatagram(buffer.GetReader());
+        pos += n;
+    }
+    return 0;
+}
