@@ -259,7 +259,13 @@ TEST_F(DeviceLoopbackTest, ChangedGenerationLeadsToExactlyThatReportAndTheState)
         unitEvents.clear();
     }
     m_sim->SendStatus();
-    ASSERT_TRUE(PumpUntil([&] { return m_state->UnitState().SampleRate() == 96000; }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::lock_guard lock(unitMutex);
+            return unitEvents.size() >= 2;
+        }));
+    EXPECT_EQ(m_state->UnitState().SampleRate(), 96000);
     EXPECT_EQ(QueriedTypes(), (std::vector<std::uint8_t>{1, 2, 3, 4, 1}));
     std::lock_guard lock(unitMutex);
     EXPECT_EQ(unitEvents, (std::vector<UnitStateArgs>{{UnitStateArgs::Opcode::SampleRate, 0, 96000},

@@ -1,6 +1,10 @@
 #include "vt/device/models/impl/UnitState.h"
 
+#include "support/ManualDispatcher.h"
+#include "vt/common/UiContext.h"
+
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace
@@ -103,6 +107,26 @@ TEST_F(UnitStateTest, ForceUpdateAnnouncesEveryFieldFromTheAnnouncedValues)
                                                     {Op::PsuState, 1, 8},
                                                     {Op::PoeState, 0, 0},
                                                     {Op::PoeState, 1, 0}}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(UnitStateThreads, EventsOfAReportReachTheUiThreadTogetherAndInOrder)
+{
+    auto dispatcher = std::make_shared<Platform::ManualDispatcher>();
+    Vt::Common::UiContext::Initialise(dispatcher);
+    UnitState state;
+    std::vector<UnitStateArgs> events;
+    auto sub = state.OnStateChanged().Subscribe([&](const UnitStateArgs& e) { events.push_back(e); });
+    std::thread([&] { state.OnReportReceived(true, UnitReport(48000, 2, 0, 0, 0, 0, 1)); }).join();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(dispatcher->RunAll(), 1u);
+    EXPECT_EQ(events, (std::vector<UnitStateArgs>{
+                          {Op::SampleRate, 0, 48000}, {Op::SrateChoice, 0, 2}, {Op::LinkState, 0, 1}}));
+    Vt::Common::UiContext::Initialise(nullptr);
 }
 
 } // namespace

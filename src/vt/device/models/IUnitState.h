@@ -11,8 +11,7 @@ class IUnitState
 public:
     virtual ~IUnitState() = default;
 
-    // Raised on the thread that parsed the report (the network receive thread); listeners
-    // move their work to the UI thread themselves.
+    // Raised on the UI thread, in the order of the fields and flags of each report.
     virtual const Vt::Lib::Event<UnitStateArgs>& OnStateChanged() const = 0;
     // The announced sample rate in hertz.
     virtual std::int32_t SampleRate() const = 0;

@@ -110,8 +110,15 @@ void UnitState::Differences(const Data& from, const Data& to, std::vector<UnitSt
 
 void UnitState::Raise(const std::vector<UnitStateArgs>& events) const
 {
-    for (const auto& e : events)
-        m_onStateChanged.Raise(e);
+    if (events.empty())
+        return;
+    // One hand-over per report keeps its events together and in order.
+    m_ui.Invoke(
+        [this, events]
+        {
+            for (const auto& e : events)
+                m_onStateChanged.Raise(e);
+        });
 }
 
 } // namespace Vt::Device::Models::Impl

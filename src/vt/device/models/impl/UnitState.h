@@ -1,6 +1,7 @@
 #pragma once
 // The unit report of a device (type Device) and the values last announced from it.
 #include "vt/device/models/IUnitState.h"
+#include "vt/device/models/impl/UiInvoker.h"
 
 #include <mutex>
 #include <span>
@@ -49,6 +50,7 @@ private:
     Data m_device;
     Data m_cache;
     Vt::Lib::Event<UnitStateArgs> m_onStateChanged;
+    UiInvoker m_ui;
 };
 
 } // namespace Vt::Device::Models::Impl
