@@ -133,4 +133,20 @@ TEST(SimulatedDevice, LargeReportsLeaveAsNumberedParts)
     EXPECT_EQ(total, 3004u);
 }
 
+TEST(SimulatedDevice, DelayHoldsAnswersBackAndSilenceStopsThem)
+{
+    SimulatedDevice device;
+    Client client;
+    device.SetDelay(std::chrono::milliseconds(300));
+    client.SendTo(device, Client::Packet(5));
+    EXPECT_FALSE(client.Receive(50));
+    EXPECT_TRUE(client.Receive(3000));
+
+    device.SetDelay(std::chrono::milliseconds(0));
+    device.SetSilent(true);
+    client.SendTo(device, Client::Packet(5));
+    ASSERT_TRUE(device.WaitForReceived(5, 2));
+    EXPECT_FALSE(client.Receive(100));
+}
+
 } // namespace
