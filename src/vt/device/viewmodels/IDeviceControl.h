@@ -1,0 +1,26 @@
+#pragma once
+// What the controller asks of its control view model.
+#include <memory>
+#include <string>
+
+namespace Vt::Device::Models
+{
+class IPreset;
+}
+
+namespace Vt::Device::ViewModels
+{
+
+class IDeviceControl
+{
+public:
+    virtual ~IDeviceControl() = default;
+
+    // A preset of that name built from the device's current state; null when the device
+    // cannot make one itself.
+    virtual std::shared_ptr<Models::IPreset> GetPreset(const std::string& name) = 0;
+    // Stops the device and stops following the descriptor.
+    virtual void Close() = 0;
+};
+
+} // namespace Vt::Device::ViewModels
