@@ -84,7 +84,7 @@ void FunctionVm::SendRestoreDefaults()
 
 void FunctionVm::OnViewLoaded()
 {
-    // The unit state raises on the network thread: only the token is touched there.
+    // Through the UI context, so a page never depends on the thread the state raises on.
     m_unitSubscription = m_deviceState.UnitState().OnStateChanged().Subscribe(
         [this, token = m_ui.GetToken()](const UnitStateArgs& args)
         { ViewModels::Impl::UiGuard::Invoke(token, [this, args] { OnUnitStateChanged(args); }); });
