@@ -1,6 +1,6 @@
-#include "LogListModel.h"
+#include "app/views/LogListModel.h"
 
-namespace ToberController {
+namespace ToberController::Views {
 
 LogListModel::LogListModel(const Vt::Lib::ILogViewerVm& log, QObject* parent)
     : QAbstractListModel(parent), m_log(log)
@@ -38,4 +38,4 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const
     return QString::fromStdString(m_log.Messages()[static_cast<std::size_t>(index.row())]);
 }
 
-} // namespace ToberController
+} // namespace ToberController::Views

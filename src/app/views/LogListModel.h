@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 
-namespace ToberController {
+namespace ToberController::Views {
 
 class LogListModel : public QAbstractListModel
 {
@@ -21,4 +21,4 @@ private:
     Vt::Lib::Subscription m_changes;
 };
 
-} // namespace ToberController
+} // namespace ToberController::Views

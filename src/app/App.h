@@ -1,0 +1,48 @@
+#pragma once
+// The platform application object: composes the services once, shows the window, and turns an
+// error that escaped every handler into the message box "Vantrel Controller Error"; when the
+// user closes it, the application ends.
+#include "app/core/Composer.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+namespace ToberController {
+
+namespace Views {
+class AppWindow;
+}
+
+class App final : public QApplication
+{
+public:
+    static constexpr const char* cErrorTitle = "Vantrel Controller Error";
+
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // Composes on the first launch only, then activates the window.
+    void OnLaunched();
+    // Shows the error in the message box, then ends the application.
+    void OnUnhandledException(std::exception_ptr error);
+
+    Views::AppWindow& Window() const { return *m_window; }
+
+    // The text the message box shows for an error.
+    static QString ErrorText(std::exception_ptr error);
+
+    // Handlers that throw are caught here and handed to the unhandled-error handling.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void Activate();
+
+    std::unique_ptr<Views::AppWindow> m_window;
+    std::shared_ptr<Composition> m_composition;
+    bool m_composing = false;
+    bool m_showingError = false;
+};
+
+} // namespace ToberController

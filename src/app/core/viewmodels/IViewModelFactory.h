@@ -1,0 +1,21 @@
+#pragma once
+// How the pages reach the long-lived services of the shell: the main frame's view model, the
+// log, the product catalogue, the preset store, the discovered-device list and the device
+// factory. Each is made once, with the factory, and never replaced.
+#include "vt/common/viewmodels/IMainFrameVm.h"
+#include "vt/lib/ILogViewerVm.h"
+#include "vt/products/IProductManager.h"
+
+namespace ToberController::ViewModels {
+
+class IViewModelFactory
+{
+public:
+    virtual ~IViewModelFactory() = default;
+
+    virtual Vt::Common::ViewModels::IMainFrameVm& MainFrameVm() const = 0;
+    virtual Vt::Lib::ILogViewerVm& LogViewerVm() const = 0;
+    virtual Vt::Products::IProductManager& ProductManager() const = 0;
+};
+
+} // namespace ToberController::ViewModels

@@ -1,0 +1,39 @@
+#include "app/views/ViewFactory.h"
+
+#include "app/views/LogViewer.h"
+#include "app/views/MainFrame.h"
+#include "vt/common/AppPageType.h"
+
+namespace ToberController::Views {
+
+using Vt::Common::AppPageType;
+
+ViewFactory::ViewFactory(ViewModels::IViewModelFactory& viewModelFactory, Vt::Lib::AppSettings::ISetter& settingsSetter)
+    : m_viewModelFactory(viewModelFactory), m_settingsSetter(settingsSetter)
+{
+}
+
+MainFrame* ViewFactory::CreateMainFrame()
+{
+    return new MainFrame(m_viewModelFactory.MainFrameVm(), *this);
+}
+
+LogViewer* ViewFactory::CreateLogViewer()
+{
+    return new LogViewer(m_viewModelFactory.LogViewerVm());
+}
+
+QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged*)
+{
+    switch (static_cast<AppPageType>(viewType)) {
+    case AppPageType::Devices:
+        return nullptr;
+    case AppPageType::GroupControl:
+    case AppPageType::Maintenance:
+    case AppPageType::NumItems:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace ToberController::Views
