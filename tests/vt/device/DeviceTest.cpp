@@ -70,7 +70,7 @@ protected:
     DeviceTest()
     {
         UiContext::Initialise(m_dispatcher);
-        m_log = LogLines::Install();
+        m_log = TestSupport::RecordingLog::Install();
         auto info = MakeInfo(m_identity);
         auto state = std::make_unique<RecordingState>(std::make_unique<ReceiverOf2>(), *info);
         m_state = state.get();
@@ -104,7 +104,7 @@ protected:
     std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();
     std::shared_ptr<FakeHub> m_hub = std::make_shared<FakeHub>();
     std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> m_identity = MakeIdentity();
-    std::shared_ptr<LogLines> m_log;
+    std::shared_ptr<TestSupport::RecordingLog> m_log;
     RecordingState* m_state = nullptr;
     std::unique_ptr<Device> m_device;
     std::vector<DeviceEvents> m_events;

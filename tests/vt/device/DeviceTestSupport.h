@@ -6,6 +6,7 @@
 #include "vt/device/models/impl/DeviceIdentity.h"
 #include "vt/lib/ILogViewerVm.h"
 #include "vt/lib/Logger.h"
+#include "support/RecordingLog.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/network/IUdpHub.h"
 #include "vt/products/IProductInfo.h"
@@ -167,49 +168,6 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<std::uint32_t, std::shared_ptr<Vt::Network::IUdpReceiver>> m_clients;
-};
-
-// Keeps the log lines written while it is installed.
-class LogLines final : public Vt::Lib::ILogViewerVm
-{
-public:
-    static std::shared_ptr<LogLines> Install()
-    {
-        Vt::Lib::Logger::ResetForTesting();
-        auto log = std::make_shared<LogLines>();
-        Vt::Lib::Logger::Attach(log);
-        return log;
-    }
-
-    const Vt::Lib::ObservableCollection<std::string>& Messages() const override { return m_unused; }
-    bool IsEnabled() const override { return true; }
-    void SetIsEnabled(bool) override {}
-    void Clear() override
-    {
-        std::lock_guard lock(m_mutex);
-        m_lines.clear();
-    }
-    void Add(std::string message) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_lines.push_back(std::move(message));
-    }
-
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-    std::size_t Count(const std::string& line) const
-    {
-        const auto lines = Lines();
-        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-    Vt::Lib::ObservableCollection<std::string> m_unused;
 };
 
 // A device datagram framed by hand: plain magic "VT Ctrl\0", size (bit 15 for a part),

@@ -63,7 +63,7 @@ TEST_F(TransportTest, NoSecondaryAddressMeansOneSend)
 
 TEST_F(TransportTest, SendFailuresAreLoggedNotRaised)
 {
-    auto log = LogLines::Install();
+    auto log = TestSupport::RecordingLog::Install();
     Transport t(m_identity, TransportParams(HipType::Bhip, false), m_hub);
     m_hub->failSends = true;
     t.MakePacket(EOpcode::GetConfig, 0, TransactionType::SinglePacket);

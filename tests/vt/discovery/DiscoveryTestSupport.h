@@ -8,7 +8,7 @@
 #include "vt/discovery/IDeviceFinder.h"
 #include "vt/discovery/IDiscoveryInfo.h"
 #include "vt/lib/AppSettings.h"
-#include "vt/network/LogCapture.h"
+#include "support/RecordingLog.h"
 #include "vt/network/SaeaPool.h"
 
 #include <arpa/inet.h>
@@ -82,7 +82,7 @@ class DiscoveryFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        log = NetworkTests::LogCapture::Install();
+        log = TestSupport::RecordingLog::Install();
         dispatcher = std::make_shared<Platform::ManualDispatcher>();
         Vt::Common::UiContext::Initialise(dispatcher);
         settingsContainer = std::make_shared<Platform::MemorySettings>();
@@ -116,7 +116,7 @@ protected:
         }
     }
 
-    std::shared_ptr<NetworkTests::LogCapture> log;
+    std::shared_ptr<TestSupport::RecordingLog> log;
     std::shared_ptr<Platform::ManualDispatcher> dispatcher;
     std::shared_ptr<Platform::MemorySettings> settingsContainer;
     Vt::Lib::AppSettings::ISetter* setter = nullptr;

@@ -3,7 +3,7 @@
 // of a described machine, a manual UI dispatcher and a captured log. Each fixture takes a free
 // multicast port of its own, so hub tests running side by side never hear each other.
 #include "FakeInterfaceSource.h"
-#include "LogCapture.h"
+#include "support/RecordingLog.h"
 #include "Loopback.h"
 #include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
@@ -65,7 +65,7 @@ protected:
     static std::int32_t LoIndex() { return LoopbackAsEthernet().index; }
 
     std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();
-    std::shared_ptr<LogCapture> m_log = LogCapture::Install();
+    std::shared_ptr<TestSupport::RecordingLog> m_log = TestSupport::RecordingLog::Install();
     std::shared_ptr<FakeInterfaceSource> m_source = std::make_shared<FakeInterfaceSource>();
     std::shared_ptr<Vt::Network::SaeaPool> m_pool = std::make_shared<Vt::Network::SaeaPool>(5, 40);
     Vt::Lib::AppSettings::ISetter* m_setter = nullptr;

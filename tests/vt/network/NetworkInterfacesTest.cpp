@@ -2,7 +2,7 @@
 #include "vt/network/NetworkInterfaces.h"
 
 #include "FakeInterfaceSource.h"
-#include "LogCapture.h"
+#include "support/RecordingLog.h"
 #include "support/ManualDispatcher.h"
 #include "vt/common/UiContext.h"
 
@@ -104,7 +104,7 @@ protected:
     std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
 
     std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();
-    std::shared_ptr<LogCapture> m_log = LogCapture::Install();
+    std::shared_ptr<TestSupport::RecordingLog> m_log = TestSupport::RecordingLog::Install();
     std::shared_ptr<FakeInterfaceSource> m_source = std::make_shared<FakeInterfaceSource>();
     std::vector<Vt::Lib::Subscription> m_subscriptions;
     std::vector<std::string> m_events;

@@ -2,7 +2,7 @@
 #include "vt/network/UdpSocket.h"
 
 #include "FakeInterfaceSource.h"
-#include "LogCapture.h"
+#include "support/RecordingLog.h"
 #include "Loopback.h"
 #include "vt/network/NetworkInterfaces.h"
 
@@ -56,7 +56,7 @@ private:
 class UdpSocketTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<LogCapture> m_log = LogCapture::Install();
+    std::shared_ptr<TestSupport::RecordingLog> m_log = TestSupport::RecordingLog::Install();
     std::shared_ptr<SaeaPool> m_pool = std::make_shared<SaeaPool>(5, 40);
 };
 
