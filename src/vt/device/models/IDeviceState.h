@@ -1,12 +1,15 @@
 #pragma once
 // The model-side mirror of one device's settings.
 #include "vt/device/models/IDanteChannelNamesState.h"
+#include "vt/device/models/IPreset.h"
 #include "vt/device/models/IStatusReceiver.h"
 #include "vt/device/models/IUnitState.h"
 #include "vt/lib/Event.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 
 namespace Vt::Device::Models
 {
@@ -24,6 +27,17 @@ public:
     virtual IStatusReceiver& StatusReceiver() = 0;
     virtual IUnitState& UnitState() = 0;
     virtual IDanteChannelNamesState& DanteChannelNamesState() = 0;
+
+    // A preset of the device's model holding exactly these bytes (a legacy device's own data).
+    virtual std::shared_ptr<IPreset> CreateLegacyPreset(const std::string& name,
+                                                        std::span<const std::uint8_t> data) const = 0;
+    // A preset made from the announced state; nothing when the device itself must supply its
+    // data (a real device with legacy presets). UI thread.
+    virtual std::shared_ptr<IPreset> SerialisePreset(const std::string& name) = 0;
+    // Whether the preset data must still be sent to the device: a real device applies it itself
+    // and its new state comes back through its reports; a demonstration device applies what it
+    // can locally and answers false. UI thread.
+    virtual bool DeserialisePreset(std::span<const std::uint8_t> data) = 0;
 };
 
 } // namespace Vt::Device::Models

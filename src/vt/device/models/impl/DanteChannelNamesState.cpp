@@ -1,6 +1,7 @@
 #include "vt/device/models/impl/DanteChannelNamesState.h"
 
 #include "vt/device/models/impl/Utf8.h"
+#include "vt/device/models/protocol/PresetType.h"
 #include "vt/device/models/protocol/ReportType.h"
 
 namespace Vt::Device::Models::Impl
@@ -90,6 +91,67 @@ bool DanteChannelNamesState::OnLegacyReportReceived(bool changed, std::span<cons
     Announce(true, force);
     Announce(false, force);
     return true;
+}
+
+void DanteChannelNamesState::WritePreset(BlockSerialiser& serialiser) const
+{
+    const Data names = Cached();
+    auto& writer = serialiser.StartBlock(static_cast<std::uint8_t>(Protocol::PresetType::ChannelNames));
+    const std::size_t start = writer.Position();
+    for (const Names* list : {&names.inNames, &names.outNames})
+    {
+        for (const auto& name : *list)
+        {
+            // Announced names are below 32 bytes already; the cut only guards the format.
+            const std::string_view text = name ? std::string_view(*name).substr(0, cMaxDanteNameLength - 1) : "";
+            writer.WriteU8(static_cast<std::uint8_t>(text.size()));
+            writer.WriteBytes(text);
+        }
+    }
+    // Every part holds at least one word; zero padding reads as no names.
+    if (writer.Position() == start)
+        writer.WriteU32(0);
+    serialiser.EndBlock();
+}
+
+void DanteChannelNamesState::ReadPreset(std::span<const std::uint8_t> payload)
+{
+    std::size_t offset = 0;
+    if (m_numRxChannels > 0)
+    {
+        Names names(m_numRxChannels);
+        const std::int32_t consumed = ReadNames(payload, names);
+        if (consumed < 0)
+            return;
+        if (consumed > 0)
+            AnnounceFromPreset(true, names);
+        offset = static_cast<std::size_t>(consumed);
+    }
+    if (m_numTxChannels > 0)
+    {
+        Names names(m_numTxChannels);
+        if (ReadNames(payload.subspan(offset), names) > 0)
+            AnnounceFromPreset(false, names);
+    }
+}
+
+void DanteChannelNamesState::AnnounceFromPreset(bool isInput, const Names& names)
+{
+    std::vector<std::int32_t> changed;
+    {
+        std::lock_guard lock(m_cacheMutex);
+        Names& announced = isInput ? m_cachedData.inNames : m_cachedData.outNames;
+        for (std::size_t i = 0; i < names.size() && i < announced.size(); ++i)
+        {
+            if (!announced[i] || announced[i] != names[i])
+            {
+                announced[i] = names[i];
+                changed.push_back(static_cast<std::int32_t>(i));
+            }
+        }
+    }
+    for (const std::int32_t i : changed)
+        (isInput ? m_onInputNameReport : m_onOutputNameReport).Raise(i);
 }
 
 void DanteChannelNamesState::Announce(bool isInput, bool force)

@@ -3,6 +3,7 @@
 // 32) and that many UTF-8 bytes per channel. Current firmware reports the receive names as type
 // 2 and the transmit names as type 3; legacy firmware sends both lists in type 2.
 #include "vt/device/models/IDanteChannelNamesState.h"
+#include "vt/device/models/impl/BlockSerialiser.h"
 #include "vt/device/models/impl/UiInvoker.h"
 
 #include <atomic>
@@ -50,12 +51,21 @@ public:
     // The announced names.
     Data Cached() const;
 
+    // Writes the ChannelNames preset part from the announced names: the receive list, then the
+    // transmit list (a list is left out when the device has no channels that way; a name never
+    // announced is written empty).
+    void WritePreset(BlockSerialiser& serialiser) const;
+    // A ChannelNames part applied locally (demonstration device): every name that differs from
+    // the announced one is announced, with its event raised on the calling thread.
+    void ReadPreset(std::span<const std::uint8_t> payload);
+
 protected:
     // Makes the parsed names of one direction the announced ones and posts the events of those
     // that changed (of all of them when forced).
     void Announce(bool isInput, bool force);
 
 private:
+    void AnnounceFromPreset(bool isInput, const Names& names);
     void ReportInput(std::int32_t index) const;
     void ReportOutput(std::int32_t index) const;
 

@@ -21,6 +21,7 @@ Device::Device(std::unique_ptr<Impl::CommandSender> sender, std::unique_ptr<Impl
     if (!m_commandSender || !m_deviceState)
         throw std::invalid_argument("sender and deviceState");
     m_commandSender->SetSender(&Transport());
+    m_presetIo = std::make_unique<Impl::PresetIo>(*m_commandSender, *m_deviceState);
     m_reportMissingSubscription = m_deviceState->StatusReceiver().OnReportMissing().Subscribe(
         [this](std::int32_t type) { OnReportMissing(type); });
     m_reportSubscription = Transport().OnReport().Subscribe([this](std::span<const std::uint8_t> data)
@@ -36,6 +37,24 @@ Device::~Device()
 void Device::OnPoll(std::uint32_t now)
 {
     BaseDevice::OnPoll(now);
+    m_presetIo->OnPoll(now);
+}
+
+void Device::OnStartStop(bool running)
+{
+    BaseDevice::OnStartStop(running);
+    if (!running)
+        m_presetIo->Cancel();
+}
+
+Vt::Lib::Task<std::shared_ptr<IPreset>> Device::CreatePreset(const std::string& name)
+{
+    return m_presetIo->CreatePreset(name);
+}
+
+Vt::Lib::Task<bool> Device::ApplyPreset(const IPreset& preset, std::uint32_t selection, std::int32_t numParts)
+{
+    return m_presetIo->ApplyPreset(preset, selection, numParts);
 }
 
 void Device::OnStatus(const Vt::Lib::NativeReader& reader)

@@ -7,6 +7,7 @@
 #include "vt/device/models/impl/BaseDevice.h"
 #include "vt/device/models/impl/CommandSender.h"
 #include "vt/device/models/impl/DeviceState.h"
+#include "vt/device/models/impl/PresetIo.h"
 
 namespace Vt::Device::Models::Impl
 {
@@ -23,11 +24,17 @@ public:
     Impl::CommandSender& CommandSender() override { return *m_commandSender; }
     Impl::DeviceState& DeviceState() override { return *m_deviceState; }
     void SendNewPassword(std::string_view password) override;
+    Vt::Lib::Task<std::shared_ptr<IPreset>> CreatePreset(const std::string& name) override;
+    Vt::Lib::Task<bool> ApplyPreset(const IPreset& preset, std::uint32_t selection,
+                                    std::int32_t numParts) override;
+    Impl::PresetIo& PresetIo() { return *m_presetIo; }
 
     void OnPoll(std::uint32_t now) override;
 
 protected:
     void OnStatus(const Vt::Lib::NativeReader& reader) override;
+    // A stopped device ends its pending preset operation.
+    void OnStartStop(bool running) override;
     // A report the status receiver found changed (UI thread): asked for, unless it is the
     // preset generation.
     void OnReportMissing(std::int32_t reportType);
@@ -38,6 +45,7 @@ private:
 
     std::unique_ptr<Impl::CommandSender> m_commandSender;
     std::unique_ptr<Impl::DeviceState> m_deviceState;
+    std::unique_ptr<Impl::PresetIo> m_presetIo;
     Vt::Lib::Subscription m_reportMissingSubscription;
     Vt::Lib::Subscription m_reportSubscription;
 };

@@ -31,6 +31,11 @@ public:
     Impl::UnitState& UnitState() override { return m_unitState; }
     Impl::DanteChannelNamesState& DanteChannelNamesState() override { return m_danteChannelNamesState; }
 
+    std::shared_ptr<IPreset> CreateLegacyPreset(const std::string& name,
+                                                std::span<const std::uint8_t> data) const override;
+    std::shared_ptr<IPreset> SerialisePreset(const std::string& name) override;
+    bool DeserialisePreset(std::span<const std::uint8_t> data) override;
+
     bool IsLegacy() const { return m_isLegacy; }
     bool IsFake() const { return m_isFake; }
 
@@ -47,6 +52,12 @@ protected:
     bool IsChanged(std::uint8_t type, std::uint8_t generation) const;
     // Accepts the generation: the report is no longer asked for until it changes again.
     void Confirm(std::uint8_t type, std::uint8_t generation);
+
+    // Modules write their own parts in ascending type order and then call this base, which
+    // makes the preset of everything written so far.
+    virtual std::shared_ptr<IPreset> SerialisePresets(const std::string& name, BlockSerialiser& serialiser);
+    // A part of type 2 or above applied locally to a demonstration device. The base does nothing.
+    virtual void DeserialisePresetPart(std::uint8_t type, std::span<const std::uint8_t> payload);
 
 private:
     std::unique_ptr<Impl::StatusReceiver> m_statusReceiver;

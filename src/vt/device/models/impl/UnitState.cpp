@@ -1,5 +1,7 @@
 #include "vt/device/models/impl/UnitState.h"
 
+#include "vt/device/models/protocol/PresetType.h"
+#include "vt/device/models/protocol/raw/DevicePreset.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 
 namespace Vt::Device::Models::Impl
@@ -84,6 +86,44 @@ void UnitState::Announce()
         std::lock_guard lock(m_mutex);
         Differences(m_cache, m_device, events);
         m_cache = m_device;
+    }
+    Raise(events);
+}
+
+void UnitState::WritePreset(BlockSerialiser& serialiser) const
+{
+    const Data d = Cache();
+    Protocol::Raw::DevicePreset part{static_cast<std::uint8_t>(d.adc), static_cast<std::uint8_t>(d.dac),
+                                     static_cast<std::uint8_t>(d.srateChoice),
+                                     static_cast<std::uint8_t>(d.clockSourceChoice)};
+    std::uint8_t bytes[Protocol::Raw::DevicePreset::Size]{};
+    part.Write(bytes);
+    serialiser.StartBlock(static_cast<std::uint8_t>(Protocol::PresetType::Device)).WriteBytes(bytes);
+    serialiser.EndBlock();
+}
+
+void UnitState::ReadPreset(std::span<const std::uint8_t> payload)
+{
+    if (payload.size() != Protocol::Raw::DevicePreset::Size)
+        return;
+    const auto part = Protocol::Raw::DevicePreset::Read(payload);
+    const std::pair<std::int32_t Data::*, std::pair<Op, std::int32_t>> values[] = {
+        {&Data::adc, {Op::AdcSettings, part.adcFilter}},
+        {&Data::dac, {Op::DacSettings, part.dacFilter}},
+        {&Data::srateChoice, {Op::SrateChoice, part.sampleRateChoice}},
+        {&Data::clockSourceChoice, {Op::ClockSourceChoice, part.clockSourceChoice}},
+    };
+    std::vector<UnitStateArgs> events;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [field, change] : values)
+        {
+            if (m_cache.*field != change.second)
+            {
+                m_cache.*field = change.second;
+                events.push_back({change.first, 0, change.second});
+            }
+        }
     }
     Raise(events);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The unit report of a device (type Device) and the values last announced from it.
 #include "vt/device/models/IUnitState.h"
+#include "vt/device/models/impl/BlockSerialiser.h"
 #include "vt/device/models/impl/UiInvoker.h"
 
 #include <mutex>
@@ -34,6 +35,13 @@ public:
 
     // The announced values.
     Data Cache() const;
+
+    // Writes the Device preset part from the announced filters and choices.
+    void WritePreset(BlockSerialiser& serialiser) const;
+    // A Device part applied locally (demonstration device): each of the four values that differs
+    // from the announced one is announced. Only a payload of exactly 4 bytes is used; the values
+    // last received from the device stay as they were.
+    void ReadPreset(std::span<const std::uint8_t> payload);
 
 protected:
     // Reads a unit report into the device values; false (nothing changed) unless 16 bytes.

@@ -1,0 +1,184 @@
+// Preset application and creation through the real device model, transport and hub against the
+// simulated device, over loopback.
+#include "DeviceTestSupport.h"
+#include "platform/Clock.h"
+#include "support/SimulatedDevice.h"
+#include "vt/device/models/impl/Device.h"
+#include "vt/device/models/impl/Preset.h"
+#include "vt/network/HubFixture.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace DeviceTests;
+using namespace std::chrono_literals;
+using TestSupport::SimulatedDevice;
+using TestSupport::SimulatedDeviceConfig;
+using Vt::Device::Models::Impl::CommandSender;
+using Vt::Device::Models::Impl::Device;
+using Vt::Device::Models::Impl::DeviceState;
+using Vt::Device::Models::Impl::Preset;
+using Vt::Device::Models::Impl::StatusReceiver;
+
+class PlainReceiver final : public StatusReceiver
+{
+public:
+    PlainReceiver() : StatusReceiver(0, 0) {}
+};
+
+Bytes Part(std::uint8_t type, std::uint16_t words, std::uint8_t fill)
+{
+    Bytes part{type, 0, static_cast<std::uint8_t>(words), static_cast<std::uint8_t>(words >> 8)};
+    part.insert(part.end(), 4u * words, fill);
+    return part;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const Bytes cDevice = Part(0, 1, 0xD0);
+const Bytes cNames = Part(1, 2, 0xC1);
+const Bytes cModelA = Part(2, 1, 0xA2);
+const Bytes cModelB = Part(3, 3, 0xB3);
+const Preset cFourParts("Show", Concat({cDevice, cNames, cModelA, cModelB}));
+
+class PresetLoopbackTest : public NetworkTests::HubFixture
+{
+protected:
+    void Open(const SimulatedDeviceConfig& config = {}, bool legacyPresets = false)
+    {
+        m_sim = std::make_unique<SimulatedDevice>(config);
+        StartHub();
+        auto identity = MakeIdentity(Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port()), Vt::Common::Endpoint());
+        auto info = MakeInfo(identity, config.numRxChannels, config.numTxChannels, config.legacyFraming, legacyPresets);
+        auto state = std::make_unique<DeviceState>(std::make_unique<PlainReceiver>(), *info);
+        m_device = std::make_unique<Device>(std::make_unique<CommandSender>(), std::move(state), info,
+                                            std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](auto*) {}));
+        m_device->Start();
+        // The device learns where the controller is from its first request.
+        m_device->OnPoll(Platform::Clock::TickCount());
+        ASSERT_TRUE(m_sim->WaitForController());
+    }
+
+    ~PresetLoopbackTest() override
+    {
+        m_device.reset();
+        m_sim.reset();
+    }
+
+    template <typename T>
+    bool PumpUntilDone(const Vt::Lib::Task<T>& task, std::chrono::milliseconds timeout = 3000ms)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!task.IsCompleted())
+        {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            m_dispatcher->WaitForPending(1, 10ms);
+            m_dispatcher->RunAll();
+        }
+        return true;
+    }
+
+    bool WaitForPresets(std::size_t count)
+    {
+        // Every preset here fits one packet.
+        return m_sim->WaitForReceived(SimulatedDevice::OpSetPreset, count);
+    }
+
+    std::unique_ptr<SimulatedDevice> m_sim;
+    std::unique_ptr<Device> m_device;
+};
+
+TEST_F(PresetLoopbackTest, ApplyCompletesWhenTheDeviceShowsItsNextPresetGeneration)
+{
+    Open();
+    auto task = m_device->ApplyPreset(cFourParts, 0b0101, 4);
+    ASSERT_TRUE(WaitForPresets(1));
+    // The current transport sends the data as it is.
+    EXPECT_EQ(m_sim->Presets()[0], Concat({cDevice, cModelA}));
+    m_dispatcher->RunAll();
+    EXPECT_FALSE(task.IsCompleted());
+
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntilDone(task));
+    EXPECT_TRUE(task.Result());
+}
+
+TEST_F(PresetLoopbackTest, TheLegacyTransportFramesThePresetWithItsGeneration)
+{
+    SimulatedDeviceConfig config;
+    config.legacyFraming = true;
+    Open(config);
+    for (std::uint8_t generation = 1; generation <= 2; ++generation)
+    {
+        auto task = m_device->ApplyPreset(cFourParts, 0b0001, 4);
+        ASSERT_TRUE(WaitForPresets(generation));
+        EXPECT_EQ(m_sim->Presets().back(), Concat({{0, generation, 2, 0}, cDevice}));
+        m_sim->SendStatus();
+        ASSERT_TRUE(PumpUntilDone(task));
+        EXPECT_TRUE(task.Result());
+    }
+}
+
+TEST_F(PresetLoopbackTest, ADeviceThatNeverConfirmsTimesOutAtAPoll)
+{
+    Open();
+    const std::uint32_t start = Platform::Clock::TickCount();
+    auto task = m_device->ApplyPreset(cFourParts, 0xFFFFFFFFu, 0);
+    ASSERT_TRUE(WaitForPresets(1));
+    EXPECT_EQ(m_sim->Presets()[0], cFourParts.RawData());
+    // No status comes; polls go on.
+    m_device->OnPoll(start + 1000);
+    m_device->OnPoll(start + 2000);
+    m_dispatcher->RunAll();
+    EXPECT_FALSE(task.IsCompleted());
+    m_device->OnPoll(start + 4000);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.Result());
+}
+
+TEST_F(PresetLoopbackTest, ClosingTheDeviceMidApplyEndsTheWait)
+{
+    Open();
+    auto stopped = m_device->ApplyPreset(cFourParts, 1, 4);
+    ASSERT_TRUE(WaitForPresets(1));
+    m_device->Stop();
+    ASSERT_TRUE(stopped.IsCompleted());
+    EXPECT_FALSE(stopped.Result());
+
+    m_device->Start();
+    auto closed = m_device->ApplyPreset(cFourParts, 1, 4);
+    ASSERT_TRUE(WaitForPresets(2));
+    m_device.reset();
+    ASSERT_TRUE(closed.IsCompleted());
+    EXPECT_FALSE(closed.Result());
+    m_sim->SendStatus(); // reaches nobody
+    m_dispatcher->RunAll();
+}
+
+TEST_F(PresetLoopbackTest, ALegacyDeviceSuppliesItsOwnPresetData)
+{
+    const Bytes data = Concat({cDevice, cModelB});
+    Open({}, true);
+    m_sim->SetReport(0, data);
+    auto task = m_device->CreatePreset("From device");
+    ASSERT_TRUE(PumpUntilDone(task));
+    const auto preset = std::dynamic_pointer_cast<Preset>(task.Result());
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->Name(), "From device");
+    EXPECT_EQ(preset->RawData(), data);
+    const auto queries = m_sim->Received(SimulatedDevice::OpGetReport);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries[0].payload.at(0), 0);
+}
+
+} // namespace
