@@ -80,7 +80,7 @@ void StatusReceiver::ParsePayload(std::span<const std::uint8_t> payload)
             continue;
         }
         // The stored generation changes only once the report itself has been taken.
-        OnReportGenerationChanged(type);
+        OnReportGenerationChanged(type, static_cast<std::uint8_t>(generation));
         if (--budget == 0)
             break;
     }
@@ -92,7 +92,7 @@ void StatusReceiver::Parse(std::span<const std::uint8_t>, bool)
 {
 }
 
-void StatusReceiver::OnReportGenerationChanged(std::int32_t reportType)
+void StatusReceiver::OnReportGenerationChanged(std::int32_t reportType, std::uint8_t)
 {
     m_ui.Invoke([this, reportType] { m_onReportMissing.Raise(reportType); });
 }

@@ -45,8 +45,9 @@ protected:
 
     // The model block of exactly deviceStatusSize bytes. The base reads nothing.
     virtual void Parse(std::span<const std::uint8_t> modelBlock, bool force);
-    // The base raises OnReportMissing on the UI thread; overrides call it.
-    virtual void OnReportGenerationChanged(std::int32_t reportType);
+    // A report whose generation in the status differs from the one last taken. The base raises
+    // OnReportMissing on the UI thread, so the report is asked for; overrides call it.
+    virtual void OnReportGenerationChanged(std::int32_t reportType, std::uint8_t generation);
 
     // Runs work on the UI thread (inline when already there) unless this receiver is gone.
     const UiInvoker& Ui() const { return m_ui; }

@@ -1,0 +1,34 @@
+#pragma once
+// An input unit's state: the framework's (unit report, channel names, presets) plus the channel
+// status receiver and the captured meters. Its reports and presets are the framework's.
+#include "devices/tarninputs/models/IDeviceState.h"
+#include "devices/tarninputs/models/impl/StatusReceiver.h"
+#include "vt/device/models/impl/DeviceState.h"
+
+#include <memory>
+#include <vector>
+
+namespace Devices::TarnInputs::Models::Impl
+{
+
+class DeviceState : public Vt::Device::Models::Impl::DeviceState, public Models::IDeviceState
+{
+public:
+    DeviceState(std::unique_ptr<Impl::StatusReceiver> statusReceiver,
+                const Vt::Device::Models::DeviceInfo& info, std::uint32_t numChannels);
+
+    Impl::StatusReceiver& StatusReceiver() override
+    {
+        return static_cast<Impl::StatusReceiver&>(Vt::Device::Models::Impl::DeviceState::StatusReceiver());
+    }
+    Vt::Device::Models::Impl::DanteChannelNamesState& DanteChannelNamesState() override
+    {
+        return Vt::Device::Models::Impl::DeviceState::DanteChannelNamesState();
+    }
+    std::span<const std::uint8_t> CaptureMeters() override;
+
+private:
+    std::vector<std::uint8_t> m_capturedMeters;
+};
+
+} // namespace Devices::TarnInputs::Models::Impl
