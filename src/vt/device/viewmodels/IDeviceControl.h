@@ -1,5 +1,7 @@
 #pragma once
-// What the controller asks of its control view model.
+// What the controller asks of its control view model: a preset, the poll and closing.
+#include "vt/lib/IPollable.h"
+
 #include <memory>
 #include <string>
 
@@ -11,10 +13,10 @@ class IPreset;
 namespace Vt::Device::ViewModels
 {
 
-class IDeviceControl
+class IDeviceControl : public virtual Vt::Lib::IPollable
 {
 public:
-    virtual ~IDeviceControl() = default;
+    ~IDeviceControl() override = default;
 
     // A preset of that name built from the device's current state; null when the device
     // cannot make one itself.
