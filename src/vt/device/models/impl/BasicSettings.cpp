@@ -1,0 +1,170 @@
+#include "vt/device/models/impl/BasicSettings.h"
+
+#include "platform/DataProtection.h"
+#include "vt/device/models/InvalidDataError.h"
+#include "vt/lib/Logger.h"
+#include "vt/lib/NativeReader.h"
+#include "vt/lib/NativeWriter.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+
+namespace Vt::Device::Models::Impl
+{
+
+namespace
+{
+
+std::uint32_t ReadU32(Vt::Lib::NativeReader& reader, const char* what)
+{
+    bool ok = false;
+    const auto value = reader.ConsumeAs<std::uint32_t>(ok);
+    if (!ok)
+        throw InvalidDataError(std::string("Settings record ends before its ") + what);
+    return value;
+}
+
+std::span<const std::uint8_t> ReadBytes(Vt::Lib::NativeReader& reader, const char* what)
+{
+    const std::uint32_t length = ReadU32(reader, what);
+    bool ok = false;
+    const auto bytes = reader.Consume(length, ok);
+    if (!ok)
+        throw InvalidDataError(std::string("Settings record ") + what + " runs past its end");
+    return bytes;
+}
+
+void WriteText(const Vt::Lib::NativeWriter& writer, std::span<const std::uint8_t> bytes)
+{
+    writer.Write(static_cast<std::uint32_t>(bytes.size()));
+    writer.Write(bytes);
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
+
+BasicSettings::BasicSettings(std::shared_ptr<Vt::Common::Models::IStorage> storage,
+                             std::shared_ptr<Platform::IDataProtector> protector)
+    : Persistent(std::move(storage)),
+      m_protector(protector ? std::move(protector) : Platform::DataProtection::Default())
+{
+}
+
+std::size_t BasicSettings::CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void BasicSettings::SetPassword(const std::string& password)
+{
+    if (CharacterCount(password) > cMaxTextLength || password == m_password)
+        return;
+    m_password = password;
+    SaveAsync();
+}
+
+void BasicSettings::SetDesiredExclusiveAccess(bool exclusive)
+{
+    if (exclusive == m_desiredExclusiveAccess)
+        return;
+    m_desiredExclusiveAccess = exclusive;
+    SaveAsync();
+}
+
+bool BasicSettings::AddFavouritePresetName(const std::string& name)
+{
+    if (CharacterCount(name) > cMaxTextLength || m_favouritePresetNames.Count() >= cMaxFavourites ||
+        IsFavourite(name))
+        return false;
+    m_favouritePresetNames.Add(name);
+    return true;
+}
+
+bool BasicSettings::RemoveFavouritePresetName(const std::string& name)
+{
+    const int index = m_favouritePresetNames.IndexOf(name);
+    if (index < 0)
+        return false;
+    m_favouritePresetNames.RemoveAt(static_cast<std::size_t>(index));
+    return true;
+}
+
+bool BasicSettings::IsFavourite(const std::string& name) const
+{
+    return m_favouritePresetNames.Contains(name);
+}
+
+void BasicSettings::SaveAsync()
+{
+    // Started, not awaited: the storage logs a failure.
+    StoreAsync();
+}
+
+void BasicSettings::ApplyPassword(std::string password)
+{
+    // A stored text over the limit is ignored: the device opens with no password.
+    if (CharacterCount(password) <= cMaxTextLength)
+        m_password = std::move(password);
+    else
+        m_password.clear();
+    OPENSSL_cleanse(password.data(), password.size());
+}
+
+void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
+{
+    const auto stored = ReadBytes(reader, "password");
+    auto opened = m_protector->Unprotect(stored);
+    switch (opened.status)
+    {
+    case Platform::UnprotectStatus::Ok:
+        ApplyPassword(std::string(opened.data.begin(), opened.data.end()));
+        break;
+    case Platform::UnprotectStatus::NotProtected: // a record from before protection
+        ApplyPassword(std::string(stored.begin(), stored.end()));
+        break;
+    case Platform::UnprotectStatus::Failed:
+        m_password.clear();
+        Vt::Lib::Logger::Log("The stored device password could not be unprotected");
+        break;
+    }
+    if (!opened.data.empty())
+        OPENSSL_cleanse(opened.data.data(), opened.data.size());
+
+    bool ok = false;
+    const auto exclusive = reader.ConsumeAs<std::uint8_t>(ok);
+    if (!ok)
+        throw InvalidDataError("Settings record ends before its access wish");
+    m_desiredExclusiveAccess = exclusive != 0;
+
+    m_favouritePresetNames.Clear();
+    const std::uint32_t count = ReadU32(reader, "favourite count");
+    // Past the limit the names are read past unused, so a module's fields behind them are found.
+    const bool take = count >= 1 && count <= cMaxFavourites;
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        const auto name = ReadBytes(reader, "favourite name");
+        if (take)
+            AddFavouritePresetName(std::string(name.begin(), name.end()));
+    }
+}
+
+void BasicSettings::StoreTo(Vt::Lib::NativeWriter& writer) const
+{
+    const auto sealed = m_password.empty() ? std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{})
+                                           : m_protector->Protect(AsBytes(m_password));
+    if (!sealed)
+        Vt::Lib::Logger::Log("The device password could not be protected; it is not stored");
+    WriteText(writer, sealed ? std::span<const std::uint8_t>(*sealed) : std::span<const std::uint8_t>());
+    writer.Write(static_cast<std::uint8_t>(m_desiredExclusiveAccess ? 1 : 0));
+    writer.Write(static_cast<std::uint32_t>(m_favouritePresetNames.Count()));
+    for (const auto& name : m_favouritePresetNames)
+        WriteText(writer, AsBytes(name));
+}
+
+} // namespace Vt::Device::Models::Impl

@@ -1,0 +1,266 @@
+// The per-device settings record: its rules, its layout, and the password at rest, through a
+// real local file and the real per-user protection over a key file of the test's own.
+#include "platform/AesGcmProtector.h"
+#include "platform/AtomicFile.h"
+#include "platform/KeyFile.h"
+#include "support/ManualDispatcher.h"
+#include "support/TempDir.h"
+#include "vt/common/UiContext.h"
+#include "vt/common/models/impl/LocalFile.h"
+#include "vt/device/models/InvalidDataError.h"
+#include "vt/device/models/impl/BasicSettings.h"
+#include "vt/lib/NativeBuffer.h"
+#include "vt/lib/NativeReader.h"
+#include "vt/lib/NativeWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using Vt::Common::UiContext;
+using Vt::Common::Models::IStorage;
+using Vt::Common::Models::Impl::LocalFile;
+using Vt::Device::Models::InvalidDataError;
+using Vt::Device::Models::Impl::BasicSettings;
+using Bytes = std::vector<std::uint8_t>;
+
+void PutU32(Bytes& b, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void PutText(Bytes& b, std::string_view text)
+{
+    PutU32(b, static_cast<std::uint32_t>(text.size()));
+    b.insert(b.end(), text.begin(), text.end());
+}
+
+bool Contains(const Bytes& haystack, std::string_view needle)
+{
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+// Counts saves and keeps the bytes of the last one.
+class RecordingStorage final : public IStorage
+{
+public:
+    Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent& persistent) override
+    {
+        ++stores;
+        Vt::Lib::NativeBuffer buffer(1 << 20);
+        auto writer = buffer.GetWriter();
+        persistent.StoreTo(writer);
+        last.assign(buffer.Data().begin(), buffer.Data().end());
+        return Vt::Lib::Task<bool>::FromResult(true);
+    }
+    Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent&) override { return Vt::Lib::Task<bool>::FromResult(false); }
+
+    int stores = 0;
+    Bytes last;
+};
+
+// A module's record: one option appended behind the framework's fields.
+class ModuleSettings final : public BasicSettings
+{
+public:
+    using BasicSettings::BasicSettings;
+    std::uint8_t option = 7;
+
+    void RestoreFrom(Vt::Lib::NativeReader& reader) override
+    {
+        BasicSettings::RestoreFrom(reader);
+        bool ok = false;
+        const auto value = reader.ConsumeAs<std::uint8_t>(ok);
+        if (ok)
+            option = value;
+    }
+    void StoreTo(Vt::Lib::NativeWriter& writer) const override
+    {
+        BasicSettings::StoreTo(writer);
+        writer.Write(option);
+    }
+};
+
+class BasicSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UiContext::Initialise(m_dispatcher); }
+    void TearDown() override { UiContext::Initialise(nullptr); }
+
+    std::shared_ptr<Platform::IDataProtector> Protector()
+    {
+        return std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "user.key"));
+    }
+    std::shared_ptr<LocalFile> File() { return std::make_shared<LocalFile>(Platform::StorageFile(m_path)); }
+
+    bool Wait(const Vt::Lib::Task<bool>& task)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline)
+        {
+            m_dispatcher->WaitForPending(1, 10ms);
+            m_dispatcher->RunAll();
+        }
+        return task.IsCompleted() && task.Result();
+    }
+
+    // A record laid out by hand, restored into fresh settings.
+    void Restore(BasicSettings& settings, const Bytes& record)
+    {
+        Platform::AtomicFile::Replace(m_path, record);
+        auto file = File();
+        ASSERT_TRUE(Wait(file->RestoreAsync(settings)));
+    }
+
+    std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();
+    Platform::TempDir m_dir;
+    std::filesystem::path m_path = m_dir / "sim-device.settings";
+};
+
+TEST_F(BasicSettingsTest, PasswordSurvivesARestartProtectedAndIsAbsentInClear)
+{
+    {
+        ModuleSettings settings(File(), Protector());
+        settings.SetDesiredExclusiveAccess(false);
+        ASSERT_TRUE(settings.AddFavouritePresetName("Show B"));
+        ASSERT_TRUE(settings.AddFavouritePresetName("show a"));
+        settings.option = 3;
+        settings.SetPassword("Secret-Pass!");
+        ASSERT_TRUE(Wait(settings.Save()));
+    }
+    const Bytes onDisk = Platform::AtomicFile::ReadAll(m_path);
+    EXPECT_FALSE(Contains(onDisk, "Secret"));
+    EXPECT_TRUE(Contains(onDisk, "Show B")); // only the password is protected
+
+    ModuleSettings restarted(File(), Protector());
+    ASSERT_TRUE(Wait(restarted.RestoreAsync()));
+    EXPECT_EQ(restarted.Password(), "Secret-Pass!");
+    EXPECT_FALSE(restarted.DesiredExclusiveAccess());
+    EXPECT_EQ(restarted.FavouritePresetNames().Items(), (std::vector<std::string>{"show a", "Show B"}));
+    EXPECT_EQ(restarted.option, 3);
+}
+
+TEST_F(BasicSettingsTest, AClearPasswordOfAnOlderRecordIsReadAndRewrittenProtected)
+{
+    Bytes record;
+    PutText(record, "old-clear");
+    record.push_back(1);
+    PutU32(record, 0);
+    ModuleSettings settings(File(), Protector());
+    Restore(settings, record);
+    EXPECT_EQ(settings.Password(), "old-clear");
+    EXPECT_EQ(settings.option, 7); // absent from the shorter record: the default stays
+
+    ASSERT_TRUE(Wait(settings.Save()));
+    EXPECT_FALSE(Contains(Platform::AtomicFile::ReadAll(m_path), "old-clear"));
+    ModuleSettings again(File(), Protector());
+    ASSERT_TRUE(Wait(again.RestoreAsync()));
+    EXPECT_EQ(again.Password(), "old-clear");
+}
+
+TEST_F(BasicSettingsTest, AnotherUsersProtectedPasswordOpensEmpty)
+{
+    {
+        BasicSettings settings(File(), Protector());
+        settings.SetPassword("pw");
+        ASSERT_TRUE(Wait(settings.Save()));
+    }
+    auto otherUser = std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "other.key"));
+    BasicSettings settings(File(), otherUser);
+    ASSERT_TRUE(Wait(settings.RestoreAsync()));
+    EXPECT_EQ(settings.Password(), "");
+    EXPECT_TRUE(settings.DesiredExclusiveAccess());
+}
+
+TEST_F(BasicSettingsTest, ChangesSaveOnlyWhenTheyChangeSomething)
+{
+    auto storage = std::make_shared<RecordingStorage>();
+    BasicSettings settings(storage, Protector());
+    settings.SetPassword("abc");
+    settings.SetPassword("abc");
+    EXPECT_EQ(storage->stores, 1);
+    settings.SetPassword(std::string(251, 'x'));
+    EXPECT_EQ(settings.Password(), "abc");
+    settings.SetPassword(std::string(250, 'x'));
+    settings.SetPassword(std::string(250, 'x'));
+    EXPECT_EQ(storage->stores, 2);
+    settings.SetDesiredExclusiveAccess(true); // already
+    settings.SetDesiredExclusiveAccess(false);
+    EXPECT_EQ(storage->stores, 3);
+    // 250 characters of two bytes each are still 250 characters.
+    std::string wide;
+    for (int i = 0; i < 250; ++i)
+        wide += "\xC3\xA9";
+    settings.SetPassword(wide);
+    EXPECT_EQ(settings.Password(), wide);
+
+    ASSERT_TRUE(settings.AddFavouritePresetName("A"));
+    EXPECT_FALSE(settings.AddFavouritePresetName("A"));
+    EXPECT_FALSE(settings.AddFavouritePresetName(std::string(251, 'n')));
+    EXPECT_EQ(storage->stores, 4); // favourites wait for Save
+    EXPECT_TRUE(settings.IsFavourite("A"));
+    EXPECT_FALSE(settings.IsFavourite("a"));
+    EXPECT_TRUE(settings.RemoveFavouritePresetName("A"));
+    EXPECT_FALSE(settings.RemoveFavouritePresetName("A"));
+
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(settings.AddFavouritePresetName("P" + std::to_string(i)));
+    EXPECT_FALSE(settings.AddFavouritePresetName("one more"));
+}
+
+TEST_F(BasicSettingsTest, FavouriteCountsAboveTheLimitAreReadPastSoAppendedFieldsAreFound)
+{
+    for (std::uint32_t count : {1000u, 1001u, 0u})
+    {
+        Bytes record;
+        PutU32(record, 0); // no password
+        record.push_back(1);
+        PutU32(record, count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            PutText(record, "Fav " + std::to_string(i));
+        record.push_back(42); // the module's option
+        ModuleSettings settings(File(), Protector());
+        ASSERT_TRUE(settings.AddFavouritePresetName("before"));
+        Restore(settings, record);
+        EXPECT_EQ(settings.FavouritePresetNames().Count(), count <= 1000 ? count : 0u) << count;
+        EXPECT_EQ(settings.option, 42) << count;
+    }
+}
+
+TEST_F(BasicSettingsTest, DamagedRecordsAreRefusedAndOversizedPasswordsIgnored)
+{
+    auto read = [this](const Bytes& record) {
+        BasicSettings settings(nullptr, Protector());
+        Vt::Lib::NativeBuffer buffer(static_cast<std::uint32_t>(record.size()));
+        buffer.GetWriter().Write(std::span<const std::uint8_t>(record));
+        auto reader = buffer.GetReader();
+        settings.RestoreFrom(reader);
+        return settings.Password();
+    };
+    Bytes huge;
+    PutU32(huge, 0xFFFFFFF0u); // password length far past the end
+    huge.push_back(1);
+    EXPECT_THROW(read(huge), InvalidDataError);
+
+    Bytes truncatedNames;
+    PutU32(truncatedNames, 0);
+    truncatedNames.push_back(1);
+    PutU32(truncatedNames, 2);
+    PutText(truncatedNames, "one");
+    PutU32(truncatedNames, 100); // a name longer than what is left
+    EXPECT_THROW(read(truncatedNames), InvalidDataError);
+
+    Bytes longPassword;
+    PutText(longPassword, std::string(251, 'p'));
+    longPassword.push_back(1);
+    PutU32(longPassword, 0);
+    EXPECT_EQ(read(longPassword), "");
+}
+
+} // namespace
