@@ -1,0 +1,145 @@
+#pragma once
+// Doubles of what the devices page meets: a discovered device's entry, an open device's
+// controller, and a device factory whose openings the test completes.
+#include "vt/device/controllers/IDeviceFactory.h"
+#include "vt/device/viewmodels/IDeviceDescriptor.h"
+#include "vt/device/viewmodels/IDeviceDescriptorVm.h"
+#include "vt/lib/Notifier.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace DevicesControlTests {
+
+class FakeDescriptor final : public Vt::Lib::Notifier,
+                             public Vt::Device::ViewModels::IDeviceDescriptorVm,
+                             public Vt::Device::ViewModels::IDeviceDescriptor
+{
+public:
+    FakeDescriptor(std::uint64_t danteId, std::string name, std::uint32_t productId = 174)
+        : m_danteId(danteId), m_name(std::move(name)), m_productId(productId)
+    {
+    }
+
+    std::uint64_t DanteId() const override { return m_danteId; }
+    std::shared_ptr<const Vt::Products::IProductInfo> ProductInfo() const override { return productInfo; }
+    std::string FriendlyName() const override { return m_name; }
+    std::string HostName() const override { return m_name; }
+    std::uint32_t VariantId() const override { return 0; }
+    std::uint8_t ProtocolVersion() const override { return 1; }
+    std::uint16_t DntVersion() const override { return 0; }
+    std::uint16_t DfuVersion() const override { return 0; }
+    std::uint16_t Dfu2Version() const override { return 0; }
+    Vt::Common::Endpoint UnicastEp0() const override { return {}; }
+    Vt::Common::Endpoint UnicastEp1() const override { return {}; }
+    Vt::Common::Endpoint MulticastEp() const override { return {}; }
+    bool IsDntUpdateable() const override { return false; }
+    bool IsDfuUpdateable() const override { return false; }
+    bool IsDfu2Updateable() const override { return false; }
+    bool IsFake() const override { return true; }
+    bool IsDetected() const override { return true; }
+    bool IsSelected() const override { return m_isSelected; }
+
+    void UpdateMulticastEp(Vt::Common::Endpoint) override {}
+    void SetSelected(bool selected) override { m_isSelected = selected; }
+    bool IsProtected() const override { return false; }
+    void SetIsProtected(bool) override {}
+    void Select() override { SetAndNotify(m_isSelected, true, "IsSelected"); }
+    void Deselect() override { SetAndNotify(m_isSelected, false, "IsSelected"); }
+
+    std::uint32_t ProductId() const { return m_productId; }
+    std::shared_ptr<const Vt::Products::IProductInfo> productInfo;
+
+private:
+    std::uint64_t m_danteId;
+    std::string m_name;
+    std::uint32_t m_productId;
+    bool m_isSelected = false;
+};
+
+class NoViews final : public Vt::Common::Views::ViewFactory
+{
+public:
+    using ViewFactory::CreateView;
+    QWidget* CreateView(std::int32_t, Vt::Lib::INotifyPropertyChanged*) override { return nullptr; }
+};
+
+class FakeController final : public Vt::Device::Controllers::IController
+{
+public:
+    FakeController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor, std::vector<std::string>& log)
+        : m_descriptor(std::move(descriptor)), m_log(log)
+    {
+    }
+    ~FakeController() override { m_log.push_back("dispose " + m_descriptor->FriendlyName()); }
+
+    const std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>& DeviceDescriptor() const override
+    {
+        return m_descriptor;
+    }
+    std::shared_ptr<Vt::Device::Models::IPreset> GetPreset(const std::string&) override { return nullptr; }
+    void Close() override { m_log.push_back("close " + m_descriptor->FriendlyName()); }
+    void OnPoll(std::uint32_t now) override
+    {
+        m_log.push_back("poll " + m_descriptor->FriendlyName() + " " + std::to_string(now));
+    }
+    Vt::Common::Views::IViewFactory& ViewFactory() const override { return m_views; }
+    Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const override { return {1, nullptr}; }
+
+private:
+    std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> m_descriptor;
+    std::vector<std::string>& m_log;
+    mutable NoViews m_views;
+};
+
+// Opens a controller for every product except the ones listed as without module; with hold
+// set, each opening waits until the test completes it.
+class FakeDeviceFactory final : public Vt::Device::Controllers::IDeviceFactory
+{
+public:
+    using ControllerPtr = std::shared_ptr<Vt::Device::Controllers::IController>;
+
+    Vt::Lib::Task<ControllerPtr> CreateController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override
+    {
+        log.push_back("create " + descriptor->FriendlyName());
+        if (failing)
+            throw std::runtime_error("module failed");
+        auto* fake = dynamic_cast<FakeDescriptor*>(descriptor.get());
+        ControllerPtr controller;
+        if (!fake || fake->ProductId() != productWithoutModule)
+            controller = std::make_shared<FakeController>(descriptor, log);
+        if (!hold)
+            return Vt::Lib::Task<ControllerPtr>::FromResult(controller);
+        pending.push_back({{}, controller});
+        return pending.back().source.GetTask();
+    }
+    std::shared_ptr<Vt::Device::Models::IDevice> CreateDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>) override
+    {
+        return nullptr;
+    }
+
+    // Completes the oldest held opening.
+    void CompleteNext()
+    {
+        Pending next = std::move(pending.front());
+        pending.pop_front();
+        next.source.SetResult(next.controller);
+    }
+
+    struct Pending
+    {
+        Vt::Lib::TaskCompletionSource<ControllerPtr> source;
+        ControllerPtr controller;
+    };
+    bool hold = false;
+    bool failing = false;
+    std::uint32_t productWithoutModule = 176;
+    std::deque<Pending> pending;
+    std::vector<std::string> log;
+};
+
+} // namespace DevicesControlTests
