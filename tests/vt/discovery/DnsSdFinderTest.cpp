@@ -80,7 +80,7 @@ TEST_F(DnsSdFinderTest, ADaemonThatGoesAwayIsOneLogLineAndNothingElse)
 
 TEST(DnsSdFinder, WithoutADaemonStartLogsOneLineAndReportsNothing)
 {
-    auto log = NetworkTests::LogCapture::Install();
+    auto log = TestSupport::RecordingLog::Install();
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", BusAddressOfThisProcess().c_str(), 1); // no bus runs there
     {
         DnsSd finder;
