@@ -17,6 +17,9 @@ const Controls::Theme& DeviceResources::Theme()
         theme.Set(QStringLiteral("brushInput"), QVariant::fromValue(QBrush(QColor(0x5c, 0xc8, 0x6e))));
         theme.Set(QStringLiteral("brushBus"), QVariant::fromValue(QBrush(QColor(0xf0, 0xa4, 0x3a))));
         theme.Set(QStringLiteral("brushOutput"), QVariant::fromValue(QBrush(QColor(0x4f, 0xa8, 0xf5))));
+        // The device panel's frame: bright while the device identifies itself.
+        theme.Set(QStringLiteral("brushIdentify"), QVariant::fromValue(QBrush(QColor(0xff, 0xb0, 0x2e))));
+        theme.Set(QStringLiteral("brushNonIdentify"), QVariant::fromValue(QBrush(QColor(0x33, 0x37, 0x3d))));
         for (int i = 0; i < static_cast<int>(ShapeId::_numShapes); ++i)
         {
             const auto id = static_cast<ShapeId>(i);

@@ -1,0 +1,140 @@
+#include "vt/device/views/DevicePanel.h"
+
+#include "vt/controls/Bindings.h"
+#include "vt/controls/StackPanel.h"
+#include "vt/controls/Theme.h"
+#include "vt/device/views/DeviceControlPanel.h"
+#include "vt/device/views/NamePlate.h"
+#include "vt/device/views/ViewUtils.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace Vt::Device::Views
+{
+
+namespace
+{
+
+constexpr int cControlColumnWidth = 300;
+constexpr int cBorder = 2;
+
+} // namespace
+
+DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IViewFactory& viewFactory,
+                         DeviceControlPanel* settingsView, QWidget* parent)
+    : QWidget(parent),
+      m_viewFactory(viewFactory),
+      m_viewModel(viewModel),
+      m_controlPanel(new Controls::StackPanel(Qt::Vertical, this)),
+      m_functionPanel(new QFrame(this)),
+      m_functionLayout(new QVBoxLayout(m_functionPanel)),
+      m_namePlate(new NamePlate(viewModel)),
+      m_settingsView(settingsView)
+{
+    setObjectName(QStringLiteral("devicePanel"));
+    setAutoFillBackground(true);
+    QPalette palette = Controls::Theme::Application().Palette();
+    setPalette(palette);
+
+    m_controlPanel->setObjectName(QStringLiteral("controlPanel"));
+    m_controlPanel->setFixedWidth(cControlColumnWidth);
+    m_controlPanel->layout()->setSpacing(6);
+    m_controlPanel->AddChild(m_namePlate);
+    if (m_settingsView != nullptr)
+        m_controlPanel->AddChild(m_settingsView);
+
+    m_functionPanel->setObjectName(QStringLiteral("functionPanel"));
+    m_functionLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(cBorder + 6, cBorder + 6, cBorder + 6, cBorder + 6);
+    layout->setSpacing(8);
+    layout->addWidget(m_controlPanel);
+    layout->addWidget(m_functionPanel, 1);
+
+    m_borderBrush = ViewUtils::BoolToBrush(false, "brushIdentify:brushNonIdentify");
+    m_bindings = std::make_unique<Controls::Bindings>(*this);
+    ViewModels::IControlVm& vm = m_viewModel;
+    m_bindings->OneWay(vm, "Identify", [this, &vm] {
+        m_borderBrush = ViewUtils::BoolToBrush(vm.Identify(), "brushIdentify:brushNonIdentify");
+        update();
+    });
+    m_bindings->OneWay(vm, "FunctionViewId", [this, &vm] { ShowPage(CreateView(vm.FunctionViewId())); });
+    m_bindings->OneWay(vm, "IsAccessGranted", [this, &vm] { ViewUtils::SetVisible(*m_functionPanel, vm.IsAccessGranted()); });
+}
+
+DevicePanel::~DevicePanel() = default;
+
+QWidget* DevicePanel::CreateView(std::int32_t viewId)
+{
+    return m_viewFactory.CreateView(viewId, nullptr);
+}
+
+void DevicePanel::Update()
+{
+    if (!m_ready || m_functionPanel->isHidden())
+        return;
+    if (auto* updateable = dynamic_cast<Lib::IUpdateable*>(m_page.data()))
+        updateable->Update();
+}
+
+void DevicePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Panel_Loaded();
+}
+
+void DevicePanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        Panel_Unloaded();
+}
+
+void DevicePanel::Panel_Loaded()
+{
+    m_viewModel.StartDevice();
+    m_ready = true;
+}
+
+void DevicePanel::Panel_Unloaded()
+{
+    m_ready = false;
+    m_bindings->Unload();
+}
+
+void DevicePanel::ShowPage(QWidget* page)
+{
+    if (QWidget* old = m_page)
+    {
+        // The change may come from a handler of the old page: delete it once that returned.
+        old->hide();
+        m_functionLayout->removeWidget(old);
+        old->deleteLater();
+    }
+    m_page = page;
+    if (page == nullptr)
+        return;
+    m_functionLayout->addWidget(page);
+    page->show();
+}
+
+void DevicePanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(cBorder / 2.0, cBorder / 2.0, -cBorder / 2.0, -cBorder / 2.0);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 6.0, 6.0);
+    painter.fillPath(outline, Controls::Theme::Application().Brush(QStringLiteral("brushWindow")));
+    painter.setPen(QPen(m_borderBrush, cBorder));
+    painter.drawPath(outline);
+}
+
+} // namespace Vt::Device::Views

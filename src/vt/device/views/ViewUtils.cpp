@@ -1,0 +1,49 @@
+#include "vt/device/views/ViewUtils.h"
+
+#include "vt/controls/ViewConverters.h"
+#include "vt/device/views/DeviceResources.h"
+#include "vt/lib/Visibility.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace Vt::Device::Views
+{
+
+QBrush ViewUtils::BoolToBrush(bool value, std::string_view parameter)
+{
+    return Controls::ViewConverters::BoolToResource(value, parameter, DeviceResources::Theme()).value<QBrush>();
+}
+
+void ViewUtils::SetForeground(QWidget& widget, const QBrush& brush)
+{
+    QPalette palette = widget.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setBrush(group, role, brush);
+    widget.setPalette(palette);
+}
+
+QColor ViewUtils::Foreground(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void ViewUtils::SetVisible(QWidget& widget, bool visible)
+{
+    if (visible && widget.parentWidget() == nullptr)
+    {
+        // Not yet placed: showing it would open a window of its own. It shows with the
+        // parent it is given.
+        widget.setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+        return;
+    }
+    Controls::ViewConverters::ApplyVisibility(widget, Lib::VisibleWhen(visible));
+}
+
+bool ViewUtils::IsShown(const QWidget& widget)
+{
+    return !widget.isHidden();
+}
+
+} // namespace Vt::Device::Views

@@ -1,0 +1,50 @@
+#pragma once
+// The "Dante Channel Names" page of a device panel: the receive and transmit channels side by
+// side, each name editable, and restoring every name to the device's default behind a
+// confirmation.
+#include "vt/common/viewmodels/INavigator.h"
+#include "vt/device/viewmodels/dantechannels/IFunctionVm.h"
+#include "vt/device/views/FunctionPage.h"
+
+#include <array>
+#include <memory>
+
+class QToolButton;
+
+namespace Vt::Device::Views
+{
+class Flyout;
+}
+
+namespace Vt::Device::Views::ChannelNames
+{
+
+class Direction;
+
+class Function : public FunctionPage
+{
+    Q_OBJECT
+
+public:
+    // The navigator outlives the page.
+    Function(std::shared_ptr<ViewModels::DanteChannels::IFunctionVm> functionVm,
+             Common::ViewModels::INavigator& navigator, QWidget* parent = nullptr);
+    ~Function() override;
+
+    Common::ViewModels::INavigator& Navigator() const { return m_navigator; }
+    Flyout& RestoreFlyout() const { return *m_flyout; }
+    // 0 the inputs, 1 the outputs.
+    Direction& DirectionView(std::size_t index) const { return *m_directions.at(index); }
+
+private:
+    void Flyout_Opening();
+    void Confirm_Click();
+
+    std::shared_ptr<ViewModels::DanteChannels::IFunctionVm> m_functionVm;
+    Common::ViewModels::INavigator& m_navigator;
+    QToolButton* m_buttonRestore;
+    Flyout* m_flyout;
+    std::array<Direction*, 2> m_directions{};
+};
+
+} // namespace Vt::Device::Views::ChannelNames
