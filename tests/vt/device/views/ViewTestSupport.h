@@ -177,6 +177,16 @@ public:
     Models::ICommandSender& CommandSender() override { return commands; }
     Models::Impl::DeviceState& DeviceState() override { return m_state; }
     void SendNewPassword(std::string_view) override {}
+    Vt::Lib::Task<std::shared_ptr<Models::IPreset>> CreatePreset(const std::string& name) override
+    {
+        createdNames.push_back(name);
+        return Vt::Lib::Task<std::shared_ptr<Models::IPreset>>::FromResult(createResult);
+    }
+    Vt::Lib::Task<bool> ApplyPreset(const Models::IPreset&, std::uint32_t selection, std::int32_t numParts) override
+    {
+        applied.emplace_back(selection, numParts);
+        return Vt::Lib::Task<bool>::FromResult(applyResult);
+    }
 
     // The device's unit report, as if it had arrived.
     void ReportUnit(const Models::Protocol::Raw::UnitReport& unit)
@@ -200,6 +210,11 @@ public:
     }
 
     RecordingCommandSender commands;
+    // What the preset operations answer, and what they were asked.
+    std::shared_ptr<Models::IPreset> createResult;
+    bool applyResult = true;
+    std::vector<std::string> createdNames;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> applied;
 
 private:
     std::shared_ptr<Models::Impl::DeviceIdentity> m_identity;
