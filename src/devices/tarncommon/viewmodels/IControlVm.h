@@ -1,0 +1,20 @@
+#pragma once
+// The control view model of a Tarn device as its dashboard box binds it: the framework's, plus
+// the master-channel switch.
+#include "vt/device/viewmodels/IControlVm.h"
+
+namespace Devices::TarnCommon::ViewModels
+{
+
+class IControlVm : public virtual Vt::Device::ViewModels::IControlVm
+{
+public:
+    ~IControlVm() override = default;
+
+    // While true, a change made on channel 1 goes to every channel. Nothing is sent when it is
+    // switched, and no property change is raised. A newly opened device has no master channel.
+    virtual bool IsMasterCh1() const = 0;
+    virtual void SetIsMasterCh1(bool isMaster) = 0;
+};
+
+} // namespace Devices::TarnCommon::ViewModels

@@ -1,0 +1,18 @@
+#include "devices/tarninputs/viewmodels/impl/FunctionVmFactory.h"
+
+namespace Devices::TarnInputs::ViewModels::Impl
+{
+
+FunctionVmFactory::FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device,
+                                     Vt::Common::ViewModels::INavigator& navigator)
+    : Vt::Device::ViewModels::Impl::FunctionVmFactory(device, 0, navigator), m_device(std::move(device))
+{
+}
+
+std::shared_ptr<Operation::Impl::FunctionVm>
+FunctionVmFactory::CreateOperatingVm(TarnCommon::ViewModels::IDisplayOptions& options)
+{
+    return std::make_shared<Operation::Impl::FunctionVm>(m_device, Navigator(), options);
+}
+
+} // namespace Devices::TarnInputs::ViewModels::Impl
