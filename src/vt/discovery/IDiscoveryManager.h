@@ -1,12 +1,13 @@
 #pragma once
+#include "vt/lib/IRefreshable.h"
 
 namespace Vt::Discovery {
 
-// Runs discovery while a page shows the device list.
-class IDiscoveryManager
+// Runs discovery while a page shows the device list; Refresh drives its periodic work.
+class IDiscoveryManager : public Lib::IRefreshable
 {
 public:
-    virtual ~IDiscoveryManager() = default;
+    ~IDiscoveryManager() override = default;
     virtual void Start() = 0;
     virtual void Stop() = 0;
 };
