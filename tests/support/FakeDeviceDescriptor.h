@@ -1,0 +1,71 @@
+#pragma once
+// A discovered device's entry in memory, standing in for the discovery list's descriptor: the
+// framework reads its values and follows its property changes, and closes the device through
+// Deselect. Header-only: include it from a test that links the device framework.
+#include "vt/device/viewmodels/IDeviceDescriptor.h"
+#include "vt/device/viewmodels/IDeviceDescriptorVm.h"
+#include "vt/lib/Notifier.h"
+
+#include <memory>
+#include <string>
+
+namespace TestSupport
+{
+
+class FakeDeviceDescriptor final : public Vt::Lib::Notifier,
+                                   public Vt::Device::ViewModels::IDeviceDescriptorVm,
+                                   public Vt::Device::ViewModels::IDeviceDescriptor
+{
+public:
+    std::uint64_t DanteId() const override { return m_danteId; }
+    std::shared_ptr<const Vt::Products::IProductInfo> ProductInfo() const override { return m_productInfo; }
+    std::string FriendlyName() const override { return m_friendlyName; }
+    std::string HostName() const override { return m_hostName; }
+    std::uint32_t VariantId() const override { return m_variantId; }
+    std::uint8_t ProtocolVersion() const override { return m_protocolVersion; }
+    std::uint16_t DntVersion() const override { return 0; }
+    std::uint16_t DfuVersion() const override { return m_dfuVersion; }
+    std::uint16_t Dfu2Version() const override { return 0; }
+    Vt::Common::Endpoint UnicastEp0() const override { return m_unicastEp0; }
+    Vt::Common::Endpoint UnicastEp1() const override { return m_unicastEp1; }
+    Vt::Common::Endpoint MulticastEp() const override { return m_multicastEp; }
+    bool IsDntUpdateable() const override { return false; }
+    bool IsDfuUpdateable() const override { return false; }
+    bool IsDfu2Updateable() const override { return false; }
+    bool IsFake() const override { return m_isFake; }
+    bool IsDetected() const override { return m_isDetected; }
+    bool IsSelected() const override { return m_isSelected; }
+
+    void UpdateMulticastEp(Vt::Common::Endpoint endpoint) override
+    {
+        SetAndNotify(m_multicastEp, endpoint, "MulticastEp");
+    }
+    void SetSelected(bool selected) override { SetAndNotify(m_isSelected, selected, "IsSelected"); }
+    bool IsProtected() const override { return m_isProtected; }
+    void SetIsProtected(bool isProtected) override { SetAndNotify(m_isProtected, isProtected, "IsProtected"); }
+    void Select() override { SetSelected(true); }
+    void Deselect() override { SetSelected(false); }
+
+    // What discovery would change, announced by name.
+    void SetFriendlyName(std::string name) { SetAndNotify(m_friendlyName, std::move(name), "FriendlyName"); }
+    void SetUnicastEp0(Vt::Common::Endpoint ep) { SetAndNotify(m_unicastEp0, ep, "UnicastEp0"); }
+    void SetUnicastEp1(Vt::Common::Endpoint ep) { SetAndNotify(m_unicastEp1, ep, "UnicastEp1"); }
+
+    // Set up before the descriptor is handed out; nothing is announced.
+    std::uint64_t m_danteId = 0x0011223344556677ull;
+    std::shared_ptr<const Vt::Products::IProductInfo> m_productInfo;
+    std::string m_friendlyName = "Sim Device";
+    std::string m_hostName = "sim-device";
+    std::uint32_t m_variantId = 0;
+    std::uint8_t m_protocolVersion = 1;
+    std::uint16_t m_dfuVersion = 0x1000;
+    Vt::Common::Endpoint m_unicastEp0;
+    Vt::Common::Endpoint m_unicastEp1;
+    Vt::Common::Endpoint m_multicastEp;
+    bool m_isFake = false;
+    bool m_isDetected = true;
+    bool m_isSelected = true;
+    bool m_isProtected = false;
+};
+
+} // namespace TestSupport
