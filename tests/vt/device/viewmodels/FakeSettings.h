@@ -9,7 +9,7 @@ namespace ViewModelTests
 class FakeSettings final : public Vt::Device::Models::IBasicSettings
 {
 public:
-    std::string Password() const override { return password; }
+    const std::string& Password() const override { return password; }
     void SetPassword(const std::string& value) override
     {
         if (value == password)
@@ -38,10 +38,10 @@ public:
     }
     bool RemoveFavouritePresetName(const std::string& name) override { return favourites.Remove(name); }
     bool IsFavourite(const std::string& name) const override { return favourites.Contains(name); }
-    Vt::Lib::Task<> Save() override
+    Vt::Lib::Task<bool> Save() override
     {
         ++saves;
-        return Vt::Lib::Task<>::Completed();
+        return Vt::Lib::Task<bool>::FromResult(true);
     }
 
     std::string password;
