@@ -4,7 +4,7 @@ namespace Vt::Discovery {
 
 void DiscoverySettings::Initialise(Lib::AppSettings::ISetter& setter)
 {
-    using Mode = Discovery::DiscoveryMode;
+    using Mode = Vt::Discovery::DiscoveryMode;
     setter.Initialise(cKeyDiscoveryMode, Mode::MdnsMulticast,
                       {Mode::MdnsUnicast, Mode::MdnsMulticast, Mode::DnsSd, Mode::StaticOnly});
     setter.Initialise(cKeyEnableStaticIps, false);
@@ -12,12 +12,12 @@ void DiscoverySettings::Initialise(Lib::AppSettings::ISetter& setter)
 
 Discovery::DiscoveryMode DiscoverySettings::DiscoveryMode()
 {
-    return Lib::AppSettings::Get<Discovery::DiscoveryMode>(cKeyDiscoveryMode);
+    return Lib::AppSettings::Get<Vt::Discovery::DiscoveryMode>(cKeyDiscoveryMode);
 }
 
-bool DiscoverySettings::SetDiscoveryMode(Discovery::DiscoveryMode mode, Lib::AppSettings::ISetter& setter)
+bool DiscoverySettings::SetDiscoveryMode(Vt::Discovery::DiscoveryMode mode, Lib::AppSettings::ISetter& setter)
 {
-    return setter.Set<Discovery::DiscoveryMode>(cKeyDiscoveryMode, mode);
+    return setter.Set<Vt::Discovery::DiscoveryMode>(cKeyDiscoveryMode, mode);
 }
 
 bool DiscoverySettings::StaticIpsEnable()

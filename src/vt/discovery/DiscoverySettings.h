@@ -19,8 +19,8 @@ public:
     // falls back to it), then "enableStaticIps" (default false).
     static void Initialise(Lib::AppSettings::ISetter& setter);
 
-    static Discovery::DiscoveryMode DiscoveryMode();
-    static bool SetDiscoveryMode(Discovery::DiscoveryMode mode, Lib::AppSettings::ISetter& setter);
+    static Vt::Discovery::DiscoveryMode DiscoveryMode();
+    static bool SetDiscoveryMode(Vt::Discovery::DiscoveryMode mode, Lib::AppSettings::ISetter& setter);
 
     static bool StaticIpsEnable();
     static bool SetStaticIpsEnable(bool enable, Lib::AppSettings::ISetter& setter);

@@ -28,8 +28,8 @@ public:
     virtual IStaticIpListVm& StaticIpListVm() const = 0;
 
     // The stored "discoveryMode"; writing it restarts discovery with the mode's finder.
-    virtual Discovery::DiscoveryMode DiscoveryMode() const = 0;
-    virtual void SetDiscoveryMode(Discovery::DiscoveryMode mode) = 0;
+    virtual Vt::Discovery::DiscoveryMode DiscoveryMode() const = 0;
+    virtual void SetDiscoveryMode(Vt::Discovery::DiscoveryMode mode) = 0;
     // The demo devices; off at every start.
     virtual bool FakeDevicesEnabled() const = 0;
     virtual void SetFakeDevicesEnabled(bool enable) = 0;

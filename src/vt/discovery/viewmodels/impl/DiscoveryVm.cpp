@@ -11,7 +11,7 @@ namespace Vt::Discovery::ViewModels::Impl {
 
 namespace {
 
-using Discovery::Impl::TextMatch;
+using Vt::Discovery::Impl::TextMatch;
 
 std::shared_ptr<Descriptor> AsDescriptor(const IDiscoveryVm::DescriptorPtr& item)
 {
@@ -49,7 +49,7 @@ Discovery::DiscoveryMode DiscoveryVm::DiscoveryMode() const
     return DiscoverySettings::DiscoveryMode();
 }
 
-void DiscoveryVm::SetDiscoveryMode(Discovery::DiscoveryMode mode)
+void DiscoveryVm::SetDiscoveryMode(Vt::Discovery::DiscoveryMode mode)
 {
     DiscoverySettings::SetDiscoveryMode(mode, *m_settingsSetter);
 }

@@ -30,8 +30,8 @@ public:
 
     const Lib::IReadOnlyObservableCollection<DescriptorPtr>& FilteredDevices() const override { return m_descriptors; }
     IStaticIpListVm& StaticIpListVm() const override { return *m_staticIpListVm; }
-    Discovery::DiscoveryMode DiscoveryMode() const override;
-    void SetDiscoveryMode(Discovery::DiscoveryMode mode) override;
+    Vt::Discovery::DiscoveryMode DiscoveryMode() const override;
+    void SetDiscoveryMode(Vt::Discovery::DiscoveryMode mode) override;
     bool FakeDevicesEnabled() const override;
     void SetFakeDevicesEnabled(bool enable) override;
     ViewModels::DeviceFiltering DeviceFiltering() const override { return m_filterType; }
