@@ -52,6 +52,7 @@ TEST_F(DeviceManagerVmTest, ADeviceWithoutModuleIsDeselectedAndShowsNoPanel)
     EXPECT_FALSE(unknown->IsSelected());
     EXPECT_EQ(changes, (Strings{"IsSelected"}));
     EXPECT_EQ(Panels(), 0u);
+    EXPECT_EQ(manager.LastOpenFailure(), "Unknown cannot be opened: this version has no panel for its product devices");
 }
 
 TEST_F(DeviceManagerVmTest, DevicesAppearInTheOrderTheirOpeningBegan)
@@ -127,11 +128,13 @@ TEST_F(DeviceManagerVmTest, AFailedOpeningIsLoggedAndDeselectedAndTheNextOneWork
     EXPECT_NO_THROW(opening.Result());
     EXPECT_FALSE(a->IsSelected());
     EXPECT_EQ(Panels(), 0u);
-    EXPECT_EQ(log->Lines(), (Strings{"Failed to open A (module failed)"}));
+    EXPECT_EQ(log->Lines(), (Strings{"A could not be opened (module failed)"}));
+    EXPECT_EQ(manager.LastOpenFailure(), "A could not be opened (module failed)");
 
     factory.failing = false;
     manager.OpenDevice(a).Result();
     EXPECT_EQ(Panels(), 1u);
+    EXPECT_EQ(manager.LastOpenFailure(), "");
     Vt::Lib::Logger::ResetForTesting();
 }
 

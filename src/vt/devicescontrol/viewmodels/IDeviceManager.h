@@ -5,6 +5,7 @@
 #include "vt/lib/Task.h"
 
 #include <memory>
+#include <string>
 
 namespace Vt::DevicesControl::ViewModels {
 
@@ -16,6 +17,8 @@ public:
     // descriptor: a discovered device (its object is also its IDeviceDescriptor).
     virtual Vt::Lib::Task<> OpenDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) = 0;
     virtual Vt::Lib::Task<> CloseAllDevices() = 0;
+    // Why the last opening left its device closed, for the user; empty after one that opened.
+    virtual const std::string& LastOpenFailure() const = 0;
 };
 
 } // namespace Vt::DevicesControl::ViewModels

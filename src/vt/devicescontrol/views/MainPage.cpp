@@ -2,6 +2,7 @@
 
 #include "platform/UnhandledException.h"
 #include "vt/common/AppPageType.h"
+#include "vt/controls/Theme.h"
 #include "vt/devicescontrol/views/SplitView.h"
 #include "vt/lib/IUpdateable.h"
 
@@ -56,6 +57,9 @@ MainPage::MainPage(ViewModels::IMainPageVm& viewModel, Vt::Common::ViewModels::I
 
     m_pane = new QWidget();
     m_pane->setObjectName(QStringLiteral("pane"));
+    QPalette panePalette = m_pane->palette();
+    panePalette.setBrush(QPalette::Window, Vt::Controls::Theme::Application().Brush(QStringLiteral("brushPanel")));
+    m_pane->setPalette(panePalette);
     auto* paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(6, 4, 6, 4);
     paneLayout->setSpacing(4);

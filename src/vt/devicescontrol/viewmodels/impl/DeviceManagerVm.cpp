@@ -68,8 +68,17 @@ Vt::Lib::Task<> DeviceManagerVm::OpenDevice(std::shared_ptr<IDeviceDescriptorVm>
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        Vt::Lib::Logger::Log("Failed to open " + descriptor->FriendlyName() + " (" + Describe(failure) + ")");
+    if (failure) {
+        m_lastOpenFailure = descriptor->FriendlyName() + " could not be opened (" + Describe(failure) + ")";
+        Vt::Lib::Logger::Log(m_lastOpenFailure);
+    } else if (!controller) {
+        const auto product = descriptor->ProductInfo();
+        m_lastOpenFailure = descriptor->FriendlyName() + " cannot be opened: this version has no panel for "
+            + (product ? product->ProductName() : std::string("its product")) + " devices";
+        Vt::Lib::Logger::Log(m_lastOpenFailure);
+    } else {
+        m_lastOpenFailure.clear();
+    }
     // Deselected while it was being opened (its device was lost), or the page went meanwhile.
     if (controller && (m_disposed || !descriptor->IsSelected())) {
         controller->Close();

@@ -31,6 +31,7 @@ public:
     // opening fails (logged), is deselected again; opening never fails to its caller.
     Vt::Lib::Task<> OpenDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override;
     Vt::Lib::Task<> CloseAllDevices() override;
+    const std::string& LastOpenFailure() const override { return m_lastOpenFailure; }
     // Polls every open device, in opening order.
     Vt::Lib::Task<> Refresh(std::uint32_t now) override;
     // Afterwards every operation returns at once.
@@ -77,6 +78,7 @@ private:
     AsyncSemaphore m_semaphore;
     bool m_disposed = false;
     std::vector<Open> m_controllers;
+    std::string m_lastOpenFailure;
     Vt::Lib::ObservableCollection<std::shared_ptr<Vt::Common::Views::IViewSource>> m_viewSources;
 };
 

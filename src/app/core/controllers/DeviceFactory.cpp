@@ -1,0 +1,57 @@
+#include "app/core/controllers/DeviceFactory.h"
+
+#include <utility>
+
+namespace ToberController::Controllers {
+
+using Vt::Device::Controllers::IController;
+using Vt::Device::ViewModels::IDeviceDescriptorVm;
+
+std::vector<ModuleEntry> DeviceFactory::Modules()
+{
+    // Product ids and their modules: 3 Solvane, 6 TarnD, 9 TarnE, 28 TarnC, 29 Ostrel,
+    // 30 Vennic, 31 Brennic, 45 Orvik, 49 and 92 Corla, 111 Halvek, 162 HalvekMx, 174 TarnA,
+    // 175 CorlaB, 177 TarnB; 122, 176 and every other id have none. Listed here are the
+    // modules this build contains.
+    return {};
+}
+
+DeviceFactory::DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
+                             std::vector<ModuleEntry> modules)
+    : m_presetManager(std::move(presetManager)), m_modules(std::move(modules))
+{
+}
+
+Vt::Lib::Task<std::shared_ptr<IController>>
+DeviceFactory::CreateController(std::shared_ptr<IDeviceDescriptorVm> descriptor)
+{
+    const ModuleEntry* entry = descriptor ? Find(*descriptor) : nullptr;
+    if (!entry || !entry->create)
+        co_return nullptr;
+    co_return co_await entry->create(std::move(descriptor), m_presetManager);
+}
+
+std::shared_ptr<Vt::Device::Models::IDevice> DeviceFactory::CreateDevice(std::shared_ptr<IDeviceDescriptorVm> descriptor)
+{
+    const ModuleEntry* entry = descriptor ? Find(*descriptor) : nullptr;
+    if (!entry || !entry->createDevice)
+        return nullptr;
+    return entry->createDevice(std::move(descriptor));
+}
+
+const ModuleEntry* DeviceFactory::Find(std::uint32_t productId) const
+{
+    for (const ModuleEntry& entry : m_modules) {
+        if (entry.productId == productId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const ModuleEntry* DeviceFactory::Find(const IDeviceDescriptorVm& descriptor) const
+{
+    const auto product = descriptor.ProductInfo();
+    return product ? Find(product->ProductId()) : nullptr;
+}
+
+} // namespace ToberController::Controllers

@@ -1,0 +1,62 @@
+#pragma once
+// The one place where a discovered device meets the module that knows its product: the
+// product id of the descriptor selects the module's entry points. A product without a module
+// gives nothing, and no module code runs.
+#include "vt/device/controllers/IDeviceFactory.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Vt::Device::Models {
+class IPresetManager;
+}
+
+namespace ToberController::Controllers {
+
+// The entry points of one model module.
+struct ModuleEntry
+{
+    using Create = Vt::Lib::Task<std::shared_ptr<Vt::Device::Controllers::IController>> (*)(
+        std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
+        std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager);
+    using CreateDevice = std::shared_ptr<Vt::Device::Models::IDevice> (*)(
+        std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor);
+
+    std::uint32_t productId;
+    std::string_view module;
+    Create create;
+    CreateDevice createDevice;
+};
+
+class DeviceFactory final : public Vt::Device::Controllers::IDeviceFactory
+{
+public:
+    // The modules of this build, by product id.
+    static std::vector<ModuleEntry> Modules();
+
+    explicit DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
+                           std::vector<ModuleEntry> modules = Modules());
+
+    // The module's full entry with the preset manager; a failure inside the module reaches
+    // the caller.
+    Vt::Lib::Task<std::shared_ptr<Vt::Device::Controllers::IController>>
+    CreateController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override;
+    // The module's device model alone.
+    std::shared_ptr<Vt::Device::Models::IDevice>
+    CreateDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override;
+
+    // Whether a device of the product can be opened.
+    bool HasModule(std::uint32_t productId) const { return Find(productId) != nullptr; }
+
+private:
+    const ModuleEntry* Find(std::uint32_t productId) const;
+    const ModuleEntry* Find(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor) const;
+
+    std::shared_ptr<Vt::Device::Models::IPresetManager> m_presetManager;
+    std::vector<ModuleEntry> m_modules;
+};
+
+} // namespace ToberController::Controllers

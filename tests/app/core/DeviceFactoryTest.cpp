@@ -1,0 +1,93 @@
+// The device factory: the product id of a descriptor selects its module; products without one
+// give nothing, and no module code runs for them.
+#include "app/core/controllers/DeviceFactory.h"
+
+#include "vt/devicescontrol/DevicesControlFakes.h"
+#include "vt/products/ProductTable.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using DevicesControlTests::FakeDescriptor;
+using ToberController::Controllers::DeviceFactory;
+using ToberController::Controllers::ModuleEntry;
+using Vt::Device::Controllers::IController;
+using Vt::Device::ViewModels::IDeviceDescriptorVm;
+
+std::vector<std::string> s_calls;
+std::vector<std::string> s_log;
+
+Vt::Lib::Task<std::shared_ptr<IController>> CreateCorla(std::shared_ptr<IDeviceDescriptorVm> descriptor,
+                                                        std::shared_ptr<Vt::Device::Models::IPresetManager>)
+{
+    s_calls.push_back("Corla " + std::to_string(descriptor->ProductInfo()->ProductId()));
+    co_return std::make_shared<DevicesControlTests::FakeController>(descriptor, s_log);
+}
+
+Vt::Lib::Task<std::shared_ptr<IController>> CreateFailing(std::shared_ptr<IDeviceDescriptorVm>,
+                                                          std::shared_ptr<Vt::Device::Models::IPresetManager>)
+{
+    throw std::runtime_error("settings unreadable");
+}
+
+std::shared_ptr<Vt::Device::Models::IDevice> CreateNoDevice(std::shared_ptr<IDeviceDescriptorVm> descriptor)
+{
+    s_calls.push_back("device " + std::to_string(descriptor->ProductInfo()->ProductId()));
+    return nullptr;
+}
+
+struct DeviceFactoryTest : ::testing::Test
+{
+    void SetUp() override { s_calls.clear(); }
+    void TearDown() override { s_log.clear(); }
+
+    std::shared_ptr<FakeDescriptor> Device(std::uint32_t productId)
+    {
+        auto descriptor = std::make_shared<FakeDescriptor>(productId, "Unit", productId);
+        for (const auto& row : rows) {
+            if (row->ProductId() == productId)
+                descriptor->productInfo = row;
+        }
+        return descriptor;
+    }
+
+    std::vector<std::shared_ptr<Vt::Products::ProductInfo>> rows = Vt::Products::ProductTable::CreateRows();
+    DeviceFactory factory{nullptr,
+                          {{49, "Corla", &CreateCorla, &CreateNoDevice},
+                           {92, "Corla", &CreateCorla, &CreateNoDevice},
+                           {175, "CorlaB", &CreateFailing, &CreateNoDevice}}};
+};
+
+TEST_F(DeviceFactoryTest, TheProductIdSelectsTheModuleAlsoWhereTwoProductsShareOne)
+{
+    auto opened = factory.CreateController(Device(92));
+    ASSERT_TRUE(opened.IsCompleted());
+    ASSERT_NE(opened.Result(), nullptr);
+    EXPECT_EQ(opened.Result()->DeviceDescriptor()->ProductInfo()->ProductId(), 92u);
+    factory.CreateDevice(Device(49));
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"Corla 92", "device 49"}));
+}
+
+TEST_F(DeviceFactoryTest, ProductsWithoutAModuleGiveNothingAndRunNoModuleCode)
+{
+    for (std::uint32_t id : {122u, 176u, 174u, 9999u}) {
+        EXPECT_EQ(factory.CreateController(Device(id)).Result(), nullptr) << id;
+        EXPECT_EQ(factory.CreateDevice(Device(id)), nullptr) << id;
+        EXPECT_FALSE(factory.HasModule(id));
+    }
+    auto unknownProduct = std::make_shared<FakeDescriptor>(1, "No row");
+    EXPECT_EQ(factory.CreateController(unknownProduct).Result(), nullptr);
+    EXPECT_TRUE(s_calls.empty());
+}
+
+TEST_F(DeviceFactoryTest, AFailureInsideTheModuleReachesTheCaller)
+{
+    auto opened = factory.CreateController(Device(175));
+    ASSERT_TRUE(opened.IsCompleted());
+    EXPECT_THROW(opened.Result(), std::runtime_error);
+}
+
+} // namespace
