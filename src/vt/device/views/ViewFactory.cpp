@@ -7,6 +7,10 @@
 #include "vt/device/views/DeviceControlPanel.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/device/views/PasswordBox.h"
+#include "vt/device/views/PresetApplyBox.h"
+#include "vt/device/views/PresetImportBox.h"
+#include "vt/device/views/PresetManagerBox.h"
+#include "vt/device/views/PresetsBox.h"
 #include "vt/device/views/ViewUtils.h"
 #include "vt/device/views/audiosettings/Function.h"
 #include "vt/device/views/channelnames/Function.h"
@@ -57,6 +61,23 @@ QWidget* ViewFactory::CreateBox(std::int32_t viewId, ViewModels::IControlPanelVm
         return new AccessBox(m_controlEx);
     case ViewType::Password:
         return new PasswordBox(m_controlEx);
+    default:
+        break;
+    }
+    // The preset boxes, for a device that has presets.
+    ViewModels::IPresetsVm* presetsVm = controlPanelVm.PresetsVm();
+    if (presetsVm == nullptr)
+        return nullptr;
+    switch (static_cast<ViewType>(viewId))
+    {
+    case ViewType::Presets:
+        return new PresetsBox(*presetsVm, controlPanelVm);
+    case ViewType::PresetManager:
+        return new PresetManagerBox(*presetsVm, controlPanelVm, m_filePicker);
+    case ViewType::PresetApply:
+        return new PresetApplyBox(*presetsVm, controlPanelVm);
+    case ViewType::PresetImport:
+        return new PresetImportBox(*presetsVm, controlPanelVm);
     default:
         return nullptr;
     }

@@ -1,5 +1,6 @@
 // The framework's view factory: exactly its (view id, view model kind) pairs, and a whole
 // panel of a demonstration device built through it.
+#include "PresetTestSupport.h"
 #include "ViewTestSupport.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
@@ -101,6 +102,10 @@ TEST_F(ViewFactoryTest, AnswersExactlyItsPairs)
         {ViewType::Options, "", ""},
         {ViewType::Access, "Vt::Device::Views::AccessBox", ""},
         {ViewType::Password, "Vt::Device::Views::PasswordBox", ""},
+        {ViewType::Presets, "", ""}, // this device has no presets
+        {ViewType::PresetManager, "", ""},
+        {ViewType::PresetApply, "", ""},
+        {ViewType::PresetImport, "", ""},
         {ViewType::AudioSettingsFunction, "", "Vt::Device::Views::AudioSettings::Function"},
         {ViewType::ChannelNamesFunction, "", "Vt::Device::Views::ChannelNames::Function"},
         {ViewType::OperatingFunction, "", ""},
@@ -113,6 +118,29 @@ TEST_F(ViewFactoryTest, AnswersExactlyItsPairs)
         EXPECT_EQ(Made(id, &m_control.panel), row.withPanelVm) << "id " << id;
         EXPECT_EQ(Made(id, nullptr), row.withoutVm) << "id " << id;
         EXPECT_EQ(Made(id, &otherVm), row.withoutVm) << "id " << id;
+    }
+}
+
+TEST(ViewFactoryPresetsTest, PresetBoxesForADeviceWithPresets)
+{
+    FakePresetsVm presets;
+    FakeControlVm control(&presets);
+    auto device = std::make_shared<FakeDevice>();
+    Vt::Device::ViewModels::Impl::FunctionVmFactory functions(device, 0, control.panel);
+    ViewFactory factory(functions, control);
+    const std::pair<ViewType, const char*> rows[] = {
+        {ViewType::Presets, "Vt::Device::Views::PresetsBox"},
+        {ViewType::PresetManager, "Vt::Device::Views::PresetManagerBox"},
+        {ViewType::PresetApply, "Vt::Device::Views::PresetApplyBox"},
+        {ViewType::PresetImport, "Vt::Device::Views::PresetImportBox"},
+    };
+    for (const auto& [viewId, className] : rows)
+    {
+        std::unique_ptr<QWidget> box(factory.CreateView(ToViewId(viewId), &control.panel));
+        ASSERT_NE(box, nullptr) << className;
+        EXPECT_STREQ(box->metaObject()->className(), className);
+        EXPECT_GT(box->minimumHeight(), 0) << className; // the overlay makes room for them
+        EXPECT_EQ(factory.CreateView(ToViewId(viewId), nullptr), nullptr) << className;
     }
 }
 

@@ -229,7 +229,7 @@ private:
 class FakeControlVm final : public Vt::Lib::Notifier, public virtual ViewModels::IControlEx
 {
 public:
-    FakeControlVm() : panel(*this, nullptr) {}
+    explicit FakeControlVm(ViewModels::IPresetsVm* presetsVm = nullptr) : panel(*this, presetsVm) {}
 
     const ViewModels::IDeviceDescriptorVm& Descriptor() const override { return descriptor; }
     bool IsAlive() const override { return m_isAlive; }
