@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -58,6 +59,12 @@ public:
     ToberController::ViewModels::Impl::MainFrameVm& MainFrameVm() const override { return m_mainFrameVm; }
     Vt::Lib::ILogViewerVm& LogViewerVm() const override { return m_log; }
     Vt::Products::IProductManager& ProductManager() const override { return m_products; }
+    // The frame's pages are the test's own: these are never asked for.
+    Vt::Device::Models::IPresetManager& PresetManager() const override { throw std::logic_error("no presets"); }
+    Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const override { throw std::logic_error("no discovery"); }
+    Vt::Device::Controllers::IDeviceFactory& ControllerFactory() const override { throw std::logic_error("no devices"); }
+    const Vt::DevicesControl::PageClock& Clock() const override { return m_clock; }
+    Vt::DevicesControl::PageClock m_clock;
 
     mutable ToberController::ViewModels::Impl::MainFrameVm m_mainFrameVm;
     mutable Vt::Common::ViewModels::Impl::LogViewerVm m_log{2000, [] { return 0u; }};

@@ -1,11 +1,13 @@
 #include "app/core/Composer.h"
 
 #include "platform/ApplicationData.h"
+#include "platform/Clock.h"
 #include "vt/common/Defs.h"
 #include "vt/common/UiContext.h"
 #include "vt/common/viewmodels/impl/LogViewerVm.h"
 #include "vt/device/metering/Metering.h"
 #include "vt/device/models/impl/BaseTransport.h"
+#include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/network/NetworkInterfaces.h"
 #include "vt/network/NetworkSettings.h"
@@ -18,6 +20,9 @@ namespace ToberController {
 Composition::~Composition()
 {
     viewModelFactory.reset();
+    if (discoveryVm)
+        discoveryVm->Deactivate();
+    discoveryVm.reset();
     if (hub) {
         hub->Dispose();
         Vt::Device::Models::Impl::BaseTransport::Initialise(nullptr);
@@ -70,9 +75,16 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
     composition->hub = std::make_shared<Vt::Network::UdpHub>(composition->saeaPool, cUnicastRxSaeas, cMulticastRxSaeas);
     Vt::Device::Models::Impl::BaseTransport::Initialise(composition->hub);
 
+    // 9., 10. The discovery keys, then the one discovered-device list of the process.
+    Vt::Discovery::Discovery::Initialise(setter);
+    composition->discoveryVm = co_await Vt::Discovery::Discovery::CreateViewModel(
+        composition->saeaPool, composition->productManager, composition->localStorage);
+
     // 11. The shell's view models over the long-lived services.
+    Vt::DevicesControl::PageClock clock{options.timers,
+                                        options.tickSource ? options.tickSource : &Platform::Clock::TickCount};
     composition->viewModelFactory = std::make_unique<ViewModels::Impl::ViewModelFactory>(
-        logViewerVm, composition->productManager, composition->localStorage);
+        logViewerVm, composition->productManager, composition->discoveryVm, composition->localStorage, clock);
 
     // 12., 13. The view factory and the main frame.
     window.CreateMainFrame(*composition->viewModelFactory, setter);

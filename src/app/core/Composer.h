@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct CompositionOptions
     std::optional<std::string> firmwareBaseUrl;
     // The clock of the UI timers (the product directory's retry and every page's timers).
     Platform::UiTimerFactory* timers = nullptr;
+    // The 32-bit millisecond tick count of the pages; none is the system's.
+    std::function<std::uint32_t()> tickSource;
     // The machine's network interfaces; none watches the real ones.
     std::shared_ptr<Platform::INetworkInterfaceSource> interfaceSource;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the composition step made, held for as long as the window content lives. Released
-// in the reverse order of making: the shell's view models, the hub, the interface watch, the
+// in the reverse order of making: the shell's view models, discovery, the hub, the interface watch, the
 // socket operation pool, then the settings store and the UI dispatcher are let go.
 #include "app/core/viewmodels/impl/ViewModelFactory.h"
 #include "vt/common/models/impl/LocalStorage.h"
@@ -30,6 +30,7 @@ struct Composition
     std::shared_ptr<Vt::Products::ProductManager> productManager;
     std::shared_ptr<Vt::Network::SaeaPool> saeaPool;
     std::shared_ptr<Vt::Network::UdpHub> hub;
+    std::shared_ptr<Vt::Discovery::ViewModels::IDiscoveryVm> discoveryVm;
     std::unique_ptr<ViewModels::Impl::ViewModelFactory> viewModelFactory;
 };
 

@@ -3,6 +3,7 @@
 #include "app/views/LogViewer.h"
 #include "app/views/MainFrame.h"
 #include "vt/common/AppPageType.h"
+#include "vt/devicescontrol/views/Composer.h"
 
 namespace ToberController::Views {
 
@@ -27,7 +28,12 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
 {
     switch (static_cast<AppPageType>(viewType)) {
     case AppPageType::Devices:
-        return nullptr;
+        // Group control and maintenance have no pages in this build yet: the devices page shows
+        // no way there.
+        return Vt::DevicesControl::Composer::CreateMainPage(
+            m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(), m_viewModelFactory.DiscoveryVm(),
+            m_viewModelFactory.MainFrameVm(), m_settingsSetter, m_viewModelFactory.Clock(),
+            Vt::DevicesControl::OtherPages{false, false});
     case AppPageType::GroupControl:
     case AppPageType::Maintenance:
     case AppPageType::NumItems:

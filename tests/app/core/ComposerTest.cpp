@@ -10,6 +10,7 @@
 #include "vt/common/UiContext.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
+#include "vt/discovery/Discovery.h"
 #include "vt/network/NetworkInterfaces.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,7 @@ protected:
     void TearDown() override
     {
         composition.reset();
+        Vt::Discovery::Discovery::ResetForTesting();
         Vt::Common::UiContext::Initialise(nullptr);
         Vt::Lib::Logger::ResetForTesting();
         Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
@@ -157,13 +159,15 @@ TEST_F(ComposerTest, TheMeterKeysComeAfterTheMainFrameAndBeforeTheContent)
     Compose();
 
     const auto network = IndexOf("set multicastPort");
+    const auto discovery = IndexOf("set discoveryMode");
     const auto frame = IndexOf("CreateMainFrame");
     const auto lineup = IndexOf("set meterLineup");
     const auto meters = IndexOf("PrepareMeters");
     const auto content = IndexOf("SetContent");
     ASSERT_GE(network, 0);
     EXPECT_LT(IndexOf("set firmwareBaseUrl"), network);
-    EXPECT_LT(network, frame);
+    EXPECT_LT(network, discovery);
+    EXPECT_LT(discovery, frame);
     EXPECT_LT(frame, lineup);
     EXPECT_LT(lineup, meters);
     EXPECT_LT(meters, content);
@@ -181,6 +185,8 @@ TEST_F(ComposerTest, TheWindowGetsTheMainFrameOnTheDevicesPageWithTheUiDispatche
     EXPECT_NE(Vt::Lib::Logger::LogViewerVm(), nullptr);
     EXPECT_EQ(composition->localStorage->AppStamp(), "VantrelController");
     EXPECT_EQ(composition->localStorage->StorageVersion(), 9u);
+    ASSERT_NE(composition->discoveryVm, nullptr);
+    EXPECT_EQ(&composition->viewModelFactory->DiscoveryVm(), composition->discoveryVm.get());
 }
 
 } // namespace

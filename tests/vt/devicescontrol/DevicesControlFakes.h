@@ -71,8 +71,10 @@ public:
 class FakeController final : public Vt::Device::Controllers::IController
 {
 public:
-    FakeController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor, std::vector<std::string>& log)
-        : m_descriptor(std::move(descriptor)), m_log(log)
+    // views: the factory of the panel (none: no panel widget).
+    FakeController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor, std::vector<std::string>& log,
+                   Vt::Common::Views::IViewFactory* views = nullptr)
+        : m_descriptor(std::move(descriptor)), m_log(log), m_panelViews(views)
     {
     }
     ~FakeController() override { m_log.push_back("dispose " + m_descriptor->FriendlyName()); }
@@ -87,12 +89,16 @@ public:
     {
         m_log.push_back("poll " + m_descriptor->FriendlyName() + " " + std::to_string(now));
     }
-    Vt::Common::Views::IViewFactory& ViewFactory() const override { return m_views; }
+    Vt::Common::Views::IViewFactory& ViewFactory() const override
+    {
+        return m_panelViews ? *m_panelViews : m_views;
+    }
     Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const override { return {1, nullptr}; }
 
 private:
     std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> m_descriptor;
     std::vector<std::string>& m_log;
+    Vt::Common::Views::IViewFactory* m_panelViews;
     mutable NoViews m_views;
 };
 
@@ -111,7 +117,7 @@ public:
         auto* fake = dynamic_cast<FakeDescriptor*>(descriptor.get());
         ControllerPtr controller;
         if (!fake || fake->ProductId() != productWithoutModule)
-            controller = std::make_shared<FakeController>(descriptor, log);
+            controller = std::make_shared<FakeController>(descriptor, log, panelViews);
         if (!hold)
             return Vt::Lib::Task<ControllerPtr>::FromResult(controller);
         pending.push_back({{}, controller});
@@ -135,6 +141,7 @@ public:
         Vt::Lib::TaskCompletionSource<ControllerPtr> source;
         ControllerPtr controller;
     };
+    Vt::Common::Views::IViewFactory* panelViews = nullptr;
     bool hold = false;
     bool failing = false;
     std::uint32_t productWithoutModule = 176;

@@ -1,0 +1,144 @@
+// The application's window as the program composes it, headless: the devices page comes up
+// first, the demo devices can be listed, and the window is usable at 1280x720 and at 200 %.
+#include "app/views/AppWindow.h"
+
+#include "app/core/Composer.h"
+#include "app/views/MainFrame.h"
+#include "app/views/ShellResources.h"
+#include "platform/qt/QtDispatcher.h"
+#include "platform/qt/QtUiTimer.h"
+#include "support/MemorySettings.h"
+#include "support/TempDir.h"
+#include "vt/common/UiContext.h"
+#include "vt/controls/Grab.h"
+#include "vt/controls/Theme.h"
+#include "vt/devicescontrol/views/DeviceSelector.h"
+#include "vt/devicescontrol/views/MainPage.h"
+#include "vt/discovery/Discovery.h"
+#include "vt/lib/AppSettings.h"
+#include "vt/lib/Logger.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using ToberController::Views::AppWindow;
+using Vt::DevicesControl::Views::DeviceSelector;
+using Vt::DevicesControl::Views::MainPage;
+
+class NoInterfaces : public Platform::INetworkInterfaceSource
+{
+public:
+    std::vector<Platform::NetworkInterfaceInfo> Enumerate() override { return {}; }
+    void Watch(std::function<void()>) override {}
+    void StopWatching() override {}
+};
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10'000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class AppWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vt::Lib::AppSettings::ResetForTesting(settings);
+        ToberController::Views::ShellResources::AddTo(Vt::Controls::Theme::Application());
+        window.setPalette(Vt::Controls::Theme::Application().Palette());
+
+        ToberController::CompositionOptions options;
+        options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
+        options.settings = settings;
+        options.dataFolder = temp.Path() / "ToberController";
+        options.firmwareBaseUrl = std::string();
+        options.timers = &timers;
+        options.interfaceSource = std::make_shared<NoInterfaces>();
+        auto task = ToberController::Composer::Initialise(options, window);
+        ASSERT_TRUE(WaitFor([&] { return task.IsCompleted(); }));
+        composition = task.Result();
+    }
+
+    void TearDown() override
+    {
+        window.ClearContent();
+        composition.reset();
+        Vt::Discovery::Discovery::ResetForTesting();
+        Vt::Common::UiContext::Initialise(nullptr);
+        Vt::Lib::Logger::ResetForTesting();
+        Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
+    }
+
+    MainPage* Page() const { return dynamic_cast<MainPage*>(window.Frame()->Page()); }
+
+    Platform::TempDir temp;
+    std::shared_ptr<Platform::MemorySettings> settings = std::make_shared<Platform::MemorySettings>();
+    Platform::QtUi::QtUiTimerFactory timers;
+    AppWindow window;
+    std::shared_ptr<ToberController::Composition> composition;
+};
+
+TEST_F(AppWindowTest, ShowsTheDevicesPageFirstAndListsTheDemoDevices)
+{
+    ASSERT_TRUE(window.HasContent());
+    window.resize(1280, 720);
+    window.show();
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_TRUE(Page()->IsRunning());
+
+    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
+    auto* selector = dynamic_cast<DeviceSelector*>(Page()->PaneView());
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("No devices found"));
+
+    composition->discoveryVm->SetFakeDevicesEnabled(true);
+    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+    EXPECT_TRUE(selector->StatusText()->text().endsWith(QStringLiteral("devices")));
+
+    const QImage normal = Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindow"));
+    const QImage doubled = Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("AppWindow"));
+    EXPECT_EQ(normal.size(), QSize(1280, 720));
+    EXPECT_EQ(doubled.size(), QSize(2560, 1440));
+}
+
+TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
+{
+    window.resize(1280, 720);
+    window.show();
+    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
+    auto* selector = dynamic_cast<DeviceSelector*>(Page()->PaneView());
+    ASSERT_NE(selector, nullptr);
+    composition->discoveryVm->SetFakeDevicesEnabled(true);
+    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+
+    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items()) {
+        const auto product = descriptor->ProductInfo()->ProductId();
+        if (composition->viewModelFactory->ControllerFactory().HasModule(product))
+            continue;
+        QCheckBox* box = selector->CheckBoxOf(descriptor->DanteId());
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); }));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(descriptor->IsSelected());
+        EXPECT_TRUE(selector->NoticeText()->text().contains(QStringLiteral("cannot be opened")));
+        return;
+    }
+    GTEST_SKIP() << "every demo device has a module";
+}
+
+} // namespace
