@@ -2,6 +2,7 @@
 
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/DevicesView.h"
+#include "vt/devicescontrol/views/DiscoverySettings.h"
 #include "vt/devicescontrol/views/MaintenanceSettings.h"
 #include "vt/devicescontrol/views/MeteringSettings.h"
 #include "vt/devicescontrol/views/NetworkSettings.h"
@@ -37,7 +38,7 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
     case ViewType::MaintenanceSettings:
         return new MaintenanceSettings(vms.MainFrameVm(), m_hasMaintenancePage);
     case ViewType::DiscoverySettings:
-        return nullptr;
+        return new DiscoverySettings(vms.DiscoveryVm());
     case ViewType::MainPage:
         break;
     }
