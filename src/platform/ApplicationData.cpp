@@ -1,5 +1,7 @@
 #include "platform/ApplicationData.h"
 
+#include "platform/AppFolders.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
 
@@ -28,14 +30,7 @@ void CheckOwnFolder(const fs::path& folder)
 
 fs::path ApplicationData::DefaultLocalFolder()
 {
-    fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home == '/')
-        base = fs::path(home) / ".local" / "share";
-    else
-        base = fs::temp_directory_path();
-    return base / cFolderName;
+    return AppFolders::Data();
 }
 
 ApplicationData::ApplicationData(fs::path localFolder, std::shared_ptr<LocalSettings> settings)

@@ -90,7 +90,7 @@ std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
     }
 }
 
-void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
+void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, mode_t mode)
 {
     std::string pattern = file.string() + ".tmp.XXXXXX";
     Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
@@ -98,7 +98,8 @@ void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std:
         ThrowErrno();
     const std::string temp = pattern;
     try {
-        ::fchmod(fd.Get(), 0644);
+        if (::fchmod(fd.Get(), mode) != 0)
+            ThrowErrno();
         WriteAll(fd.Get(), bytes);
         if (::fsync(fd.Get()) != 0)
             ThrowErrno();

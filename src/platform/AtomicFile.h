@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <sys/types.h>
 #include <vector>
 
 namespace Platform {
@@ -17,8 +18,10 @@ public:
 
     static std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file);
 
-    // Replaces the file's contents with bytes (creating the file when it is missing).
-    static void Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+    // Replaces the file's contents with bytes (creating the file when it is missing); the new
+    // file gets exactly the given permission bits.
+    static void Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                        mode_t mode = 0644);
 
     // Creates the file empty when it does not exist; an existing file is left as it is.
     static void CreateIfMissing(const std::filesystem::path& file);

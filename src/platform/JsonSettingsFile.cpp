@@ -1,5 +1,9 @@
 #include "platform/JsonSettingsFile.h"
 
+#include "platform/AppFolders.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileError.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -73,22 +77,6 @@ std::string ErrnoText()
     return std::strerror(errno);
 }
 
-// Writes all bytes and flushes them to the disk; false with errno set on failure.
-bool WriteAndSync(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
 } // namespace
 
 JsonSettingsFile::JsonSettingsFile(std::filesystem::path file, LogSink log)
@@ -99,14 +87,7 @@ JsonSettingsFile::JsonSettingsFile(std::filesystem::path file, LogSink log)
 
 std::filesystem::path JsonSettingsFile::DefaultPath()
 {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".config";
-    else
-        base = std::filesystem::temp_directory_path();
-    return base / "ToberController" / "settings.json";
+    return AppFolders::Config() / "settings.json";
 }
 
 void JsonSettingsFile::Load()
@@ -180,18 +161,11 @@ void JsonSettingsFile::Save()
     std::error_code ec;
     if (m_file.has_parent_path())
         std::filesystem::create_directories(m_file.parent_path(), ec);
-    const std::filesystem::path temp = m_file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log("Failed to write to " + m_file.string() + ": " + ErrnoText());
-        return;
-    }
-    const bool written = WriteAndSync(fd, bytes);
-    const std::string writeError = written ? std::string() : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), m_file.c_str()) != 0) {
-        Log("Failed to write to " + m_file.string() + ": " + (written ? ErrnoText() : writeError));
-        ::unlink(temp.c_str());
+    try {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        AtomicFile::Replace(m_file, std::span(data, bytes.size()), 0600);
+    } catch (const FileError& e) {
+        Log("Failed to write to " + m_file.string() + ": " + e.what());
     }
 }
 

@@ -1,5 +1,9 @@
 #include "platform/KeyFile.h"
 
+#include "platform/AppFolders.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileError.h"
+
 #include <openssl/crypto.h>
 
 #include <cerrno>
@@ -12,36 +16,9 @@
 namespace Platform
 {
 
-namespace
-{
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
-
 std::filesystem::path KeyFile::DefaultPath()
 {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".config";
-    else
-        base = std::filesystem::temp_directory_path();
-    return base / "ToberController" / "device-passwords.key";
+    return AppFolders::Config() / "device-passwords.key";
 }
 
 KeyFile::KeyFile(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -96,17 +73,12 @@ bool KeyFile::Store(const SecretKey& key)
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace, ec);
     }
-    const std::filesystem::path temp = m_file.string() + ".tmp";
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    // The mode asked for at creation is cut by the umask; make sure it is exactly 0600.
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key.data(), key.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), m_file.c_str()) != 0)
+    try
     {
-        ::unlink(temp.c_str());
+        AtomicFile::Replace(m_file, std::span(key.data(), key.size()), 0600);
+    }
+    catch (const FileError&)
+    {
         return false;
     }
     return true;
