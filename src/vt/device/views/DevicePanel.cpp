@@ -1,7 +1,6 @@
 #include "vt/device/views/DevicePanel.h"
 
 #include "vt/controls/Bindings.h"
-#include "vt/controls/StackPanel.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/views/DeviceControlPanel.h"
 #include "vt/device/views/NamePlate.h"
@@ -30,7 +29,7 @@ DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IView
     : QWidget(parent),
       m_viewFactory(viewFactory),
       m_viewModel(viewModel),
-      m_controlPanel(new Controls::StackPanel(Qt::Vertical, this)),
+      m_controlPanel(new QWidget(this)),
       m_functionPanel(new QFrame(this)),
       m_functionLayout(new QVBoxLayout(m_functionPanel)),
       m_namePlate(new NamePlate(viewModel)),
@@ -41,12 +40,17 @@ DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IView
     QPalette palette = Controls::Theme::Application().Palette();
     setPalette(palette);
 
+    // The control column: the name plate, the overlay box under it (shown only while the
+    // overlay is), room below.
     m_controlPanel->setObjectName(QStringLiteral("controlPanel"));
     m_controlPanel->setFixedWidth(cControlColumnWidth);
-    m_controlPanel->layout()->setSpacing(6);
-    m_controlPanel->AddChild(m_namePlate);
+    auto* column = new QVBoxLayout(m_controlPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(m_namePlate);
     if (m_settingsView != nullptr)
-        m_controlPanel->AddChild(m_settingsView);
+        column->addWidget(m_settingsView);
+    column->addStretch(1);
 
     m_functionPanel->setObjectName(QStringLiteral("functionPanel"));
     m_functionLayout->setContentsMargins(0, 0, 0, 0);

@@ -20,7 +20,6 @@ class QVBoxLayout;
 namespace Vt::Controls
 {
 class Bindings;
-class StackPanel;
 }
 
 namespace Vt::Device::Views
@@ -64,7 +63,7 @@ private:
     Common::Views::IViewFactory& m_viewFactory;
     ViewModels::IControlVm& m_viewModel;
     bool m_ready = false;
-    Controls::StackPanel* m_controlPanel;
+    QWidget* m_controlPanel;
     QFrame* m_functionPanel;
     QVBoxLayout* m_functionLayout;
     NamePlate* m_namePlate;

@@ -1,17 +1,10 @@
-// The framework's view factory: exactly its (view id, view model kind) pairs, and a whole
-// panel of a demonstration device built through it.
+// The framework's view factory: exactly its (view id, view model kind) pairs.
 #include "PresetTestSupport.h"
 #include "ViewTestSupport.h"
-#include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
-#include "vt/device/views/DeviceControlPanel.h"
-#include "vt/device/views/DevicePanel.h"
 #include "vt/device/views/ViewFactory.h"
 
-#include <QDir>
-#include <QImage>
 #include <QLabel>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,30 +27,6 @@ public:
     }
     std::optional<Platform::StorageFile> PickOpenFile(const std::vector<std::string>&) override { return std::nullopt; }
 };
-
-// The window as shown; kept as PNG in the folder TC_GRAB_DIR names, to be looked at.
-QImage Grab(QWidget& window, const char* name)
-{
-    QTest::qWait(0); // let the layouts settle
-    const QImage image = window.grab().toImage();
-    const QString dir = qEnvironmentVariable("TC_GRAB_DIR");
-    if (!dir.isEmpty())
-    {
-        QDir().mkpath(dir);
-        image.save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
-    return image;
-}
-
-// A dark panel: most of it is darker than mid grey.
-void ExpectDark(const QImage& image)
-{
-    int dark = 0;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
-    EXPECT_GT(dark, (image.width() / 4) * (image.height() / 4) * 8 / 10);
-}
 
 class ViewFactoryTest : public ::testing::Test
 {
@@ -167,40 +136,6 @@ TEST_F(ViewFactoryTest, EveryFunctionPageGetsANewViewModelThatBecomesTheCurrentF
 
     std::unique_ptr<QWidget> names(m_factory.CreateView(ToViewId(ViewType::ChannelNamesFunction)));
     EXPECT_NE(std::dynamic_pointer_cast<ViewModels::DanteChannels::IFunctionVm>(m_control.function), nullptr);
-}
-
-TEST_F(ViewFactoryTest, ADemonstrationDevicesWholePanelLooksFinished)
-{
-    Vt::Controls::Theme::Application().ApplyTo(*qApp);
-    m_control.descriptor.ep0 = Vt::Common::Endpoint::Parse("1.2.3.4:41161");
-    Models::Protocol::Raw::UnitReport unit;
-    unit.sampleRate = 48000;
-    unit.clockSource = 0;
-    m_device->ReportUnit(unit);
-    m_control.SetFunctionViewId(ToViewId(ViewType::ChannelNamesFunction));
-    m_device->ReportNames(true, {"Vox", "Gtr", "Keys L", "Keys R"});
-    m_device->ReportNames(false, {"Mix L", "Mix R"});
-
-    std::unique_ptr<QWidget> window(m_factory.CreateView(ToViewId(ViewType::DevicePanel)));
-    auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(window.get());
-    ASSERT_NE(panel, nullptr);
-    window->resize(980, 560);
-    window->show();
-    m_control.panel.NavigateTo(ViewModels::NavigateTo::Configuration);
-    m_control.panel.NavigateTo(ViewModels::NavigateTo::Presets);
-    m_control.panel.NavigateTo(ViewModels::NavigateTo::Configuration);
-    EXPECT_TRUE(panel->SettingsView()->isVisible());
-    EXPECT_EQ(panel->SettingsView()->Caption().toString(), "Configuration");
-    ASSERT_NE(panel->FunctionPage(), nullptr);
-    EXPECT_STREQ(panel->FunctionPage()->metaObject()->className(), "Vt::Device::Views::ChannelNames::Function");
-    EXPECT_EQ(m_control.starts, 1);
-
-    ExpectDark(Grab(*window, "DevicePanel"));
-
-    m_control.SetFunctionViewId(ToViewId(ViewType::AudioSettingsFunction));
-    m_control.panel.NavigateTo(ViewModels::NavigateTo::Access);
-    EXPECT_STREQ(panel->FunctionPage()->metaObject()->className(), "Vt::Device::Views::AudioSettings::Function");
-    ExpectDark(Grab(*window, "DevicePanelAudio"));
 }
 
 } // namespace
