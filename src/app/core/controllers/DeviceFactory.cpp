@@ -1,5 +1,7 @@
 #include "app/core/controllers/DeviceFactory.h"
 
+#include "app/core/models/impl/FallbackPresetManager.h"
+
 #include <utility>
 
 namespace ToberController::Controllers {
@@ -18,7 +20,9 @@ std::vector<ModuleEntry> DeviceFactory::Modules()
 
 DeviceFactory::DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
                              std::vector<ModuleEntry> modules)
-    : m_presetManager(std::move(presetManager)), m_modules(std::move(modules))
+    : m_presetManager(presetManager ? std::make_shared<Models::Impl::FallbackPresetManager>(std::move(presetManager))
+                                    : nullptr),
+      m_modules(std::move(modules))
 {
 }
 

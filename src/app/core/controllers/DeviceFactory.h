@@ -37,6 +37,8 @@ public:
     // The modules of this build, by product id.
     static std::vector<ModuleEntry> Modules();
 
+    // The modules get the preset store through a stand-in that gives a device an in-memory
+    // settings record and an empty preset collection where the store cannot give the files.
     explicit DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
                            std::vector<ModuleEntry> modules = Modules());
 
