@@ -202,6 +202,19 @@ TEST_F(TransportTest, LegacyFramingCarriesTheBlockHeader)
     EXPECT_THROW(t.SendBlock(EOpcode::SetPreset, Pattern(8), 2u), std::logic_error);
 }
 
+TEST_F(TransportTest, ADemonstrationDeviceNeitherSubscribesNorSends)
+{
+    auto identity = MakeIdentity(cEp0, cEp1, HipType::Bhip, true);
+    Transport t(identity, TransportParams(HipType::Bhip, false), m_hub);
+    t.Start();
+    EXPECT_EQ(m_hub->ClientCount(), 0u);
+    t.MakePacket(EOpcode::GetConfig, 0, TransactionType::SinglePacket);
+    t.Send(0);
+    t.SendBlock(EOpcode::SetPreset, Pattern(2000), 1u);
+    EXPECT_TRUE(m_hub->sent.empty());
+    t.Stop();
+}
+
 TEST_F(TransportTest, ReceivesOnlyWhileStartedAndFromTheDeviceAddresses)
 {
     Transport t(m_identity, TransportParams(HipType::Bhip, false), m_hub);

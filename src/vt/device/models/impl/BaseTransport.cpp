@@ -59,6 +59,10 @@ BaseTransport::BaseTransport(std::shared_ptr<const IDeviceIdentity> deviceIdenti
 {
     if (!m_deviceIdentity)
         throw std::invalid_argument("deviceIdentity");
+    // A demonstration device's invented addresses belong to someone else: it never subscribes
+    // to the hub and never sends.
+    if (m_deviceIdentity->IsFake())
+        m_hub.reset();
     m_ep0 = m_deviceIdentity->Ep0();
     m_ep1 = m_deviceIdentity->Ep1();
 }
