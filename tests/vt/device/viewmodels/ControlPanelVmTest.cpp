@@ -206,7 +206,11 @@ TEST_F(ControlPanelVmTest, WhileAccessIsDeniedOnlyTheCommandIsDisabled)
 
 TEST_F(ControlPanelVmTest, OldFirmwareIsShownForGood)
 {
+    int canExecuteChanges = 0;
+    auto sub = m_vm.CmdNavigate().CanExecuteChanged().Subscribe([&] { ++canExecuteChanges; });
     m_vm.ShowIncompatibleFirmware(0x1300, 0x1200);
+    m_vm.ShowIncompatibleFirmware(0x1300, 0x1200); // asked again on every read of the page
+    EXPECT_EQ(canExecuteChanges, 1);
     EXPECT_EQ(m_vm.Caption(), "Old Firmware");
     EXPECT_EQ(m_vm.Message(),
               "The device's firmware version is 1.2.0 and the minimum required is 1.3.0. Please update the device.");

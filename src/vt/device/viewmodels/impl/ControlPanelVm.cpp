@@ -38,10 +38,18 @@ bool ControlPanelVm::OnCmdNavigateCanExecute(const std::any&) const
     return m_accessGranted && m_firmwareCompatible;
 }
 
-void ControlPanelVm::ShowIncompatibleFirmware(std::uint32_t minimumVersion, std::uint32_t deviceVersion)
+void ControlPanelVm::MarkIncompatible()
 {
+    // The gate is asked on every read of the function page: announce the change once.
+    if (!m_firmwareCompatible)
+        return;
     m_firmwareCompatible = false;
     m_cmdNavigate.UpdateCanExecute();
+}
+
+void ControlPanelVm::ShowIncompatibleFirmware(std::uint32_t minimumVersion, std::uint32_t deviceVersion)
+{
+    MarkIncompatible();
     SetCaption("Old Firmware");
     SetMessage("The device's firmware version is " + Vt::Lib::Conversions::ToShortVersionString(deviceVersion) +
                " and the minimum required is " + Vt::Lib::Conversions::ToShortVersionString(minimumVersion) +
@@ -52,8 +60,7 @@ void ControlPanelVm::ShowIncompatibleFirmware(std::uint32_t minimumVersion, std:
 
 void ControlPanelVm::ShowIncompatibleProtocol()
 {
-    m_firmwareCompatible = false;
-    m_cmdNavigate.UpdateCanExecute();
+    MarkIncompatible();
     SetCaption("New Firmware");
     SetMessage("The device has newer fimware, incompatible with this application. Please update the "
                "application.");

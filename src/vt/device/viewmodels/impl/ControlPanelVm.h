@@ -73,6 +73,7 @@ protected:
     void Show(std::string caption, ViewType viewId);
 
 private:
+    void MarkIncompatible();
     void SetIsPresets(bool isPresets) { SetAndNotify(m_isPresets, isPresets, "IsPresets"); }
 
     bool m_accessGranted = true;
