@@ -195,7 +195,8 @@ TEST_F(DiscoveryPaneTest, EditsTheStaticListAndItsFile)
 
     // Off: the list is hidden, not cleared.
     Type("10.1.1.1", Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 1; }, 5000));
+    ASSERT_TRUE(WaitForFile(ListFile({{10, 1, 1, 1}})));
+    EXPECT_EQ(Listed(), QStringList{"10.1.1.1"});
     Find<QCheckBox>("staticSwitch")->click();
     EXPECT_FALSE(DiscoverySettings::StaticIpsEnable());
     EXPECT_FALSE(Find<QWidget>("staticArea")->isVisible());
