@@ -33,7 +33,7 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
         return Vt::DevicesControl::Composer::CreateMainPage(
             m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(), m_viewModelFactory.DiscoveryVm(),
             m_viewModelFactory.MainFrameVm(), m_settingsSetter, m_viewModelFactory.Clock(),
-            Vt::DevicesControl::OtherPages{false, false});
+            Vt::DevicesControl::Views::OtherPages{false, false});
     case AppPageType::GroupControl:
     case AppPageType::Maintenance:
     case AppPageType::NumItems:

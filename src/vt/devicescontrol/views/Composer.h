@@ -5,6 +5,7 @@
 #include "vt/common/viewmodels/IMainFrameVm.h"
 #include "vt/device/controllers/IDeviceFactory.h"
 #include "vt/devicescontrol/PageClock.h"
+#include "vt/devicescontrol/views/ViewFactory.h"
 #include "vt/discovery/viewmodels/IDiscoveryVm.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/products/IProductManager.h"
@@ -12,13 +13,6 @@
 class QWidget;
 
 namespace Vt::DevicesControl {
-
-// Which other pages the shell has, for the buttons that lead there.
-struct OtherPages
-{
-    bool groupControl = false;
-    bool maintenance = false;
-};
 
 class Composer
 {
@@ -31,7 +25,7 @@ public:
                                    Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm,
                                    Vt::Common::ViewModels::IMainFrameVm& mainFrameVm,
                                    Vt::Lib::AppSettings::ISetter& settingsSetter, const PageClock& clock,
-                                   OtherPages otherPages = OtherPages());
+                                   Views::OtherPages otherPages = Views::OtherPages());
 };
 
 } // namespace Vt::DevicesControl

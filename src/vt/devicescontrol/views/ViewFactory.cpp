@@ -2,6 +2,7 @@
 
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/DevicesView.h"
+#include "vt/devicescontrol/views/MainPage.h"
 #include "vt/devicescontrol/views/DiscoverySettings.h"
 #include "vt/devicescontrol/views/MaintenanceSettings.h"
 #include "vt/devicescontrol/views/MeteringSettings.h"
@@ -16,8 +17,9 @@ namespace Vt::DevicesControl::Views {
 
 using ViewModels::ViewType;
 
-ViewFactory::ViewFactory(std::shared_ptr<ViewModels::IViewModelFactory> viewModelFactory, bool hasMaintenancePage)
-    : m_viewModelFactory(std::move(viewModelFactory)), m_hasMaintenancePage(hasMaintenancePage)
+ViewFactory::ViewFactory(std::shared_ptr<ViewModels::IViewModelFactory> viewModelFactory, PageClock clock,
+                         OtherPages otherPages)
+    : m_viewModelFactory(std::move(viewModelFactory)), m_clock(std::move(clock)), m_otherPages(otherPages)
 {
 }
 
@@ -36,11 +38,12 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
     case ViewType::MeteringSettings:
         return new MeteringSettings(vms.MeterSettingsVm());
     case ViewType::MaintenanceSettings:
-        return new MaintenanceSettings(vms.MainFrameVm(), m_hasMaintenancePage);
+        return new MaintenanceSettings(vms.MainFrameVm(), m_otherPages.maintenance);
     case ViewType::DiscoverySettings:
         return new DiscoverySettings(vms.DiscoveryVm());
     case ViewType::MainPage:
-        break;
+        return new MainPage(vms.MainPageVm(), vms.MainFrameVm(), *this, m_clock, m_otherPages.groupControl,
+                            shared_from_this());
     }
     throw std::invalid_argument("No view of the devices page for view type " + std::to_string(viewType));
 }
