@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DeviceModules.h"
 #include "app/views/AppWindow.h"
 #include "app/views/ShellResources.h"
 #include "platform/ApplicationData.h"
@@ -62,6 +63,7 @@ void App::OnLaunched()
     options.settings = settings;
     options.dataFolder = Platform::ApplicationData::DefaultLocalFolder();
     options.timers = &Timers();
+    options.modules = DeviceModules();
 
     auto composing = Composer::Initialise(std::move(options), *m_window);
     composing.OnCompleted([this, composing] {

@@ -84,7 +84,8 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
     Vt::DevicesControl::PageClock clock{options.timers,
                                         options.tickSource ? options.tickSource : &Platform::Clock::TickCount};
     composition->viewModelFactory = std::make_unique<ViewModels::Impl::ViewModelFactory>(
-        logViewerVm, composition->productManager, composition->discoveryVm, composition->localStorage, clock);
+        logViewerVm, composition->productManager, composition->discoveryVm, composition->localStorage, clock,
+        std::move(options.modules));
 
     // 12., 13. The view factory and the main frame.
     window.CreateMainFrame(*composition->viewModelFactory, setter);

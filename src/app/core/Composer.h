@@ -4,6 +4,7 @@
 // each await resumes there.
 #include "app/core/Composition.h"
 #include "app/core/IShellWindow.h"
+#include "app/core/controllers/DeviceFactory.h"
 #include "platform/Dispatcher.h"
 #include "platform/INetworkInterfaceSource.h"
 #include "platform/LocalSettings.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ToberController {
 
@@ -35,6 +37,9 @@ struct CompositionOptions
     Platform::UiTimerFactory* timers = nullptr;
     // The 32-bit millisecond tick count of the pages; none is the system's.
     std::function<std::uint32_t()> tickSource;
+    // The device modules by product id (their entry points build views, so the Qt shell
+    // lists them).
+    std::vector<Controllers::ModuleEntry> modules;
     // The machine's network interfaces; none watches the real ones.
     std::shared_ptr<Platform::INetworkInterfaceSource> interfaceSource;
 };

@@ -9,15 +9,6 @@ namespace ToberController::Controllers {
 using Vt::Device::Controllers::IController;
 using Vt::Device::ViewModels::IDeviceDescriptorVm;
 
-std::vector<ModuleEntry> DeviceFactory::Modules()
-{
-    // Product ids and their modules: 3 Solvane, 6 TarnD, 9 TarnE, 28 TarnC, 29 Ostrel,
-    // 30 Vennic, 31 Brennic, 45 Orvik, 49 and 92 Corla, 111 Halvek, 162 HalvekMx, 174 TarnA,
-    // 175 CorlaB, 177 TarnB; 122, 176 and every other id have none. Listed here are the
-    // modules this build contains.
-    return {};
-}
-
 DeviceFactory::DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
                              std::vector<ModuleEntry> modules)
     : m_presetManager(presetManager ? std::make_shared<Models::Impl::FallbackPresetManager>(std::move(presetManager))

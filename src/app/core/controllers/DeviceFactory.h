@@ -34,13 +34,10 @@ struct ModuleEntry
 class DeviceFactory final : public Vt::Device::Controllers::IDeviceFactory
 {
 public:
-    // The modules of this build, by product id.
-    static std::vector<ModuleEntry> Modules();
-
     // The modules get the preset store through a stand-in that gives a device an in-memory
     // settings record and an empty preset collection where the store cannot give the files.
-    explicit DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
-                           std::vector<ModuleEntry> modules = Modules());
+    // modules: the entry points by product id (the shell lists the modules it is built with).
+    DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager, std::vector<ModuleEntry> modules);
 
     // The module's full entry with the preset manager; a failure inside the module reaches
     // the caller.

@@ -17,7 +17,7 @@ public:
     ViewModelFactory(Vt::Lib::ILogViewerVm& logViewerVm, std::shared_ptr<Vt::Products::IProductManager> productManager,
                      std::shared_ptr<Vt::Discovery::ViewModels::IDiscoveryVm> discoveryVm,
                      std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage, Vt::DevicesControl::PageClock clock,
-                     std::vector<Controllers::ModuleEntry> modules = Controllers::DeviceFactory::Modules());
+                     std::vector<Controllers::ModuleEntry> modules);
     ViewModelFactory(const ViewModelFactory&) = delete;
     ViewModelFactory& operator=(const ViewModelFactory&) = delete;
 

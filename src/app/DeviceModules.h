@@ -1,0 +1,11 @@
+#pragma once
+// The device modules this program is built with, by product id.
+#include "app/core/controllers/DeviceFactory.h"
+
+#include <vector>
+
+namespace ToberController {
+
+std::vector<Controllers::ModuleEntry> DeviceModules();
+
+} // namespace ToberController
