@@ -1,0 +1,141 @@
+#include "devices/tarninputs/views/operation/Channel.h"
+
+#include "vt/controls/Bindings.h"
+#include "vt/controls/InputControl.h"
+#include "vt/controls/Theme.h"
+#include "vt/controls/meters/BarMeter.h"
+#include "vt/device/views/ViewUtils.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Devices::TarnInputs::Views::Operation
+{
+
+using TarnCommon::ViewModels::DisplayOptions;
+using Vt::Device::Types::AnalogueInputMode;
+using Vt::Device::Views::ViewUtils;
+
+const QStringList Channel::cModeNames{QStringLiteral("Line"), QStringLiteral("Mic"), QStringLiteral("Mic +48V")};
+
+namespace
+{
+
+const Vt::Controls::Theme& Theme()
+{
+    return Vt::Controls::Theme::Application();
+}
+
+} // namespace
+
+Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operation::IChannelVm& channelVm,
+                 QWidget* parent)
+    : ControlPanel(parent), m_functionVm(functionVm), m_channelVm(channelVm), m_meterIndex(channelVm.MeterIndex()),
+      m_frame(new QWidget), m_chName(new QLabel(m_frame)), m_panel(new QWidget(m_frame)),
+      m_grid(new QGridLayout(m_panel)), m_controls(new Vt::Controls::InputControl(m_panel)),
+      m_meters(new Vt::Controls::BarMeter(m_panel))
+{
+    setObjectName(QStringLiteral("channel"));
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_chName->setObjectName(QStringLiteral("chName"));
+    m_panel->setObjectName(QStringLiteral("panel"));
+    m_controls->setObjectName(QStringLiteral("controls"));
+    m_meters->setObjectName(QStringLiteral("meters"));
+    SetMinCaptionHeight(24);
+    SetHeaderMargin(QMargins(2, 0, 2, 0));
+
+    m_chName->setAlignment(Qt::AlignHCenter);
+    m_chName->setMinimumHeight(18);
+    ViewUtils::SetForeground(*m_chName, Theme().Brush(QStringLiteral("brushTextDim")));
+
+    m_controls->SetItems(cModeNames);
+    m_controls->SetComboWidth(84);
+    m_controls->SetDialBrush(Theme().Brush(QStringLiteral("brushDialBlue")));
+    m_controls->SetForeground(Theme().Brush(QStringLiteral("brushTextNormal")));
+
+    m_meters->SetBarLength(150);
+    m_meters->SetBarWidth(8);
+    m_meters->SetLabelsPosition(Vt::Controls::MeterLabelsPosition::Left);
+    m_meters->SetFontSize(9);
+    m_meters->SetForeground(Theme().Color(QStringLiteral("brushTextDim")));
+
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(8);
+    m_grid->setVerticalSpacing(8);
+    m_grid->addWidget(m_controls, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    m_grid->addWidget(m_meters, 0, 1, Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->setContentsMargins(6, 4, 6, 6);
+    frameLayout->setSpacing(6);
+    frameLayout->addWidget(m_chName);
+    frameLayout->addWidget(m_panel, 0, Qt::AlignHCenter);
+    frameLayout->addStretch(1);
+    SetContent(m_frame);
+
+    ApplyDisplayOptions(m_channelVm.DisplayOptions());
+    if (m_controls)
+    {
+        m_valueSubscription = m_controls->OnValueChanged.Subscribe(
+            [this](std::int32_t, std::int32_t value) { m_channelVm.SendGainIndex(value); });
+    }
+    Bind();
+}
+
+Channel::~Channel() = default;
+
+void Channel::ApplyDisplayOptions(DisplayOptions options)
+{
+    const auto remove = [](auto*& part)
+    {
+        part->hide();
+        part->deleteLater();
+        part = nullptr;
+    };
+    if (!HasAll(options, DisplayOptions::ChannelNames))
+        remove(m_chName);
+    if (!HasAll(options, DisplayOptions::Controls))
+        remove(m_controls);
+    if (!HasAll(options, DisplayOptions::InputMeters))
+        remove(m_meters);
+    if (HasAll(options, DisplayOptions::Narrow) && m_controls)
+    {
+        m_grid->removeWidget(m_controls);
+        m_grid->addWidget(m_controls, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
+    }
+}
+
+void Channel::Bind()
+{
+    m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
+    auto& channel = m_channelVm;
+    m_bindings->OneWay(channel, "Label", [this, &channel] { SetCaption(ViewUtils::ToQString(channel.Label())); });
+    m_bindings->OneWay(m_functionVm, "IsAlive",
+                       [this] { SetCaptionBrush(ViewUtils::BoolToBrush(m_functionVm.IsAlive(), "brushTextAlive:brushTextDead")); });
+    if (m_chName)
+    {
+        m_bindings->OneWay(channel, "ChannelName",
+                           [this, &channel] { m_chName->setText(ViewUtils::ToQString(channel.ChannelName())); });
+    }
+    if (m_controls)
+    {
+        // The control counts the modes from 0 (Line); -1 is no selection.
+        m_bindings->TwoWay(
+            channel, "AnalogueInputMode",
+            [this, &channel] { m_controls->SetInputModeProperty(static_cast<int>(channel.AnalogueInputMode()) - 1); },
+            m_controls, &Vt::Controls::InputControl::InputModeChanged,
+            [this, &channel] { channel.SetAnalogueInputMode(static_cast<AnalogueInputMode>(m_controls->InputMode() + 1)); });
+        m_bindings->OneWay(channel, "PotFormatter", [this, &channel] { m_controls->SetPotFormatter(channel.PotFormatter()); });
+        m_bindings->OneWay(channel, "GainIndex", [this, &channel] { m_controls->SetValue(channel.GainIndex()); });
+    }
+}
+
+void Channel::UpdateMeters(std::span<const std::uint8_t> peaks)
+{
+    if (!m_meters || m_meterIndex < 0 || static_cast<std::size_t>(m_meterIndex) >= peaks.size())
+        return;
+    m_meters->SetValueL(peaks[static_cast<std::size_t>(m_meterIndex)]);
+}
+
+} // namespace Devices::TarnInputs::Views::Operation
