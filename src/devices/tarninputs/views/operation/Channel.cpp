@@ -17,7 +17,16 @@ using TarnCommon::ViewModels::DisplayOptions;
 using Vt::Device::Types::AnalogueInputMode;
 using Vt::Device::Views::ViewUtils;
 
-const QStringList Channel::cModeNames{QStringLiteral("Line"), QStringLiteral("Mic"), QStringLiteral("Mic +48V")};
+namespace
+{
+
+constexpr int cWideControlsWidth = 96;
+constexpr int cNarrowControlsWidth = 80;
+
+} // namespace
+
+const QStringList Channel::cModeNames{QStringLiteral("Line"), QStringLiteral("Mic"),
+                                      QStringLiteral("Mic +48V")};
 
 namespace
 {
@@ -31,10 +40,10 @@ const Vt::Controls::Theme& Theme()
 
 Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operation::IChannelVm& channelVm,
                  QWidget* parent)
-    : ControlPanel(parent), m_functionVm(functionVm), m_channelVm(channelVm), m_meterIndex(channelVm.MeterIndex()),
-      m_frame(new QWidget), m_chName(new QLabel(m_frame)), m_panel(new QWidget(m_frame)),
-      m_grid(new QGridLayout(m_panel)), m_controls(new Vt::Controls::InputControl(m_panel)),
-      m_meters(new Vt::Controls::BarMeter(m_panel))
+    : ControlPanel(parent), m_functionVm(functionVm), m_channelVm(channelVm),
+      m_meterIndex(channelVm.MeterIndex()), m_frame(new QWidget), m_chName(new QLabel(m_frame)),
+      m_panel(new QWidget(m_frame)), m_grid(new QGridLayout(m_panel)),
+      m_controls(new Vt::Controls::InputControl(m_panel)), m_meters(new Vt::Controls::BarMeter(m_panel))
 {
     setObjectName(QStringLiteral("channel"));
     m_frame->setObjectName(QStringLiteral("frame"));
@@ -50,7 +59,7 @@ Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Ope
     ViewUtils::SetForeground(*m_chName, Theme().Brush(QStringLiteral("brushTextDim")));
 
     m_controls->SetItems(cModeNames);
-    m_controls->SetComboWidth(84);
+    m_controls->SetComboWidth(80);
     m_controls->SetDialBrush(Theme().Brush(QStringLiteral("brushDialBlue")));
     m_controls->SetForeground(Theme().Brush(QStringLiteral("brushTextNormal")));
 
@@ -61,13 +70,13 @@ Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Ope
     m_meters->SetForeground(Theme().Color(QStringLiteral("brushTextDim")));
 
     m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setHorizontalSpacing(8);
+    m_grid->setHorizontalSpacing(4);
     m_grid->setVerticalSpacing(8);
     m_grid->addWidget(m_controls, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
     m_grid->addWidget(m_meters, 0, 1, Qt::AlignTop | Qt::AlignHCenter);
 
     auto* frameLayout = new QVBoxLayout(m_frame);
-    frameLayout->setContentsMargins(6, 4, 6, 6);
+    frameLayout->setContentsMargins(4, 4, 4, 6);
     frameLayout->setSpacing(6);
     frameLayout->addWidget(m_chName);
     frameLayout->addWidget(m_panel, 0, Qt::AlignHCenter);
@@ -77,8 +86,8 @@ Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Ope
     ApplyDisplayOptions(m_channelVm.DisplayOptions());
     if (m_controls)
     {
-        m_valueSubscription = m_controls->OnValueChanged.Subscribe(
-            [this](std::int32_t, std::int32_t value) { m_channelVm.SendGainIndex(value); });
+        m_valueSubscription = m_controls->OnValueChanged.Subscribe([this](std::int32_t, std::int32_t value)
+                                                                   { m_channelVm.SendGainIndex(value); });
     }
     Bind();
 }
@@ -103,31 +112,44 @@ void Channel::ApplyDisplayOptions(DisplayOptions options)
     {
         m_grid->removeWidget(m_controls);
         m_grid->addWidget(m_controls, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
+        // No room for the range texts beside the knob; the value below it tells the gain.
+        m_controls->SetShowMinMax(false);
     }
+    // Every strip of a page as wide as the others, whatever its mode's range texts need.
+    if (m_controls)
+        m_controls->setMinimumWidth(m_controls->ShowMinMax() ? cWideControlsWidth : cNarrowControlsWidth);
 }
 
 void Channel::Bind()
 {
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& channel = m_channelVm;
-    m_bindings->OneWay(channel, "Label", [this, &channel] { SetCaption(ViewUtils::ToQString(channel.Label())); });
-    m_bindings->OneWay(m_functionVm, "IsAlive",
-                       [this] { SetCaptionBrush(ViewUtils::BoolToBrush(m_functionVm.IsAlive(), "brushTextAlive:brushTextDead")); });
+    m_bindings->OneWay(channel, "Label",
+                       [this, &channel] { SetCaption(ViewUtils::ToQString(channel.Label())); });
+    m_bindings->OneWay(
+        m_functionVm, "IsAlive",
+        [this]
+        { SetCaptionBrush(ViewUtils::BoolToBrush(m_functionVm.IsAlive(), "brushTextAlive:brushTextDead")); });
     if (m_chName)
     {
         m_bindings->OneWay(channel, "ChannelName",
-                           [this, &channel] { m_chName->setText(ViewUtils::ToQString(channel.ChannelName())); });
+                           [this, &channel]
+                           { m_chName->setText(ViewUtils::ToQString(channel.ChannelName())); });
     }
     if (m_controls)
     {
         // The control counts the modes from 0 (Line); -1 is no selection.
         m_bindings->TwoWay(
             channel, "AnalogueInputMode",
-            [this, &channel] { m_controls->SetInputModeProperty(static_cast<int>(channel.AnalogueInputMode()) - 1); },
+            [this, &channel]
+            { m_controls->SetInputModeProperty(static_cast<int>(channel.AnalogueInputMode()) - 1); },
             m_controls, &Vt::Controls::InputControl::InputModeChanged,
-            [this, &channel] { channel.SetAnalogueInputMode(static_cast<AnalogueInputMode>(m_controls->InputMode() + 1)); });
-        m_bindings->OneWay(channel, "PotFormatter", [this, &channel] { m_controls->SetPotFormatter(channel.PotFormatter()); });
-        m_bindings->OneWay(channel, "GainIndex", [this, &channel] { m_controls->SetValue(channel.GainIndex()); });
+            [this, &channel]
+            { channel.SetAnalogueInputMode(static_cast<AnalogueInputMode>(m_controls->InputMode() + 1)); });
+        m_bindings->OneWay(channel, "PotFormatter",
+                           [this, &channel] { m_controls->SetPotFormatter(channel.PotFormatter()); });
+        m_bindings->OneWay(channel, "GainIndex",
+                           [this, &channel] { m_controls->SetValue(channel.GainIndex()); });
     }
 }
 

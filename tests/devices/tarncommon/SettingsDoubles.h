@@ -1,0 +1,81 @@
+#pragma once
+// Storage and password protection doubles for the Tarn settings record.
+#include "platform/IDataProtector.h"
+#include "vt/common/models/IStorage.h"
+#include "vt/lib/NativeBuffer.h"
+#include "vt/lib/NativeReader.h"
+#include "vt/lib/NativeWriter.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+namespace TarnTests
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Passwords in these records are empty; the protector is never asked for a real secret.
+class PlainProtector final : public Platform::IDataProtector
+{
+public:
+    std::optional<Bytes> Protect(std::span<const std::uint8_t> clear) override
+    {
+        return Bytes(clear.begin(), clear.end());
+    }
+    Platform::UnprotectResult Unprotect(std::span<const std::uint8_t>) override
+    {
+        return {Platform::UnprotectStatus::NotProtected, {}};
+    }
+};
+
+// Keeps the record's bytes; restores like the local file does (a failed read gives false).
+class MemoryStorage final : public Vt::Common::Models::IStorage
+{
+public:
+    Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent& persistent) override
+    {
+        ++stores;
+        if (throwOnStore)
+            throw std::runtime_error("disk gone");
+        Vt::Lib::NativeBuffer buffer(4096);
+        auto writer = buffer.GetWriter();
+        persistent.StoreTo(writer);
+        bytes.assign(buffer.Data().begin(), buffer.Data().end());
+        return Vt::Lib::Task<bool>::FromResult(!failStores);
+    }
+    Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent& persistent) override
+    {
+        Vt::Lib::NativeBuffer buffer(4096);
+        std::copy(bytes.begin(), bytes.end(), buffer.Bytes().begin());
+        buffer.Produce(static_cast<std::uint32_t>(bytes.size()));
+        auto reader = buffer.GetReader();
+        try
+        {
+            if (!bytes.empty())
+                persistent.RestoreFrom(reader);
+            return Vt::Lib::Task<bool>::FromResult(true);
+        }
+        catch (const std::exception&)
+        {
+            return Vt::Lib::Task<bool>::FromResult(false);
+        }
+    }
+
+    // The record behind the framework's part (empty password, access wish, no favourites).
+    Bytes Tail() const { return Bytes(bytes.begin() + cFrameworkPart, bytes.end()); }
+    void SetTail(const Bytes& tail)
+    {
+        bytes = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+    }
+
+    static constexpr std::ptrdiff_t cFrameworkPart = 9;
+    Bytes bytes;
+    int stores = 0;
+    bool failStores = false;
+    bool throwOnStore = false;
+};
+
+} // namespace TarnTests

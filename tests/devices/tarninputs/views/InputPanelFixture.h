@@ -1,0 +1,112 @@
+#pragma once
+// One input unit's panel as its controller builds it, over a real device model on a hub
+// without sockets, a settings record in memory and a discovered device's descriptor: status
+// blocks, unit and names reports go in by hand, the commands sent come out.
+#include "devices/tarncommon/SettingsDoubles.h"
+#include "devices/tarninputs/InputUnitTestSupport.h"
+#include "devices/tarninputs/viewmodels/impl/ControlVm.h"
+#include "devices/tarninputs/views/ViewFactory.h"
+#include "support/FakeDeviceDescriptor.h"
+#include "vt/device/models/protocol/raw/UnitReport.h"
+#include "vt/products/ProductTable.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace InputUnitTests
+{
+
+namespace Raw = Vt::Device::Models::Protocol::Raw;
+
+inline std::shared_ptr<const Vt::Products::IProductInfo> Product(std::uint32_t productId)
+{
+    for (const auto& row : Vt::Products::ProductTable::CreateRows())
+    {
+        if (row->ProductId() == productId)
+            return row;
+    }
+    return nullptr;
+}
+
+template <typename TDevice> class InputPanel
+{
+public:
+    InputPanel(std::uint32_t productId, Block statusBlock, std::string friendlyName = "Stage Left")
+        : block(std::move(statusBlock))
+    {
+        descriptor->m_productInfo = Product(productId);
+        descriptor->m_friendlyName = std::move(friendlyName);
+        descriptor->m_isFake = true;
+        descriptor->m_dfuVersion = 0x2100; // above every input unit's minimum
+        device = std::make_shared<TDevice>(std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
+                                               descriptor->DanteId(), descriptor->FriendlyName(),
+                                               descriptor->ProductInfo(), DeviceTests::cEp0,
+                                               Vt::Common::Endpoint(), descriptor->IsFake()),
+                                           hub);
+        controlVm = std::make_shared<Devices::TarnInputs::ViewModels::Impl::ControlVm>(device, descriptor,
+                                                                                       nullptr, settings);
+        functions = std::make_shared<Devices::TarnInputs::ViewModels::Impl::FunctionVmFactory>(
+            device, controlVm->ControlPanelVm());
+        views = std::make_shared<Devices::TarnInputs::Views::ViewFactory>(functions, controlVm);
+    }
+
+    // One status packet with the current block, parsed here (the UI thread).
+    void Status() { device->DeviceState().StatusReceiver().ParsePayload(StatusPayload(block)); }
+
+    void ReportUnit(std::uint32_t flags)
+    {
+        Raw::UnitReport unit;
+        unit.sampleRate = 48000;
+        unit.flags = flags;
+        Bytes bytes(Raw::UnitReport::Size);
+        unit.Write(bytes);
+        device->DeviceState().ParseReport(1, ++m_generation, bytes);
+    }
+
+    void ReportNames(const std::vector<std::string>& names)
+    {
+        Bytes bytes;
+        for (const std::string& name : names)
+        {
+            bytes.push_back(static_cast<std::uint8_t>(name.size()));
+            bytes.insert(bytes.end(), name.begin(), name.end());
+        }
+        device->DeviceState().ParseReport(3, ++m_generation, bytes);
+    }
+
+    // The commands sent since the last call (report queries and polls left out).
+    std::vector<Bytes> Sent()
+    {
+        std::vector<Bytes> payloads;
+        for (const auto& s : hub->sent)
+        {
+            if (s.bytes[10] == DeviceTests::WSetControl)
+                payloads.push_back(DeviceTests::Payload(s.bytes));
+        }
+        hub->sent.clear();
+        return payloads;
+    }
+
+    std::shared_ptr<DeviceTests::FakeHub> hub = std::make_shared<DeviceTests::FakeHub>();
+    std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor =
+        std::make_shared<TestSupport::FakeDeviceDescriptor>();
+    std::shared_ptr<TarnTests::MemoryStorage> storage = std::make_shared<TarnTests::MemoryStorage>();
+    std::shared_ptr<Devices::TarnCommon::Models::Impl::DeviceSettings> settings =
+        std::make_shared<Devices::TarnCommon::Models::Impl::DeviceSettings>(
+            storage, std::make_shared<TarnTests::PlainProtector>());
+    std::shared_ptr<TDevice> device;
+    std::shared_ptr<Devices::TarnInputs::ViewModels::Impl::ControlVm> controlVm;
+    std::shared_ptr<Devices::TarnInputs::ViewModels::Impl::FunctionVmFactory> functions;
+    std::shared_ptr<Devices::TarnInputs::Views::ViewFactory> views;
+    Block block;
+
+private:
+    std::uint8_t m_generation = 0;
+};
+
+inline void RunDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace InputUnitTests
