@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +46,20 @@ public:
     void NavigateTo(std::int32_t where) override { targets.push_back(where); }
     std::vector<std::int32_t> targets;
 };
+
+// Press, release, double click, release: what the window system delivers for a double click.
+void DoubleClick(QWidget& widget, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global(widget.mapToGlobal(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease})
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
 
 void Select(QListWidget& list, std::initializer_list<int> rows)
 {
@@ -205,6 +220,29 @@ TEST_F(PresetsBoxTest, SelectionDecidesRemoveAndApply)
     ASSERT_EQ(m_list->count(), 1);
     EXPECT_EQ(m_list->item(0)->text(), "Gone");
     EXPECT_EQ(m_vm.presets.Count(), 2u);
+}
+
+TEST_F(PresetsBoxTest, LeavingTheListClearsItsSelectionAndADoubleClickOpensTheApplyBox)
+{
+    m_vm.Store("Show A");
+    m_vm.Store("Show B");
+    Open();
+    m_list->setFocus();
+    Select(*m_list, {0});
+    m_outside->setFocus(); // somewhere other than the list and its buttons
+    EXPECT_TRUE(m_list->selectedItems().isEmpty());
+    EXPECT_TRUE(m_box->CanSave());
+
+    m_list->setFocus();
+    Select(*m_list, {1});
+    Child<QPushButton>(*m_box, "buttonOk")->setFocus(); // the list's own buttons keep it
+    EXPECT_EQ(m_list->selectedItems().size(), 1);
+
+    const QRect row = m_list->visualItemRect(m_list->item(1));
+    DoubleClick(*m_list->viewport(), row.center());
+    ASSERT_NE(m_vm.selected, nullptr);
+    EXPECT_EQ(m_vm.selected->Name(), "Show B");
+    EXPECT_EQ(m_navigator.targets, std::vector<std::int32_t>{ToTarget(ViewModels::NavigateTo::PresetApply)});
 }
 
 TEST_F(PresetsBoxTest, ASaveRunsAlone)
