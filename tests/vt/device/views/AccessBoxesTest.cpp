@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ protected:
         m_control.exclusive = true;
         m_box = std::make_unique<AccessBox>(m_control);
         m_box->show();
+        m_box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_box.get()));
         m_field = Child<QLineEdit>(*m_box, "boxPassword");
         m_changed = Child<QLabel>(*m_box, "textPwdChanged");
     }
@@ -94,7 +97,7 @@ TEST_F(AccessBoxTest, OkSendsTheNewPasswordAndClearsIt)
     Open();
     EXPECT_TRUE(m_field->isVisible());
     EXPECT_FALSE(Child(*m_box, "buttonPassword")->isVisible());
-    EXPECT_TRUE(m_field->hasFocus() || !QApplication::activeWindow());
+    EXPECT_TRUE(m_field->hasFocus());
     QTest::keyClicks(m_field, "s3cret");
     QTest::mouseClick(Child<QPushButton>(*m_box, "buttonOk"), Qt::LeftButton);
     EXPECT_EQ(m_control.newPasswords, std::vector<std::string>{"s3cret"});
@@ -152,23 +155,30 @@ TEST_F(AccessBoxTest, IsPasswordOpenRaisesOnlyOnAChangeOrNoValue)
 TEST(PasswordBoxTest, EnterAndOkApplyThePasswordEscapeIsLeftToTheParents)
 {
     FakeControlVm control;
-    PasswordBox box(control);
-    box.show();
-    auto* field = Child<QLineEdit>(box, "boxPassword");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QPushButton(QStringLiteral("first in the focus chain"), &window));
+    auto* box = new PasswordBox(control, &window);
+    layout->addWidget(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* field = Child<QLineEdit>(*box, "boxPassword");
+    EXPECT_TRUE(field->hasFocus()); // showing the box puts the focus into the field
     QTest::keyClicks(field, "first");
     EXPECT_FALSE(KeyReachesField(field, Qt::Key_Enter));
     EXPECT_EQ(control.passwords, std::vector<std::string>{"first"});
     EXPECT_TRUE(field->text().isEmpty());
 
     QTest::keyClicks(field, "second");
-    QTest::mouseClick(Child<QPushButton>(box, "buttonOk"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*box, "buttonOk"), Qt::LeftButton);
     EXPECT_EQ(control.passwords, (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(field->text().isEmpty());
 
     // Escape goes on to the field's parents.
     QTest::keyClicks(field, "third");
     KeyRecorder parent;
-    box.installEventFilter(&parent);
+    box->installEventFilter(&parent);
     KeyReachesField(field, Qt::Key_Escape);
     EXPECT_EQ(parent.keys, std::vector<int>{Qt::Key_Escape});
     EXPECT_EQ(control.passwords.size(), 2u);
