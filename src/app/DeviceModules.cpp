@@ -1,6 +1,29 @@
 #include "app/DeviceModules.h"
 
+#include "devices/tarna/Controller.h"
+#include "devices/tarnb/Controller.h"
+#include "devices/tarnc/Controller.h"
+#include "vt/products/ProductIds.h"
+
 namespace ToberController {
+
+namespace {
+
+using DescriptorPtr = std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>;
+
+template <typename TController>
+std::shared_ptr<Vt::Device::Models::IDevice> CreateDevice(DescriptorPtr descriptor)
+{
+    return TController::CreateDevice(descriptor);
+}
+
+template <typename TController>
+Controllers::ModuleEntry Entry(std::uint32_t productId, std::string_view module)
+{
+    return {productId, module, &TController::Create, &CreateDevice<TController>};
+}
+
+} // namespace
 
 std::vector<Controllers::ModuleEntry> DeviceModules()
 {
@@ -8,7 +31,12 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
     // 30 Vennic, 31 Brennic, 45 Orvik, 49 and 92 Corla, 111 Halvek, 162 HalvekMx, 174 TarnA,
     // 175 CorlaB, 177 TarnB; 122, 176 and every other id have none. Listed are the modules
     // built into this program.
-    return {};
+    using Vt::Products::ProductIds;
+    return {
+        Entry<Devices::TarnC::Controller>(ProductIds::TarnC, "TarnC"),
+        Entry<Devices::TarnA::Controller>(ProductIds::TarnA, "TarnA"),
+        Entry<Devices::TarnB::Controller>(ProductIds::TarnB, "TarnB"),
+    };
 }
 
 } // namespace ToberController

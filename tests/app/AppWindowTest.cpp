@@ -2,6 +2,7 @@
 // first, the demo devices can be listed, and the window is usable at 1280x720 and at 200 %.
 #include "app/views/AppWindow.h"
 
+#include "app/DeviceModules.h"
 #include "app/core/Composer.h"
 #include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
@@ -12,7 +13,10 @@
 #include "vt/common/UiContext.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
+#include "vt/controls/FabricatorStackPanel.h"
 #include "vt/devicescontrol/views/DeviceSelector.h"
+#include "vt/devicescontrol/views/DevicesView.h"
+#include "vt/devicescontrol/views/SplitView.h"
 #include "vt/devicescontrol/views/MainPage.h"
 #include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
@@ -68,6 +72,7 @@ protected:
         options.firmwareBaseUrl = std::string();
         options.timers = &timers;
         options.interfaceSource = std::make_shared<NoInterfaces>();
+        options.modules = ToberController::DeviceModules();
         auto task = ToberController::Composer::Initialise(options, window);
         ASSERT_TRUE(WaitFor([&] { return task.IsCompleted(); }));
         composition = task.Result();
@@ -139,6 +144,45 @@ TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
         return;
     }
     GTEST_SKIP() << "every demo device has a module";
+}
+
+TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThem)
+{
+    window.resize(1280, 720);
+    window.show();
+    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
+    auto* selector = dynamic_cast<DeviceSelector*>(Page()->PaneView());
+    auto* devices = dynamic_cast<Vt::DevicesControl::Views::DevicesView*>(Page()->Split().Content());
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(devices, nullptr);
+    composition->discoveryVm->SetFakeDevicesEnabled(true);
+    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+
+    std::vector<std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>> opened;
+    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items()) {
+        if (!composition->viewModelFactory->ControllerFactory().HasModule(descriptor->ProductInfo()->ProductId()))
+            continue;
+        QCheckBox* box = selector->CheckBoxOf(descriptor->DanteId());
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); })) << descriptor->FriendlyName();
+        EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
+        opened.push_back(descriptor);
+    }
+    ASSERT_GE(opened.size(), 3u); // TarnA, TarnB, TarnC
+    EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
+    EXPECT_TRUE(selector->NoticeText()->text().isEmpty());
+    QCoreApplication::processEvents();
+    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindowDemoPanels"));
+    Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("AppWindowDemoPanels"));
+
+    // Leaving the page closes every device before the next page is built.
+    auto& frameVm = composition->viewModelFactory->MainFrameVm();
+    frameVm.NavigateTo(static_cast<std::int32_t>(Vt::Common::AppPageType::Devices)).Result();
+    for (const auto& descriptor : opened)
+        EXPECT_FALSE(descriptor->IsSelected()) << descriptor->FriendlyName();
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_TRUE(Page()->IsRunning());
 }
 
 } // namespace

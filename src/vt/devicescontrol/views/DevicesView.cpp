@@ -2,6 +2,7 @@
 
 #include "vt/controls/FabricatorStackPanel.h"
 
+#include <QChildEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -28,7 +29,21 @@ DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel
     hostLayout->addStretch(1);
     m_scroll->setWidget(host);
 
+    m_panel->installEventFilter(this);
     m_panel->SetItemsSource(&m_viewModel.ViewSources());
+}
+
+bool DevicesView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Each panel keeps the height it asks for; the view scrolls when they do not fit.
+    if (watched == m_panel && event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            auto* panel = static_cast<QWidget*>(child);
+            panel->setSizePolicy(panel->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 DevicesView::~DevicesView()

@@ -26,6 +26,9 @@ public:
 
     Vt::Controls::FabricatorStackPanel& Panel() const { return *m_panel; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const Vt::Common::ViewModels::IViewSourcesVm& m_viewModel;
     QScrollArea* m_scroll;
