@@ -5,10 +5,40 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace Devices::TarnInputs::Views::Operation
 {
+
+namespace
+{
+
+// Scrolls the row of strips sideways only: the page is always as tall as its strips, so that
+// a list of device panels gives each panel the room it needs instead of squeezing them all.
+class StripScroll final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return base;
+        const int height = widget()->minimumSizeHint().height() + horizontalScrollBar()->sizeHint().height() +
+                           2 * frameWidth();
+        return {base.width(), std::max(base.height(), height)};
+    }
+    QSize sizeHint() const override
+    {
+        const QSize base = QScrollArea::sizeHint();
+        return {base.width(), std::max(base.height(), minimumSizeHint().height())};
+    }
+};
+
+} // namespace
 
 Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel,
                    Vt::Common::Views::IViewFactory& viewFactory, QWidget* parent)
@@ -21,7 +51,8 @@ Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel
     m_strips->setSpacing(8);
     m_strips->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new StripScroll(this);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setObjectName(QStringLiteral("scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -48,7 +79,8 @@ void Function::CreateChannelViews()
     m_items.clear();
     for (const auto& channelVm : m_viewModel->ChannelViewModels())
     {
-        QWidget* view = m_viewFactory.CreateView(static_cast<std::int32_t>(ViewModels::ViewType::Channel), channelVm.get());
+        QWidget* view = m_viewFactory.CreateView(static_cast<std::int32_t>(ViewModels::ViewType::Channel),
+                                                 channelVm.get());
         if (!view)
             continue;
         m_strips->insertWidget(static_cast<int>(m_items.size()), view, 0, Qt::AlignTop);
