@@ -1,9 +1,6 @@
 // The real device model, transport and UDP hub against the simulated device, over loopback.
-#include "DeviceTestSupport.h"
-#include "support/SimulatedDevice.h"
-#include "vt/device/models/impl/Device.h"
+#include "DeviceLoopbackFixture.h"
 #include "vt/device/models/impl/MeterPeaks.h"
-#include "vt/network/HubFixture.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,8 +11,6 @@ namespace
 
 using namespace DeviceTests;
 using namespace std::chrono_literals;
-using TestSupport::SimulatedDevice;
-using TestSupport::SimulatedDeviceConfig;
 using Vt::Device::Models::ConnectionState;
 using Vt::Device::Models::UnitStateArgs;
 using Vt::Device::Models::Impl::CommandSender;
@@ -78,62 +73,22 @@ public:
     void SendGain(std::uint8_t channel, std::uint16_t value) { SendCommand_1_2(7, channel, value); }
 };
 
-class DeviceLoopbackTest : public NetworkTests::HubFixture
+class DeviceLoopbackTest : public DeviceLoopbackFixture
 {
 protected:
     void Open(const SimulatedDeviceConfig& config = {}, const std::string& password = "")
     {
-        m_sim = std::make_unique<SimulatedDevice>(config);
-        StartHub();
-        m_identity = MakeIdentity(Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port()), Vt::Common::Endpoint());
-        auto info = MakeInfo(m_identity, config.numRxChannels, config.numTxChannels);
+        StartSimulatedDevice(config);
+        auto info = MakeInfo(SimulatedIdentity(), config.numRxChannels, config.numTxChannels);
         auto receiver = std::make_unique<ModuleReceiver>();
         m_receiver = receiver.get();
         auto state = std::make_unique<ModuleState>(std::move(receiver), *info);
         m_state = state.get();
         auto sender = std::make_unique<ModuleSender>();
         m_sender = sender.get();
-        m_device = std::make_unique<Device>(std::move(sender), std::move(state), info, SharedHub());
-        m_answers = m_device->Transport().OnConfig().Subscribe(
-            [this](const Vt::Lib::NativeReader&, const Vt::Device::Models::Protocol::Raw::Header&)
-            { ++m_configAnswers; });
+        SetDevice(std::make_shared<Device>(std::move(sender), std::move(state), info, SharedHub()));
         m_device->SetPassword(password);
         m_device->Start();
-    }
-
-    ~DeviceLoopbackTest() override
-    {
-        m_device.reset();
-        m_sim.reset();
-    }
-
-    // The hub lives in the fixture; the device shares it without owning it.
-    std::shared_ptr<Vt::Network::IUdpHub> SharedHub()
-    {
-        return std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](Vt::Network::IUdpHub*) {});
-    }
-
-    // Runs the UI queue until the condition holds (or the time is up).
-    bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3000ms)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;)
-        {
-            m_dispatcher->RunAll();
-            if (condition())
-                return true;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            m_dispatcher->WaitForPending(1, 10ms);
-        }
-    }
-
-    // One poll, and its answer (when the device answers).
-    bool PollAndAnswer(std::uint32_t now)
-    {
-        const int before = m_configAnswers.load();
-        m_device->OnPoll(now);
-        return PumpUntil([&] { return m_configAnswers.load() > before; });
     }
 
     std::vector<std::uint8_t> QueriedTypes() const
@@ -144,14 +99,9 @@ protected:
         return types;
     }
 
-    std::unique_ptr<SimulatedDevice> m_sim;
-    std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> m_identity;
-    std::unique_ptr<Device> m_device;
     ModuleReceiver* m_receiver = nullptr;
     ModuleState* m_state = nullptr;
     ModuleSender* m_sender = nullptr;
-    std::atomic<int> m_configAnswers{0};
-    Vt::Lib::Subscription m_answers;
 };
 
 TEST_F(DeviceLoopbackTest, StaysAliveGoesDeadWhenSilentAndComesBack)

@@ -17,12 +17,6 @@ using Vt::Device::Models::Impl::DanteChannelNamesState;
 using Vt::Device::Models::Impl::DeviceState;
 using Vt::Device::Models::Impl::StatusReceiver;
 
-class PlainReceiver : public StatusReceiver
-{
-public:
-    PlainReceiver() : StatusReceiver(0, 0) {}
-};
-
 class UiTest : public ::testing::Test
 {
 protected:

@@ -1,15 +1,17 @@
 #pragma once
-// Doubles for the device framework's unit tests: a product row, a hub that records what is
-// sent and hands datagrams to its subscribers without sockets, a log that keeps its lines,
-// and small byte builders that frame packets by hand from the documented layouts.
+// Doubles for the device framework's unit tests: a product row, a status receiver with no module
+// blocks, a hub that records what is sent and hands datagrams to its subscribers without
+// sockets, a log that keeps its lines, and small byte builders that frame packets by hand from
+// the documented layouts.
 #include "vt/device/models/DeviceInfo.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
+#include "vt/device/models/impl/StatusReceiver.h"
 #include "vt/lib/ILogViewerVm.h"
 #include "vt/lib/Logger.h"
+#include "support/FakeProductInfo.h"
 #include "support/RecordingLog.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/network/IUdpHub.h"
-#include "vt/products/IProductInfo.h"
 
 #include <algorithm>
 #include <map>
@@ -23,32 +25,13 @@ namespace DeviceTests
 
 using Bytes = std::vector<std::uint8_t>;
 
-class FakeProductInfo final : public Vt::Products::IProductInfo
+using TestSupport::FakeProductInfo;
+
+// The framework's four report types and nothing of a model's own.
+class PlainReceiver final : public Vt::Device::Models::Impl::StatusReceiver
 {
 public:
-    explicit FakeProductInfo(Vt::Products::HipType hipType = Vt::Products::HipType::Bhip) : m_hipType(hipType)
-    {
-    }
-
-    std::uint32_t ProductId() const override { return 174; }
-    const std::string& ProductName() const override { return m_name; }
-    Vt::Products::HipType HipType() const override { return m_hipType; }
-    std::uint32_t MinFirmwareVersion() const override { return 0x1000; }
-    std::uint32_t MaxProtocolVersion() const override { return 2; }
-    std::uint32_t PresetVersion() const override { return 1; }
-    std::uint32_t FlashBase() const override { return 0x08000000; }
-    std::uint32_t MaxProgramSize() const override { return 0x100000; }
-    std::uint32_t DntVersion() const override { return 0; }
-    const std::string& DntPath() const override { return m_empty; }
-    std::uint32_t DfuVersion() const override { return 0; }
-    const std::string& DfuPath() const override { return m_empty; }
-    std::uint32_t Dfu2Version() const override { return 0; }
-    const std::string& Dfu2Path() const override { return m_empty; }
-
-private:
-    Vt::Products::HipType m_hipType;
-    std::string m_name = "TARNA";
-    std::string m_empty;
+    PlainReceiver() : StatusReceiver(0, 0) {}
 };
 
 inline std::uint32_t IpBe(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
@@ -120,20 +103,7 @@ public:
     // Hands a datagram from `from` to the subscribed receiver; false when nobody listens.
     bool Deliver(const Bytes& datagram, Vt::Common::Endpoint from)
     {
-        std::shared_ptr<Vt::Network::IUdpReceiver> receiver;
-        {
-            std::lock_guard lock(m_mutex);
-            const auto it = m_clients.find(from.IpBe());
-            if (it == m_clients.end())
-                return false;
-            receiver = it->second;
-        }
-        Vt::Lib::NativeBuffer buffer(1500);
-        const auto bytes = buffer.Bytes();
-        std::copy(datagram.begin(), datagram.end(), bytes.begin());
-        buffer.Produce(static_cast<std::uint32_t>(datagram.size()));
-        receiver->OnReceived(Vt::Network::Datagram(buffer, from, {}));
-        return true;
+        return DeliverFromAddressOf(datagram, from.IpBe(), from);
     }
 
     // Delivers to whoever holds the address, whatever the source endpoint's address says.

@@ -1,6 +1,7 @@
 // Preset creation and application against the real device state, with a recording command
 // sender, a manual tick and a delay the test completes.
 #include "DeviceTestSupport.h"
+#include "PresetParts.h"
 #include "support/ManualDispatcher.h"
 #include "vt/common/UiContext.h"
 #include "vt/device/models/InvalidDataError.h"
@@ -53,34 +54,6 @@ public:
     std::vector<std::uint8_t> queries;
     std::vector<SentPreset> presets;
 };
-
-// The framework's four report types and nothing of a model's own.
-class PlainReceiver final : public StatusReceiver
-{
-public:
-    PlainReceiver() : StatusReceiver(0, 0) {}
-};
-
-Bytes Part(std::uint8_t type, std::uint16_t words, std::uint8_t fill)
-{
-    Bytes part{type, 0, static_cast<std::uint8_t>(words), static_cast<std::uint8_t>(words >> 8)};
-    part.insert(part.end(), 4u * words, fill);
-    return part;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-const Bytes cDevice = Part(0, 1, 0xD0);
-const Bytes cNames = Part(1, 2, 0xC1);
-const Bytes cModelA = Part(2, 1, 0xA2);
-const Bytes cModelB = Part(3, 3, 0xB3);
-const Preset cFourParts("Show", Concat({cDevice, cNames, cModelA, cModelB}));
 
 // A status payload: flags, then the generations of report types 0 to 3.
 Bytes Status(std::uint8_t presetGeneration)

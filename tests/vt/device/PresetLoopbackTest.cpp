@@ -1,11 +1,9 @@
 // Preset application and creation through the real device model, transport and hub against the
 // simulated device, over loopback.
-#include "DeviceTestSupport.h"
+#include "DeviceLoopbackFixture.h"
+#include "PresetParts.h"
 #include "platform/Clock.h"
-#include "support/SimulatedDevice.h"
-#include "vt/device/models/impl/Device.h"
 #include "vt/device/models/impl/Preset.h"
-#include "vt/network/HubFixture.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -15,63 +13,25 @@ namespace
 
 using namespace DeviceTests;
 using namespace std::chrono_literals;
-using TestSupport::SimulatedDevice;
-using TestSupport::SimulatedDeviceConfig;
 using Vt::Device::Models::Impl::CommandSender;
 using Vt::Device::Models::Impl::Device;
 using Vt::Device::Models::Impl::DeviceState;
 using Vt::Device::Models::Impl::Preset;
-using Vt::Device::Models::Impl::StatusReceiver;
 
-class PlainReceiver final : public StatusReceiver
-{
-public:
-    PlainReceiver() : StatusReceiver(0, 0) {}
-};
-
-Bytes Part(std::uint8_t type, std::uint16_t words, std::uint8_t fill)
-{
-    Bytes part{type, 0, static_cast<std::uint8_t>(words), static_cast<std::uint8_t>(words >> 8)};
-    part.insert(part.end(), 4u * words, fill);
-    return part;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-const Bytes cDevice = Part(0, 1, 0xD0);
-const Bytes cNames = Part(1, 2, 0xC1);
-const Bytes cModelA = Part(2, 1, 0xA2);
-const Bytes cModelB = Part(3, 3, 0xB3);
-const Preset cFourParts("Show", Concat({cDevice, cNames, cModelA, cModelB}));
-
-class PresetLoopbackTest : public NetworkTests::HubFixture
+class PresetLoopbackTest : public DeviceLoopbackFixture
 {
 protected:
     void Open(const SimulatedDeviceConfig& config = {}, bool legacyPresets = false)
     {
-        m_sim = std::make_unique<SimulatedDevice>(config);
-        StartHub();
-        auto identity = MakeIdentity(Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port()), Vt::Common::Endpoint());
-        auto info = MakeInfo(identity, config.numRxChannels, config.numTxChannels, config.legacyFraming, legacyPresets);
+        StartSimulatedDevice(config);
+        auto info = MakeInfo(SimulatedIdentity(), config.numRxChannels, config.numTxChannels, config.legacyFraming,
+                             legacyPresets);
         auto state = std::make_unique<DeviceState>(std::make_unique<PlainReceiver>(), *info);
-        m_device = std::make_unique<Device>(std::make_unique<CommandSender>(), std::move(state), info,
-                                            std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](auto*) {}));
+        SetDevice(std::make_shared<Device>(std::make_unique<CommandSender>(), std::move(state), info, SharedHub()));
         m_device->Start();
         // The device learns where the controller is from its first request.
         m_device->OnPoll(Platform::Clock::TickCount());
         ASSERT_TRUE(m_sim->WaitForController());
-    }
-
-    ~PresetLoopbackTest() override
-    {
-        m_device.reset();
-        m_sim.reset();
     }
 
     template <typename T>
@@ -93,9 +53,6 @@ protected:
         // Every preset here fits one packet.
         return m_sim->WaitForReceived(SimulatedDevice::OpSetPreset, count);
     }
-
-    std::unique_ptr<SimulatedDevice> m_sim;
-    std::unique_ptr<Device> m_device;
 };
 
 TEST_F(PresetLoopbackTest, ApplyCompletesWhenTheDeviceShowsItsNextPresetGeneration)

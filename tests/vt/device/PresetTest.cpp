@@ -1,3 +1,4 @@
+#include "PresetParts.h"
 #include "vt/device/models/InvalidDataError.h"
 #include "vt/device/models/impl/Preset.h"
 #include "vt/lib/NativeBuffer.h"
@@ -13,22 +14,7 @@ namespace
 
 using Vt::Device::Models::InvalidDataError;
 using Vt::Device::Models::Impl::Preset;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Part(std::uint8_t type, std::uint16_t words, std::uint8_t fill)
-{
-    Bytes part{type, 0, static_cast<std::uint8_t>(words), static_cast<std::uint8_t>(words >> 8)};
-    part.insert(part.end(), 4u * words, fill);
-    return part;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using namespace DeviceTests;
 
 void PutU32(Bytes& bytes, std::uint32_t v)
 {
@@ -65,13 +51,6 @@ struct Source
     Vt::Lib::NativeReader Reader() { return buffer.GetReader(); }
     Vt::Lib::NativeBuffer buffer;
 };
-
-// Device, ChannelNames and two model parts.
-const Bytes cDevice = Part(0, 1, 0xD0);
-const Bytes cNames = Part(1, 2, 0xC1);
-const Bytes cModelA = Part(2, 1, 0xA2);
-const Bytes cModelB = Part(3, 3, 0xB3);
-const Preset cFourParts("Show", Concat({cDevice, cNames, cModelA, cModelB}));
 
 TEST(PresetRecord, IsNameAndDataEachAfterTheirLength)
 {

@@ -1,6 +1,5 @@
 // The controller the shell holds for an open device: its panel view and every call handed to
 // the control view model, against the simulated device over loopback.
-#include "../viewmodels/FakeDescriptor.h"
 #include "../viewmodels/FakeSettings.h"
 #include "../viewmodels/LoopbackDevice.h"
 #include "vt/device/controllers/impl/Controller.h"
@@ -40,13 +39,13 @@ protected:
     void OpenController()
     {
         Build();
-        m_descriptor->ep0 = Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port());
+        m_descriptor->m_unicastEp0 = Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port());
         m_control = std::make_shared<ControlVm>(m_device, m_descriptor, nullptr, std::make_shared<FakeSettings>());
         m_controller = std::make_unique<ModuleController>(m_descriptor, m_control, m_views);
         m_control->StartDevice(); // the panel was shown
     }
 
-    std::shared_ptr<FakeDescriptor> m_descriptor = std::make_shared<FakeDescriptor>();
+    std::shared_ptr<TestSupport::FakeDeviceDescriptor> m_descriptor = StageLeftDescriptor();
     std::shared_ptr<NoViews> m_views = std::make_shared<NoViews>();
     std::shared_ptr<ControlVm> m_control;
     std::unique_ptr<Vt::Device::Controllers::IController> m_controller;

@@ -1,6 +1,5 @@
 // The control view model of an open device against the simulated device over loopback:
 // access states, the firmware gate, alive state, unit and status indicators, the descriptor.
-#include "FakeDescriptor.h"
 #include "FakeSettings.h"
 #include "LoopbackDevice.h"
 #include "vt/device/viewmodels/impl/ControlVm.h"
@@ -38,7 +37,7 @@ protected:
     void OpenPanel(const SimulatedDeviceConfig& config = {}, const std::string& storedPassword = "")
     {
         Build(config);
-        m_descriptor->ep0 = Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port());
+        m_descriptor->m_unicastEp0 = Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port());
         m_settings->password = storedPassword;
         m_vm = std::make_unique<ControlVm>(m_device, m_descriptor, nullptr, m_settings);
         m_vm->StartDevice();
@@ -51,7 +50,7 @@ protected:
         m_dispatcher->RunAll();
     }
 
-    std::shared_ptr<FakeDescriptor> m_descriptor = std::make_shared<FakeDescriptor>();
+    std::shared_ptr<TestSupport::FakeDeviceDescriptor> m_descriptor = StageLeftDescriptor();
     std::shared_ptr<FakeSettings> m_settings = std::make_shared<FakeSettings>();
     std::unique_ptr<ControlVm> m_vm;
 };
@@ -121,8 +120,8 @@ TEST_F(ControlVmTest, TheStoredAccessWishReachesTheDeviceAndChangesAreStored)
 
 TEST_F(ControlVmTest, OldFirmwareShowsTheMessageAndNoFunctionPage)
 {
-    m_descriptor->product = std::make_shared<FakeProduct>(0x1300, 2);
-    m_descriptor->dfuVersion = 0x1200;
+    m_descriptor->m_productInfo = std::make_shared<TestSupport::FakeProductInfo>(Vt::Products::HipType::Bhip, 0x1300, 2);
+    m_descriptor->m_dfuVersion = 0x1200;
     OpenPanel();
     EXPECT_EQ(m_vm->FunctionViewId(), ToViewId(ViewType::None));
     auto& panel = m_vm->Panel();
@@ -145,7 +144,7 @@ TEST_F(ControlVmTest, OldFirmwareShowsTheMessageAndNoFunctionPage)
 
 TEST_F(ControlVmTest, NewerProtocolShowsTheMessageAndNoFunctionPage)
 {
-    m_descriptor->protocolVersion = 3;
+    m_descriptor->m_protocolVersion = 3;
     OpenPanel();
     EXPECT_EQ(m_vm->FunctionViewId(), ToViewId(ViewType::None));
     EXPECT_EQ(m_vm->Panel().Caption(), "New Firmware");
@@ -155,9 +154,9 @@ TEST_F(ControlVmTest, NewerProtocolShowsTheMessageAndNoFunctionPage)
 
 TEST_F(ControlVmTest, CompatibleFirmwareAtTheLimits)
 {
-    m_descriptor->product = std::make_shared<FakeProduct>(0x1300, 2);
-    m_descriptor->dfuVersion = 0x1300;
-    m_descriptor->protocolVersion = 2;
+    m_descriptor->m_productInfo = std::make_shared<TestSupport::FakeProductInfo>(Vt::Products::HipType::Bhip, 0x1300, 2);
+    m_descriptor->m_dfuVersion = 0x1300;
+    m_descriptor->m_protocolVersion = 2;
     OpenPanel();
     EXPECT_EQ(m_vm->FunctionViewId(), ToViewId(ViewType::OperatingFunction));
     EXPECT_FALSE(m_vm->Panel().IsVisible());
@@ -238,17 +237,17 @@ TEST_F(ControlVmTest, FollowsTheDescriptor)
     PropertyLog log(*m_vm);
 
     Poll(); // the configuration answer names the multicast end point
-    EXPECT_EQ(m_descriptor->multicastEp.ToString(), "239.254.50.123:6111");
+    EXPECT_EQ(m_descriptor->m_multicastEp.ToString(), "239.254.50.123:6111");
 
-    m_descriptor->Rename("Stage Right");
+    m_descriptor->SetFriendlyName("Stage Right");
     EXPECT_EQ(page->DeviceName(), "Stage Right");
     const Vt::Common::Endpoint moved(DeviceTests::IpBe(127, 9, 9, 9), 41161);
-    m_descriptor->MoveEp0(moved);
+    m_descriptor->SetUnicastEp0(moved);
     EXPECT_EQ(m_device->DeviceIdentity().Ep0(), moved);
     EXPECT_EQ(log.Count("Descriptor"), 3u); // the multicast end point, the name, the end point
 
     m_vm->Close();
-    m_descriptor->Rename("Gone");
+    m_descriptor->SetFriendlyName("Gone");
     EXPECT_EQ(page->DeviceName(), "Stage Right");
     EXPECT_FALSE(m_device->IsRunning());
 }
@@ -257,7 +256,7 @@ TEST_F(ControlVmTest, CloseDeviceDeselectsTheEntry)
 {
     OpenPanel();
     m_vm->Navigator().NavigateTo(ToTarget(NavigateTo::CloseDevice));
-    EXPECT_FALSE(m_descriptor->isSelected);
+    EXPECT_FALSE(m_descriptor->m_isSelected);
 }
 
 } // namespace

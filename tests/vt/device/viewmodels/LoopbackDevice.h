@@ -1,12 +1,10 @@
 #pragma once
 // A real device model (transport, status receiver, device state, command sender) over the
 // real UDP hub, talking to the simulated device on loopback: what the view models of a device
-// panel stand on, end to end.
-#include "../DeviceTestSupport.h"
-#include "support/SimulatedDevice.h"
+// panel stand on, end to end, and the discovery entry a panel is opened from.
+#include "../DeviceLoopbackFixture.h"
+#include "support/FakeDeviceDescriptor.h"
 #include "vt/common/viewmodels/INavigator.h"
-#include "vt/device/models/impl/Device.h"
-#include "vt/network/HubFixture.h"
 
 #include <chrono>
 #include <functional>
@@ -29,12 +27,6 @@ struct ModelChoices
     std::vector<Vt::Device::Types::DacFilter> dacFilters;
     std::vector<Vt::Device::Types::Srate> srateChoices;
     std::vector<Vt::Device::Types::ClockSource> clockSourceChoices;
-};
-
-class PlainReceiver final : public Vt::Device::Models::Impl::StatusReceiver
-{
-public:
-    PlainReceiver() : StatusReceiver(0, 0) {}
 };
 
 class RecordingNavigator final : public Vt::Common::ViewModels::INavigator
@@ -63,35 +55,32 @@ private:
     Vt::Lib::Subscription m_subscription;
 };
 
-class LoopbackDeviceFixture : public NetworkTests::HubFixture
+// The discovery list's entry for the device the fixture builds.
+inline std::shared_ptr<TestSupport::FakeDeviceDescriptor> StageLeftDescriptor()
+{
+    auto descriptor = std::make_shared<TestSupport::FakeDeviceDescriptor>();
+    descriptor->m_danteId = 0x1122334455667788ull;
+    descriptor->m_productInfo = std::make_shared<TestSupport::FakeProductInfo>();
+    descriptor->m_friendlyName = "Stage Left";
+    descriptor->m_hostName = "stage-left";
+    return descriptor;
+}
+
+class LoopbackDeviceFixture : public DeviceTests::DeviceLoopbackFixture
 {
 protected:
-    ~LoopbackDeviceFixture() override
-    {
-        m_device.reset();
-        m_sim.reset();
-    }
-
     // Starts the simulated device, the hub and a device model for it (not started).
     void Build(const SimulatedDeviceConfig& config = {}, const ModelChoices& choices = {},
                std::shared_ptr<Vt::Products::IProductInfo> product = nullptr)
     {
-        m_sim = std::make_unique<SimulatedDevice>(config);
-        StartHub();
-        if (!product)
-            product = std::make_shared<DeviceTests::FakeProductInfo>();
-        m_identity = std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
-            0x1122334455667788ull, "Stage Left", product, Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port()),
-            Vt::Common::Endpoint(), false);
+        StartSimulatedDevice(config);
         auto info = std::make_shared<Vt::Device::Models::DeviceInfo>(
-            m_identity, config.numRxChannels, config.numTxChannels, choices.adcFilters, choices.dacFilters,
-            choices.srateChoices, choices.clockSourceChoices, false, false);
-        auto state = std::make_unique<Vt::Device::Models::Impl::DeviceState>(std::make_unique<PlainReceiver>(), *info);
-        m_device = std::make_shared<Vt::Device::Models::Impl::Device>(
-            std::make_unique<Vt::Device::Models::Impl::CommandSender>(), std::move(state), info, SharedHub());
-        m_answers = m_device->Transport().OnConfig().Subscribe(
-            [this](const Vt::Lib::NativeReader&, const Vt::Device::Models::Protocol::Raw::Header&)
-            { ++m_configAnswers; });
+            SimulatedIdentity(std::move(product)), config.numRxChannels, config.numTxChannels, choices.adcFilters,
+            choices.dacFilters, choices.srateChoices, choices.clockSourceChoices, false, false);
+        auto state = std::make_unique<Vt::Device::Models::Impl::DeviceState>(
+            std::make_unique<DeviceTests::PlainReceiver>(), *info);
+        SetDevice(std::make_shared<Vt::Device::Models::Impl::Device>(
+            std::make_unique<Vt::Device::Models::Impl::CommandSender>(), std::move(state), info, SharedHub()));
     }
 
     // Builds, starts and reads every report of the device once.
@@ -103,34 +92,14 @@ protected:
         ASSERT_TRUE(SyncReports());
     }
 
-    std::shared_ptr<Vt::Network::IUdpHub> SharedHub()
-    {
-        return std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](Vt::Network::IUdpHub*) {});
-    }
-
-    // Runs the UI queue until the condition holds (or the time is up).
-    bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3000ms)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;)
-        {
-            m_dispatcher->RunAll();
-            if (condition())
-                return true;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            m_dispatcher->WaitForPending(1, 10ms);
-        }
-    }
+    using DeviceLoopbackFixture::PollAndAnswer;
 
     // One poll and its answer. Everything sent before it has reached the device by then, and
     // everything the device sent before the answer has been handled.
     bool PollAndAnswer()
     {
-        const int before = m_configAnswers.load();
         m_now += 1000;
-        m_device->OnPoll(m_now);
-        return PumpUntil([&] { return m_configAnswers.load() > before; });
+        return PollAndAnswer(m_now);
     }
 
     // Status packets until the device state holds the device's current generation of every
@@ -158,11 +127,6 @@ protected:
     std::size_t Commands() const { return m_sim->CountReceived(SimulatedDevice::OpSetControl); }
     Bytes LastCommand() const { return m_sim->Received(SimulatedDevice::OpSetControl).back().payload; }
 
-    std::unique_ptr<SimulatedDevice> m_sim;
-    std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> m_identity;
-    std::shared_ptr<Vt::Device::Models::Impl::Device> m_device;
-    std::atomic<int> m_configAnswers{0};
-    Vt::Lib::Subscription m_answers;
     std::uint32_t m_now = 0;
 };
 
