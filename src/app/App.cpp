@@ -2,6 +2,7 @@
 
 #include "app/DeviceModules.h"
 #include "app/views/AppWindow.h"
+#include "app/views/ErrorBox.h"
 #include "app/views/ShellResources.h"
 #include "platform/ApplicationData.h"
 #include "platform/JsonSettingsFile.h"
@@ -13,7 +14,6 @@
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
 
-#include <QMessageBox>
 
 namespace ToberController {
 
@@ -105,10 +105,7 @@ void App::OnUnhandledException(std::exception_ptr error)
     if (m_showingError)
         return;
     m_showingError = true;
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(cErrorTitle), text, QMessageBox::Close,
-                    m_window && m_window->isVisible() ? m_window.get() : nullptr);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    Views::ErrorBox::Show(m_window && m_window->isVisible() ? m_window.get() : nullptr, text);
     exit(1);
 }
 

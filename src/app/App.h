@@ -18,8 +18,6 @@ class AppWindow;
 class App final : public QApplication
 {
 public:
-    static constexpr const char* cErrorTitle = "Vantrel Controller Error";
-
     App(int& argc, char** argv);
     ~App() override;
 
