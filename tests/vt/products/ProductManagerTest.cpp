@@ -3,11 +3,8 @@
 #include "platform/HttpClient.h"
 #include "support/LocalHttpServer.h"
 #include "support/MemorySettings.h"
-#include "support/RecordingLog.h"
+#include "support/UiThreadFixture.h"
 #include "support/ManualClock.h"
-#include "support/ManualDispatcher.h"
-#include "vt/common/UiContext.h"
-#include "vt/lib/Logger.h"
 #include "vt/products/ProductIds.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Platform::ManualClock;
-using Platform::ManualDispatcher;
 using TestSupport::LocalHttpServer;
-using TestSupport::RecordingLog;
-using Vt::Common::UiContext;
 using Vt::Products::FirmwareType;
 using Vt::Products::IProductManager;
 using Vt::Products::ProductIds;
@@ -41,20 +35,9 @@ public:
     int cancels = 0;
 };
 
-class ProductManagerTest : public ::testing::Test
+class ProductManagerTest : public TestSupport::UiThreadFixture
 {
 protected:
-    void SetUp() override
-    {
-        UiContext::Initialise(m_dispatcher);
-        Vt::Lib::Logger::Attach(m_log);
-    }
-    void TearDown() override
-    {
-        UiContext::Initialise(nullptr);
-        Vt::Lib::Logger::ResetForTesting();
-    }
-
     std::unique_ptr<ProductManager> Make(std::chrono::milliseconds timeout = 5s)
     {
         return std::make_unique<ProductManager>(m_server.BaseUrl() + "Software/Dante",
@@ -68,8 +51,6 @@ protected:
         m_dispatcher->RunAll();
     }
 
-    std::shared_ptr<ManualDispatcher> m_dispatcher = std::make_shared<ManualDispatcher>();
-    std::shared_ptr<RecordingLog> m_log = std::make_shared<RecordingLog>();
     ManualClock m_clock;
     LocalHttpServer m_server;
 };

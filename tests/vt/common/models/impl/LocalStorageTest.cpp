@@ -4,13 +4,11 @@
 #include "vt/common/models/impl/SafeFileName.h"
 
 #include "platform/AtomicFile.h"
-#include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
-#include "support/RecordingLog.h"
+#include "support/UiThreadFixture.h"
 #include "support/TempDir.h"
 #include "vt/common/Defs.h"
 #include "vt/common/UiContext.h"
-#include "vt/lib/Logger.h"
 #include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriter.h"
 #include "vt/lib/RangeError.h"
@@ -26,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Platform::ManualDispatcher;
-using TestSupport::RecordingLog;
 using Vt::Common::Defs;
 using Vt::Common::UiContext;
 using Vt::Common::Models::IStorage;
@@ -76,20 +72,9 @@ std::string ReadText(const fs::path& file)
     return {bytes.begin(), bytes.end()};
 }
 
-class LocalStorageTest : public ::testing::Test
+class LocalStorageTest : public TestSupport::UiThreadFixture
 {
 protected:
-    void SetUp() override
-    {
-        UiContext::Initialise(m_dispatcher);
-        Vt::Lib::Logger::Attach(m_log);
-    }
-    void TearDown() override
-    {
-        UiContext::Initialise(nullptr);
-        Vt::Lib::Logger::ResetForTesting();
-    }
-
     fs::path Folder() const { return m_temp / "ToberController"; }
 
     std::shared_ptr<Platform::ApplicationData> Data()
@@ -119,8 +104,6 @@ protected:
 
     Platform::TempDir m_temp;
     std::shared_ptr<Platform::MemorySettings> m_settings = std::make_shared<Platform::MemorySettings>();
-    std::shared_ptr<ManualDispatcher> m_dispatcher = std::make_shared<ManualDispatcher>();
-    std::shared_ptr<RecordingLog> m_log = std::make_shared<RecordingLog>();
 };
 
 TEST_F(LocalStorageTest, FirstRunStampsTheVersionAndTheSameVersionKeepsEverything)
