@@ -405,6 +405,23 @@ bool IsPerMilleAt(std::string_view format, std::size_t pos)
     return format.substr(pos, cPerMille.size()) == cPerMille;
 }
 
+// Past a quoted text or an escaped character when ch, just read before src, starts one; false
+// when it starts neither.
+bool SkipLiteral(std::string_view format, char ch, std::size_t& src)
+{
+    if (ch == '\'' || ch == '"') {
+        while (src < format.size() && format[src++] != ch) {
+        }
+        return true;
+    }
+    if (ch == '\\') {
+        if (src < format.size())
+            ++src;
+        return true;
+    }
+    return false;
+}
+
 // Start of the given section (0 positive, 1 negative, 2 zero) of a custom picture; a missing
 // or empty section falls back to the first.
 std::size_t FindSection(std::string_view format, int section)
@@ -414,25 +431,11 @@ std::size_t FindSection(std::string_view format, int section)
     std::size_t src = 0;
     while (src < format.size()) {
         const char ch = format[src++];
-        switch (ch) {
-        case '\'':
-        case '"':
-            while (src < format.size() && format[src++] != ch) {
-            }
-            break;
-        case '\\':
-            if (src < format.size())
-                ++src;
-            break;
-        case ';':
-            if (--section != 0)
-                break;
-            if (src < format.size() && format[src] != ';')
-                return src;
-            return 0;
-        default:
-            break;
-        }
+        if (SkipLiteral(format, ch, src) || ch != ';' || --section != 0)
+            continue;
+        if (src < format.size() && format[src] != ';')
+            return src;
+        return 0;
     }
     return 0;
 }
@@ -458,6 +461,8 @@ SectionLayout ScanSection(std::string_view format, std::size_t section)
         const char ch = format[src++];
         if (ch == ';')
             break;
+        if (SkipLiteral(format, ch, src))
+            continue;
         switch (ch) {
         case '#':
             ++l.digitCount;
@@ -487,15 +492,6 @@ SectionLayout ScanSection(std::string_view format, std::size_t section)
             break;
         case '%':
             l.scaleAdjust += 2;
-            break;
-        case '\'':
-        case '"':
-            while (src < format.size() && format[src++] != ch) {
-            }
-            break;
-        case '\\':
-            if (src < format.size())
-                ++src;
             break;
         case 'E':
         case 'e':
