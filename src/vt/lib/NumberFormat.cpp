@@ -701,16 +701,20 @@ std::string_view TrimWhite(std::string_view text)
     return text;
 }
 
+// Past the blanks and the optional sign at p; whether the sign is a minus.
+bool SkipBlanksAndSign(std::string_view s, std::size_t& p)
+{
+    while (p < s.size() && IsWhite(s[p]))
+        ++p;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-'))
+        return s[p++] == '-';
+    return false;
+}
+
 std::optional<double> ParseNumberText(std::string_view s)
 {
     std::size_t p = 0;
-    while (p < s.size() && IsWhite(s[p]))
-        ++p;
-    bool negative = false;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-        negative = s[p] == '-';
-        ++p;
-    }
+    const bool negative = SkipBlanksAndSign(s, p);
     std::string digits;
     long long scale = 0;
     bool hasDigits = false;
@@ -794,13 +798,7 @@ std::optional<double> ParseSymbol(std::string_view text)
 std::pair<std::uint64_t, bool> ParseIntegerText(std::string_view s)
 {
     std::size_t p = 0;
-    while (p < s.size() && IsWhite(s[p]))
-        ++p;
-    bool negative = false;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-        negative = s[p] == '-';
-        ++p;
-    }
+    const bool negative = SkipBlanksAndSign(s, p);
     const std::size_t digitsStart = p;
     std::uint64_t magnitude = 0;
     constexpr std::uint64_t cSaturated = std::uint64_t{1} << 40;
