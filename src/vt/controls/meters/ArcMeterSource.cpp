@@ -3,6 +3,7 @@
 #include "vt/controls/core/Meters.h"
 #include "vt/controls/meters/ArcMeterFace.h"
 #include "vt/controls/meters/MeterBase.h"
+#include "vt/controls/meters/MeterContexts.h"
 #include "vt/controls/meters/MeterVisual.h"
 
 #include <QPainter>
@@ -16,16 +17,10 @@ namespace Vt::Controls {
 
 namespace {
 
-std::vector<std::shared_ptr<ArcMeterSource::Context>>& Contexts()
+MeterContexts<ArcMeterSource::Context>& Contexts()
 {
-    static std::vector<std::shared_ptr<ArcMeterSource::Context>> s_contexts;
+    static MeterContexts<ArcMeterSource::Context> s_contexts;
     return s_contexts;
-}
-
-Vt::Lib::Subscription& ScaleSubscription()
-{
-    static Vt::Lib::Subscription s_subscription;
-    return s_subscription;
 }
 
 constexpr float cTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -39,16 +34,6 @@ bool HasSize(const ArcMeterStyle& style)
 {
     return !std::isnan(style.Size.width()) && !std::isnan(style.Size.height()) && style.Size.width() > 0 &&
            style.Size.height() > 0;
-}
-
-std::shared_ptr<QImage> NewImage(QSizeF size, qreal scale)
-{
-    auto image = std::make_shared<QImage>(static_cast<int>(std::ceil(size.width() * scale)),
-                                          static_cast<int>(std::ceil(size.height() * scale)),
-                                          QImage::Format_ARGB32_Premultiplied);
-    image->setDevicePixelRatio(scale);
-    image->fill(Qt::transparent);
-    return image;
 }
 
 std::unique_ptr<MeterVisual> CentredSprite(MeterBase& element, QSizeF size,
@@ -106,8 +91,7 @@ ArcMeterSource::ContextData::ContextData(const ArcMeterStyle& style)
 
 void ArcMeterSource::Initialise()
 {
-    if (!ScaleSubscription().IsSubscribed())
-        ScaleSubscription() = Meters::OnChanged().Subscribe([] { OnMeterParamsChanged(); });
+    Contexts().Follow();
 }
 
 std::shared_ptr<ArcMeterSource::Context> ArcMeterSource::GetContext(MeterBase& element,
@@ -115,37 +99,21 @@ std::shared_ptr<ArcMeterSource::Context> ArcMeterSource::GetContext(MeterBase& e
                                                                     std::unique_ptr<IMeterFace>& left,
                                                                     std::unique_ptr<IMeterFace>& right)
 {
-    Initialise();
     const qreal scale = element.DisplayScale();
-    std::shared_ptr<Context> found;
-    for (const auto& context : Contexts())
-        if (context->Scale() == scale && context->Style() == style)
-        {
-            found = context;
-            break;
-        }
-    if (!found)
-    {
-        found = std::make_shared<Context>(style, scale);
-        Contexts().push_back(found);
-    }
-    found->GetVisuals(element, left, right);
-    return found;
+    auto context = Contexts().Acquire([&](const Context& c) { return c.Scale() == scale && c.Style() == style; },
+                                      [&] { return std::make_shared<Context>(style, scale); });
+    context->GetVisuals(element, left, right);
+    return context;
 }
 
 void ArcMeterSource::OnMeterParamsChanged()
 {
-    auto old = std::exchange(Contexts(), {});
-    for (const auto& context : old)
-    {
-        context->Invalidate();
-        context->Dispose();
-    }
+    Contexts().DropAll();
 }
 
 std::size_t ArcMeterSource::NumContexts()
 {
-    return Contexts().size();
+    return Contexts().Size();
 }
 
 ArcMeterSource::ChannelContext::ChannelContext(const ContextData& data, const ArcMeterStyle& style,
@@ -165,7 +133,7 @@ ArcMeterSource::ChannelContext::ChannelContext(const ContextData& data, const Ar
     m_clipStartPoint = QPointF(m_center.x() + m_radiusX * std::cos(m_startClip),
                                m_center.y() + m_radiusY * std::sin(m_startClip));
 
-    auto face = NewImage(size, scale);
+    auto face = NewMeterImage(size, scale);
     QPainter painter(face.get());
     painter.setRenderHint(QPainter::Antialiasing);
     PaintFace(painter, QPointF(0, 0), t, ColoursFace());
@@ -310,7 +278,7 @@ QSizeF ArcMeterSource::Context::Size() const
 
 void ArcMeterSource::Context::CreateBackground()
 {
-    auto image = NewImage(m_style.Size, m_scale);
+    auto image = NewMeterImage(m_style.Size, m_scale);
     QPainter painter(image.get());
     painter.setRenderHint(QPainter::Antialiasing);
     // Slightly thinner than the lit face, so that no dimmed edge shows around a lit arc.

@@ -3,6 +3,7 @@
 #include "vt/controls/core/Meters.h"
 #include "vt/controls/meters/BarMeterFace.h"
 #include "vt/controls/meters/MeterBase.h"
+#include "vt/controls/meters/MeterContexts.h"
 #include "vt/controls/meters/MeterVisual.h"
 
 #include <QFontMetricsF>
@@ -15,16 +16,10 @@ namespace Vt::Controls {
 
 namespace {
 
-std::vector<std::shared_ptr<BarMeterSource::Context>>& Contexts()
+MeterContexts<BarMeterSource::Context>& Contexts()
 {
-    static std::vector<std::shared_ptr<BarMeterSource::Context>> s_contexts;
+    static MeterContexts<BarMeterSource::Context> s_contexts;
     return s_contexts;
-}
-
-Vt::Lib::Subscription& ScaleSubscription()
-{
-    static Vt::Lib::Subscription s_subscription;
-    return s_subscription;
 }
 
 constexpr std::size_t Index(MeterPart part)
@@ -44,35 +39,20 @@ float EvenAcross(float across)
     return std::fmod(whole, 2.0f) == 0.0f ? whole : whole + 1.0f;
 }
 
-std::shared_ptr<QImage> NewImage(QSizeF size, qreal scale)
-{
-    auto image = std::make_shared<QImage>(static_cast<int>(std::ceil(size.width() * scale)),
-                                          static_cast<int>(std::ceil(size.height() * scale)),
-                                          QImage::Format_ARGB32_Premultiplied);
-    image->setDevicePixelRatio(scale);
-    image->fill(Qt::transparent);
-    return image;
-}
-
 } // namespace
 
 void BarMeterSource::Initialise()
 {
-    if (!ScaleSubscription().IsSubscribed())
-        ScaleSubscription() = Meters::OnChanged().Subscribe([] { OnMeterParamsChanged(); });
+    Contexts().Follow();
 }
 
 std::shared_ptr<BarMeterSource::Context> BarMeterSource::GetContext(const MeterBase& element,
                                                                     const BarMeterStyle& style, bool dual)
 {
-    Initialise();
     const qreal scale = element.DisplayScale();
-    for (const auto& context : Contexts())
-        if (context->IsDual() == dual && context->Scale() == scale && context->Style() == style)
-            return context;
-    auto context = std::make_shared<Context>(style, dual, scale);
-    Contexts().push_back(context);
-    return context;
+    return Contexts().Acquire(
+        [&](const Context& c) { return c.IsDual() == dual && c.Scale() == scale && c.Style() == style; },
+        [&] { return std::make_shared<Context>(style, dual, scale); });
 }
 
 std::shared_ptr<BarMeterSource::Context> BarMeterSource::GetContext(MeterBase& element,
@@ -97,17 +77,12 @@ BarMeterSource::GetContext(MeterBase& element, const BarMeterStyle& style, std::
 
 void BarMeterSource::OnMeterParamsChanged()
 {
-    auto old = std::exchange(Contexts(), {});
-    for (const auto& context : old)
-    {
-        context->Invalidate();
-        context->Dispose();
-    }
+    Contexts().DropAll();
 }
 
 std::size_t BarMeterSource::NumContexts()
 {
-    return Contexts().size();
+    return Contexts().Size();
 }
 
 BarMeterSource::Context::Context(const BarMeterStyle& style, bool dual, qreal scale)
@@ -377,7 +352,7 @@ void BarMeterSource::Context::ArrangeHorizontal(float lh)
 
 void BarMeterSource::Context::CreateFace()
 {
-    auto image = NewImage(m_faceSize, m_scale);
+    auto image = NewMeterImage(m_faceSize, m_scale);
     if (image->isNull())
         return;
     QPainter painter(image.get());
@@ -389,7 +364,7 @@ void BarMeterSource::Context::CreateFace()
 
 void BarMeterSource::Context::CreateBackground()
 {
-    auto image = NewImage(m_backgroundSize, m_scale);
+    auto image = NewMeterImage(m_backgroundSize, m_scale);
     if (image->isNull())
         return;
     QPainter painter(image.get());
