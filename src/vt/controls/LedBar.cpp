@@ -109,31 +109,17 @@ void LedBar::ApplyTemplate()
 
 void LedBar::SetValue(std::uint32_t level)
 {
-    if (!m_ready || level == m_value)
+    if (!m_ready || level == m_ballistics.Value())
         return;
     if (m_orientation != Qt::Vertical)
         throw std::logic_error(cNotImplemented);
-
-    if (level > m_value)
-    {
-        m_value = level;
-        m_ballisticDelay = cBallisticDelay;
-    }
-    else if (m_ballisticDelay > 0)
-    {
-        --m_ballisticDelay;
-    }
-    else
-    {
-        // Down one step per update; the incoming level does not stop the fall.
-        m_value = m_value > cBallisticStep ? m_value - cBallisticStep : 0;
-    }
+    const std::uint32_t shown = m_ballistics.Step(level);
 
     // Thresholds from the lowest LED's upwards, until one is above the shown level. A
     // shorter array than there are LEDs lights only the LEDs it has thresholds for.
     const std::size_t n = std::min(m_thresholds.size(), static_cast<std::size_t>(m_numLeds));
     int lit = 0;
-    for (std::size_t i = 0; i < n && m_thresholds[n - 1 - i] <= m_value; ++i)
+    for (std::size_t i = 0; i < n && m_thresholds[n - 1 - i] <= shown; ++i)
         ++lit;
     Show(lit);
 }

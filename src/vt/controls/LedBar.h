@@ -7,6 +7,7 @@
 // ApplyTemplate): later changes of the counts, sizes or styles wait for the next application.
 // Only the vertical bar exists.
 #include "vt/controls/Style.h"
+#include "vt/controls/core/Ballistics.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,9 +33,6 @@ class LedBar : public QWidget
     Q_PROPERTY(Vt::Controls::Style LedGreenStyle READ LedGreenStyle WRITE SetLedGreenStyle)
 
 public:
-    static constexpr std::uint32_t cBallisticStep = 12;
-    static constexpr std::uint32_t cBallisticDelay = 3;
-
     explicit LedBar(QWidget* parent = nullptr);
 
     Qt::Orientation Orientation() const { return m_orientation; }
@@ -63,7 +61,7 @@ public:
 
     // The shown level after ballistics. Setting it has effect once the LEDs and the
     // thresholds are in place; on a bar turned horizontal it throws std::logic_error.
-    std::uint32_t Value() const { return m_value; }
+    std::uint32_t Value() const { return m_ballistics.Value(); }
     void SetValue(std::uint32_t level);
 
     // Lights LED i exactly when bit i is set; no ballistics, thresholds not needed.
@@ -85,8 +83,7 @@ private:
     std::vector<OnOffIndicator*> m_leds;
     int m_numLeds = 0;
     std::vector<std::uint32_t> m_thresholds;
-    std::uint32_t m_value = 0;
-    std::uint32_t m_ballisticDelay = 0;
+    Ballistics m_ballistics;
     std::uint32_t m_segments = 0;
     bool m_ready = false;
     bool m_templateApplied = false;

@@ -16,6 +16,18 @@ bool Ballistics::UpdateValue(std::uint32_t level, std::uint32_t& numSegmentsLit)
     if (level == m_value)
         return false;
 
+    const std::uint32_t lit = Meters::GetNumSegmentsLit(Step(level));
+    if (lit == m_numSegmentsLit)
+        return false;
+    m_numSegmentsLit = lit;
+    numSegmentsLit = lit;
+    return true;
+}
+
+std::uint32_t Ballistics::Step(std::uint32_t level)
+{
+    if (level == m_value)
+        return m_value;
     if (level > m_value)
     {
         m_value = level;
@@ -30,13 +42,7 @@ bool Ballistics::UpdateValue(std::uint32_t level, std::uint32_t& numSegmentsLit)
         // The fall is not limited by the incoming level: the next update rises to it again.
         m_value = m_value > cBallisticStep ? m_value - cBallisticStep : 0;
     }
-
-    const std::uint32_t lit = Meters::GetNumSegmentsLit(m_value);
-    if (lit == m_numSegmentsLit)
-        return false;
-    m_numSegmentsLit = lit;
-    numSegmentsLit = lit;
-    return true;
+    return m_value;
 }
 
 } // namespace Vt::Controls

@@ -1,6 +1,6 @@
 #pragma once
-// Rise, hold and fall of one meter face: an instant rise, a hold of three updates, then a
-// fall of 12 levels (6 dB) per update. Updates come with every page tick (100 ms).
+// Rise, hold and fall of one meter face or LED bar: an instant rise, a hold of three updates,
+// then a fall of 12 levels (6 dB) per update. Updates come with every page tick (100 ms).
 #include <cstdint>
 
 namespace Vt::Controls {
@@ -20,6 +20,10 @@ public:
     // Applies one update with a level 0 to 255 (a larger one throws std::out_of_range and
     // changes nothing). Sets numSegmentsLit to the lit count and returns whether it changed.
     bool UpdateValue(std::uint32_t level, std::uint32_t& numSegmentsLit);
+
+    // The rise, hold and fall alone, for a level of any range: one update towards the level,
+    // nothing when it is the shown value. Returns the shown value.
+    std::uint32_t Step(std::uint32_t level);
 
     std::uint32_t Value() const { return m_value; }
 
