@@ -32,6 +32,16 @@ template <typename E> constexpr std::uint8_t Byte(E e)
 
 } // namespace
 
+template <typename Record>
+void CommandSender::SendControl(const Record& record)
+{
+    if (!m_sender)
+        return;
+    auto writer = m_sender->MakePacket(EOpcode::SetControl, Record::Size, TransactionType::SinglePacket);
+    writer.Write(record);
+    m_sender->Send(0);
+}
+
 void CommandSender::SendReportQuery(std::uint8_t reportType)
 {
     if (!m_sender)
@@ -82,32 +92,17 @@ void CommandSender::DoSendRestoreDefaults(std::uint32_t parts)
 
 void CommandSender::SendCommand_1_1_1(std::uint8_t id, std::uint8_t p1, std::uint8_t p2, std::uint8_t p3)
 {
-    if (!m_sender)
-        return;
-    auto writer =
-        m_sender->MakePacket(EOpcode::SetControl, Raw::Command_1_1_1::Size, TransactionType::SinglePacket);
-    writer.Write(Raw::Command_1_1_1{id, p1, p2, p3});
-    m_sender->Send(0);
+    SendControl(Raw::Command_1_1_1{id, p1, p2, p3});
 }
 
 void CommandSender::SendCommand_1_2(std::uint8_t id, std::uint8_t p1, std::uint16_t p2)
 {
-    if (!m_sender)
-        return;
-    auto writer =
-        m_sender->MakePacket(EOpcode::SetControl, Raw::Command_1_2::Size, TransactionType::SinglePacket);
-    writer.Write(Raw::Command_1_2{id, p1, p2});
-    m_sender->Send(0);
+    SendControl(Raw::Command_1_2{id, p1, p2});
 }
 
 void CommandSender::SendCommand_1_2_4(std::uint8_t id, std::uint8_t p1, std::uint16_t p2, std::uint32_t p3)
 {
-    if (!m_sender)
-        return;
-    auto writer =
-        m_sender->MakePacket(EOpcode::SetControl, Raw::Command_1_2_4::Size, TransactionType::SinglePacket);
-    writer.Write(Raw::Command_1_2_4{id, p1, p2, p3});
-    m_sender->Send(0);
+    SendControl(Raw::Command_1_2_4{id, p1, p2, p3});
 }
 
 void CommandSender::SendText(std::uint8_t id, std::uint8_t param, std::string_view text)

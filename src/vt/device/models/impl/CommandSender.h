@@ -42,6 +42,10 @@ protected:
     ISender* Sender() const { return m_sender; }
 
 private:
+    // One set-control packet holding the record; nothing while no sender is attached.
+    template <typename Record>
+    void SendControl(const Record& record);
+
     ISender* m_sender = nullptr;
 };
 
