@@ -36,6 +36,25 @@ asio::ip::udp::endpoint ToEndpoint(SocketAddress address)
     return {asio::ip::address_v4(ntohl(address.ipBe)), address.port};
 }
 
+// Membership of a group on the interface of that index (join and leave ask the same).
+ip_mreqn GroupRequest(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
+{
+    ip_mreqn request{};
+    request.imr_multiaddr.s_addr = groupIpBe;
+    request.imr_ifindex = interfaceIndex;
+    return request;
+}
+
+// Membership of a group for one source only, on the interface of that address.
+ip_mreq_source SourceGroupRequest(std::uint32_t groupIpBe, std::uint32_t sourceIpBe, std::uint32_t interfaceIpBe)
+{
+    ip_mreq_source request{};
+    request.imr_multiaddr.s_addr = groupIpBe;
+    request.imr_sourceaddr.s_addr = sourceIpBe;
+    request.imr_interface.s_addr = interfaceIpBe;
+    return request;
+}
+
 } // namespace
 
 struct DatagramSocket::Impl
@@ -188,37 +207,27 @@ SocketAddress DatagramSocket::LocalAddress() const
 
 std::error_code DatagramSocket::JoinGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
 {
-    ip_mreqn request{};
-    request.imr_multiaddr.s_addr = groupIpBe;
-    request.imr_ifindex = interfaceIndex;
+    const ip_mreqn request = GroupRequest(groupIpBe, interfaceIndex);
     return m_impl->SetOption(IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof(request));
 }
 
 std::error_code DatagramSocket::DropGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
 {
-    ip_mreqn request{};
-    request.imr_multiaddr.s_addr = groupIpBe;
-    request.imr_ifindex = interfaceIndex;
+    const ip_mreqn request = GroupRequest(groupIpBe, interfaceIndex);
     return m_impl->SetOption(IPPROTO_IP, IP_DROP_MEMBERSHIP, &request, sizeof(request));
 }
 
 std::error_code DatagramSocket::JoinSourceGroup(std::uint32_t groupIpBe, std::uint32_t sourceIpBe,
                                                 std::uint32_t interfaceIpBe)
 {
-    ip_mreq_source request{};
-    request.imr_multiaddr.s_addr = groupIpBe;
-    request.imr_sourceaddr.s_addr = sourceIpBe;
-    request.imr_interface.s_addr = interfaceIpBe;
+    const ip_mreq_source request = SourceGroupRequest(groupIpBe, sourceIpBe, interfaceIpBe);
     return m_impl->SetOption(IPPROTO_IP, IP_ADD_SOURCE_MEMBERSHIP, &request, sizeof(request));
 }
 
 std::error_code DatagramSocket::DropSourceGroup(std::uint32_t groupIpBe, std::uint32_t sourceIpBe,
                                                 std::uint32_t interfaceIpBe)
 {
-    ip_mreq_source request{};
-    request.imr_multiaddr.s_addr = groupIpBe;
-    request.imr_sourceaddr.s_addr = sourceIpBe;
-    request.imr_interface.s_addr = interfaceIpBe;
+    const ip_mreq_source request = SourceGroupRequest(groupIpBe, sourceIpBe, interfaceIpBe);
     return m_impl->SetOption(IPPROTO_IP, IP_DROP_SOURCE_MEMBERSHIP, &request, sizeof(request));
 }
 
