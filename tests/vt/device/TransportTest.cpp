@@ -51,10 +51,12 @@ TEST_F(TransportTest, EveryPacketGoesToBothEndPoints)
     EXPECT_EQ(m_hub->sent[0].bytes[10], WSetControl);
 }
 
-TEST_F(TransportTest, NoSecondaryAddressMeansOneSend)
+TEST_F(TransportTest, NoSecondaryAddressMeansOneSubscriptionAndOneSend)
 {
     auto identity = MakeIdentity(cEp0, Vt::Common::Endpoint());
     Transport t(identity, TransportParams(HipType::Bhip, false), m_hub);
+    t.Start();
+    EXPECT_EQ(m_hub->subscribes, 1); // no subscription for the missing address
     t.MakePacket(EOpcode::GetConfig, 0, TransactionType::SinglePacket);
     t.Send(0);
     ASSERT_EQ(m_hub->sent.size(), 1u);

@@ -117,9 +117,10 @@ void BaseTransport::Start()
     m_receiver = std::make_shared<HubReceiver>(*this, m_ep0.IpBe(), m_ep1.IpBe());
     if (m_hub)
     {
-        // The hub refuses address 0; its answer is not needed otherwise.
-        m_hub->Subscribe(m_ep0.IpBe(), m_receiver);
-        if (m_ep1.IpBe() != m_ep0.IpBe())
+        // A device not seen on a network has address 0 there: nothing to subscribe for.
+        if (!m_ep0.Empty())
+            m_hub->Subscribe(m_ep0.IpBe(), m_receiver);
+        if (!m_ep1.Empty() && m_ep1.IpBe() != m_ep0.IpBe())
             m_hub->Subscribe(m_ep1.IpBe(), m_receiver);
     }
     m_isStarted = true;
