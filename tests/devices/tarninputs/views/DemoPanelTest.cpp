@@ -133,6 +133,9 @@ void ShowDemoPanel(std::uint32_t productId, Block block, const std::vector<std::
     ExpectNothingClipped(*page);
     ExpectDark(Grab(*window, picture));
     GrabStrip(*page->Strips().front(), picture + QStringLiteral("-strip"));
+
+    panel.controlVm->Panel().NavigateTo(NavigateTo::Options);
+    ExpectDark(Grab(*window, picture + QStringLiteral("-options")));
 }
 
 TEST(InputDemoPanelTest, TarnA)
