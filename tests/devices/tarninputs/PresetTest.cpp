@@ -1,6 +1,6 @@
-// The input settings part of the input units' presets: written from the last status behind the
-// framework's two parts, so a preset has as many parts as the product offers, and applied to a
-// demonstration device as a status would be.
+// The input settings part of the input units' presets: a demonstration device writes it from the
+// last status behind the framework's two parts and takes it back as a status would be; a real
+// unit's presets carry only the framework's parts.
 #include "vt/device/models/impl/Preset.h"
 
 #include "InputUnitTestSupport.h"
@@ -39,10 +39,23 @@ Bytes DataOf(const std::shared_ptr<Vt::Device::Models::IPreset>& preset)
     return framework && framework->RawData() ? *framework->RawData() : Bytes{};
 }
 
-TEST(InputUnitPresetTest, APresetCarriesTheInputSettingsAsTheStatusShowsThem)
+TEST(InputUnitPresetTest, ARealUnitsPresetCarriesOnlyTheFrameworksParts)
 {
     Devices::TarnB::Models::Impl::Device tarnB(MakeIdentity(cEp0, Vt::Common::Endpoint()),
                                                std::make_shared<FakeHub>());
+    tarnB.DeviceState().StatusReceiver().ParsePayload(
+        StatusPayload(TarnBBlock().SetModes(0x9E).SetGain(0, 8).SetGain(3, 17)));
+    const auto parts = Parts(DataOf(tarnB.DeviceState().SerialisePreset("Soundcheck")));
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].first, 0);
+    EXPECT_EQ(parts[1].first, 1);
+}
+
+TEST(InputUnitPresetTest, ADemoPresetCarriesTheInputSettingsAsTheStatusShowsThem)
+{
+    Devices::TarnB::Models::Impl::Device tarnB(
+        MakeIdentity(cEp0, Vt::Common::Endpoint(), Vt::Products::HipType::Bhip, true),
+        std::make_shared<FakeHub>());
     auto& state = tarnB.DeviceState();
     state.StatusReceiver().ParsePayload(
         StatusPayload(TarnBBlock().SetModes(0x9E).SetGain(0, 8).SetGain(3, 17)));
@@ -65,8 +78,9 @@ TEST(InputUnitPresetTest, APresetCarriesTheInputSettingsAsTheStatusShowsThem)
     EXPECT_EQ(Parts(*preset->GetSelectedParts(0b111, numParts)).size(), 3u);
 
     // TarnC's gain area is eight bytes.
-    Devices::TarnC::Models::Impl::Device tarnC(MakeIdentity(cEp0, Vt::Common::Endpoint()),
-                                               std::make_shared<FakeHub>());
+    Devices::TarnC::Models::Impl::Device tarnC(
+        MakeIdentity(cEp0, Vt::Common::Endpoint(), Vt::Products::HipType::Bhip, true),
+        std::make_shared<FakeHub>());
     tarnC.DeviceState().StatusReceiver().ParsePayload(
         StatusPayload(TarnCBlock().SetGain(7, 4).SetModes(0xC001)));
     EXPECT_EQ(Parts(DataOf(tarnC.DeviceState().SerialisePreset("C"))).at(2).second,

@@ -14,9 +14,15 @@ DeviceState::DeviceState(std::unique_ptr<Impl::StatusReceiver> statusReceiver,
 std::shared_ptr<Vt::Device::Models::IPreset>
 DeviceState::SerialisePresets(const std::string& name, Vt::Device::Models::Impl::BlockSerialiser& serialiser)
 {
-    auto& writer = serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::Inputs));
-    writer.WriteBytes(StatusReceiver().InputSettings());
-    serialiser.EndBlock();
+    // The layout of the input settings part is known only as the status shows it, so only a
+    // demonstration device, which applies presets to itself, carries it. A real unit must never
+    // be sent a part in a layout it may read differently (gains, phantom power).
+    if (IsFake())
+    {
+        auto& writer = serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::Inputs));
+        writer.WriteBytes(StatusReceiver().InputSettings());
+        serialiser.EndBlock();
+    }
     return Vt::Device::Models::Impl::DeviceState::SerialisePresets(name, serialiser);
 }
 
