@@ -55,6 +55,20 @@ bool ManualDispatcher::WaitForPending(std::size_t count, std::chrono::millisecon
     return m_posted.wait_for(lock, timeout, [&] { return m_queue.size() >= count; });
 }
 
+bool ManualDispatcher::RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;)
+    {
+        RunAll();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        WaitForPending(1, std::chrono::milliseconds(10));
+    }
+}
+
 void ManualDispatcher::SetUiThread(std::thread::id id)
 {
     std::lock_guard lock(m_mutex);

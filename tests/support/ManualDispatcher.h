@@ -31,6 +31,9 @@ public:
     // Waits until at least count items are queued (posted from other threads); false on
     // time-out.
     bool WaitForPending(std::size_t count, std::chrono::milliseconds timeout);
+    // Runs queued items until the condition holds, looking at it after each round and at least
+    // every 10 ms (it may follow other threads too); false when the time is up first.
+    bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
     // Makes another thread the UI thread (or back).
     void SetUiThread(std::thread::id id);

@@ -65,16 +65,7 @@ protected:
     bool PumpUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds timeout = std::chrono::milliseconds(3000))
     {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;)
-        {
-            m_dispatcher->RunAll();
-            if (condition())
-                return true;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            m_dispatcher->WaitForPending(1, std::chrono::milliseconds(10));
-        }
+        return m_dispatcher->RunUntil(condition, timeout);
     }
 
     // One poll, and its answer (when the device answers).

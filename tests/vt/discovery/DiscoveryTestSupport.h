@@ -103,17 +103,7 @@ protected:
     bool RunUntil(const std::function<bool()>& condition,
                   std::chrono::milliseconds timeout = std::chrono::seconds(5))
     {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            dispatcher->RunAll();
-            if (condition()) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            dispatcher->WaitForPending(1, std::chrono::milliseconds(20));
-        }
+        return dispatcher->RunUntil(condition, timeout);
     }
 
     std::shared_ptr<TestSupport::RecordingLog> log;

@@ -52,18 +52,7 @@ protected:
     // Runs the UI thread's queue until the condition holds (bounded).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            m_dispatcher->RunAll();
-            if (condition()) {
-                return true;
-            }
-            const auto left = deadline - std::chrono::steady_clock::now();
-            if (left <= std::chrono::seconds(0)) {
-                return false;
-            }
-            m_dispatcher->WaitForPending(1, std::chrono::duration_cast<std::chrono::milliseconds>(left));
-        }
+        return m_dispatcher->RunUntil(condition, std::chrono::seconds(10));
     }
 
     bool Logged(const std::string& line)
