@@ -2,7 +2,6 @@
 
 #include "devices/tarnb/models/impl/Device.h"
 #include "devices/tarninputs/views/PanelBuilder.h"
-#include "vt/device/models/impl/DeviceIdentity.h"
 
 namespace Devices::TarnB
 {
@@ -28,9 +27,7 @@ Controller::Create(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> 
 std::shared_ptr<TarnInputs::Models::Impl::Device>
 Controller::CreateDevice(const std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>& descriptor)
 {
-    auto identity = std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
-        descriptor->DanteId(), descriptor->FriendlyName(), descriptor->ProductInfo(),
-        descriptor->UnicastEp0(), descriptor->UnicastEp1(), descriptor->IsFake());
+    auto identity = MakeIdentity(*descriptor);
     return std::make_shared<Models::Impl::Device>(std::move(identity));
 }
 

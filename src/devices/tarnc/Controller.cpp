@@ -3,7 +3,6 @@
 #include "devices/tarnc/models/impl/Device.h"
 #include "devices/tarnc/models/impl/legacy/Device.h"
 #include "devices/tarninputs/views/PanelBuilder.h"
-#include "vt/device/models/impl/DeviceIdentity.h"
 
 namespace Devices::TarnC
 {
@@ -29,9 +28,7 @@ Controller::Create(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> 
 std::shared_ptr<TarnInputs::Models::Impl::Device>
 Controller::CreateDevice(const std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>& descriptor)
 {
-    auto identity = std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
-        descriptor->DanteId(), descriptor->FriendlyName(), descriptor->ProductInfo(),
-        descriptor->UnicastEp0(), descriptor->UnicastEp1(), descriptor->IsFake());
+    auto identity = MakeIdentity(*descriptor);
     // Variant 0 runs the old firmware.
     if (descriptor->VariantId() == 0)
         return std::make_shared<Models::Impl::Legacy::Device>(std::move(identity));

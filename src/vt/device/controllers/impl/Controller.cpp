@@ -36,4 +36,12 @@ void Controller::OnPoll(std::uint32_t now)
     m_deviceControl->OnPoll(now);
 }
 
+std::shared_ptr<Models::Impl::DeviceIdentity>
+Controller::MakeIdentity(const ViewModels::IDeviceDescriptorVm& descriptor)
+{
+    return std::make_shared<Models::Impl::DeviceIdentity>(descriptor.DanteId(), descriptor.FriendlyName(),
+                                                          descriptor.ProductInfo(), descriptor.UnicastEp0(),
+                                                          descriptor.UnicastEp1(), descriptor.IsFake());
+}
+
 } // namespace Vt::Device::Controllers::Impl

@@ -3,6 +3,7 @@
 // module's view factory, shows the device panel and hands every call to the control view
 // model.
 #include "vt/device/controllers/IController.h"
+#include "vt/device/models/impl/DeviceIdentity.h"
 #include "vt/device/viewmodels/IDeviceControl.h"
 
 #include <memory>
@@ -30,6 +31,11 @@ public:
     void OnPoll(std::uint32_t now) override;
 
 protected:
+    // The identity a module's CreateDevice builds its device over: the descriptor's name,
+    // product, end points and demo flag as discovery has them now.
+    static std::shared_ptr<Models::Impl::DeviceIdentity>
+    MakeIdentity(const ViewModels::IDeviceDescriptorVm& descriptor);
+
     Controller(std::shared_ptr<ViewModels::IDeviceDescriptorVm> deviceDescriptorVm,
                std::shared_ptr<ViewModels::IDeviceControl> deviceControl,
                std::shared_ptr<Vt::Common::Views::IViewFactory> viewFactory);
