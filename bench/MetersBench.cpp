@@ -15,7 +15,8 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Controls;
 
@@ -26,7 +27,8 @@ QApplication& App()
     static int argc = 1;
     static char name[] = "meters_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication* s_app = [] {
+    static QApplication* s_app = []
+    {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
@@ -35,8 +37,7 @@ QApplication& App()
 }
 
 // A page of meters in a grid, shown and painted once.
-template <typename Meter>
-class Page
+template <typename Meter> class Page
 {
 public:
     explicit Page(std::function<void(Meter&)> setUp)
@@ -73,8 +74,7 @@ private:
     std::uniform_int_distribution<std::uint32_t> m_distribution{175, 255};
 };
 
-template <typename Meter>
-void Tick(benchmark::State& state, Page<Meter>& page, bool steady)
+template <typename Meter> void Tick(benchmark::State& state, Page<Meter>& page, bool steady)
 {
     Levels levels;
     for (auto _ : state)
@@ -97,20 +97,24 @@ void BarMeters(benchmark::State& state)
 
 void LabelledBarMeters(benchmark::State& state)
 {
-    Page<BarMeter> page([](BarMeter& m) {
-        m.SetIsStereo(true);
-        m.SetLabelsPosition(MeterLabelsPosition::Center);
-    });
+    Page<BarMeter> page(
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetLabelsPosition(MeterLabelsPosition::Center);
+        });
     Tick(state, page, false);
 }
 
 void ArcMeters(benchmark::State& state)
 {
-    Page<ArcMeter> page([](ArcMeter& m) {
-        m.SetWidth(48);
-        m.SetHeight(48);
-        m.SetIsStereo(true);
-    });
+    Page<ArcMeter> page(
+        [](ArcMeter& m)
+        {
+            m.SetWidth(48);
+            m.SetHeight(48);
+            m.SetIsStereo(true);
+        });
     Tick(state, page, false);
 }
 

@@ -1,10 +1,10 @@
 // The hub's receive path on loopback: datagrams per second from 1 and from 256 subscribed
 // sources, each routed to its own receiver. Sends are paced in windows so the kernel drops
 // nothing and the figure is the hub's, not the socket buffer's.
-#include "support/MemorySettings.h"
 #include "platform/DatagramSocket.h"
 #include "platform/INetworkInterfaceSource.h"
 #include "platform/IoThread.h"
+#include "support/MemorySettings.h"
 #include "vt/network/NetworkInterfaces.h"
 #include "vt/network/NetworkSettings.h"
 #include "vt/network/UdpHub.h"
@@ -19,7 +19,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Network::UdpHub;
 
@@ -48,7 +49,8 @@ private:
 // One hub for the whole program, as in the application.
 UdpHub& TheHub()
 {
-    static std::unique_ptr<UdpHub> s_hub = [] {
+    static std::unique_ptr<UdpHub> s_hub = []
+    {
         Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
         auto& setter = Vt::Lib::AppSettings::Initialise();
         Vt::Network::NetworkSettings::Initialise(setter);
@@ -77,8 +79,10 @@ void BM_HubReceive(benchmark::State& state)
     std::vector<std::unique_ptr<Platform::DatagramSocket>> peers;
     std::vector<std::shared_ptr<CountingReceiver>> receivers;
     std::vector<std::uint32_t> addresses;
-    for (std::uint32_t i = 0; i < sources; ++i) {
-        const std::string address = "127.0." + std::to_string(10 + i / 250) + "." + std::to_string(1 + i % 250);
+    for (std::uint32_t i = 0; i < sources; ++i)
+    {
+        const std::string address =
+            "127.0." + std::to_string(10 + i / 250) + "." + std::to_string(1 + i % 250);
         addresses.push_back(::inet_addr(address.c_str()));
         peers.push_back(std::make_unique<Platform::DatagramSocket>(Platform::IoThread::Shared()));
         peers.back()->Bind({addresses.back(), 0});
@@ -89,9 +93,12 @@ void BM_HubReceive(benchmark::State& state)
     std::vector<std::byte> payload(64, std::byte{0x5A}); // the size of a typical status packet
     std::uint64_t sent = 0;
     std::uint32_t next = 0;
-    for (auto _ : state) {
-        for (std::uint64_t i = 0; i < cWindow; ++i) {
-            if (const auto ec = peers[next]->TrySendTo(payload, to)) {
+    for (auto _ : state)
+    {
+        for (std::uint64_t i = 0; i < cWindow; ++i)
+        {
+            if (const auto ec = peers[next]->TrySendTo(payload, to))
+            {
                 state.SkipWithError(("send failed: " + ec.message()).c_str());
                 break;
             }
@@ -99,8 +106,10 @@ void BM_HubReceive(benchmark::State& state)
             next = (next + 1) % sources;
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (received.load(std::memory_order_acquire) < sent) {
-            if (std::chrono::steady_clock::now() > deadline) {
+        while (received.load(std::memory_order_acquire) < sent)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+            {
                 state.SkipWithError("datagrams lost");
                 break;
             }
@@ -108,7 +117,8 @@ void BM_HubReceive(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(sent));
-    for (std::uint32_t i = 0; i < sources; ++i) {
+    for (std::uint32_t i = 0; i < sources; ++i)
+    {
         hub.Unsubscribe(addresses[i], receivers[i].get());
     }
 }

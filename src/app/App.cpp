@@ -14,10 +14,11 @@
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
 
+namespace ToberController
+{
 
-namespace ToberController {
-
-namespace {
+namespace
+{
 
 Platform::QtUi::QtUiTimerFactory& Timers()
 {
@@ -32,10 +33,12 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("ToberController"));
     Vt::Controls::Theme::Application().ApplyTo(*this);
     Views::ShellResources::AddTo(Vt::Controls::Theme::Application());
-    Platform::UnhandledException::SetHandler([this](std::exception_ptr error) {
-        // Shown on the UI thread, whichever thread the error came from.
-        Vt::Common::UiContext::Invoke([this, error] { OnUnhandledException(error); });
-    });
+    Platform::UnhandledException::SetHandler(
+        [this](std::exception_ptr error)
+        {
+            // Shown on the UI thread, whichever thread the error came from.
+            Vt::Common::UiContext::Invoke([this, error] { OnUnhandledException(error); });
+        });
     m_window = std::make_unique<Views::AppWindow>();
 }
 
@@ -49,13 +52,15 @@ App::~App()
 
 void App::OnLaunched()
 {
-    if (m_window->HasContent() || m_composing) {
+    if (m_window->HasContent() || m_composing)
+    {
         Activate();
         return;
     }
     m_composing = true;
     auto settings = std::make_shared<Platform::JsonSettingsFile>(Platform::JsonSettingsFile::DefaultPath(),
-                                                                 [](const std::string& line) { Vt::Lib::Logger::Log(line); });
+                                                                 [](const std::string& line)
+                                                                 { Vt::Lib::Logger::Log(line); });
     Vt::Lib::AppSettings::UseContainer(settings);
 
     CompositionOptions options;
@@ -66,16 +71,21 @@ void App::OnLaunched()
     options.modules = DeviceModules();
 
     auto composing = Composer::Initialise(std::move(options), *m_window);
-    composing.OnCompleted([this, composing] {
-        m_composing = false;
-        try {
-            m_composition = composing.Result();
-        } catch (...) {
-            Platform::UnhandledException::Raise(std::current_exception());
-            return;
-        }
-        Activate();
-    });
+    composing.OnCompleted(
+        [this, composing]
+        {
+            m_composing = false;
+            try
+            {
+                m_composition = composing.Result();
+            }
+            catch (...)
+            {
+                Platform::UnhandledException::Raise(std::current_exception());
+                return;
+            }
+            Activate();
+        });
 }
 
 void App::Activate()
@@ -87,12 +97,17 @@ void App::Activate()
 
 QString App::ErrorText(std::exception_ptr error)
 {
-    try {
+    try
+    {
         if (error)
             std::rethrow_exception(error);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         return QString::fromUtf8(e.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
     }
     return QStringLiteral("Unknown error");
 }
@@ -111,9 +126,12 @@ void App::OnUnhandledException(std::exception_ptr error)
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
-    try {
+    try
+    {
         return QApplication::notify(receiver, event);
-    } catch (...) {
+    }
+    catch (...)
+    {
         Platform::UnhandledException::Raise(std::current_exception());
         return true;
     }

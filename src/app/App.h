@@ -9,9 +9,11 @@
 #include <exception>
 #include <memory>
 
-namespace ToberController {
+namespace ToberController
+{
 
-namespace Views {
+namespace Views
+{
 class AppWindow;
 }
 

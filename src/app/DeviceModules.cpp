@@ -5,9 +5,11 @@
 #include "devices/tarnc/Controller.h"
 #include "vt/products/ProductIds.h"
 
-namespace ToberController {
+namespace ToberController
+{
 
-namespace {
+namespace
+{
 
 using DescriptorPtr = std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>;
 

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace ToberController {
+namespace ToberController
+{
 
 std::vector<Controllers::ModuleEntry> DeviceModules();
 

@@ -95,13 +95,14 @@ std::optional<std::vector<std::uint8_t>> AesGcmProtector::Protect(std::span<cons
 
     CipherContext ctx;
     int n = 0;
-    const bool ok = EVP_EncryptInit_ex(ctx.Get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
-                    EVP_EncryptInit_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
-                    EVP_EncryptUpdate(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
-                    (clear.empty() || EVP_EncryptUpdate(ctx.Get(), cipher, &n, clear.data(), Int(clear.size())) == 1) &&
-                    EVP_EncryptFinal_ex(ctx.Get(), cipher + clear.size(), &n) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_GET_TAG, Int(cTagSize), tag) == 1;
+    const bool ok =
+        EVP_EncryptInit_ex(ctx.Get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+        EVP_EncryptUpdate(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
+        (clear.empty() || EVP_EncryptUpdate(ctx.Get(), cipher, &n, clear.data(), Int(clear.size())) == 1) &&
+        EVP_EncryptFinal_ex(ctx.Get(), cipher + clear.size(), &n) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_GET_TAG, Int(cTagSize), tag) == 1;
     if (!ok)
         return std::nullopt;
     return out;

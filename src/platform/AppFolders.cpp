@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 std::filesystem::path Base(const char* variable, const char* underHome)
 {

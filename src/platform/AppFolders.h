@@ -4,7 +4,8 @@
 // XDG rules say.
 #include <filesystem>
 
-namespace Platform {
+namespace Platform
+{
 
 class AppFolders
 {

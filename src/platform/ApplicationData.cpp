@@ -12,11 +12,13 @@
 #include <system_error>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 // Refuses to work on anything but the application's own folder: an empty or relative path, or
 // one named otherwise, could make the wipe remove the user's files.
@@ -44,7 +46,8 @@ ApplicationData::ApplicationData(fs::path localFolder, std::shared_ptr<LocalSett
 
 std::uint32_t ApplicationData::Version() const
 {
-    try {
+    try
+    {
         const auto bytes = AtomicFile::ReadAll(m_localFolder / cVersionFileName);
         const char* first = reinterpret_cast<const char*>(bytes.data());
         const char* last = first + bytes.size();
@@ -55,7 +58,9 @@ std::uint32_t ApplicationData::Version() const
         if (result.ec != std::errc{} || result.ptr != last)
             return 0;
         return version;
-    } catch (const FileError&) {
+    }
+    catch (const FileError&)
+    {
         return 0;
     }
 }
@@ -77,21 +82,22 @@ void ApplicationData::ClearAll()
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(m_localFolder, ec);
     if (fs::is_symlink(status))
-        throw std::logic_error("Refused the application data folder \"" + m_localFolder.string()
-                               + "\": it is a symbolic link");
+        throw std::logic_error("Refused the application data folder \"" + m_localFolder.string() +
+                               "\": it is a symbolic link");
     if (m_settings)
         m_settings->Clear();
     if (!fs::exists(status))
         return;
     if (!fs::is_directory(status))
-        throw std::logic_error("Refused the application data folder \"" + m_localFolder.string()
-                               + "\": it is not a folder");
+        throw std::logic_error("Refused the application data folder \"" + m_localFolder.string() +
+                               "\": it is not a folder");
     std::vector<fs::path> entries;
     for (fs::directory_iterator entry(m_localFolder, ec), end; !ec && entry != end; entry.increment(ec))
         entries.push_back(entry->path());
     if (ec)
         throw FileError(ec.message());
-    for (const fs::path& entry : entries) {
+    for (const fs::path& entry : entries)
+    {
         // remove_all removes a symbolic link itself and does not descend through it.
         fs::remove_all(entry, ec);
         if (ec)

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string_view>
 
-namespace Platform {
+namespace Platform
+{
 
 class ApplicationData
 {

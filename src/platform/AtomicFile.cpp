@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 [[noreturn]] void ThrowErrno()
 {
@@ -47,9 +49,11 @@ private:
 
 void WriteAll(int fd, std::span<const std::uint8_t> bytes)
 {
-    while (!bytes.empty()) {
+    while (!bytes.empty())
+    {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
+        if (written < 0)
+        {
             if (errno == EINTR)
                 continue;
             ThrowErrno();
@@ -62,7 +66,8 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes)
 void SyncFolder(const std::filesystem::path& folder)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
+    if (fd >= 0)
+    {
         ::fsync(fd);
         ::close(fd);
     }
@@ -77,9 +82,11 @@ std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
         ThrowErrno();
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[8192];
-    while (true) {
+    while (true)
+    {
         const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
-        if (got < 0) {
+        if (got < 0)
+        {
             if (errno == EINTR)
                 continue;
             ThrowErrno();
@@ -97,7 +104,8 @@ void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std:
     if (fd.Get() < 0)
         ThrowErrno();
     const std::string temp = pattern;
-    try {
+    try
+    {
         if (::fchmod(fd.Get(), mode) != 0)
             ThrowErrno();
         WriteAll(fd.Get(), bytes);
@@ -107,7 +115,9 @@ void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std:
         // rename replaces a symbolic link at the destination instead of writing through it.
         if (::rename(temp.c_str(), file.c_str()) != 0)
             ThrowErrno();
-    } catch (...) {
+    }
+    catch (...)
+    {
         ::unlink(temp.c_str());
         throw;
     }

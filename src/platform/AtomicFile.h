@@ -9,7 +9,8 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 class AtomicFile
 {

@@ -21,7 +21,7 @@ KeyLookup ChainedKeyStore::Load(SecretKey& key)
     if (fallback == KeyLookup::Found)
         return fallback;
     return preferred == KeyLookup::Unavailable && fallback == KeyLookup::Unavailable ? KeyLookup::Unavailable
-                                                                                        : KeyLookup::Missing;
+                                                                                     : KeyLookup::Missing;
 }
 
 bool ChainedKeyStore::Store(const SecretKey& key)

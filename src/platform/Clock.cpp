@@ -3,7 +3,8 @@
 #include <chrono>
 #include <thread>
 
-namespace Platform {
+namespace Platform
+{
 
 std::uint32_t Clock::TickCount()
 {

@@ -3,7 +3,8 @@
 // send throttle.
 #include <cstdint>
 
-namespace Platform {
+namespace Platform
+{
 
 class Clock
 {

@@ -13,9 +13,11 @@
 #include <mutex>
 #include <shared_mutex>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 std::error_code LastError()
 {
@@ -46,7 +48,8 @@ ip_mreqn GroupRequest(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
 }
 
 // Membership of a group for one source only, on the interface of that address.
-ip_mreq_source SourceGroupRequest(std::uint32_t groupIpBe, std::uint32_t sourceIpBe, std::uint32_t interfaceIpBe)
+ip_mreq_source SourceGroupRequest(std::uint32_t groupIpBe, std::uint32_t sourceIpBe,
+                                  std::uint32_t interfaceIpBe)
 {
     ip_mreq_source request{};
     request.imr_multiaddr.s_addr = groupIpBe;
@@ -59,11 +62,7 @@ ip_mreq_source SourceGroupRequest(std::uint32_t groupIpBe, std::uint32_t sourceI
 
 struct DatagramSocket::Impl
 {
-    explicit Impl(IoThread& thread)
-        : io(thread)
-        , socket(thread.Context())
-    {
-    }
+    explicit Impl(IoThread& thread) : io(thread), socket(thread.Context()) {}
 
     IoThread& io;
     asio::ip::udp::socket socket;
@@ -71,11 +70,11 @@ struct DatagramSocket::Impl
     mutable std::shared_mutex fdMutex;
     int fd = -1;
 
-    template <typename Action>
-    std::error_code WithFd(Action action) const
+    template <typename Action> std::error_code WithFd(Action action) const
     {
         std::shared_lock lock(fdMutex);
-        if (fd < 0) {
+        if (fd < 0)
+        {
             return std::make_error_code(std::errc::bad_file_descriptor);
         }
         return action(fd) == 0 ? std::error_code{} : LastError();
@@ -88,7 +87,8 @@ struct DatagramSocket::Impl
 
     void SetOptionOrThrow(int level, int name, int value, const char* what) const
     {
-        if (auto ec = SetOption(level, name, &value, sizeof(value))) {
+        if (auto ec = SetOption(level, name, &value, sizeof(value)))
+        {
             throw std::system_error(ec, what);
         }
     }
@@ -97,7 +97,8 @@ struct DatagramSocket::Impl
     {
         int value = 0;
         socklen_t size = sizeof(value);
-        if (auto ec = WithFd([&](int s) { return ::getsockopt(s, level, name, &value, &size); })) {
+        if (auto ec = WithFd([&](int s) { return ::getsockopt(s, level, name, &value, &size); }))
+        {
             throw std::system_error(ec, what);
         }
         return value;
@@ -105,12 +106,14 @@ struct DatagramSocket::Impl
 
     void StartWait(std::shared_ptr<IReadyHandler> handler)
     {
-        if (!socket.is_open()) {
+        if (!socket.is_open())
+        {
             handler->OnReady(std::make_error_code(std::errc::operation_canceled));
             return;
         }
         socket.async_wait(asio::socket_base::wait_read,
-                          [handler = std::move(handler)](const std::error_code& ec) {
+                          [handler = std::move(handler)](const std::error_code& ec)
+                          {
                               handler->OnReady(ec == asio::error::operation_aborted
                                                    ? std::make_error_code(std::errc::operation_canceled)
                                                    : ec);
@@ -118,12 +121,12 @@ struct DatagramSocket::Impl
     }
 };
 
-DatagramSocket::DatagramSocket(IoThread& io)
-    : m_impl(std::make_shared<Impl>(io))
+DatagramSocket::DatagramSocket(IoThread& io) : m_impl(std::make_shared<Impl>(io))
 {
     std::error_code ec;
     m_impl->socket.open(asio::ip::udp::v4(), ec);
-    if (ec) {
+    if (ec)
+    {
         throw std::system_error(ec, "socket");
     }
     m_impl->socket.non_blocking(true, ec);
@@ -149,7 +152,8 @@ void DatagramSocket::SetReceivePacketInfo(bool on)
 void DatagramSocket::SetUnicastInterface(std::int32_t index)
 {
     const std::uint32_t indexBe = htonl(static_cast<std::uint32_t>(index));
-    if (auto ec = m_impl->SetOption(IPPROTO_IP, IP_UNICAST_IF, &indexBe, sizeof(indexBe))) {
+    if (auto ec = m_impl->SetOption(IPPROTO_IP, IP_UNICAST_IF, &indexBe, sizeof(indexBe)))
+    {
         throw std::system_error(ec, "IP_UNICAST_IF");
     }
 }
@@ -158,7 +162,8 @@ void DatagramSocket::SetMulticastInterface(std::int32_t index)
 {
     ip_mreqn request{};
     request.imr_ifindex = index;
-    if (auto ec = m_impl->SetOption(IPPROTO_IP, IP_MULTICAST_IF, &request, sizeof(request))) {
+    if (auto ec = m_impl->SetOption(IPPROTO_IP, IP_MULTICAST_IF, &request, sizeof(request)))
+    {
         throw std::system_error(ec, "IP_MULTICAST_IF");
     }
 }
@@ -186,9 +191,9 @@ void DatagramSocket::SetMulticastLoopback(bool on)
 void DatagramSocket::Bind(SocketAddress address)
 {
     const sockaddr_in sa = ToSockaddr(address);
-    if (auto ec = m_impl->WithFd([&](int s) {
-            return ::bind(s, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa));
-        })) {
+    if (auto ec = m_impl->WithFd([&](int s)
+                                 { return ::bind(s, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa)); }))
+    {
         throw std::system_error(ec, "bind");
     }
 }
@@ -197,9 +202,9 @@ SocketAddress DatagramSocket::LocalAddress() const
 {
     sockaddr_in sa{};
     socklen_t size = sizeof(sa);
-    if (auto ec = m_impl->WithFd([&](int s) {
-            return ::getsockname(s, reinterpret_cast<sockaddr*>(&sa), &size);
-        })) {
+    if (auto ec =
+            m_impl->WithFd([&](int s) { return ::getsockname(s, reinterpret_cast<sockaddr*>(&sa), &size); }))
+    {
         throw std::system_error(ec, "getsockname");
     }
     return {sa.sin_addr.s_addr, ntohs(sa.sin_port)};
@@ -233,13 +238,13 @@ std::error_code DatagramSocket::DropSourceGroup(std::uint32_t groupIpBe, std::ui
 
 void DatagramSocket::AsyncWaitReadable(std::shared_ptr<IReadyHandler> handler)
 {
-    if (m_impl->io.IsCurrentThread()) {
+    if (m_impl->io.IsCurrentThread())
+    {
         m_impl->StartWait(std::move(handler));
         return;
     }
-    m_impl->io.Post([impl = m_impl, handler = std::move(handler)]() mutable {
-        impl->StartWait(std::move(handler));
-    });
+    m_impl->io.Post([impl = m_impl, handler = std::move(handler)]() mutable
+                    { impl->StartWait(std::move(handler)); });
 }
 
 std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result)
@@ -256,22 +261,28 @@ std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, Received
     message.msg_controllen = sizeof(control);
 
     ssize_t received = -1;
-    if (auto ec = m_impl->WithFd([&](int s) {
-            received = ::recvmsg(s, &message, MSG_DONTWAIT);
-            return received < 0 ? -1 : 0;
-        })) {
+    if (auto ec = m_impl->WithFd(
+            [&](int s)
+            {
+                received = ::recvmsg(s, &message, MSG_DONTWAIT);
+                return received < 0 ? -1 : 0;
+            }))
+    {
         return ec;
     }
 
     result = {};
     result.truncated = (message.msg_flags & MSG_TRUNC) != 0;
     result.size = result.truncated ? buffer.size() : static_cast<std::size_t>(received);
-    if (message.msg_namelen >= sizeof(sockaddr_in) && sender.sin_family == AF_INET) {
+    if (message.msg_namelen >= sizeof(sockaddr_in) && sender.sin_family == AF_INET)
+    {
         result.sender = {sender.sin_addr.s_addr, ntohs(sender.sin_port)};
     }
-    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c))
+    {
         if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO &&
-            c->cmsg_len >= CMSG_LEN(sizeof(in_pktinfo))) {
+            c->cmsg_len >= CMSG_LEN(sizeof(in_pktinfo)))
+        {
             in_pktinfo pktinfo{};
             std::memcpy(&pktinfo, CMSG_DATA(c), sizeof(pktinfo));
             result.info.destinationIpBe = pktinfo.ipi_addr.s_addr;
@@ -284,40 +295,47 @@ std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, Received
 std::error_code DatagramSocket::TrySendTo(std::span<const std::byte> data, SocketAddress destination)
 {
     const sockaddr_in sa = ToSockaddr(destination);
-    return m_impl->WithFd([&](int s) {
-        const ssize_t sent = ::sendto(s, data.data(), data.size(), MSG_DONTWAIT,
-                                      reinterpret_cast<const sockaddr*>(&sa), sizeof(sa));
-        return sent < 0 ? -1 : 0;
-    });
+    return m_impl->WithFd(
+        [&](int s)
+        {
+            const ssize_t sent = ::sendto(s, data.data(), data.size(), MSG_DONTWAIT,
+                                          reinterpret_cast<const sockaddr*>(&sa), sizeof(sa));
+            return sent < 0 ? -1 : 0;
+        });
 }
 
 void DatagramSocket::AsyncSendTo(std::span<const std::byte> data, SocketAddress destination,
                                  std::function<void(std::error_code)> done)
 {
-    m_impl->io.Post([impl = m_impl, data, destination, done = std::move(done)]() mutable {
-        if (!impl->socket.is_open()) {
-            done(std::make_error_code(std::errc::operation_canceled));
-            return;
-        }
-        impl->socket.async_send_to(asio::buffer(data.data(), data.size()), ToEndpoint(destination),
-                                   [done = std::move(done)](const std::error_code& ec, std::size_t) {
-                                       done(ec);
-                                   });
-    });
+    m_impl->io.Post(
+        [impl = m_impl, data, destination, done = std::move(done)]() mutable
+        {
+            if (!impl->socket.is_open())
+            {
+                done(std::make_error_code(std::errc::operation_canceled));
+                return;
+            }
+            impl->socket.async_send_to(asio::buffer(data.data(), data.size()), ToEndpoint(destination),
+                                       [done = std::move(done)](const std::error_code& ec, std::size_t)
+                                       { done(ec); });
+        });
 }
 
 void DatagramSocket::Close()
 {
-    const auto closeNow = [impl = m_impl.get()] {
+    const auto closeNow = [impl = m_impl.get()]
+    {
         std::unique_lock lock(impl->fdMutex);
-        if (impl->fd < 0) {
+        if (impl->fd < 0)
+        {
             return;
         }
         std::error_code ignored;
         impl->socket.close(ignored);
         impl->fd = -1;
     };
-    if (m_impl->io.IsCurrentThread() || !m_impl->io.IsRunning()) {
+    if (m_impl->io.IsCurrentThread() || !m_impl->io.IsRunning())
+    {
         closeNow();
         return;
     }
@@ -325,10 +343,12 @@ void DatagramSocket::Close()
     // runs once they have all been handled.
     std::promise<void> done;
     auto finished = done.get_future();
-    m_impl->io.Post([&, closeNow] {
-        closeNow();
-        asio::post(m_impl->io.Context(), [&] { done.set_value(); });
-    });
+    m_impl->io.Post(
+        [&, closeNow]
+        {
+            closeNow();
+            asio::post(m_impl->io.Context(), [&] { done.set_value(); });
+        });
     finished.wait();
 }
 

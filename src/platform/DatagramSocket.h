@@ -12,7 +12,8 @@
 #include <span>
 #include <system_error>
 
-namespace Platform {
+namespace Platform
+{
 
 class IoThread;
 

@@ -3,7 +3,8 @@
 // it was posted.
 #include <functional>
 
-namespace Platform {
+namespace Platform
+{
 
 class Dispatcher
 {

@@ -12,7 +12,8 @@
 #include <set>
 #include <tuple>
 
-namespace Platform {
+namespace Platform
+{
 
 struct DnsSdWatcher::Impl
 {
@@ -47,7 +48,8 @@ struct DnsSdWatcher::Impl
     // Frees everything; the poll thread has ended (or never ran) when this runs.
     void TearDown()
     {
-        if (poll) {
+        if (poll)
+        {
             avahi_threaded_poll_stop(poll);
         }
         std::map<Key, AvahiServiceResolver*> pending;
@@ -56,18 +58,22 @@ struct DnsSdWatcher::Impl
             pending.swap(resolvers);
             told.clear();
         }
-        for (auto& [key, resolver] : pending) {
+        for (auto& [key, resolver] : pending)
+        {
             avahi_service_resolver_free(resolver);
         }
-        if (browser) {
+        if (browser)
+        {
             avahi_service_browser_free(browser);
             browser = nullptr;
         }
-        if (client) {
+        if (client)
+        {
             avahi_client_free(client);
             client = nullptr;
         }
-        if (poll) {
+        if (poll)
+        {
             avahi_threaded_poll_free(poll);
             poll = nullptr;
         }
@@ -76,17 +82,18 @@ struct DnsSdWatcher::Impl
     static void OnClient(AvahiClient* c, AvahiClientState state, void* userdata)
     {
         auto* self = static_cast<Impl*>(userdata);
-        if (state != AVAHI_CLIENT_FAILURE) {
+        if (state != AVAHI_CLIENT_FAILURE)
+        {
             return;
         }
         self->Fail("Avahi client", avahi_client_errno(c));
         // Only a running watcher tells: a failure inside Start is reported by Start.
         auto expected = DnsSdWatcherStatus::Started;
-        const bool wasRunning =
-            self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::Aborted) ||
-            (expected = DnsSdWatcherStatus::EnumerationCompleted,
-             self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::Aborted));
-        if (wasRunning) {
+        const bool wasRunning = self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::Aborted) ||
+                                (expected = DnsSdWatcherStatus::EnumerationCompleted,
+                                 self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::Aborted));
+        if (wasRunning)
+        {
             self->handler.OnStopped();
         }
     }
@@ -96,26 +103,32 @@ struct DnsSdWatcher::Impl
                          AvahiLookupResultFlags, void* userdata)
     {
         auto* self = static_cast<Impl*>(userdata);
-        switch (event) {
-        case AVAHI_BROWSER_NEW: {
-            AvahiServiceResolver* resolver =
-                avahi_service_resolver_new(avahi_service_browser_get_client(b), interface, protocol, name, type, dom,
-                                           AVAHI_PROTO_INET, static_cast<AvahiLookupFlags>(0), OnResolve, self);
-            if (resolver) {
+        switch (event)
+        {
+        case AVAHI_BROWSER_NEW:
+        {
+            AvahiServiceResolver* resolver = avahi_service_resolver_new(
+                avahi_service_browser_get_client(b), interface, protocol, name, type, dom, AVAHI_PROTO_INET,
+                static_cast<AvahiLookupFlags>(0), OnResolve, self);
+            if (resolver)
+            {
                 std::lock_guard lock(self->mutex);
                 auto& slot = self->resolvers[Key{interface, protocol, name}];
-                if (slot) {
+                if (slot)
+                {
                     avahi_service_resolver_free(slot);
                 }
                 slot = resolver;
             }
             break;
         }
-        case AVAHI_BROWSER_REMOVE: {
+        case AVAHI_BROWSER_REMOVE:
+        {
             {
                 std::lock_guard lock(self->mutex);
                 const auto it = self->resolvers.find(Key{interface, protocol, name});
-                if (it != self->resolvers.end()) {
+                if (it != self->resolvers.end())
+                {
                     avahi_service_resolver_free(it->second);
                     self->resolvers.erase(it);
                 }
@@ -124,9 +137,11 @@ struct DnsSdWatcher::Impl
             self->handler.OnRemoved(DnsSdService{name, {}});
             break;
         }
-        case AVAHI_BROWSER_ALL_FOR_NOW: {
+        case AVAHI_BROWSER_ALL_FOR_NOW:
+        {
             auto expected = DnsSdWatcherStatus::Started;
-            if (self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::EnumerationCompleted)) {
+            if (self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::EnumerationCompleted))
+            {
                 self->handler.OnEnumerationCompleted();
             }
             break;
@@ -146,7 +161,8 @@ struct DnsSdWatcher::Impl
     {
         auto* self = static_cast<Impl*>(userdata);
         DnsSdService service{name ? name : "", {}};
-        if (event == AVAHI_RESOLVER_FOUND && address) {
+        if (event == AVAHI_RESOLVER_FOUND && address)
+        {
             char text[AVAHI_ADDRESS_STR_MAX] = {};
             avahi_address_snprint(text, sizeof(text), address);
             service.ipAddresses.emplace_back(text);
@@ -155,18 +171,23 @@ struct DnsSdWatcher::Impl
         {
             std::lock_guard lock(self->mutex);
             const auto it = self->resolvers.find(Key{interface, protocol, service.name});
-            if (it != self->resolvers.end() && it->second == r) {
+            if (it != self->resolvers.end() && it->second == r)
+            {
                 self->resolvers.erase(it);
             }
             isNew = self->told.insert(service.name).second;
         }
         avahi_service_resolver_free(r); // one answer is all we need
-        if (event != AVAHI_RESOLVER_FOUND) {
+        if (event != AVAHI_RESOLVER_FOUND)
+        {
             return;
         }
-        if (isNew) {
+        if (isNew)
+        {
             self->handler.OnAdded(service);
-        } else {
+        }
+        else
+        {
             self->handler.OnUpdated(service);
         }
     }
@@ -198,12 +219,14 @@ void DnsSdWatcher::Start()
     Impl& impl = *m_impl;
     const auto status = impl.status.load();
     if (status != DnsSdWatcherStatus::Created && status != DnsSdWatcherStatus::Stopped &&
-        status != DnsSdWatcherStatus::Aborted) {
+        status != DnsSdWatcherStatus::Aborted)
+    {
         return;
     }
     impl.TearDown(); // what an abort left behind
     impl.poll = avahi_threaded_poll_new();
-    if (!impl.poll) {
+    if (!impl.poll)
+    {
         impl.Fail("Avahi poll", AVAHI_ERR_NO_MEMORY);
         impl.status = DnsSdWatcherStatus::Aborted;
         return;
@@ -211,22 +234,26 @@ void DnsSdWatcher::Start()
     int error = 0;
     impl.client = avahi_client_new(avahi_threaded_poll_get(impl.poll), static_cast<AvahiClientFlags>(0),
                                    Impl::OnClient, &impl, &error);
-    if (!impl.client) {
+    if (!impl.client)
+    {
         impl.Fail("Avahi client", error);
         impl.TearDown();
         impl.status = DnsSdWatcherStatus::Aborted;
         return;
     }
-    impl.browser = avahi_service_browser_new(impl.client, AVAHI_IF_UNSPEC, AVAHI_PROTO_INET, impl.serviceType.c_str(),
-                                             impl.domain.c_str(), static_cast<AvahiLookupFlags>(0), Impl::OnBrowse, &impl);
-    if (!impl.browser) {
+    impl.browser = avahi_service_browser_new(impl.client, AVAHI_IF_UNSPEC, AVAHI_PROTO_INET,
+                                             impl.serviceType.c_str(), impl.domain.c_str(),
+                                             static_cast<AvahiLookupFlags>(0), Impl::OnBrowse, &impl);
+    if (!impl.browser)
+    {
         impl.Fail("Avahi service browser", avahi_client_errno(impl.client));
         impl.TearDown();
         impl.status = DnsSdWatcherStatus::Aborted;
         return;
     }
     impl.status = DnsSdWatcherStatus::Started;
-    if (avahi_threaded_poll_start(impl.poll) < 0) {
+    if (avahi_threaded_poll_start(impl.poll) < 0)
+    {
         impl.Fail("Avahi poll", AVAHI_ERR_FAILURE);
         impl.TearDown();
         impl.status = DnsSdWatcherStatus::Aborted;
@@ -237,7 +264,8 @@ void DnsSdWatcher::Stop()
 {
     Impl& impl = *m_impl;
     auto status = impl.status.load();
-    if (status != DnsSdWatcherStatus::Started && status != DnsSdWatcherStatus::EnumerationCompleted) {
+    if (status != DnsSdWatcherStatus::Started && status != DnsSdWatcherStatus::EnumerationCompleted)
+    {
         return;
     }
     impl.status = DnsSdWatcherStatus::Stopping;

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 enum class DnsSdWatcherStatus
 {

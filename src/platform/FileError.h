@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 class FileError : public std::runtime_error
 {

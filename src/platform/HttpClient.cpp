@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 constexpr long cMaxRedirects = 5;
 constexpr int cIdlePollMs = 1000;
@@ -117,7 +119,8 @@ public:
 private:
     void Run()
     {
-        while (true) {
+        while (true)
+        {
             std::vector<std::unique_ptr<Request>> incoming;
             std::vector<std::unique_ptr<Request>> cancelled;
             bool cancelActive = false;
@@ -133,7 +136,8 @@ private:
                 CancelActive();
             for (auto& request : cancelled)
                 request->Complete(CancelledResponse());
-            if (stopping) {
+            if (stopping)
+            {
                 for (auto& request : incoming)
                     request->Complete(CancelledResponse());
                 return;
@@ -144,7 +148,8 @@ private:
             int running = 0;
             curl_multi_perform(m_multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &left))
+            {
                 if (message->msg == CURLMSG_DONE)
                     Finish(message->easy_handle, message->data.result);
             }
@@ -155,7 +160,8 @@ private:
     void Start(std::unique_ptr<Request> request)
     {
         CURL* easy = curl_easy_init();
-        if (easy == nullptr) {
+        if (easy == nullptr)
+        {
             HttpResponse response;
             response.error = "libcurl could not make a request";
             request->Complete(std::move(response));
@@ -174,7 +180,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorText);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-        if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+        if (curl_multi_add_handle(m_multi, easy) != CURLM_OK)
+        {
             HttpResponse response;
             response.error = "libcurl could not start the request";
             request->Complete(std::move(response));
@@ -194,17 +201,24 @@ private:
 
         HttpResponse response;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-        if (result == CURLE_OK) {
-            if (response.statusCode >= 200 && response.statusCode <= 299) {
+        if (result == CURLE_OK)
+        {
+            if (response.statusCode >= 200 && response.statusCode <= 299)
+            {
                 response.outcome = HttpOutcome::Ok;
                 response.body = std::move(request->body);
-            } else {
-                response.outcome = HttpOutcome::HttpError;
-                response.error = "Response status code does not indicate success: "
-                                 + std::to_string(response.statusCode);
             }
-        } else {
-            response.outcome = result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
+            else
+            {
+                response.outcome = HttpOutcome::HttpError;
+                response.error =
+                    "Response status code does not indicate success: " + std::to_string(response.statusCode);
+            }
+        }
+        else
+        {
+            response.outcome =
+                result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
             response.error = request->errorText[0] != '\0' ? request->errorText : curl_easy_strerror(result);
         }
         request->Complete(std::move(response));
@@ -214,7 +228,8 @@ private:
     {
         auto active = std::move(m_active);
         m_active.clear();
-        for (auto& [easy, request] : active) {
+        for (auto& [easy, request] : active)
+        {
             curl_multi_remove_handle(m_multi, easy);
             request->Complete(CancelledResponse());
         }

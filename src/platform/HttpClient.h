@@ -10,7 +10,8 @@
 #include <thread>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 class HttpClient final : public IHttpClient
 {

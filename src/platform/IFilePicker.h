@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 // One entry of a save picker's type list: "Presets" with {".tcpreset"}.
 struct FileTypeChoice

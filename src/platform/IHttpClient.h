@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 enum class HttpOutcome
 {

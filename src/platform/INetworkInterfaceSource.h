@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 class INetworkInterfaceSource
 {

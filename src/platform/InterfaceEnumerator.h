@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 class InterfaceEnumerator
 {

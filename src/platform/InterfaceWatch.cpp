@@ -12,14 +12,13 @@
 #include <cerrno>
 #include <system_error>
 
-namespace Platform {
+namespace Platform
+{
 
 struct InterfaceWatch::Impl : std::enable_shared_from_this<InterfaceWatch::Impl>
 {
     Impl(IoThread& thread, std::function<void()> callback)
-        : io(thread)
-        , descriptor(thread.Context())
-        , onChange(std::move(callback))
+        : io(thread), descriptor(thread.Context()), onChange(std::move(callback))
     {
     }
 
@@ -31,37 +30,43 @@ struct InterfaceWatch::Impl : std::enable_shared_from_this<InterfaceWatch::Impl>
     void StartWait()
     {
         descriptor.async_wait(asio::posix::descriptor_base::wait_read,
-                              [self = shared_from_this()](const std::error_code& ec) {
-                                  self->OnReadable(ec);
-                              });
+                              [self = shared_from_this()](const std::error_code& ec)
+                              { self->OnReadable(ec); });
     }
 
     void OnReadable(const std::error_code& ec)
     {
-        if (ec || stopped) {
+        if (ec || stopped)
+        {
             return;
         }
         // Drain everything queued, then report once: a cable plug brings a burst of messages.
         bool changed = false;
         alignas(nlmsghdr) std::array<std::byte, 16384> buffer;
-        for (;;) {
-            const ssize_t size = ::recv(descriptor.native_handle(), buffer.data(), buffer.size(),
-                                        MSG_DONTWAIT);
-            if (size < 0) {
-                if (errno == EINTR) {
+        for (;;)
+        {
+            const ssize_t size =
+                ::recv(descriptor.native_handle(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (size < 0)
+            {
+                if (errno == EINTR)
+                {
                     continue;
                 }
                 // ENOBUFS: the kernel dropped messages; the list must be read again anyway.
                 changed = changed || errno == ENOBUFS;
-                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS) {
+                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)
+                {
                     break;
                 }
                 return; // the socket is broken; stop watching
             }
             auto remaining = static_cast<unsigned int>(size);
-            for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data());
-                 NLMSG_OK(header, remaining); header = NLMSG_NEXT(header, remaining)) {
-                switch (header->nlmsg_type) {
+            for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(header, remaining);
+                 header = NLMSG_NEXT(header, remaining))
+            {
+                switch (header->nlmsg_type)
+                {
                 case RTM_NEWLINK:
                 case RTM_DELLINK:
                 case RTM_NEWADDR:
@@ -73,14 +78,19 @@ struct InterfaceWatch::Impl : std::enable_shared_from_this<InterfaceWatch::Impl>
                 }
             }
         }
-        if (changed && onChange) {
-            try {
+        if (changed && onChange)
+        {
+            try
+            {
                 onChange();
-            } catch (...) {
+            }
+            catch (...)
+            {
                 // The watch outlives a failing listener.
             }
         }
-        if (!stopped) {
+        if (!stopped)
+        {
             StartWait();
         }
     }
@@ -90,13 +100,15 @@ InterfaceWatch::InterfaceWatch(IoThread& io, std::function<void()> onChange)
     : m_impl(std::make_shared<Impl>(io, std::move(onChange)))
 {
     const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
-    if (fd < 0) {
+    if (fd < 0)
+    {
         throw std::system_error(errno, std::system_category(), "netlink socket");
     }
     sockaddr_nl address{};
     address.nl_family = AF_NETLINK;
     address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+    {
         const int error = errno;
         ::close(fd);
         throw std::system_error(error, std::system_category(), "netlink bind");
@@ -107,11 +119,13 @@ InterfaceWatch::InterfaceWatch(IoThread& io, std::function<void()> onChange)
 
 InterfaceWatch::~InterfaceWatch()
 {
-    m_impl->io.RunAndWait([impl = m_impl.get()] {
-        impl->stopped = true;
-        std::error_code ignored;
-        impl->descriptor.close(ignored);
-    });
+    m_impl->io.RunAndWait(
+        [impl = m_impl.get()]
+        {
+            impl->stopped = true;
+            std::error_code ignored;
+            impl->descriptor.close(ignored);
+        });
 }
 
 } // namespace Platform

@@ -5,7 +5,8 @@
 #include <atomic>
 #include <future>
 
-namespace Platform {
+namespace Platform
+{
 
 struct IoThread::Impl
 {
@@ -17,18 +18,21 @@ struct IoThread::Impl
     void Run()
     {
         // A handler that throws must not end the thread: every socket would go deaf.
-        for (;;) {
-            try {
+        for (;;)
+        {
+            try
+            {
                 context.run();
                 return;
-            } catch (...) {
+            }
+            catch (...)
+            {
             }
         }
     }
 };
 
-IoThread::IoThread()
-    : m_impl(std::make_unique<Impl>())
+IoThread::IoThread() : m_impl(std::make_unique<Impl>())
 {
     m_impl->thread = std::thread([impl = m_impl.get()] { impl->Run(); });
 }
@@ -38,7 +42,8 @@ IoThread::~IoThread()
     m_impl->stopped = true;
     m_impl->work.reset();
     m_impl->context.stop();
-    if (m_impl->thread.joinable()) {
+    if (m_impl->thread.joinable())
+    {
         m_impl->thread.join();
     }
 }
@@ -56,20 +61,26 @@ void IoThread::Post(std::function<void()> work)
 
 void IoThread::RunAndWait(const std::function<void()>& work)
 {
-    if (IsCurrentThread() || m_impl->stopped) {
+    if (IsCurrentThread() || m_impl->stopped)
+    {
         work();
         return;
     }
     std::promise<void> done;
     auto finished = done.get_future();
-    asio::post(m_impl->context, [&] {
-        try {
-            work();
-            done.set_value();
-        } catch (...) {
-            done.set_exception(std::current_exception());
-        }
-    });
+    asio::post(m_impl->context,
+               [&]
+               {
+                   try
+                   {
+                       work();
+                       done.set_value();
+                   }
+                   catch (...)
+                   {
+                       done.set_exception(std::current_exception());
+                   }
+               });
     finished.get();
 }
 

@@ -6,11 +6,13 @@
 #include <memory>
 #include <thread>
 
-namespace asio {
+namespace asio
+{
 class io_context;
 }
 
-namespace Platform {
+namespace Platform
+{
 
 class IoThread
 {

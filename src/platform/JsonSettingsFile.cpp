@@ -17,9 +17,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 using Json = nlohmann::json;
 
@@ -33,17 +35,19 @@ Json ToJson(const SettingValue& value)
     return out;
 }
 
-template <typename T>
-std::optional<SettingValue> IntegerFrom(const Json& v)
+template <typename T> std::optional<SettingValue> IntegerFrom(const Json& v)
 {
-    if (v.is_number_unsigned()) {
+    if (v.is_number_unsigned())
+    {
         const auto n = v.get<std::uint64_t>();
         if (n <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
             return SettingValue(static_cast<T>(n));
-    } else if (v.is_number_integer()) {
+    }
+    else if (v.is_number_integer())
+    {
         const auto n = v.get<std::int64_t>();
-        if (n >= static_cast<std::int64_t>(std::numeric_limits<T>::min())
-            && n <= static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+        if (n >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+            n <= static_cast<std::int64_t>(std::numeric_limits<T>::max()))
             return SettingValue(static_cast<T>(n));
     }
     return std::nullopt;
@@ -99,16 +103,19 @@ void JsonSettingsFile::Load()
     std::stringstream text;
     if (in)
         text << in.rdbuf();
-    if (!in || in.bad()) {
+    if (!in || in.bad())
+    {
         Log("Failed to read from " + m_file.string() + ": " + ErrnoText() + "; settings start empty");
         return;
     }
     const Json doc = Json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (doc.is_discarded() || !doc.is_object())
+    {
         Log("Settings file " + m_file.string() + " is damaged; settings start empty");
         return;
     }
-    for (const auto& [key, entry] : doc.items()) {
+    for (const auto& [key, entry] : doc.items())
+    {
         if (auto value = FromJson(entry))
             m_values.emplace(key, std::move(*value));
     }
@@ -161,10 +168,13 @@ void JsonSettingsFile::Save()
     std::error_code ec;
     if (m_file.has_parent_path())
         std::filesystem::create_directories(m_file.parent_path(), ec);
-    try {
+    try
+    {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         AtomicFile::Replace(m_file, std::span(data, bytes.size()), 0600);
-    } catch (const FileError& e) {
+    }
+    catch (const FileError& e)
+    {
         Log("Failed to write to " + m_file.string() + ": " + e.what());
     }
 }

@@ -11,7 +11,8 @@
 #include <mutex>
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 class JsonSettingsFile : public LocalSettings
 {

@@ -21,14 +21,18 @@ std::filesystem::path KeyFile::DefaultPath()
     return AppFolders::Config() / "device-passwords.key";
 }
 
-KeyFile::KeyFile(std::filesystem::path file) : m_file(std::move(file)) {}
+KeyFile::KeyFile(std::filesystem::path file) : m_file(std::move(file))
+{
+}
 
 KeyLookup KeyFile::Load(SecretKey& key)
 {
     const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno == ENOENT ? KeyLookup::Missing : KeyLookup::Unavailable;
-    struct stat info{};
+    struct stat info
+    {
+    };
     KeyLookup result = KeyLookup::Unavailable;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
     {

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <variant>
 
-namespace Platform {
+namespace Platform
+{
 
 // The kinds of value a setting can hold. The kind is part of the value: an unsigned 32-bit
 // value is not a signed one.

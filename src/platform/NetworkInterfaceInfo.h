@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 enum class OperationalStatus : std::int32_t
 {
@@ -34,10 +35,10 @@ struct NetworkInterfaceInfo
 {
     static constexpr std::uint16_t cTypeEthernet = 1; // ARPHRD_ETHER
 
-    std::string id;          // stable identifier; the interface name on Linux
-    std::string name;        // e.g. "eth0"
-    std::string description; // the kernel driver ("e1000e", "veth", "bridge"), for log lines
-    std::int32_t index = 0;  // the IPv4 interface index
+    std::string id;                 // stable identifier; the interface name on Linux
+    std::string name;               // e.g. "eth0"
+    std::string description;        // the kernel driver ("e1000e", "veth", "bridge"), for log lines
+    std::int32_t index = 0;         // the IPv4 interface index
     std::uint16_t hardwareType = 0; // ARPHRD_* of the link
     bool supportsMulticast = false;
     bool isWireless = false;

@@ -3,7 +3,8 @@
 // it arrived (IP_PKTINFO).
 #include <cstdint>
 
-namespace Platform {
+namespace Platform
+{
 
 struct PacketInfo
 {

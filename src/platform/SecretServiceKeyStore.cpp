@@ -15,7 +15,8 @@ namespace
 
 const SecretSchema* KeySchema()
 {
-    static const SecretSchema s_schema = [] {
+    static const SecretSchema s_schema = []
+    {
         SecretSchema schema{};
         schema.name = "org.tobercontroller.DevicePasswordKey";
         schema.flags = SECRET_SCHEMA_NONE;
@@ -101,10 +102,9 @@ bool SecretServiceKeyStore::Store(const SecretKey& key)
         hex[2 * i + 1] = cHexDigits[key[i] & 0x0F];
     }
     GError* error = nullptr;
-    const gboolean stored =
-        secret_password_store_sync(KeySchema(), SECRET_COLLECTION_DEFAULT, "ToberController device password key",
-                                   hex.c_str(), nullptr, &error, "application", cApplication,
-                                   static_cast<char*>(nullptr));
+    const gboolean stored = secret_password_store_sync(
+        KeySchema(), SECRET_COLLECTION_DEFAULT, "ToberController device password key", hex.c_str(), nullptr,
+        &error, "application", cApplication, static_cast<char*>(nullptr));
     OPENSSL_cleanse(hex.data(), hex.size());
     if (error)
         g_error_free(error);

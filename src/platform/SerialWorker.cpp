@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace Platform {
+namespace Platform
+{
 
 SerialWorker::~SerialWorker()
 {
@@ -31,11 +32,13 @@ void SerialWorker::Post(std::function<void()> job)
 
 void SerialWorker::Run()
 {
-    while (true) {
+    while (true)
+    {
         std::function<void()> job;
         {
             std::lock_guard lock(m_mutex);
-            if (m_jobs.empty()) {
+            if (m_jobs.empty())
+            {
                 m_running = false;
                 return;
             }

@@ -6,7 +6,8 @@
 #include <mutex>
 #include <thread>
 
-namespace Platform {
+namespace Platform
+{
 
 class SerialWorker
 {

@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-namespace Platform {
+namespace Platform
+{
 
 class StorageFile
 {

@@ -3,10 +3,10 @@
 #include "platform/InterfaceEnumerator.h"
 #include "platform/InterfaceWatch.h"
 
-namespace Platform {
+namespace Platform
+{
 
-SystemInterfaceSource::SystemInterfaceSource(IoThread& io)
-    : m_io(io)
+SystemInterfaceSource::SystemInterfaceSource(IoThread& io) : m_io(io)
 {
 }
 

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace Platform {
+namespace Platform
+{
 
 class InterfaceWatch;
 class IoThread;

@@ -4,7 +4,8 @@
 #include <functional>
 #include <memory>
 
-namespace Platform {
+namespace Platform
+{
 
 class UiTimer
 {

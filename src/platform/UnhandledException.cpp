@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <mutex>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 std::mutex& HandlerMutex()
 {
@@ -35,17 +37,23 @@ void UnhandledException::Raise(std::exception_ptr error)
         std::lock_guard lock(HandlerMutex());
         handler = CurrentHandler();
     }
-    if (handler) {
+    if (handler)
+    {
         handler(std::move(error));
         return;
     }
-    try {
+    try
+    {
         if (error)
             std::rethrow_exception(error);
         std::fputs("Unhandled error\n", stderr);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         std::fprintf(stderr, "Unhandled error: %s\n", e.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         std::fputs("Unhandled error of unknown type\n", stderr);
     }
     std::abort();

@@ -8,7 +8,8 @@
 #include <functional>
 #include <utility>
 
-namespace Platform {
+namespace Platform
+{
 
 class UnhandledException
 {
@@ -24,19 +25,23 @@ public:
 
     // Watches an operation that nobody awaits: its failure is raised when it completes.
     // TaskT is a task type with OnCompleted and Result (Vt::Lib::Task).
-    template <typename TaskT>
-    static void Observe(TaskT task)
+    template <typename TaskT> static void Observe(TaskT task)
     {
         if (!task.IsValid())
             return;
         // The continuation holds the task only until it ran.
-        task.OnCompleted([task]() mutable {
-            try {
-                task.Result();
-            } catch (...) {
-                Raise(std::current_exception());
-            }
-        });
+        task.OnCompleted(
+            [task]() mutable
+            {
+                try
+                {
+                    task.Result();
+                }
+                catch (...)
+                {
+                    Raise(std::current_exception());
+                }
+            });
     }
 };
 

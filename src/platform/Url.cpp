@@ -4,9 +4,11 @@
 
 #include <memory>
 
-namespace Platform {
+namespace Platform
+{
 
-namespace {
+namespace
+{
 
 struct UrlHandleDeleter
 {
@@ -30,7 +32,8 @@ std::optional<std::string> Part(CURLU* handle, CURLUPart part, unsigned int flag
 
 std::string ToLower(std::string text)
 {
-    for (char& c : text) {
+    for (char& c : text)
+    {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }

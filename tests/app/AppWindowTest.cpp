@@ -11,13 +11,13 @@
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "vt/common/UiContext.h"
+#include "vt/controls/FabricatorStackPanel.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
-#include "vt/controls/FabricatorStackPanel.h"
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/DevicesView.h"
-#include "vt/devicescontrol/views/SplitView.h"
 #include "vt/devicescontrol/views/MainPage.h"
+#include "vt/devicescontrol/views/SplitView.h"
 #include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
@@ -33,7 +33,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 using ToberController::Views::AppWindow;
 using Vt::DevicesControl::Views::DeviceSelector;
@@ -130,7 +131,8 @@ TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
     composition->discoveryVm->SetFakeDevicesEnabled(true);
     ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
 
-    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items()) {
+    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
+    {
         const auto product = descriptor->ProductInfo()->ProductId();
         if (composition->viewModelFactory->ControllerFactory().HasModule(product))
             continue;
@@ -159,8 +161,10 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
 
     std::vector<std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>> opened;
-    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items()) {
-        if (!composition->viewModelFactory->ControllerFactory().HasModule(descriptor->ProductInfo()->ProductId()))
+    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
+    {
+        if (!composition->viewModelFactory->ControllerFactory().HasModule(
+                descriptor->ProductInfo()->ProductId()))
             continue;
         QCheckBox* box = selector->CheckBoxOf(descriptor->DanteId());
         ASSERT_NE(box, nullptr);

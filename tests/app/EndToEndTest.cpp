@@ -40,7 +40,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 using TestSupport::SimulatedDevice;
 using TestSupport::SimulatedDeviceConfig;
@@ -69,7 +70,7 @@ SimulatedDeviceConfig TarnA(std::uint64_t danteId, const std::string& name)
     config.danteId = danteId;
     config.friendlyName = name;
     config.hostName = "tarna-" + std::to_string(danteId);
-    config.statusBlockSize = 12; // two meters, two gains at 4, the mode word at 8
+    config.statusBlockSize = 12;   // two meters, two gains at 4, the mode word at 8
     config.statusIntervalMs = 100; // as a real device sends status, to every controller it heard
     return config;
 }
@@ -126,7 +127,8 @@ protected:
     Platform::TempDir temp;
     std::filesystem::path dataFolder = temp.Path() / "ToberController";
     std::shared_ptr<Platform::MemorySettings> settings = std::make_shared<Platform::MemorySettings>();
-    std::shared_ptr<NetworkTests::FakeInterfaceSource> interfaces = std::make_shared<NetworkTests::FakeInterfaceSource>();
+    std::shared_ptr<NetworkTests::FakeInterfaceSource> interfaces =
+        std::make_shared<NetworkTests::FakeInterfaceSource>();
     Platform::QtUi::QtUiTimerFactory timers;
     ToberController::Views::AppWindow window;
     std::shared_ptr<ToberController::Composition> composition;
@@ -136,7 +138,8 @@ TEST_F(EndToEndTest, AGainTravelsToTheDeviceAndBack)
 {
     auto& discovery = *composition->discoveryVm;
     EXPECT_EQ(discovery.DiscoveryMode(), Vt::Discovery::DiscoveryMode::StaticOnly);
-    for (const SimulatedDevice* device : {&left, &right}) {
+    for (const SimulatedDevice* device : {&left, &right})
+    {
         auto added = discovery.StaticIpListVm().Add(AddressOf(*device));
         ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
         ASSERT_TRUE(added.Result());
@@ -161,9 +164,12 @@ TEST_F(EndToEndTest, AGainTravelsToTheDeviceAndBack)
     ASSERT_EQ(devices->Panel().ChildCount(), 1);
     auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(devices->Panel().ChildAt(0));
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(WaitFor([&] {
-        return qobject_cast<Devices::TarnInputs::Views::Operation::Function*>(panel->FunctionPage()) != nullptr;
-    }));
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            return qobject_cast<Devices::TarnInputs::Views::Operation::Function*>(panel->FunctionPage()) !=
+                   nullptr;
+        }));
     auto* page = qobject_cast<Devices::TarnInputs::Views::Operation::Function*>(panel->FunctionPage());
     ASSERT_EQ(page->Strips().size(), 2u);
     auto& channel = page->Strips()[0]->ChannelVm();
@@ -174,19 +180,21 @@ TEST_F(EndToEndTest, AGainTravelsToTheDeviceAndBack)
     left.ClearReceived();
     channel.SendGainIndex(7);
     const std::vector<std::uint8_t> command{5, 0, 7, 0};
-    EXPECT_TRUE(left.WaitUntil([&](const std::vector<TestSupport::ReceivedPacket>& packets) {
-        for (const auto& packet : packets) {
-            if (packet.opcode == SimulatedDevice::OpSetControl && packet.payload == command)
-                return true;
-        }
-        return false;
-    }));
+    EXPECT_TRUE(left.WaitUntil(
+        [&](const std::vector<TestSupport::ReceivedPacket>& packets)
+        {
+            for (const auto& packet : packets)
+            {
+                if (packet.opcode == SimulatedDevice::OpSetControl && packet.payload == command)
+                    return true;
+            }
+            return false;
+        }));
     EXPECT_EQ(right.CountReceived(SimulatedDevice::OpSetControl), 0u);
 
     // The device's own change (its front panel) comes back with its status.
     left.SetStatusBlock(TarnABlock(11, 0));
     EXPECT_TRUE(WaitFor([&] { return channel.GainIndex() == 11; }));
-
 }
 
 } // namespace

@@ -8,23 +8,28 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(ErrorBox, ShowsTheMessageUnderItsTitleUntilClosed)
 {
     QString title;
     QString text;
-    QTimer::singleShot(0, [&] {
-        QMessageBox* box = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* candidate = qobject_cast<QMessageBox*>(widget); candidate && candidate->isVisible())
-                box = candidate;
-        }
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        box->button(QMessageBox::Close)->click();
-    });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           QMessageBox* box = nullptr;
+                           for (QWidget* widget : QApplication::topLevelWidgets())
+                           {
+                               if (auto* candidate = qobject_cast<QMessageBox*>(widget);
+                                   candidate && candidate->isVisible())
+                                   box = candidate;
+                           }
+                           ASSERT_NE(box, nullptr);
+                           title = box->windowTitle();
+                           text = box->text();
+                           box->button(QMessageBox::Close)->click();
+                       });
     ToberController::Views::ErrorBox::Show(nullptr, QStringLiteral("Socket error: no route"));
     EXPECT_EQ(title, QStringLiteral("Vantrel Controller Error"));
     EXPECT_EQ(text, QStringLiteral("Socket error: no route"));

@@ -1,11 +1,11 @@
 // The main frame over its view model: the page follows the page type, the log pane opens and
 // closes once per change with the same lines, and the title shows the version.
+#include "app/views/MainFrame.h"
+#include "app/core/viewmodels/impl/MainFrameVm.h"
 #include "app/views/AppTitleBar.h"
 #include "app/views/LogViewer.h"
-#include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
 #include "app/views/ViewFactory.h"
-#include "app/core/viewmodels/impl/MainFrameVm.h"
 #include "platform/AppVersion.h"
 #include "support/MemorySettings.h"
 #include "vt/common/viewmodels/impl/LogViewerVm.h"
@@ -27,7 +27,8 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 using ToberController::ViewModels::Impl::MainFrameVm;
 using ToberController::Views::LogViewer;
@@ -39,10 +40,16 @@ class StubProductManager : public Vt::Products::IProductManager
 public:
     const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_event; }
     bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override { return {}; }
+    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
+    {
+        return {};
+    }
     void FetchProductInfos() override {}
     Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override { return nullptr; }
+    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
+    {
+        return nullptr;
+    }
     Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
     {
         return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
@@ -60,9 +67,18 @@ public:
     Vt::Lib::ILogViewerVm& LogViewerVm() const override { return m_log; }
     Vt::Products::IProductManager& ProductManager() const override { return m_products; }
     // The frame's pages are the test's own: these are never asked for.
-    Vt::Device::Models::IPresetManager& PresetManager() const override { throw std::logic_error("no presets"); }
-    Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const override { throw std::logic_error("no discovery"); }
-    Vt::Device::Controllers::IDeviceFactory& ControllerFactory() const override { throw std::logic_error("no devices"); }
+    Vt::Device::Models::IPresetManager& PresetManager() const override
+    {
+        throw std::logic_error("no presets");
+    }
+    Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const override
+    {
+        throw std::logic_error("no discovery");
+    }
+    Vt::Device::Controllers::IDeviceFactory& ControllerFactory() const override
+    {
+        throw std::logic_error("no devices");
+    }
     const Vt::DevicesControl::PageClock& Clock() const override { return m_clock; }
     Vt::DevicesControl::PageClock m_clock;
 
@@ -75,8 +91,8 @@ public:
 class PageFactory : public ToberController::Views::ViewFactory
 {
 public:
-    using ViewFactory::ViewFactory;
     using ViewFactory::CreateView;
+    using ViewFactory::ViewFactory;
     QWidget* CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged*) override
     {
         ++built;
@@ -103,7 +119,10 @@ protected:
         frame->setPalette(Vt::Controls::Theme::Application().Palette());
     }
 
-    void Navigate(AppPageType where) { vmFactory.m_mainFrameVm.NavigateTo(static_cast<std::int32_t>(where)).Result(); }
+    void Navigate(AppPageType where)
+    {
+        vmFactory.m_mainFrameVm.NavigateTo(static_cast<std::int32_t>(where)).Result();
+    }
 
     SettingsHolder settingsHolder;
     StubViewModelFactory vmFactory;
@@ -190,7 +209,8 @@ TEST_F(MainFrameTest, LinesLoggedWhileTheLogIsSwitchedOffNeverAppear)
 
 TEST(AppTitleBar, ShowsMajorMinorAndBuildButNotTheRevision)
 {
-    EXPECT_EQ(ToberController::Views::AppTitleBar::TitleText(2, 0, 0), QStringLiteral("Vantrel Controller v2.0.0"));
+    EXPECT_EQ(ToberController::Views::AppTitleBar::TitleText(2, 0, 0),
+              QStringLiteral("Vantrel Controller v2.0.0"));
     ToberController::Views::AppTitleBar bar;
     EXPECT_EQ(bar.Text(), QStringLiteral("Vantrel Controller v%1.%2.%3")
                               .arg(Platform::AppVersion::cMajor)

@@ -18,7 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 using Platform::ApplicationData;
@@ -76,7 +77,8 @@ TEST_F(ApplicationDataTest, ClearAllRemovesTheFolderContentsAndTheSettings)
     EXPECT_FALSE(m_settings->Get("meterLineup").has_value());
     EXPECT_EQ(data.Version(), 0u);
 
-    ApplicationData(m_temp / "nothing-yet" / "ToberController", m_settings).ClearAll(); // a missing folder is fine
+    ApplicationData(m_temp / "nothing-yet" / "ToberController", m_settings)
+        .ClearAll(); // a missing folder is fine
 }
 
 TEST_F(ApplicationDataTest, ClearAllDoesNotFollowSymbolicLinksOutOfTheFolder)
@@ -103,7 +105,8 @@ TEST_F(ApplicationDataTest, ClearAllDoesNotFollowSymbolicLinksOutOfTheFolder)
 TEST_F(ApplicationDataTest, RefusesAFolderThatIsNotTheApplicationsOwn)
 {
     for (const fs::path& foreign : {fs::path(), fs::path("ToberController"), fs::path("/"), m_temp.Path(),
-                                    m_temp / "Documents", fs::path("/home/user/..")}) {
+                                    m_temp / "Documents", fs::path("/home/user/..")})
+    {
         EXPECT_THROW(ApplicationData(foreign, m_settings), std::logic_error) << foreign;
     }
     EXPECT_NO_THROW(ApplicationData(m_temp / "ToberController/", m_settings));
@@ -122,10 +125,13 @@ TEST(AtomicFile, ReplaceWritesTheNewBytesAndLeavesNothingElse)
     EXPECT_EQ(ReadText(file), "short");
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
 
-    try {
+    try
+    {
         AtomicFile::Replace(temp / "missing-folder" / "x.dat", Bytes("x"));
         FAIL() << "no error";
-    } catch (const Platform::FileError& error) {
+    }
+    catch (const Platform::FileError& error)
+    {
         EXPECT_STREQ(error.what(), "No such file or directory");
     }
     EXPECT_THROW(AtomicFile::ReadAll(temp / "absent.dat"), Platform::FileError);
@@ -142,13 +148,17 @@ TEST(AtomicFile, AStoreInterruptedBeforeTheRenameKeepsTheOldBytes)
     const std::vector<std::uint8_t> big(1 << 20, 0x5A);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) {
+    if (child == 0)
+    {
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
+        try
+        {
             AtomicFile::Replace(file, big);
-        } catch (...) {
+        }
+        catch (...)
+        {
         }
         ::_exit(0);
     }
@@ -166,10 +176,12 @@ TEST(SerialWorker, RunsJobsInOrderAndFinishesThemBeforeItGoes)
     auto gate = firstMayEnd.get_future().share();
     {
         Platform::SerialWorker worker;
-        worker.Post([&, gate] {
-            gate.wait();
-            order.push_back(1);
-        });
+        worker.Post(
+            [&, gate]
+            {
+                gate.wait();
+                order.push_back(1);
+            });
         for (int i = 2; i <= 50; ++i)
             worker.Post([&, i] { order.push_back(i); });
         firstMayEnd.set_value();

@@ -78,7 +78,9 @@ TEST(DataProtection, ProtectedBytesOpenAfterARestartAndHideTheClearText)
         // A fresh nonce each time: the same text never gives the same bytes.
         EXPECT_NE(*protector.Protect(Bytes("s3cret-pass")), sealed);
     }
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(keyFile.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(keyFile.parent_path().c_str(), &info), 0);
@@ -102,7 +104,8 @@ TEST(DataProtection, DamagedForeignOrKeylessBytesFailAndClearBytesAreTold)
         damaged[i] ^= 0x01;
         const auto status = protector.Unprotect(damaged).status;
         // A flipped mark byte makes it look unprotected; anything else fails authentication.
-        EXPECT_EQ(status, i < AesGcmProtector::cMarkSize ? UnprotectStatus::NotProtected : UnprotectStatus::Failed)
+        EXPECT_EQ(status,
+                  i < AesGcmProtector::cMarkSize ? UnprotectStatus::NotProtected : UnprotectStatus::Failed)
             << "byte " << i;
     }
     auto truncated = sealed;
@@ -145,7 +148,8 @@ TEST(DataProtection, WithoutASessionBusTheKeyGoesToTheKeyFile)
     EXPECT_FALSE(secrets.Store(key));
 
     const auto keyFile = dir / "device-passwords.key";
-    auto chained = [&] {
+    auto chained = [&]
+    {
         return std::make_shared<ChainedKeyStore>(std::make_unique<SecretServiceKeyStore>(),
                                                  std::make_unique<KeyFile>(keyFile));
     };

@@ -11,7 +11,8 @@
 #include <future>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Platform::DatagramSocket;
 using Platform::SocketAddress;
@@ -37,7 +38,8 @@ std::error_code WaitReadable(DatagramSocket& socket)
     auto handler = std::make_shared<ReadyPromise>();
     auto future = handler->Future();
     socket.AsyncWaitReadable(handler);
-    if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+    {
         return std::make_error_code(std::errc::timed_out);
     }
     return future.get();

@@ -1,7 +1,7 @@
 // Interface enumeration and the netlink watch against the kernel, in a network namespace of
 // the test's own.
-#include "platform/InterfaceEnumerator.h"
 #include "platform/InterfaceWatch.h"
+#include "platform/InterfaceEnumerator.h"
 #include "platform/IoThread.h"
 #include "support/TestNamespace.h"
 
@@ -15,7 +15,8 @@
 #include <mutex>
 #include <optional>
 
-namespace {
+namespace
+{
 
 using Platform::NetworkInterfaceInfo;
 using Platform::OperationalStatus;
@@ -65,7 +66,8 @@ TEST(InterfaceEnumerator, ListsLoopbackWithItsAddress)
 
 TEST(InterfaceWatch, ReportsLinkAndAddressChangesThatEnumerationShows)
 {
-    if (!TestSupport::EnterOwnNetworkNamespace()) {
+    if (!TestSupport::EnterOwnNetworkNamespace())
+    {
         GTEST_SKIP() << "needs root to create a network namespace and a veth pair";
     }
     Platform::IoThread io;
@@ -97,7 +99,8 @@ TEST(InterfaceWatch, ReportsLinkAndAddressChangesThatEnumerationShows)
 
     ASSERT_TRUE(TestSupport::Shell("ip link set tcw1 up && ip link set tcw0 up"));
     // Both ends report; wait until the enumeration agrees.
-    for (int round = 0; round < 10 && Find("tcw0")->status != OperationalStatus::Up; ++round) {
+    for (int round = 0; round < 10 && Find("tcw0")->status != OperationalStatus::Up; ++round)
+    {
         seen = changes.WaitBeyond(seen);
     }
     EXPECT_EQ(Find("tcw0")->status, OperationalStatus::Up);

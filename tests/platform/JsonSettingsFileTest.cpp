@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Platform::JsonSettingsFile;
 using Platform::SettingValue;
@@ -34,7 +35,8 @@ TEST(JsonSettingsFile, EveryKindSurvivesARestartWithItsType)
         file.Set("primaryIfIndex", SettingValue(std::int32_t{-1}));
         file.Set("enableStaticIps", SettingValue(true));
         file.Set("ratio", SettingValue(0.25));
-        file.Set("name", SettingValue(std::string("St\xC3\xBC" "dio \"A\"")));
+        file.Set("name", SettingValue(std::string("St\xC3\xBC"
+                                                  "dio \"A\"")));
         file.Set("gone", SettingValue(std::int32_t{1}));
         file.Remove("gone");
     }
@@ -45,7 +47,8 @@ TEST(JsonSettingsFile, EveryKindSurvivesARestartWithItsType)
     EXPECT_EQ(reopened.Get("primaryIfIndex"), SettingValue(std::int32_t{-1}));
     EXPECT_EQ(reopened.Get("enableStaticIps"), SettingValue(true));
     EXPECT_EQ(reopened.Get("ratio"), SettingValue(0.25));
-    EXPECT_EQ(reopened.Get("name"), SettingValue(std::string("St\xC3\xBC" "dio \"A\"")));
+    EXPECT_EQ(reopened.Get("name"), SettingValue(std::string("St\xC3\xBC"
+                                                             "dio \"A\"")));
     EXPECT_FALSE(reopened.Get("gone").has_value());
     EXPECT_TRUE(lines.empty());
     // The write went through a temporary file that is gone now.
@@ -56,7 +59,8 @@ TEST(JsonSettingsFile, DamagedFileStartsEmptyWithOneLogLineAndIsReplacedOnTheNex
 {
     TempDir dir;
     const auto path = dir / "settings.json";
-    for (const std::string damaged : {"{\"multicastPort\": {\"u16\": 61", "[1, 2]", "", "\x01\x02garbage"}) {
+    for (const std::string damaged : {"{\"multicastPort\": {\"u16\": 61", "[1, 2]", "", "\x01\x02garbage"})
+    {
         WriteFile(path, damaged);
         std::vector<std::string> lines;
         JsonSettingsFile file(path, Collect(lines));

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Platform::ManualClock;
 
@@ -19,10 +20,12 @@ TEST(ManualClock, TimersTickAtTheirDueTimesInOrder)
     fast->SetInterval(100);
     slow->SetInterval(250);
     fast->SetTick([&] { ticks.push_back("fast@" + std::to_string(clock.TickCount())); });
-    slow->SetTick([&] {
-        ticks.push_back("slow@" + std::to_string(clock.TickCount()));
-        fast->Stop(); // a handler may stop another timer
-    });
+    slow->SetTick(
+        [&]
+        {
+            ticks.push_back("slow@" + std::to_string(clock.TickCount()));
+            fast->Stop(); // a handler may stop another timer
+        });
     fast->Start();
     slow->Start();
     clock.Advance(400);
@@ -37,10 +40,12 @@ TEST(ManualDispatcher, RunsQueuedWorkInOrderIncludingWorkQueuedMeanwhile)
 {
     Platform::ManualDispatcher dispatcher;
     std::vector<int> order;
-    dispatcher.Post([&] {
-        order.push_back(1);
-        dispatcher.Post([&] { order.push_back(3); });
-    });
+    dispatcher.Post(
+        [&]
+        {
+            order.push_back(1);
+            dispatcher.Post([&] { order.push_back(3); });
+        });
     dispatcher.Post([&] { order.push_back(2); });
     EXPECT_EQ(dispatcher.PendingCount(), 2u);
     EXPECT_EQ(dispatcher.RunAll(), 3u);

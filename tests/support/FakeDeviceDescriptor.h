@@ -42,7 +42,10 @@ public:
     }
     void SetSelected(bool selected) override { SetAndNotify(m_isSelected, selected, "IsSelected"); }
     bool IsProtected() const override { return m_isProtected; }
-    void SetIsProtected(bool isProtected) override { SetAndNotify(m_isProtected, isProtected, "IsProtected"); }
+    void SetIsProtected(bool isProtected) override
+    {
+        SetAndNotify(m_isProtected, isProtected, "IsProtected");
+    }
     void Select() override { SetSelected(true); }
     void Deselect() override { SetSelected(false); }
 

@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 class LocalHttpServer
 {
@@ -33,7 +34,10 @@ public:
         std::string location; // a Location header, for redirects
     };
 
-    static Route Answer(std::string body, int status = 200) { return {status, std::move(body), Behaviour::Respond, {}}; }
+    static Route Answer(std::string body, int status = 200)
+    {
+        return {status, std::move(body), Behaviour::Respond, {}};
+    }
     static Route Silent() { return {200, {}, Behaviour::NeverAnswer, {}}; }
     static Route Stalled(std::string body) { return {200, std::move(body), Behaviour::StallBody, {}}; }
     static Route Redirect(std::string location) { return {302, {}, Behaviour::Respond, std::move(location)}; }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace Platform {
+namespace Platform
+{
 
 ManualClock::~ManualClock()
 {
@@ -26,16 +27,18 @@ void ManualClock::Advance(std::uint32_t milliseconds)
 {
     const std::uint64_t target = m_now + milliseconds;
     std::vector<ManualTimer*> firedAtZero;
-    for (;;) {
+    for (;;)
+    {
         ManualTimer* next = nullptr;
-        for (ManualTimer* timer : m_timers) {
+        for (ManualTimer* timer : m_timers)
+        {
             if (!timer->m_running || timer->m_due > target)
                 continue;
-            if (timer->m_interval == 0
-                && std::find(firedAtZero.begin(), firedAtZero.end(), timer) != firedAtZero.end())
+            if (timer->m_interval == 0 &&
+                std::find(firedAtZero.begin(), firedAtZero.end(), timer) != firedAtZero.end())
                 continue;
-            if (!next || timer->m_due < next->m_due
-                || (timer->m_due == next->m_due && timer->m_startOrder < next->m_startOrder))
+            if (!next || timer->m_due < next->m_due ||
+                (timer->m_due == next->m_due && timer->m_startOrder < next->m_startOrder))
                 next = timer;
         }
         if (!next)

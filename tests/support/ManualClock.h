@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 
 class ManualTimer;
 

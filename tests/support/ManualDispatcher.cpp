@@ -2,9 +2,12 @@
 
 #include <utility>
 
-namespace Platform {
+namespace Platform
+{
 
-ManualDispatcher::ManualDispatcher() : m_uiThread(std::this_thread::get_id()) {}
+ManualDispatcher::ManualDispatcher() : m_uiThread(std::this_thread::get_id())
+{
+}
 
 void ManualDispatcher::Post(std::function<void()> work)
 {

@@ -11,7 +11,8 @@
 #include <mutex>
 #include <thread>
 
-namespace Platform {
+namespace Platform
+{
 
 class ManualDispatcher : public Dispatcher
 {

@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 class MemorySettings : public LocalSettings
 {

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 class RecordingLog : public Vt::Lib::ILogViewerVm
 {
@@ -61,8 +62,10 @@ public:
     std::vector<std::string> StartingWith(const std::string& prefix) const
     {
         std::vector<std::string> found;
-        for (const auto& line : Lines()) {
-            if (line.rfind(prefix, 0) == 0) {
+        for (const auto& line : Lines())
+        {
+            if (line.rfind(prefix, 0) == 0)
+            {
                 found.push_back(line);
             }
         }
@@ -73,9 +76,8 @@ public:
     bool WaitFor(const std::string& line, std::chrono::milliseconds timeout = std::chrono::seconds(5))
     {
         std::unique_lock lock(m_mutex);
-        return m_added.wait_for(lock, timeout, [&] {
-            return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
-        });
+        return m_added.wait_for(
+            lock, timeout, [&] { return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end(); });
     }
 
 private:

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 class TempDir
 {

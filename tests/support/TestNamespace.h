@@ -20,7 +20,8 @@
 #include <string>
 #include <thread>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 // Runs a shell command in the calling thread's network namespace; true when it succeeded.
 inline bool Shell(const std::string& command)
@@ -33,11 +34,13 @@ inline std::string Capture(const std::string& command)
 {
     std::string output;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"), ::pclose);
-    if (!pipe) {
+    if (!pipe)
+    {
         return output;
     }
     std::array<char, 512> chunk{};
-    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe.get()) != nullptr) {
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe.get()) != nullptr)
+    {
         output += chunk.data();
     }
     return output;
@@ -47,7 +50,8 @@ inline std::string Capture(const std::string& command)
 // the process may not (it needs root, or root of a user namespace); nothing changes then.
 inline bool EnterOwnNetworkNamespace()
 {
-    if (::unshare(CLONE_NEWNET) != 0) {
+    if (::unshare(CLONE_NEWNET) != 0)
+    {
         return false;
     }
     return Shell("ip link set lo up");
@@ -57,11 +61,7 @@ inline bool EnterOwnNetworkNamespace()
 class NamespaceThread
 {
 public:
-    NamespaceThread()
-        : m_thread([this] { Serve(); })
-    {
-        m_ready.get_future().wait();
-    }
+    NamespaceThread() : m_thread([this] { Serve(); }) { m_ready.get_future().wait(); }
 
     ~NamespaceThread()
     {
@@ -78,19 +78,12 @@ public:
     pid_t Tid() const { return m_tid; }
 
     // Runs a shell command inside the namespace.
-    bool Shell(const std::string& command) const
-    {
-        return TestSupport::Shell(Prefix() + command);
-    }
+    bool Shell(const std::string& command) const { return TestSupport::Shell(Prefix() + command); }
 
-    std::string Capture(const std::string& command) const
-    {
-        return TestSupport::Capture(Prefix() + command);
-    }
+    std::string Capture(const std::string& command) const { return TestSupport::Capture(Prefix() + command); }
 
     // Runs work on the namespace's thread (sockets made there belong to the namespace).
-    template <typename Work>
-    auto Run(Work work) -> decltype(work())
+    template <typename Work> auto Run(Work work) -> decltype(work())
     {
         std::packaged_task<decltype(work())()> task(std::move(work));
         auto result = task.get_future();
@@ -101,8 +94,8 @@ public:
 private:
     std::string Prefix() const
     {
-        return "nsenter --net=/proc/" + std::to_string(::getpid()) + "/task/" +
-               std::to_string(m_tid) + "/ns/net ";
+        return "nsenter --net=/proc/" + std::to_string(::getpid()) + "/task/" + std::to_string(m_tid) +
+               "/ns/net ";
     }
 
     void Post(std::function<void()> work)
@@ -118,11 +111,13 @@ private:
     {
         m_tid = static_cast<pid_t>(::syscall(SYS_gettid));
         m_valid = ::unshare(CLONE_NEWNET) == 0;
-        if (m_valid) {
+        if (m_valid)
+        {
             m_valid = TestSupport::Shell(Prefix() + "ip link set lo up");
         }
         m_ready.set_value();
-        for (;;) {
+        for (;;)
+        {
             std::function<void()> work;
             {
                 std::unique_lock lock(m_mutex);
@@ -130,7 +125,8 @@ private:
                 work = std::move(m_queue.front());
                 m_queue.pop();
             }
-            if (!work) {
+            if (!work)
+            {
                 return;
             }
             work();

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 class UiThreadFixture : public ::testing::Test
 {

@@ -15,7 +15,8 @@
 #include <stdexcept>
 #include <utility>
 
-namespace ToberController {
+namespace ToberController
+{
 
 Composition::~Composition()
 {
@@ -23,7 +24,8 @@ Composition::~Composition()
     if (discoveryVm)
         discoveryVm->Deactivate();
     discoveryVm.reset();
-    if (hub) {
+    if (hub)
+    {
         hub->Dispose();
         Vt::Device::Models::Impl::BaseTransport::Initialise(nullptr);
         hub.reset();
@@ -36,7 +38,8 @@ Composition::~Composition()
     localStorage.reset();
 }
 
-Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOptions options, IShellWindow& window)
+Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOptions options,
+                                                                 IShellWindow& window)
 {
     if (!options.dispatcher || !options.timers)
         throw std::invalid_argument("The composition needs a UI dispatcher and a timer factory");
@@ -44,7 +47,8 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
     // 1. Every later hand-over to the UI thread goes through this dispatcher.
     Vt::Common::UiContext::Initialise(options.dispatcher);
     // 2. The log, then 3. the one settings setter of the process.
-    Vt::Lib::ILogViewerVm& logViewerVm = Vt::Common::ViewModels::Impl::LogViewerVm::CreateLogViewerVm(cLogCapacity);
+    Vt::Lib::ILogViewerVm& logViewerVm =
+        Vt::Common::ViewModels::Impl::LogViewerVm::CreateLogViewerVm(cLogCapacity);
     Vt::Lib::AppSettings::ISetter& setter = Vt::Lib::AppSettings::Initialise();
     auto composition = std::make_shared<Composition>(logViewerVm, setter);
 
@@ -52,14 +56,15 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
     //    settings) before any key is registered or any file opened.
     auto data = std::make_shared<Platform::ApplicationData>(options.dataFolder, options.settings);
     composition->localStorage = std::make_shared<Vt::Common::Models::Impl::LocalStorage>(
-        std::string(Vt::Common::Defs::LocalStorageStamp), Vt::Common::Defs::LocalStorageVersion, std::move(data));
+        std::string(Vt::Common::Defs::LocalStorageStamp), Vt::Common::Defs::LocalStorageVersion,
+        std::move(data));
     co_await composition->localStorage->Initialise();
 
     // 5. The product catalogue; the firmware directory arrives later.
     Vt::Products::ProductManager::InitialiseSettings(setter);
-    const std::string baseUrl = options.firmwareBaseUrl
-        ? *options.firmwareBaseUrl
-        : setter.Get<std::string>(Vt::Products::ProductManager::cFirmwareBaseUrlKey);
+    const std::string baseUrl =
+        options.firmwareBaseUrl ? *options.firmwareBaseUrl
+                                : setter.Get<std::string>(Vt::Products::ProductManager::cFirmwareBaseUrlKey);
     composition->productManager = Vt::Products::ProductManager::Create(baseUrl, *options.timers);
     composition->productManager->FetchProductInfos();
 
@@ -72,7 +77,8 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
 
     // 7., 8. The socket operation pool and the one hub every device transport subscribes to.
     composition->saeaPool = std::make_shared<Vt::Network::SaeaPool>(cMinSaeaCount, cMaxSaeaCount);
-    composition->hub = std::make_shared<Vt::Network::UdpHub>(composition->saeaPool, cUnicastRxSaeas, cMulticastRxSaeas);
+    composition->hub =
+        std::make_shared<Vt::Network::UdpHub>(composition->saeaPool, cUnicastRxSaeas, cMulticastRxSaeas);
     Vt::Device::Models::Impl::BaseTransport::Initialise(composition->hub);
 
     // 9., 10. The discovery keys, then the one discovered-device list of the process.
@@ -81,8 +87,8 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
         composition->saeaPool, composition->productManager, composition->localStorage);
 
     // 11. The shell's view models over the long-lived services.
-    Vt::DevicesControl::PageClock clock{options.timers,
-                                        options.tickSource ? options.tickSource : &Platform::Clock::TickCount};
+    Vt::DevicesControl::PageClock clock{options.timers, options.tickSource ? options.tickSource
+                                                                           : &Platform::Clock::TickCount};
     composition->viewModelFactory = std::make_unique<ViewModels::Impl::ViewModelFactory>(
         logViewerVm, composition->productManager, composition->discoveryVm, composition->localStorage, clock,
         std::move(options.modules));

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-namespace ToberController {
+namespace ToberController
+{
 
 // What the composition takes from its caller, so that a test can run it headless.
 struct CompositionOptions
@@ -57,7 +58,8 @@ public:
 
     // Completes when the window content is set. Failures are not caught: they reach the
     // caller, whose unhandled-error handling shows them.
-    static Vt::Lib::Task<std::shared_ptr<Composition>> Initialise(CompositionOptions options, IShellWindow& window);
+    static Vt::Lib::Task<std::shared_ptr<Composition>> Initialise(CompositionOptions options,
+                                                                  IShellWindow& window);
 };
 
 } // namespace ToberController

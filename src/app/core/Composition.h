@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace ToberController {
+namespace ToberController
+{
 
 struct Composition
 {

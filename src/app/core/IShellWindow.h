@@ -4,7 +4,8 @@
 #include "app/core/viewmodels/IViewModelFactory.h"
 #include "vt/lib/AppSettings.h"
 
-namespace ToberController {
+namespace ToberController
+{
 
 class IShellWindow
 {

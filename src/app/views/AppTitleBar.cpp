@@ -9,7 +9,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 AppTitleBar::AppTitleBar(QWidget* parent) : QWidget(parent)
 {
@@ -51,7 +52,8 @@ QString AppTitleBar::TitleText(int major, int minor, int build)
 
 QString AppTitleBar::Title()
 {
-    return TitleText(Platform::AppVersion::cMajor, Platform::AppVersion::cMinor, Platform::AppVersion::cBuild);
+    return TitleText(Platform::AppVersion::cMajor, Platform::AppVersion::cMinor,
+                     Platform::AppVersion::cBuild);
 }
 
 QString AppTitleBar::Text() const
@@ -69,9 +71,11 @@ void AppTitleBar::changeEvent(QEvent* event)
 bool AppTitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     // The bar is the window's drag area.
-    if ((watched == m_titleBar || watched == m_titleText) && event->type() == QEvent::MouseButtonPress) {
+    if ((watched == m_titleBar || watched == m_titleText) && event->type() == QEvent::MouseButtonPress)
+    {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && window()->windowHandle()) {
+        if (mouse->button() == Qt::LeftButton && window()->windowHandle())
+        {
             window()->windowHandle()->startSystemMove();
             return true;
         }
@@ -88,8 +92,8 @@ void AppTitleBar::ApplyActivation(bool active)
                                                       : QStringLiteral("inactiveTitleBarBackground")));
     m_titleBarBkg->setPalette(bkg);
     QPalette text = m_titleText->palette();
-    text.setBrush(QPalette::WindowText,
-                  theme.Brush(active ? QStringLiteral("brushTextNormal") : QStringLiteral("brushTextDisabled")));
+    text.setBrush(QPalette::WindowText, theme.Brush(active ? QStringLiteral("brushTextNormal")
+                                                           : QStringLiteral("brushTextDisabled")));
     m_titleText->setPalette(text);
 }
 

@@ -6,7 +6,8 @@
 
 class QLabel;
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class AppTitleBar : public QWidget
 {

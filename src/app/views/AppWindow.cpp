@@ -6,7 +6,8 @@
 #include "vt/controls/meters/ArcMeterSource.h"
 #include "vt/controls/meters/BarMeterSource.h"
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent)
 {

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class MainFrame;
 class ViewFactory;

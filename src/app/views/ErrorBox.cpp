@@ -2,7 +2,8 @@
 
 #include <QMessageBox>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 void ErrorBox::Show(QWidget* parent, const QString& message)
 {

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class ErrorBox
 {

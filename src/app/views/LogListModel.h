@@ -4,7 +4,8 @@
 
 #include <QAbstractListModel>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class LogListModel : public QAbstractListModel
 {

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
-LogViewer::LogViewer(Vt::Lib::ILogViewerVm& viewModel, QWidget* parent) : QWidget(parent), m_viewModel(viewModel)
+LogViewer::LogViewer(Vt::Lib::ILogViewerVm& viewModel, QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel)
 {
     setObjectName(QStringLiteral("LogViewer"));
     auto* layout = new QHBoxLayout(this);

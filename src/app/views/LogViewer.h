@@ -9,7 +9,8 @@ class QCheckBox;
 class QListView;
 class QPushButton;
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class LogListModel;
 

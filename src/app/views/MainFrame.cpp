@@ -8,9 +8,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
-MainFrame::MainFrame(Vt::Common::ViewModels::IMainFrameVm& viewModel, ViewFactory& viewFactory, QWidget* parent)
+MainFrame::MainFrame(Vt::Common::ViewModels::IMainFrameVm& viewModel, ViewFactory& viewFactory,
+                     QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_viewFactory(viewFactory)
 {
     setObjectName(QStringLiteral("MainFrame"));
@@ -45,7 +47,8 @@ void MainFrame::Load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_changes = m_viewModel.PropertyChanged().Subscribe([this](std::string_view name) { OnPropertyChanged(name); });
+    m_changes =
+        m_viewModel.PropertyChanged().Subscribe([this](std::string_view name) { OnPropertyChanged(name); });
     SetView();
     if (m_viewModel.ShowLogPane())
         ShowLogPane(true);
@@ -53,7 +56,8 @@ void MainFrame::Load()
 
 void MainFrame::SetView()
 {
-    if (QWidget* old = m_view) {
+    if (QWidget* old = m_view)
+    {
         // Dropped later: the navigation may have started in a handler of the old page.
         old->hide();
         old->setParent(nullptr);
@@ -79,15 +83,19 @@ void MainFrame::OnPropertyChanged(std::string_view name)
 
 void MainFrame::ShowLogPane(bool show)
 {
-    if (show && !m_logViewer) {
+    if (show && !m_logViewer)
+    {
         LogViewer* logViewer = m_viewFactory.CreateLogViewer();
         m_logViewer = logViewer;
         m_grid->addWidget(logViewer);
         m_grid->setStretchFactor(m_grid->indexOf(logViewer), 0);
         const int total = m_grid->height();
-        m_grid->setSizes({total > cLogPaneHeight ? total - cLogPaneHeight - cSplitterHeight : 1, cLogPaneHeight});
+        m_grid->setSizes(
+            {total > cLogPaneHeight ? total - cLogPaneHeight - cSplitterHeight : 1, cLogPaneHeight});
         logViewer->show();
-    } else if (!show && m_logViewer) {
+    }
+    else if (!show && m_logViewer)
+    {
         delete m_logViewer.data();
     }
 }

@@ -3,8 +3,8 @@
 // type, and the log pane under it (a splitter handle of 3 pixels and a 60-pixel log view when
 // open; the user can drag the handle). The page is built when the frame is first shown and
 // again on every navigation; the old page is dropped, not cached.
-#include "vt/common/viewmodels/IMainFrameVm.h"
 #include "app/views/LogViewer.h"
+#include "vt/common/viewmodels/IMainFrameVm.h"
 #include "vt/lib/Event.h"
 
 #include <QPointer>
@@ -12,7 +12,8 @@
 
 class QSplitter;
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class AppTitleBar;
 class ViewFactory;
@@ -23,7 +24,8 @@ public:
     static constexpr int cSplitterHeight = 3;
     static constexpr int cLogPaneHeight = 60;
 
-    MainFrame(Vt::Common::ViewModels::IMainFrameVm& viewModel, ViewFactory& viewFactory, QWidget* parent = nullptr);
+    MainFrame(Vt::Common::ViewModels::IMainFrameVm& viewModel, ViewFactory& viewFactory,
+              QWidget* parent = nullptr);
     ~MainFrame() override;
 
     // Follows the view model and builds the page; the first show does it, later calls nothing.

@@ -5,9 +5,11 @@
 #include <QBrush>
 #include <QColor>
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
-namespace {
+namespace
+{
 
 void AddColour(Vt::Controls::Theme& theme, const char* colourKey, const char* brushKey, const QColor& colour)
 {
@@ -24,7 +26,8 @@ void AddColour(Vt::Controls::Theme& theme, const char* colourKey, const char* br
 void ShellResources::AddTo(Vt::Controls::Theme& theme)
 {
     AddColour(theme, "activeTitleBarBackgroundColour", "activeTitleBarBackground", QColor(0x16, 0x2a, 0x40));
-    AddColour(theme, "inactiveTitleBarBackgroundColour", "inactiveTitleBarBackground", QColor(0x22, 0x24, 0x28));
+    AddColour(theme, "inactiveTitleBarBackgroundColour", "inactiveTitleBarBackground",
+              QColor(0x22, 0x24, 0x28));
 }
 
 } // namespace ToberController::Views

@@ -1,10 +1,12 @@
 #pragma once
 // The shell's own entries of the application's resource dictionary: the title bar colours.
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 class Theme;
 }
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class ShellResources
 {

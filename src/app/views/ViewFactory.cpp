@@ -5,11 +5,13 @@
 #include "vt/common/AppPageType.h"
 #include "vt/devicescontrol/views/Composer.h"
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 using Vt::Common::AppPageType;
 
-ViewFactory::ViewFactory(ViewModels::IViewModelFactory& viewModelFactory, Vt::Lib::AppSettings::ISetter& settingsSetter)
+ViewFactory::ViewFactory(ViewModels::IViewModelFactory& viewModelFactory,
+                         Vt::Lib::AppSettings::ISetter& settingsSetter)
     : m_viewModelFactory(viewModelFactory), m_settingsSetter(settingsSetter)
 {
 }
@@ -26,14 +28,15 @@ LogViewer* ViewFactory::CreateLogViewer()
 
 QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged*)
 {
-    switch (static_cast<AppPageType>(viewType)) {
+    switch (static_cast<AppPageType>(viewType))
+    {
     case AppPageType::Devices:
         // Group control and maintenance have no pages in this build yet: the devices page shows
         // no way there.
         return Vt::DevicesControl::Composer::CreateMainPage(
-            m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(), m_viewModelFactory.DiscoveryVm(),
-            m_viewModelFactory.MainFrameVm(), m_settingsSetter, m_viewModelFactory.Clock(),
-            Vt::DevicesControl::Views::OtherPages{false, false});
+            m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(),
+            m_viewModelFactory.DiscoveryVm(), m_viewModelFactory.MainFrameVm(), m_settingsSetter,
+            m_viewModelFactory.Clock(), Vt::DevicesControl::Views::OtherPages{false, false});
     case AppPageType::GroupControl:
     case AppPageType::Maintenance:
     case AppPageType::NumItems:

@@ -5,7 +5,8 @@
 #include "vt/common/views/IViewFactory.h"
 #include "vt/lib/AppSettings.h"
 
-namespace ToberController::Views {
+namespace ToberController::Views
+{
 
 class LogViewer;
 class MainFrame;
@@ -13,7 +14,8 @@ class MainFrame;
 class ViewFactory : public Vt::Common::Views::ViewFactory
 {
 public:
-    ViewFactory(ViewModels::IViewModelFactory& viewModelFactory, Vt::Lib::AppSettings::ISetter& settingsSetter);
+    ViewFactory(ViewModels::IViewModelFactory& viewModelFactory,
+                Vt::Lib::AppSettings::ISetter& settingsSetter);
 
     MainFrame* CreateMainFrame();
     virtual LogViewer* CreateLogViewer();

@@ -6,7 +6,8 @@
 
 #include <utility>
 
-namespace Platform::QtUi {
+namespace Platform::QtUi
+{
 
 QtDispatcher::QtDispatcher()
     : m_context(std::make_unique<QObject>()), m_errorHandler(std::make_shared<ErrorHandler>())
@@ -36,18 +37,27 @@ void QtDispatcher::SetErrorHandler(ErrorHandler handler)
 void QtDispatcher::Run(const std::function<void()>& work) const
 {
     // An exception must not cross the Qt event loop.
-    try {
+    try
+    {
         work();
-    } catch (...) {
-        if (*m_errorHandler) {
+    }
+    catch (...)
+    {
+        if (*m_errorHandler)
+        {
             (*m_errorHandler)(std::current_exception());
             return;
         }
-        try {
+        try
+        {
             throw;
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             qWarning("Unhandled error in UI work: %s", e.what());
-        } catch (...) {
+        }
+        catch (...)
+        {
             qWarning("Unhandled error in UI work");
         }
     }

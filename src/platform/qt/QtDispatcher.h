@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-namespace Platform::QtUi {
+namespace Platform::QtUi
+{
 
 class QtDispatcher : public Platform::Dispatcher
 {

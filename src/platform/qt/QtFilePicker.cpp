@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QStringList>
 
-namespace Platform::QtUi {
+namespace Platform::QtUi
+{
 
-namespace {
+namespace
+{
 
 std::optional<StorageFile> Chosen(QFileDialog& dialog)
 {

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace Platform::QtUi {
+namespace Platform::QtUi
+{
 
 class QtFilePicker : public Platform::IFilePicker
 {

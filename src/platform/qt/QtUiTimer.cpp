@@ -2,15 +2,18 @@
 
 #include <limits>
 
-namespace Platform::QtUi {
+namespace Platform::QtUi
+{
 
 QtUiTimer::QtUiTimer()
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-        if (m_tick)
-            m_tick();
-    });
+    QObject::connect(&m_timer, &QTimer::timeout,
+                     [this]
+                     {
+                         if (m_tick)
+                             m_tick();
+                     });
 }
 
 void QtUiTimer::SetInterval(std::uint32_t milliseconds)

@@ -6,7 +6,8 @@
 
 #include <functional>
 
-namespace Platform::QtUi {
+namespace Platform::QtUi
+{
 
 class QtUiTimer : public Platform::UiTimer
 {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 // The pages of the main window, one shown at a time.
 enum class AppPageType : std::int32_t

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 struct Defs
 {

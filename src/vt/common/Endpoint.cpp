@@ -9,7 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 Endpoint Endpoint::Parse(std::string_view text)
 {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class Endpoint
 {

@@ -2,7 +2,8 @@
 
 #include "vt/lib/NumberFormat.h"
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 using Vt::Lib::NumberFormat;
 

@@ -3,7 +3,8 @@
 // "### dB;Off;Off" that shows "Off" at and below zero).
 #include "vt/common/ValueFormatter.h"
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class IndexFormatter : public ValueFormatter
 {

@@ -3,7 +3,8 @@
 // and the lowest index may show the minus-infinity text.
 #include "vt/common/ValueFormatter.h"
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class LinearFormatter : public ValueFormatter
 {

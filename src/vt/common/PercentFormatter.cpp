@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 using Vt::Lib::NumberFormat;
 
 PercentFormatter::PercentFormatter(std::int32_t min, std::int32_t max, std::string format)
-    : ValueFormatter(min, max, std::move(format)),
-      m_step(1.0 / static_cast<double>(std::int64_t{max} - min))
+    : ValueFormatter(min, max, std::move(format)), m_step(1.0 / static_cast<double>(std::int64_t{max} - min))
 {
 }
 

@@ -2,7 +2,8 @@
 // A fraction of the range from 0 to 1, shown with a number format ("0 %" gives 0 % to 100 %).
 #include "vt/common/ValueFormatter.h"
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class PercentFormatter : public ValueFormatter
 {

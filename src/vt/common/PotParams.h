@@ -5,7 +5,8 @@
 #include <memory>
 #include <utility>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class PotParams
 {

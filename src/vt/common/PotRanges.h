@@ -2,15 +2,16 @@
 // The fixed volume and pan ranges of a family of pots.
 #include <cstdint>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class PotRanges
 {
 public:
-    PotRanges(double minDisplayVolume, double displayVolumeStep, std::int32_t minVolume, std::int32_t maxVolume,
-              std::int32_t minPan, std::int32_t maxPan)
-        : m_minDisplayVolume(minDisplayVolume), m_displayVolumeStep(displayVolumeStep), m_minVolume(minVolume),
-          m_maxVolume(maxVolume), m_minPan(minPan), m_maxPan(maxPan)
+    PotRanges(double minDisplayVolume, double displayVolumeStep, std::int32_t minVolume,
+              std::int32_t maxVolume, std::int32_t minPan, std::int32_t maxPan)
+        : m_minDisplayVolume(minDisplayVolume), m_displayVolumeStep(displayVolumeStep),
+          m_minVolume(minVolume), m_maxVolume(maxVolume), m_minPan(minPan), m_maxPan(maxPan)
     {
     }
 

@@ -7,13 +7,14 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 using Vt::Lib::NumberFormat;
 
 TableFormatter::TableFormatter(std::vector<double> table, bool showInfinity, std::string format)
-    : ValueFormatter(0, static_cast<std::int32_t>(table.size()) - 1, std::move(format)), m_table(std::move(table)),
-      m_showInfinity(showInfinity)
+    : ValueFormatter(0, static_cast<std::int32_t>(table.size()) - 1, std::move(format)),
+      m_table(std::move(table)), m_showInfinity(showInfinity)
 {
 }
 

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class TableFormatter : public ValueFormatter
 {

@@ -4,9 +4,11 @@
 #include <mutex>
 #include <utility>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
-namespace {
+namespace
+{
 
 struct Globals
 {
@@ -53,14 +55,19 @@ void UiContext::Enqueue(std::function<void()> handler)
 Vt::Lib::Task<> UiContext::EnqueueAsync(std::function<void()> handler)
 {
     Vt::Lib::TaskCompletionSource<> done;
-    Enqueue([handler = std::move(handler), done]() mutable {
-        try {
-            handler();
-            done.SetResult();
-        } catch (...) {
-            done.SetException(std::current_exception());
-        }
-    });
+    Enqueue(
+        [handler = std::move(handler), done]() mutable
+        {
+            try
+            {
+                handler();
+                done.SetResult();
+            }
+            catch (...)
+            {
+                done.SetException(std::current_exception());
+            }
+        });
     return done.GetTask();
 }
 

@@ -8,7 +8,8 @@
 #include <functional>
 #include <memory>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class UiContext
 {

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <utility>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class ValueFormatter : public ValueLimits
 {

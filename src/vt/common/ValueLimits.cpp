@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 std::int32_t ValueLimits::CoerceNearest(double index) const
 {

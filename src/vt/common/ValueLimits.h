@@ -2,7 +2,8 @@
 // The index range of a control: the raw values a device stores for it.
 #include <cstdint>
 
-namespace Vt::Common {
+namespace Vt::Common
+{
 
 class ValueLimits
 {

@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
-
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 Bindings::Bindings(QWidget& view) : m_view(&view)
 {
@@ -31,7 +31,8 @@ std::size_t Bindings::Add(const Vt::Lib::INotifyPropertyChanged* source, std::st
 {
     m_entries.push_back(Entry{source, std::string(property), std::move(update)});
     const std::size_t index = m_entries.size() - 1;
-    if (m_loaded) {
+    if (m_loaded)
+    {
         if (source != nullptr)
             Follow(*source);
         Evaluate(m_entries[index]);
@@ -78,16 +79,17 @@ void Bindings::Follow(const Vt::Lib::INotifyPropertyChanged& source)
     for (const auto& followed : m_followed)
         if (followed.first == &source)
             return;
-    m_followed.emplace_back(&source, source.PropertyChanged().Subscribe([this, src = &source](std::string_view name) {
-        OnPropertyChanged(src, name);
-    }));
+    m_followed.emplace_back(&source,
+                            source.PropertyChanged().Subscribe([this, src = &source](std::string_view name)
+                                                               { OnPropertyChanged(src, name); }));
 }
 
 void Bindings::OnPropertyChanged(const Vt::Lib::INotifyPropertyChanged* source, std::string_view name)
 {
     if (!m_loaded)
         return;
-    for (std::size_t i = 0; i < m_entries.size() && m_loaded; ++i) {
+    for (std::size_t i = 0; i < m_entries.size() && m_loaded; ++i)
+    {
         Entry& entry = m_entries[i];
         if (entry.source == source && (name.empty() || name == entry.property))
             Evaluate(entry);
@@ -96,7 +98,8 @@ void Bindings::OnPropertyChanged(const Vt::Lib::INotifyPropertyChanged* source, 
 
 bool Bindings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view) {
+    if (watched == m_view)
+    {
         if (event->type() == QEvent::Show)
             Load();
         else if (event->type() == QEvent::Hide)

@@ -25,7 +25,8 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Bindings : public QObject
 {
@@ -46,10 +47,12 @@ public:
                 std::function<void()> update, Target* target, Signal signal, std::function<void()> writeBack)
     {
         const std::size_t index = Add(&source, property, std::move(update));
-        connect(target, signal, this, [this, index, writeBack = std::move(writeBack)] {
-            if (m_loaded && !m_entries[index].updating)
-                writeBack();
-        });
+        connect(target, signal, this,
+                [this, index, writeBack = std::move(writeBack)]
+                {
+                    if (m_loaded && !m_entries[index].updating)
+                        writeBack();
+                });
     }
 
     void Load();

@@ -1,10 +1,12 @@
 #include "vt/controls/ButtonMode.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 bool ButtonModeRules::OnPress(ButtonMode mode, bool state)
 {
-    switch (mode) {
+    switch (mode)
+    {
     case ButtonMode::Intelligent:
     case ButtonMode::Latching:
         return !state;
@@ -20,7 +22,8 @@ bool ButtonModeRules::OnPress(ButtonMode mode, bool state)
 
 bool ButtonModeRules::OnRelease(ButtonMode mode, bool state, std::uint32_t heldMs)
 {
-    switch (mode) {
+    switch (mode)
+    {
     case ButtonMode::Intelligent:
         return heldMs >= cHoldDelayMs ? false : state;
     case ButtonMode::Latching:
@@ -37,7 +40,8 @@ bool ButtonModeRules::OnRelease(ButtonMode mode, bool state, std::uint32_t heldM
 
 bool ButtonModeRules::OnModeSet(ButtonMode mode, bool state)
 {
-    switch (mode) {
+    switch (mode)
+    {
     case ButtonMode::Intelligent:
     case ButtonMode::Momentary:
     case ButtonMode::AlwaysOff:

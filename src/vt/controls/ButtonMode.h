@@ -3,7 +3,8 @@
 // and when the mode is chosen. Values outside the six leave the state as it is.
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 enum class ButtonMode : std::int32_t
 {

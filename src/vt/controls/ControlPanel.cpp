@@ -11,20 +11,19 @@
 
 #include <cmath>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 constexpr double cCornerRadius = 4.0;
 
 } // namespace
 
 ControlPanel::ControlPanel(QWidget* parent)
-    : QWidget(parent),
-      m_topRow(new QWidget(this)),
-      m_topRowLayout(new QGridLayout(m_topRow)),
-      m_buttonPanel(new QWidget(m_topRow)),
-      m_buttonLayout(new QHBoxLayout(m_buttonPanel)),
+    : QWidget(parent), m_topRow(new QWidget(this)), m_topRowLayout(new QGridLayout(m_topRow)),
+      m_buttonPanel(new QWidget(m_topRow)), m_buttonLayout(new QHBoxLayout(m_buttonPanel)),
       m_layout(new QVBoxLayout(this))
 {
     const Theme& theme = Theme::Application();
@@ -70,12 +69,15 @@ void ControlPanel::SetContent(QWidget* content)
     m_content = content;
     // The content takes the place of the stretch below the header.
     delete m_layout->takeAt(1);
-    if (m_content != nullptr) {
+    if (m_content != nullptr)
+    {
         auto* holder = new QVBoxLayout;
         holder->setContentsMargins(8, 6, 8, 8);
         holder->addWidget(m_content);
         m_layout->addLayout(holder, 1);
-    } else {
+    }
+    else
+    {
         m_layout->addStretch(1);
     }
 }
@@ -120,9 +122,12 @@ void ControlPanel::UpdateCaption()
 {
     delete m_captionView;
     m_captionView = nullptr;
-    if (m_captionTemplate) {
+    if (m_captionTemplate)
+    {
         m_captionView = m_captionTemplate(m_caption, m_topRow);
-    } else {
+    }
+    else
+    {
         auto* label = new QLabel(m_caption.toString(), m_topRow);
         QFont font = label->font();
         font.setPixelSize(13);
@@ -133,7 +138,8 @@ void ControlPanel::UpdateCaption()
         label->setPalette(palette);
         m_captionView = label;
     }
-    if (m_captionView != nullptr) {
+    if (m_captionView != nullptr)
+    {
         m_captionView->setObjectName(QStringLiteral("caption"));
         m_topRowLayout->addWidget(m_captionView, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -158,7 +164,8 @@ void ControlPanel::paintEvent(QPaintEvent*)
     painter.fillRect(header, theme.Brush(QStringLiteral("brushPanelHeader")));
     painter.restore();
     painter.setPen(QPen(m_headerBorderBrush, 1.0));
-    painter.drawLine(QPointF(frame.left(), header.bottom() + 0.5), QPointF(frame.right(), header.bottom() + 0.5));
+    painter.drawLine(QPointF(frame.left(), header.bottom() + 0.5),
+                     QPointF(frame.right(), header.bottom() + 0.5));
 
     painter.setPen(QPen(theme.Brush(QStringLiteral("brushBorders")), 1.0));
     painter.setBrush(Qt::NoBrush);

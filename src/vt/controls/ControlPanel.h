@@ -14,7 +14,8 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class ControlPanel : public QWidget
 {

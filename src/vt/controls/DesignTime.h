@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class DesignTime
 {

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 constexpr double cRadiansPerDegree = std::numbers::pi / 180.0;
 
@@ -110,7 +112,8 @@ double Dial::GetAngle(const QPointF& point) const
 void Dial::SetPosition(double angle)
 {
     angle = DialMath::ConstrainAngle(angle, m_value, m_minimum, m_maximum);
-    if (angle != m_value) {
+    if (angle != m_value)
+    {
         SetValue(angle);
         emit PropertyChanged(QStringLiteral("Value"));
     }
@@ -137,8 +140,10 @@ bool Dial::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_knob)
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Paint: {
+    switch (event->type())
+    {
+    case QEvent::Paint:
+    {
         QPainter painter(m_knob);
         PaintKnob(painter);
         return true;
@@ -179,7 +184,8 @@ void Dial::resizeEvent(QResizeEvent* event)
 void Dial::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::EnabledChange)
+    {
         if (!isEnabled())
             EndDrag();
         UpdateVisualState();
@@ -217,7 +223,8 @@ void Dial::PaintKnob(QPainter& painter) const
                Qt::FlatCap);
     painter.setPen(track);
     painter.drawArc(arcRect, Sixteenths(ArcAngle(low)), Sixteenths(-(high - low)));
-    if (m_value > m_minimum) {
+    if (m_value > m_minimum)
+    {
         QPen lit(m_foreground, trackWidth, Qt::SolidLine, Qt::FlatCap);
         painter.setPen(lit);
         painter.drawArc(arcRect, Sixteenths(ArcAngle(m_minimum)), Sixteenths(-(m_value - m_minimum)));
@@ -247,7 +254,8 @@ void Dial::PaintKnob(QPainter& painter) const
     painter.setPen(QPen(QColor(0xf2, 0xf4, 0xf6), pointerWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + direction * (bodyRadius * 0.30), centre + direction * (bodyRadius * 0.86));
 
-    if (m_disabledState) {
+    if (m_disabledState)
+    {
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_veilBrush);
         painter.drawEllipse(centre, radius, radius);

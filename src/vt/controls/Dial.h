@@ -14,7 +14,8 @@
 
 class QPainter;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Dial : public QWidget
 {

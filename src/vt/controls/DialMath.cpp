@@ -4,7 +4,8 @@
 #include <limits>
 #include <numbers>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 double DialMath::GetAngle(double x, double y, double width, double height)
 {

@@ -7,7 +7,8 @@
 // knob's own frame): zero/360, then 90, 180 and 270 a quarter turn further each.
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class DialMath
 {

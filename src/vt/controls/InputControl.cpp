@@ -11,7 +11,8 @@
 
 #include <cmath>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 const PotControl::FormatterPtr& InputControl::DefaultFormatter()
 {
@@ -21,11 +22,8 @@ const PotControl::FormatterPtr& InputControl::DefaultFormatter()
 }
 
 InputControl::InputControl(QWidget* parent)
-    : QWidget(parent),
-      m_pot(new PotControl(this)),
-      m_combo(new QComboBox(this)),
-      m_grid(new QGridLayout(this)),
-      m_potFormatter(DefaultFormatter()),
+    : QWidget(parent), m_pot(new PotControl(this)), m_combo(new QComboBox(this)),
+      m_grid(new QGridLayout(this)), m_potFormatter(DefaultFormatter()),
       // The theme's text colour: the controls stand on a dark face.
       m_foreground(Theme::Application().Brush(QStringLiteral("brushTextNormal"))),
       OnValueChanged(m_pot->OnValueChanged)
@@ -151,7 +149,8 @@ void InputControl::Build()
     m_pot->SetDialBrush(m_dialBrush);
     m_pot->SetForeground(m_foreground);
 
-    if (m_orientation == Qt::Vertical) {
+    if (m_orientation == Qt::Vertical)
+    {
         // The mode selector to the left of the pot.
         auto* column = new QVBoxLayout;
         column->setContentsMargins(0, 8, 0, 0);
@@ -159,7 +158,9 @@ void InputControl::Build()
         column->addStretch(1);
         m_grid->addLayout(column, 0, 0);
         m_grid->addWidget(m_pot, 0, 1);
-    } else {
+    }
+    else
+    {
         // The mode selector above the pot.
         m_grid->setVerticalSpacing(10);
         m_grid->addWidget(m_combo, 0, 0, Qt::AlignHCenter);

@@ -15,7 +15,8 @@
 class QComboBox;
 class QGridLayout;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class InputControl : public QWidget
 {

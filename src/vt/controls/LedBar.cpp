@@ -9,9 +9,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 const char* const cNotImplemented = "LedBar: only the vertical bar is implemented";
 
@@ -33,7 +35,7 @@ LedBar::LedBar(QWidget* parent) : QWidget(parent)
 OnOffIndicator* LedBar::Led(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_leds.size()) ? m_leds[static_cast<std::size_t>(index)]
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 void LedBar::SetThresholds(std::vector<std::uint32_t> thresholds)

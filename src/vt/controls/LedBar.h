@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class OnOffIndicator;
 

@@ -18,9 +18,11 @@
 #include <exception>
 #include <limits>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int cTrackHeight = 14;
 constexpr int cThumbWidth = 9;
@@ -58,7 +60,8 @@ protected:
 
 const MicroSlider::FormatterPtr& MicroSlider::DefaultFormatter()
 {
-    static const FormatterPtr s_defaultFormatter = std::make_shared<Vt::Common::IndexFormatter>(-7, 7, 0, "D");
+    static const FormatterPtr s_defaultFormatter =
+        std::make_shared<Vt::Common::IndexFormatter>(-7, 7, 0, "D");
     return s_defaultFormatter;
 }
 
@@ -76,8 +79,10 @@ MicroSlider::MicroSlider(QWidget* parent) : QWidget(parent), m_formatter(Default
     const Theme& theme = Theme::Application();
     QPalette palette = text->palette();
     palette.setBrush(QPalette::Active, QPalette::WindowText, theme.Brush(QStringLiteral("brushTextNormal")));
-    palette.setBrush(QPalette::Inactive, QPalette::WindowText, theme.Brush(QStringLiteral("brushTextNormal")));
-    palette.setBrush(QPalette::Disabled, QPalette::WindowText, theme.Brush(QStringLiteral("brushTextDisabled")));
+    palette.setBrush(QPalette::Inactive, QPalette::WindowText,
+                     theme.Brush(QStringLiteral("brushTextNormal")));
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText,
+                     theme.Brush(QStringLiteral("brushTextDisabled")));
     text->setPalette(palette);
 
     auto* layout = new QVBoxLayout(this);
@@ -139,9 +144,12 @@ void MicroSlider::SetHasText(bool hasText)
 
 QString MicroSlider::FormatValue() const
 {
-    try {
+    try
+    {
         return QString::fromStdString(m_formatter->Format(m_value));
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return {};
     }
 }
@@ -150,10 +158,13 @@ void MicroSlider::ShowText(bool show)
 {
     if (!m_text)
         return;
-    if (show) {
+    if (show)
+    {
         m_text->show();
         m_text->setText(FormatValue());
-    } else {
+    }
+    else
+    {
         m_text->hide();
     }
 }
@@ -193,7 +204,8 @@ void MicroSlider::OnSizeChanged()
 
 void MicroSlider::Repaint()
 {
-    if (m_thumb) {
+    if (m_thumb)
+    {
         const double left = std::max(1.0, (static_cast<double>(m_value) - m_minValue) * m_unit - 1.0);
         m_thumb->move(static_cast<int>(std::lround(left)), 0);
     }
@@ -209,7 +221,8 @@ void MicroSlider::resizeEvent(QResizeEvent* event)
 void MicroSlider::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::EnabledChange)
+    {
         if (!isEnabled())
             EndDrag();
         update();
@@ -218,9 +231,10 @@ void MicroSlider::changeEvent(QEvent* event)
 
 void MicroSlider::mousePressEvent(QMouseEvent* event)
 {
-    const bool mouse = event->pointingDevice() == nullptr
-                       || event->pointingDevice()->type() == QInputDevice::DeviceType::Mouse;
-    if (!mouse || event->button() == Qt::LeftButton) {
+    const bool mouse = event->pointingDevice() == nullptr ||
+                       event->pointingDevice()->type() == QInputDevice::DeviceType::Mouse;
+    if (!mouse || event->button() == Qt::LeftButton)
+    {
         m_hasCapture = true;
         event->accept();
         return;
@@ -234,8 +248,9 @@ void MicroSlider::mouseMoveEvent(QMouseEvent* event)
     if (!m_hasCapture || m_unit == 0.0)
         return;
     const double steps = std::trunc((event->position().x() - ThumbWidth() / 2.0) / m_unit);
-    const double value = std::clamp(steps + m_minValue, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                    static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    const double value =
+        std::clamp(steps + m_minValue, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     SetValue(static_cast<std::int32_t>(value), true);
 }
 
@@ -257,7 +272,8 @@ void MicroSlider::wheelEvent(QWheelEvent* event)
 {
     // A wheel event without vertical movement (the start or end of a touchpad scroll, a
     // sideways tilt) is no step.
-    if (m_hasCapture || event->angleDelta().y() == 0) {
+    if (m_hasCapture || event->angleDelta().y() == 0)
+    {
         event->ignore();
         return;
     }
@@ -298,7 +314,8 @@ void MicroSlider::paintEvent(QPaintEvent*)
     const double origin = std::clamp(0.0, static_cast<double>(m_minValue), static_cast<double>(m_maxValue));
     const double x0 = xOf(origin);
     const double x1 = xOf(m_value);
-    if (m_unit > 0.0) {
+    if (m_unit > 0.0)
+    {
         QColor lit = theme.Color(QStringLiteral("brushAccent"));
         if (!isEnabled())
             lit = lit.darker(220);

@@ -17,7 +17,8 @@
 
 class QLabel;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class MicroSlider : public QWidget
 {

@@ -14,22 +14,24 @@
 
 #include <algorithm>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int cLedSize = 7;
 constexpr int cLedMargin = 4;
 
 } // namespace
 
-MultimodeButton::MultimodeButton(QWidget* parent) : MultimodeButton(QString(), parent) {}
+MultimodeButton::MultimodeButton(QWidget* parent) : MultimodeButton(QString(), parent)
+{
+}
 
 MultimodeButton::MultimodeButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent),
-      m_ledPart(new Shape(this)),
-      m_ownTimers(std::make_unique<Platform::QtUi::QtUiTimerFactory>()),
-      m_timers(m_ownTimers.get()),
+    : QPushButton(text, parent), m_ledPart(new Shape(this)),
+      m_ownTimers(std::make_unique<Platform::QtUi::QtUiTimerFactory>()), m_timers(m_ownTimers.get()),
       m_tickCount(&Platform::Clock::TickCount)
 {
     const Theme& theme = Theme::Application();
@@ -63,7 +65,8 @@ void MultimodeButton::SetState(bool state)
         return;
     m_state = state;
     OnChanged.Raise(m_id, m_state);
-    if (m_timer) {
+    if (m_timer)
+    {
         if (m_state)
             m_timer->Start();
         else
@@ -97,14 +100,18 @@ void MultimodeButton::SetIsRepeatingProperty(bool isRepeating)
 
 void MultimodeButton::SetIsRepeating(bool isRepeating)
 {
-    if (isRepeating) {
-        if (!m_timer) {
+    if (isRepeating)
+    {
+        if (!m_timer)
+        {
             m_timer = m_timers->CreateTimer();
             m_timer->SetInterval(cRepeatPeriodMs);
         }
         // Not started here: the next change to on starts it.
         m_timer->SetTick([this] { TimerTick(); });
-    } else if (m_timer) {
+    }
+    else if (m_timer)
+    {
         m_timer->Stop();
         m_timer->SetTick(nullptr);
         m_timer.reset();
@@ -136,11 +143,14 @@ void MultimodeButton::SetLedStrokeThickness(double thickness)
 
 void MultimodeButton::ApplyLedBrushes()
 {
-    if (auto* shape = qobject_cast<Shape*>(m_led)) {
+    if (auto* shape = qobject_cast<Shape*>(m_led))
+    {
         shape->SetFill(m_ledBrush);
         shape->SetStroke(m_ledStrokeBrush);
         shape->SetStrokeThickness(m_ledStrokeThickness);
-    } else if (auto* text = qobject_cast<QLabel*>(m_led)) {
+    }
+    else if (auto* text = qobject_cast<QLabel*>(m_led))
+    {
         QPalette palette = text->palette();
         palette.setBrush(QPalette::WindowText, m_ledStrokeBrush);
         text->setPalette(palette);
@@ -150,7 +160,8 @@ void MultimodeButton::ApplyLedBrushes()
 void MultimodeButton::OnLoaded()
 {
     m_led = Utils::FindChild(this, QStringLiteral("PART_Led"));
-    if (m_led != nullptr) {
+    if (m_led != nullptr)
+    {
         m_led->setVisible(m_ledState);
         ApplyLedBrushes();
     }
@@ -163,7 +174,8 @@ void MultimodeButton::OnLoaded()
 
 void MultimodeButton::OnUnloaded()
 {
-    if (m_timer) {
+    if (m_timer)
+    {
         m_timer->Stop();
         m_timer->SetTick(nullptr);
     }
@@ -176,11 +188,14 @@ void MultimodeButton::OnUnloaded()
 void MultimodeButton::OnInput(bool press)
 {
     bool state = m_state;
-    if (press) {
+    if (press)
+    {
         if (m_mode == ButtonMode::Intelligent)
             m_tickLastPress = m_tickCount();
         state = ButtonModeRules::OnPress(m_mode, m_state);
-    } else {
+    }
+    else
+    {
         const std::uint32_t held = m_tickCount() - m_tickLastPress;
         state = ButtonModeRules::OnRelease(m_mode, m_state, held);
     }
@@ -228,19 +243,24 @@ void MultimodeButton::paintEvent(QPaintEvent*)
     constexpr double radius = 3.0;
 
     QColor top, bottom;
-    if (m_state) {
+    if (m_state)
+    {
         const QColor lit = theme.Color(QStringLiteral("brushButtonOn"));
         top = lit.lighter(118);
         bottom = lit.darker(112);
-    } else {
+    }
+    else
+    {
         top = QColor(0x45, 0x4a, 0x52);
         bottom = QColor(0x31, 0x35, 0x3b);
     }
-    if (isDown()) {
+    if (isDown())
+    {
         top = top.darker(118);
         bottom = bottom.darker(108);
     }
-    if (!isEnabled()) {
+    if (!isEnabled())
+    {
         top = top.darker(140);
         bottom = bottom.darker(140);
     }
@@ -252,11 +272,14 @@ void MultimodeButton::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(face, radius, radius);
 
     // A faint top highlight gives the face its edge.
-    if (!isDown()) {
+    if (!isDown())
+    {
         painter.setPen(QPen(QColor(255, 255, 255, m_state ? 60 : 28), 1.0));
-        painter.drawLine(QPointF(face.left() + radius, face.top() + 1.0), QPointF(face.right() - radius, face.top() + 1.0));
+        painter.drawLine(QPointF(face.left() + radius, face.top() + 1.0),
+                         QPointF(face.right() - radius, face.top() + 1.0));
     }
-    if (hasFocus()) {
+    if (hasFocus())
+    {
         painter.setPen(QPen(theme.Color(QStringLiteral("brushAccent")), 1.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.0, radius - 1.0);

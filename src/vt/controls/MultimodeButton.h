@@ -18,7 +18,8 @@
 #include <functional>
 #include <memory>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class MultimodeButton : public QPushButton
 {
@@ -98,7 +99,7 @@ private:
     double m_ledStrokeThickness = 1.0;
     std::uint32_t m_tickLastPress = 0;
 
-    QWidget* m_ledPart;   // the template's LED element
+    QWidget* m_ledPart;       // the template's LED element
     QWidget* m_led = nullptr; // found when loaded
     std::unique_ptr<Platform::UiTimerFactory> m_ownTimers;
     Platform::UiTimerFactory* m_timers;

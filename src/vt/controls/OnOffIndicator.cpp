@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 // The default content of a part: a lamp with softly rounded corners and a faint top light.
 class Lamp : public QWidget
@@ -97,8 +99,8 @@ void OnOffIndicator::SetOffColour(const QColor& colour)
     ApplyTemplate();
 }
 
-QWidget* OnOffIndicator::MakePart(const char* name, QWidget* content,
-                                  const ContentTemplate& contentTemplate, bool on)
+QWidget* OnOffIndicator::MakePart(const char* name, QWidget* content, const ContentTemplate& contentTemplate,
+                                  bool on)
 {
     auto* part = new QWidget(this);
     part->setObjectName(QString::fromLatin1(name));

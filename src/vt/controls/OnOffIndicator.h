@@ -11,7 +11,8 @@
 
 #include <functional>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class OnOffIndicator : public QWidget
 {
@@ -59,8 +60,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* MakePart(const char* name, QWidget* content, const ContentTemplate& contentTemplate,
-                      bool on);
+    QWidget* MakePart(const char* name, QWidget* content, const ContentTemplate& contentTemplate, bool on);
     void UpdateUi();
 
     QPointer<QWidget> m_contentOff;

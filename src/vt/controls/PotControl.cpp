@@ -18,9 +18,11 @@
 #include <algorithm>
 #include <exception>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 QFont PixelFont(const QFont& base, double pixels)
 {
@@ -35,7 +37,8 @@ void SetTextColour(QWidget* widget, const QBrush& brush)
         return;
     const QBrush disabled = Theme::Application().Brush(QStringLiteral("brushTextDisabled"));
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text}) {
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+    {
         palette.setBrush(QPalette::Active, role, brush);
         palette.setBrush(QPalette::Inactive, role, brush);
         palette.setBrush(QPalette::Disabled, role, disabled);
@@ -58,7 +61,8 @@ QString TrimPercent(const QString& text)
 
 const PotControl::FormatterPtr& PotControl::DefaultFormatter()
 {
-    static const FormatterPtr s_defaultFormatter = std::make_shared<Vt::Common::PercentFormatter>(0, 1, "0 %");
+    static const FormatterPtr s_defaultFormatter =
+        std::make_shared<Vt::Common::PercentFormatter>(0, 1, "0 %");
     return s_defaultFormatter;
 }
 
@@ -74,7 +78,8 @@ PotControl::PotControl(QWidget* parent) : QWidget(parent), m_formatter(DefaultFo
     root->addWidget(panel);
     auto* dial = new Dial(panel);
     dial->setObjectName(QString::fromLatin1(PART_Dial));
-    for (const char* name : {PART_MinimumText, PART_MaximumText, PART_UnitText, PART_ValueText}) {
+    for (const char* name : {PART_MinimumText, PART_MaximumText, PART_UnitText, PART_ValueText})
+    {
         auto* label = new QLabel(panel);
         label->setObjectName(QString::fromLatin1(name));
     }
@@ -179,7 +184,8 @@ void PotControl::OnApplyTemplate()
     if (m_ready)
         return;
     m_dial = Utils::FindChild<Dial>(this, QString::fromLatin1(PART_Dial));
-    if (!m_dial) {
+    if (!m_dial)
+    {
         qWarning("PotControl: the template has no %s", PART_Dial);
         return;
     }
@@ -193,35 +199,45 @@ void PotControl::OnApplyTemplate()
 
     m_minimumTextBlock = Utils::FindChild<QLabel>(this, QString::fromLatin1(PART_MinimumText));
     m_maximumTextBlock = Utils::FindChild<QLabel>(this, QString::fromLatin1(PART_MaximumText));
-    for (QPointer<QLabel>* block : {&m_minimumTextBlock, &m_maximumTextBlock}) {
+    for (QPointer<QLabel>* block : {&m_minimumTextBlock, &m_maximumTextBlock})
+    {
         if (!*block)
             continue;
-        if (m_showMinMax) {
+        if (m_showMinMax)
+        {
             (*block)->setFont(PixelFont(font(), m_dialFontSize));
-        } else {
+        }
+        else
+        {
             delete block->data();
             *block = nullptr;
         }
     }
 
     QLabel* unit = Utils::FindChild<QLabel>(this, QString::fromLatin1(PART_UnitText));
-    if (unit != nullptr) {
-        if (!m_unitText.isEmpty()) {
+    if (unit != nullptr)
+    {
+        if (!m_unitText.isEmpty())
+        {
             unit->setFont(PixelFont(font(), m_dialFontSize));
             unit->setText(m_unitText);
-        } else {
+        }
+        else
+        {
             delete unit;
             unit = nullptr;
         }
     }
 
     m_valueEdit = Utils::FindChild<QLineEdit>(this, QString::fromLatin1(PART_ValueEdit));
-    if (m_valueEdit) {
+    if (m_valueEdit)
+    {
         m_valueEdit->setFont(PixelFont(font(), m_dialFontSize + 1.0));
         m_valueEdit->installEventFilter(this);
     }
     m_valueText = Utils::FindChild<QLabel>(this, QString::fromLatin1(PART_ValueText));
-    if (m_valueText) {
+    if (m_valueText)
+    {
         m_valueText->setFont(PixelFont(font(), m_dialFontSize + 1.0));
         m_valueText->setAlignment(Qt::AlignCenter);
     }
@@ -245,14 +261,16 @@ void PotControl::Layout(QLabel* unit)
     grid->setVerticalSpacing(1);
     QWidget* separator = Utils::FindChild(this, QString::fromLatin1(PART_SeparatorH));
 
-    if (m_orientation == Qt::Vertical) {
+    if (m_orientation == Qt::Vertical)
+    {
         // Dial at the left, the value and the unit beside it.
         grid->addWidget(m_dial, 0, 1, 2, 1, Qt::AlignCenter);
         if (m_minimumTextBlock)
             grid->addWidget(m_minimumTextBlock, 0, 0, 2, 1, Qt::AlignRight | Qt::AlignBottom);
         if (m_maximumTextBlock)
             grid->addWidget(m_maximumTextBlock, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
-        if (separator != nullptr) {
+        if (separator != nullptr)
+        {
             separator->setMinimumWidth(10);
             grid->addWidget(separator, 0, 3, 2, 1);
         }
@@ -293,7 +311,8 @@ void PotControl::ApplyTextColours()
     SetTextColour(m_minimumTextBlock, dim);
     SetTextColour(m_maximumTextBlock, dim);
     SetTextColour(m_valueText, m_foreground);
-    if (m_valueEdit) {
+    if (m_valueEdit)
+    {
         m_valueEdit->setStyleSheet(
             QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 2px;"
                            " padding: 0px 1px; selection-background-color: %4; }"
@@ -318,7 +337,8 @@ double PotControl::AngleOf(std::int32_t index) const
 
 void PotControl::OnDialRotated(const QString& propertyName)
 {
-    if (propertyName.isNull()) {
+    if (propertyName.isNull())
+    {
         // The drag has ended: settle the knob exactly on the index's position.
         if (!Dragging())
             m_dial->SetValue(AngleOf(m_rawValue));
@@ -334,9 +354,12 @@ QString PotControl::FormatIndex(std::int32_t index) const
 {
     // An index pushed by a view model may lie outside the formatter's range, and some
     // formatters cannot print such an index: show nothing rather than fail.
-    try {
+    try
+    {
         return QString::fromStdString(m_formatter->Format(index));
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return {};
     }
 }
@@ -381,14 +404,18 @@ void PotControl::CommitTypedValue()
 {
     if (!m_valueEdit)
         return;
-    try {
+    try
+    {
         const QString text = TrimPercent(m_valueEdit->text());
         const std::int32_t index = m_formatter->Parse(text.toStdString());
-        if (UpdateDial(index)) {
+        if (UpdateDial(index))
+        {
             OnValueChanged.Raise(m_id, index);
             return;
         }
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         // Text that is no value leaves the index as it is.
     }
     UpdateValueText();
@@ -398,8 +425,10 @@ bool PotControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_valueEdit)
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
+    switch (event->type())
+    {
+    case QEvent::KeyPress:
+    {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;

@@ -27,7 +27,8 @@
 class QLabel;
 class QLineEdit;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Dial;
 

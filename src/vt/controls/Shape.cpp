@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 Shape::Shape(QWidget* parent) : QWidget(parent)
 {
@@ -41,12 +42,16 @@ void Shape::paintEvent(QPaintEvent*)
     const double inset = stroked ? m_strokeThickness / 2.0 : 0.0;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     QPainterPath path;
-    if (m_path.isEmpty()) {
+    if (m_path.isEmpty())
+    {
         path.addEllipse(box);
-    } else {
+    }
+    else
+    {
         const QRectF bounds = m_path.boundingRect();
         QTransform fit;
-        if (bounds.width() > 0 && bounds.height() > 0) {
+        if (bounds.width() > 0 && bounds.height() > 0)
+        {
             fit.translate(box.left(), box.top());
             fit.scale(box.width() / bounds.width(), box.height() / bounds.height());
             fit.translate(-bounds.left(), -bounds.top());

@@ -5,7 +5,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Shape : public QWidget
 {

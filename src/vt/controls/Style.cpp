@@ -4,9 +4,12 @@
 #include <QMetaProperty>
 #include <QObject>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-Style::Style(std::initializer_list<Setter> setters) : m_setters(setters) {}
+Style::Style(std::initializer_list<Setter> setters) : m_setters(setters)
+{
+}
 
 Style& Style::Set(const QByteArray& property, const QVariant& value)
 {
@@ -17,9 +20,11 @@ Style& Style::Set(const QByteArray& property, const QVariant& value)
 void Style::ApplyTo(QObject& target) const
 {
     const QMetaObject* meta = target.metaObject();
-    for (const auto& [name, value] : m_setters) {
+    for (const auto& [name, value] : m_setters)
+    {
         const int index = meta->indexOfProperty(name.constData());
-        if (index < 0) {
+        if (index < 0)
+        {
             qWarning("Style: %s has no property %s", meta->className(), name.constData());
             continue;
         }

@@ -11,7 +11,8 @@
 
 class QObject;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Style
 {

@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QStyleFactory>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 void AddBrush(Theme& theme, const char* key, const QColor& color)
 {
@@ -77,7 +79,8 @@ void FillDarkTheme(Theme& t)
     QFont compact;
     compact.setPixelSize(11);
     t.Set(QStringLiteral("comboBoxCompactStyle"),
-          QVariant::fromValue(Vt::Controls::Style{{"minimumHeight", 22}, {"maximumHeight", 22}, {"font", compact}}));
+          QVariant::fromValue(
+              Vt::Controls::Style{{"minimumHeight", 22}, {"maximumHeight", 22}, {"font", compact}}));
     t.Set(QStringLiteral("textBoxCompactStyle"),
           QVariant::fromValue(Vt::Controls::Style{
               {"minimumHeight", 22},
@@ -92,11 +95,14 @@ void FillDarkTheme(Theme& t)
 
 } // namespace
 
-Theme::Theme(const Theme* fallback) : m_fallback(fallback) {}
+Theme::Theme(const Theme* fallback) : m_fallback(fallback)
+{
+}
 
 Theme& Theme::Application()
 {
-    static Theme s_theme = [] {
+    static Theme s_theme = []
+    {
         Theme theme;
         FillDarkTheme(theme);
         return theme;

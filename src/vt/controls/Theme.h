@@ -13,7 +13,8 @@
 
 class QApplication;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Theme
 {

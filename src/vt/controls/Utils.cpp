@@ -1,12 +1,14 @@
 #include "vt/controls/Utils.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 QWidget* Utils::FindChild(const QWidget* parent, const QString& name)
 {
     if (parent == nullptr)
         return nullptr;
-    for (QObject* object : parent->children()) {
+    for (QObject* object : parent->children())
+    {
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr)
             continue;

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Utils
 {

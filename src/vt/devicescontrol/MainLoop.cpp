@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace Vt::DevicesControl {
+namespace Vt::DevicesControl
+{
 
 MainLoop::MainLoop(Platform::UiTimerFactory& timers, TickSource tickSource, Update update, Refresh refresh)
     : m_timer(timers.CreateTimer()), m_tickSource(std::move(tickSource)), m_update(std::move(update)),
@@ -29,7 +30,8 @@ void MainLoop::OnTimer()
     const std::uint32_t now = m_tickSource();
     if (m_update)
         m_update();
-    if (static_cast<std::uint32_t>(now - m_lastPollMs) > cPollPeriodMs) {
+    if (static_cast<std::uint32_t>(now - m_lastPollMs) > cPollPeriodMs)
+    {
         m_lastPollMs = now;
         if (m_refresh)
             Platform::UnhandledException::Observe(m_refresh(now));

@@ -11,7 +11,8 @@
 #include <functional>
 #include <memory>
 
-namespace Vt::DevicesControl {
+namespace Vt::DevicesControl
+{
 
 class MainLoop
 {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace Vt::DevicesControl {
+namespace Vt::DevicesControl
+{
 
 struct PageClock
 {

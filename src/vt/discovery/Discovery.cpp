@@ -9,7 +9,8 @@
 
 #include <stdexcept>
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 Lib::AppSettings::ISetter* Discovery::s_settingsSetter = nullptr;
 std::shared_ptr<ViewModels::IDiscoveryVm> Discovery::s_viewModel;
@@ -20,14 +21,17 @@ void Discovery::Initialise(Lib::AppSettings::ISetter& settingsSetter)
     DiscoverySettings::Initialise(settingsSetter);
 }
 
-Lib::Task<std::shared_ptr<ViewModels::IDiscoveryVm>> Discovery::CreateViewModel(
-    std::shared_ptr<Network::SaeaPool> saeaPool, std::shared_ptr<Products::IProductManager> productManager,
-    std::shared_ptr<Common::Models::ILocalStorage> localStorage)
+Lib::Task<std::shared_ptr<ViewModels::IDiscoveryVm>>
+Discovery::CreateViewModel(std::shared_ptr<Network::SaeaPool> saeaPool,
+                           std::shared_ptr<Products::IProductManager> productManager,
+                           std::shared_ptr<Common::Models::ILocalStorage> localStorage)
 {
-    if (s_viewModel) {
+    if (s_viewModel)
+    {
         co_return s_viewModel;
     }
-    if (!s_settingsSetter) {
+    if (!s_settingsSetter)
+    {
         throw std::logic_error("Discovery::Initialise must run before CreateViewModel");
     }
     auto file = co_await localStorage->GetOrCreateFile("Discovery", ".dat");
@@ -36,8 +40,8 @@ Lib::Task<std::shared_ptr<ViewModels::IDiscoveryVm>> Discovery::CreateViewModel(
     co_await detector->Initialise();
     auto manager = std::make_shared<Impl::DiscoveryManager>(detector, saeaPool);
     auto staticIpListVm = std::make_shared<ViewModels::Impl::StaticIpListVm>(detector, *s_settingsSetter);
-    s_viewModel = std::make_shared<ViewModels::Impl::DiscoveryVm>(manager, std::move(productManager), detector,
-                                                                   staticIpListVm, *s_settingsSetter);
+    s_viewModel = std::make_shared<ViewModels::Impl::DiscoveryVm>(
+        manager, std::move(productManager), detector, staticIpListVm, *s_settingsSetter);
     co_return s_viewModel;
 }
 

@@ -9,11 +9,13 @@
 
 #include <memory>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 class SaeaPool;
 }
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 class Discovery
 {
@@ -27,9 +29,10 @@ public:
     // The process's discovery view model, made on the first call (later calls return it). The
     // static list is restored from "Discovery.dat" first; a file that cannot be opened or created
     // fails the task.
-    static Lib::Task<std::shared_ptr<ViewModels::IDiscoveryVm>> CreateViewModel(
-        std::shared_ptr<Network::SaeaPool> saeaPool, std::shared_ptr<Products::IProductManager> productManager,
-        std::shared_ptr<Common::Models::ILocalStorage> localStorage);
+    static Lib::Task<std::shared_ptr<ViewModels::IDiscoveryVm>>
+    CreateViewModel(std::shared_ptr<Network::SaeaPool> saeaPool,
+                    std::shared_ptr<Products::IProductManager> productManager,
+                    std::shared_ptr<Common::Models::ILocalStorage> localStorage);
 
     // Tests only: forgets the view model and the setter.
     static void ResetForTesting();

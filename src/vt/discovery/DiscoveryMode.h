@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 // Which device finder runs.
 enum class DiscoveryMode : std::int32_t

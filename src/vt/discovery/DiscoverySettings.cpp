@@ -1,6 +1,7 @@
 #include "vt/discovery/DiscoverySettings.h"
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 void DiscoverySettings::Initialise(Lib::AppSettings::ISetter& setter)
 {

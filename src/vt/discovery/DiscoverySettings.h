@@ -5,7 +5,8 @@
 #include "vt/discovery/DiscoveryMode.h"
 #include "vt/lib/AppSettings.h"
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 class DiscoverySettings
 {

@@ -13,7 +13,8 @@
 #include <set>
 #include <string>
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 class IDeviceDetector : public Lib::IRefreshable
 {

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 class IDeviceFinder : public Lib::IRefreshable
 {

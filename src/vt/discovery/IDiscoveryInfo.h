@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 class IDiscoveryInfo
 {

@@ -1,7 +1,8 @@
 #pragma once
 #include "vt/lib/IRefreshable.h"
 
-namespace Vt::Discovery {
+namespace Vt::Discovery
+{
 
 // Runs discovery while a page shows the device list; Refresh drives its periodic work.
 class IDiscoveryManager : public Lib::IRefreshable

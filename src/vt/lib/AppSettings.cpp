@@ -5,9 +5,11 @@
 
 #include <mutex>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace Detail {
+namespace Detail
+{
 
 void ThrowSettingError(std::string_view key)
 {
@@ -16,7 +18,8 @@ void ThrowSettingError(std::string_view key)
 
 } // namespace Detail
 
-namespace {
+namespace
+{
 
 struct Globals
 {
@@ -44,10 +47,13 @@ AppSettings::ISetter& AppSettings::Store()
 {
     Globals& g = TheGlobals();
     std::lock_guard lock(g.mutex);
-    if (!g.settings) {
-        if (!g.container) {
+    if (!g.settings)
+    {
+        if (!g.container)
+        {
             g.container = std::make_shared<Platform::JsonSettingsFile>(
-                Platform::JsonSettingsFile::DefaultPath(), [](const std::string& line) { Logger::Log(line); });
+                Platform::JsonSettingsFile::DefaultPath(),
+                [](const std::string& line) { Logger::Log(line); });
         }
         g.settings = std::make_unique<ISetter>(g.container, OnChanged());
     }

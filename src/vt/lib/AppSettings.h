@@ -21,20 +21,21 @@
 #include <variant>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace Detail {
+namespace Detail
+{
 
-template <typename T>
-using SettingStored = std::conditional_t<std::is_enum_v<T>, std::int32_t, T>;
-
-template <typename T>
-constexpr bool cIsSettingType = std::is_enum_v<T> || std::is_same_v<T, std::int32_t>
-    || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::uint16_t> || std::is_same_v<T, bool>
-    || std::is_same_v<T, double> || std::is_same_v<T, std::string>;
+template <typename T> using SettingStored = std::conditional_t<std::is_enum_v<T>, std::int32_t, T>;
 
 template <typename T>
-SettingStored<T> ToStored(const T& value)
+constexpr bool cIsSettingType =
+    std::is_enum_v<T> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
+    std::is_same_v<T, std::uint16_t> || std::is_same_v<T, bool> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string>;
+
+template <typename T> SettingStored<T> ToStored(const T& value)
 {
     if constexpr (std::is_enum_v<T>)
         return static_cast<std::int32_t>(value);
@@ -68,10 +69,11 @@ public:
                         std::type_identity_t<T> max)
         {
             static_assert(Detail::cIsSettingType<T>, "not a setting type");
-            Register<T>(key, defaultValue, [&](const T& v) {
-                return !(Detail::ToStored(v) < Detail::ToStored(min))
-                    && !(Detail::ToStored(max) < Detail::ToStored(v));
-            });
+            Register<T>(key, defaultValue,
+                        [&](const T& v) {
+                            return !(Detail::ToStored(v) < Detail::ToStored(min)) &&
+                                   !(Detail::ToStored(max) < Detail::ToStored(v));
+                        });
         }
 
         // Keeps a stored value of exactly type T that equals one of validValues; else stores the
@@ -81,25 +83,23 @@ public:
                         const std::type_identity_t<std::vector<T>>& validValues)
         {
             static_assert(Detail::cIsSettingType<T>, "not a setting type");
-            Register<T>(key, defaultValue, [&](const T& v) {
-                return std::find(validValues.begin(), validValues.end(), v) != validValues.end();
-            });
+            Register<T>(key, defaultValue,
+                        [&](const T& v) {
+                            return std::find(validValues.begin(), validValues.end(), v) != validValues.end();
+                        });
         }
 
         // Keeps any stored value of exactly type T; else stores the default.
-        template <typename T>
-        void Initialise(std::string_view key, T defaultValue)
+        template <typename T> void Initialise(std::string_view key, T defaultValue)
         {
             static_assert(Detail::cIsSettingType<T>, "not a setting type");
-            static_assert(!std::is_enum_v<T>,
-                          "an enumeration setting names its members: use the list form");
+            static_assert(!std::is_enum_v<T>, "an enumeration setting names its members: use the list form");
             Register<T>(key, defaultValue, [](const T&) { return true; });
         }
 
         // The stored value; a key that is absent or holds another type is an error
         // (std::logic_error): register every key before reading it.
-        template <typename T>
-        T Get(std::string_view key) const
+        template <typename T> T Get(std::string_view key) const
         {
             static_assert(Detail::cIsSettingType<T>, "not a setting type");
             using Stored = Detail::SettingStored<T>;
@@ -111,8 +111,7 @@ public:
 
         // Stores value when it differs from the stored one and then raises OnChanged(key);
         // returns whether it did. The key must be registered (see Get).
-        template <typename T>
-        bool Set(std::string_view key, std::type_identity_t<T> value)
+        template <typename T> bool Set(std::string_view key, std::type_identity_t<T> value)
         {
             if (Get<T>(key) == value)
                 return false;
@@ -127,7 +126,8 @@ public:
         void Register(std::string_view key, const T& defaultValue, Valid valid)
         {
             using Stored = Detail::SettingStored<T>;
-            if (const auto value = m_container->Get(key); value && std::holds_alternative<Stored>(*value)) {
+            if (const auto value = m_container->Get(key); value && std::holds_alternative<Stored>(*value))
+            {
                 if (valid(static_cast<T>(std::get<Stored>(*value))))
                     return;
             }
@@ -146,11 +146,7 @@ public:
     // Hands out the setter; any later call is an error (std::logic_error).
     static ISetter& Initialise();
 
-    template <typename T>
-    static T Get(std::string_view key)
-    {
-        return Store().Get<T>(key);
-    }
+    template <typename T> static T Get(std::string_view key) { return Store().Get<T>(key); }
 
     // The container behind the store. Without this call the store opens the settings file at
     // its default place (logging through Logger) when first used. Only before first use.

@@ -10,24 +10,25 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <class W>
 concept BitWord = std::same_as<W, std::uint8_t> || std::same_as<W, std::uint16_t> ||
-                  std::same_as<W, std::uint32_t> || std::same_as<W, std::uint64_t>;
+    std::same_as<W, std::uint32_t> || std::same_as<W, std::uint64_t>;
 
 struct Bits final
 {
     Bits() = delete;
 
     template <class E>
-        requires std::is_enum_v<E> || std::is_integral_v<E>
-    static constexpr bool HasAnyFlags(E val, E flags)
-    {
-        return (Low32(val) & Low32(flags)) != 0;
-    }
+    requires std::is_enum_v<E> || std::is_integral_v<E>
+    static constexpr bool HasAnyFlags(E val, E flags) { return (Low32(val) & Low32(flags)) != 0; }
 
-    static constexpr std::uint32_t Mask(std::uint32_t width) { return width >= 32 ? ~0u : (1u << width) - 1u; }
+    static constexpr std::uint32_t Mask(std::uint32_t width)
+    {
+        return width >= 32 ? ~0u : (1u << width) - 1u;
+    }
     static constexpr std::uint64_t MaskL(std::uint32_t width)
     {
         return width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1u;
@@ -37,8 +38,7 @@ struct Bits final
     static constexpr std::uint32_t ZeroAt(std::uint32_t pos) { return ~OneAt(pos); }
     static constexpr std::uint64_t ZeroAtL(std::uint32_t pos) { return ~OneAtL(pos); }
 
-    template <BitWord W>
-    static constexpr W SetOrClearMaskIn(bool value, std::type_identity_t<W> mask, W data)
+    template <BitWord W> static constexpr W SetOrClearMaskIn(bool value, std::type_identity_t<W> mask, W data)
     {
         return value ? static_cast<W>(data | mask) : static_cast<W>(data & ~Calc<W>(mask));
     }
@@ -55,26 +55,22 @@ struct Bits final
         return Store(data, SetOrClearMaskIn<W>(value, mask, data));
     }
 
-    template <BitWord W>
-    static constexpr void SetOrClearBit(W& data, std::uint32_t pos, bool value)
+    template <BitWord W> static constexpr void SetOrClearBit(W& data, std::uint32_t pos, bool value)
     {
         data = static_cast<W>(value ? data | Bit<W>(pos) : data & ~Bit<W>(pos));
     }
 
-    template <BitWord W>
-    static constexpr bool IsBitMaskSet(W data, std::type_identity_t<W> mask)
+    template <BitWord W> static constexpr bool IsBitMaskSet(W data, std::type_identity_t<W> mask)
     {
         return (data & mask) != 0;
     }
 
-    template <BitWord W>
-    static constexpr bool IsBitMaskEqual(W data, std::type_identity_t<W> mask)
+    template <BitWord W> static constexpr bool IsBitMaskEqual(W data, std::type_identity_t<W> mask)
     {
         return (data & mask) == mask;
     }
 
-    template <BitWord W>
-    static constexpr bool IsBitSet(W data, std::uint32_t pos)
+    template <BitWord W> static constexpr bool IsBitSet(W data, std::uint32_t pos)
     {
         return (Calc<W>(data) & Bit<W>(pos)) != 0;
     }
@@ -92,8 +88,7 @@ struct Bits final
         return Store(data, InsertBitInto<W>(value, pos, data));
     }
 
-    template <BitWord W>
-    static constexpr W ExtractBit(W data, std::uint32_t pos)
+    template <BitWord W> static constexpr W ExtractBit(W data, std::uint32_t pos)
     {
         return static_cast<W>((Calc<W>(data) >> Shift<W>(pos)) & 1u);
     }
@@ -136,8 +131,8 @@ struct Bits final
 
     // Packed fields of equal width: field pos occupies bits pos * width up to pos * width + width - 1.
     template <BitWord W>
-    static constexpr bool InsertBitField(std::type_identity_t<W> value, std::uint32_t width, std::uint32_t pos,
-                                         W& data)
+    static constexpr bool InsertBitField(std::type_identity_t<W> value, std::uint32_t width,
+                                         std::uint32_t pos, W& data)
     {
         const Calc<W> mask = FieldMask<W>(width);
         const std::uint32_t shift = Shift<W>(pos * width);
@@ -145,15 +140,13 @@ struct Bits final
         return Store(data, next);
     }
 
-    template <BitWord W>
-    static constexpr W ExtractBitField(W data, std::uint32_t width, std::uint32_t pos)
+    template <BitWord W> static constexpr W ExtractBitField(W data, std::uint32_t width, std::uint32_t pos)
     {
         return static_cast<W>((Calc<W>(data) >> Shift<W>(pos * width)) & FieldMask<W>(width));
     }
 
     // Stores value in data and returns the bits that changed.
-    template <BitWord W>
-    static constexpr W AssignBits(std::type_identity_t<W> value, W& data)
+    template <BitWord W> static constexpr W AssignBits(std::type_identity_t<W> value, W& data)
     {
         const auto changed = static_cast<W>(data ^ value);
         data = value;
@@ -161,23 +154,19 @@ struct Bits final
     }
 
 private:
-    template <BitWord W>
-    using Calc = std::conditional_t<(sizeof(W) <= 4), std::uint32_t, std::uint64_t>;
+    template <BitWord W> using Calc = std::conditional_t<(sizeof(W) <= 4), std::uint32_t, std::uint64_t>;
 
-    template <BitWord W>
-    static constexpr std::uint32_t Shift(std::uint32_t count)
+    template <BitWord W> static constexpr std::uint32_t Shift(std::uint32_t count)
     {
         return count & (sizeof(Calc<W>) * 8 - 1);
     }
 
-    template <BitWord W>
-    static constexpr Calc<W> Bit(std::uint32_t pos)
+    template <BitWord W> static constexpr Calc<W> Bit(std::uint32_t pos)
     {
         return Calc<W>(1) << Shift<W>(pos);
     }
 
-    template <BitWord W>
-    static constexpr Calc<W> FieldMask(std::uint32_t width)
+    template <BitWord W> static constexpr Calc<W> FieldMask(std::uint32_t width)
     {
         if constexpr (sizeof(W) <= 4)
         {
@@ -189,16 +178,14 @@ private:
         }
     }
 
-    template <BitWord W>
-    static constexpr bool Store(W& data, W next)
+    template <BitWord W> static constexpr bool Store(W& data, W next)
     {
         const bool changed = data != next;
         data = next;
         return changed;
     }
 
-    template <class E>
-    static constexpr std::uint32_t Low32(E value)
+    template <class E> static constexpr std::uint32_t Low32(E value)
     {
         if constexpr (std::is_enum_v<E>)
         {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class BoolToCollapsedConverter
 {

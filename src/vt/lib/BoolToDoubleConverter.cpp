@@ -3,7 +3,8 @@
 #include "vt/lib/ConverterParameter.h"
 #include "vt/lib/NumberFormat.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 double BoolToDoubleConverter::Convert(std::optional<bool> value, std::string_view parameter)
 {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class BoolToDoubleConverter
 {

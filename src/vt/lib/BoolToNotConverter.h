@@ -2,7 +2,8 @@
 // The negation of a boolean.
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class BoolToNotConverter
 {

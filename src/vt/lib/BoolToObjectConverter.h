@@ -3,10 +3,10 @@
 #include <optional>
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-template <typename T>
-class BoolToObjectConverter
+template <typename T> class BoolToObjectConverter
 {
 public:
     const std::optional<T>& ValueWhenFalse() const { return m_valueWhenFalse; }

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class BoolToTextConverter
 {

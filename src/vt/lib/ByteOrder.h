@@ -9,24 +9,23 @@
 #include <span>
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <class T>
-concept ByteOrderScalar = std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, float> ||
-                          std::is_same_v<T, double>;
+concept ByteOrderScalar =
+    std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, float> || std::is_same_v<T, double>;
 
 struct ByteOrder final
 {
     ByteOrder() = delete;
 
-    template <ByteOrderScalar T>
-    static T LoadLe(std::span<const std::uint8_t> bytes, std::size_t offset = 0)
+    template <ByteOrderScalar T> static T LoadLe(std::span<const std::uint8_t> bytes, std::size_t offset = 0)
     {
         return FromBits<T>(Load<sizeof(T), false>(bytes, offset));
     }
 
-    template <ByteOrderScalar T>
-    static T LoadBe(std::span<const std::uint8_t> bytes, std::size_t offset = 0)
+    template <ByteOrderScalar T> static T LoadBe(std::span<const std::uint8_t> bytes, std::size_t offset = 0)
     {
         return FromBits<T>(Load<sizeof(T), true>(bytes, offset));
     }
@@ -45,9 +44,9 @@ struct ByteOrder final
 
 private:
     template <std::size_t N>
-    using Bits = std::conditional_t<N == 1, std::uint8_t,
-                                    std::conditional_t<N == 2, std::uint16_t,
-                                                       std::conditional_t<N == 4, std::uint32_t, std::uint64_t>>>;
+    using Bits = std::conditional_t<
+        N == 1, std::uint8_t,
+        std::conditional_t<N == 2, std::uint16_t, std::conditional_t<N == 4, std::uint32_t, std::uint64_t>>>;
 
     static void Check(std::size_t size, std::size_t offset, std::size_t width)
     {
@@ -82,8 +81,7 @@ private:
         }
     }
 
-    template <class T>
-    static Bits<sizeof(T)> ToBits(T value)
+    template <class T> static Bits<sizeof(T)> ToBits(T value)
     {
         if constexpr (std::is_same_v<T, bool>)
         {
@@ -99,8 +97,7 @@ private:
         }
     }
 
-    template <class T>
-    static T FromBits(Bits<sizeof(T)> bits)
+    template <class T> static T FromBits(Bits<sizeof(T)> bits)
     {
         if constexpr (std::is_same_v<T, bool>)
         {

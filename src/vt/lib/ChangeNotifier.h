@@ -6,10 +6,10 @@
 
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-template <typename TArgs>
-class ChangeNotifier : public ChangeTracker, public virtual INotifyChanged<TArgs>
+template <typename TArgs> class ChangeNotifier : public ChangeTracker, public virtual INotifyChanged<TArgs>
 {
 public:
     ChangeNotifier() = default;
@@ -20,8 +20,7 @@ public:
     Event<TArgs>& Changed() const override { return m_changed; }
 
     // Returns whether the value changed; raises Changed(e) when it did.
-    template <typename T>
-    bool SetAndNotify(T& dst, std::type_identity_t<T> value, const TArgs& e)
+    template <typename T> bool SetAndNotify(T& dst, std::type_identity_t<T> value, const TArgs& e)
     {
         if (!this->SetIfDifferent(dst, std::move(value)))
             return false;

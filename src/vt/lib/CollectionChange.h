@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 struct CollectionChange
 {

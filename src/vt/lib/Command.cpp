@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 Command::Command(CommandAction handler, CommandPredicate predicate)
     : m_handler(std::move(handler)), m_predicate(std::move(predicate))

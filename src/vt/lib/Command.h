@@ -6,7 +6,8 @@
 
 #include <any>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class Command : public ICommander
 {

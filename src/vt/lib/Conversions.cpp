@@ -4,9 +4,11 @@
 
 #include <stdexcept>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 bool IsWhite(char c)
 {
@@ -130,7 +132,8 @@ std::uint32_t Conversions::ToShortVersion(std::string_view text)
     {
         throw RangeError("length");
     }
-    const auto parse = [](std::string_view part, std::uint64_t max) {
+    const auto parse = [](std::string_view part, std::uint64_t max)
+    {
         try
         {
             const std::uint64_t value = ParseUnsigned(part, 0xFFFFFFFF);
@@ -214,8 +217,8 @@ std::string Conversions::Utf8ToString(std::span<const std::uint8_t> bytes)
         bool valid = true;
         for (; j < i + length; ++j)
         {
-            const bool inRange = j < text.size() &&
-                                 (j == i + 1 ? text[j] >= low && text[j] <= high : text[j] >= 0x80 && text[j] <= 0xBF);
+            const bool inRange = j < text.size() && (j == i + 1 ? text[j] >= low && text[j] <= high
+                                                                : text[j] >= 0x80 && text[j] <= 0xBF);
             if (!inRange)
             {
                 valid = false;
@@ -260,7 +263,8 @@ std::string Conversions::ToCelsiusString(std::int32_t value)
     const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
     std::string text = tenths < 0 ? "-" : "";
     text += std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
-    return text + "\xC2\xB0" "C";
+    return text + "\xC2\xB0"
+                  "C";
 }
 
 std::uint32_t Conversions::SwapEndians(std::uint32_t value)

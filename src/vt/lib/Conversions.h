@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 struct Conversions final
 {
     Conversions() = delete;
 
     // The record at the start of the bytes; fewer bytes than the record raises RangeError("span").
-    template <WireType T>
-    static T AsStruct(std::span<const std::uint8_t> bytes)
+    template <WireType T> static T AsStruct(std::span<const std::uint8_t> bytes)
     {
         if (bytes.size() < Wire::SizeOf<T>())
         {
@@ -33,8 +33,7 @@ struct Conversions final
     }
 
     // As many whole records as the bytes hold; trailing bytes are not covered.
-    template <WireType T>
-    static std::vector<T> AsStructs(std::span<const std::uint8_t> bytes)
+    template <WireType T> static std::vector<T> AsStructs(std::span<const std::uint8_t> bytes)
     {
         const std::size_t size = Wire::SizeOf<T>();
         std::vector<T> records;
@@ -47,8 +46,7 @@ struct Conversions final
     }
 
     // A record's wire bytes.
-    template <WireType T>
-    static std::array<std::uint8_t, Wire::SizeOf<T>()> AsBytes(const T& value)
+    template <WireType T> static std::array<std::uint8_t, Wire::SizeOf<T>()> AsBytes(const T& value)
     {
         std::array<std::uint8_t, Wire::SizeOf<T>()> bytes{};
         Wire::Write(std::span<std::uint8_t>(bytes), value);

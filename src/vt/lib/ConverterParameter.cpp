@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 constexpr std::string_view cNotPrefix = "not ";
 }
 
@@ -12,9 +14,11 @@ std::vector<std::string_view> ConverterParameter::SplitList(std::string_view par
 {
     std::vector<std::string_view> items;
     std::size_t start = 0;
-    while (true) {
+    while (true)
+    {
         const std::size_t colon = parameter.find(':', start);
-        if (colon == std::string_view::npos) {
+        if (colon == std::string_view::npos)
+        {
             items.push_back(parameter.substr(start));
             return items;
         }
@@ -36,7 +40,8 @@ std::string_view ConverterParameter::BoolItem(std::string_view parameter, bool v
     const auto items = SplitList(parameter);
     const std::size_t position = value ? 0 : 1;
     if (position >= items.size())
-        throw std::out_of_range("The converter parameter \"" + std::string(parameter) + "\" has no item for false");
+        throw std::out_of_range("The converter parameter \"" + std::string(parameter) +
+                                "\" has no item for false");
     return items[position];
 }
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class ConverterParameter
 {

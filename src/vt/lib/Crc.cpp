@@ -4,9 +4,11 @@
 
 #include <array>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t cPolynomial = 0x04C11DB7;
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 struct Crc final
 {

@@ -2,7 +2,8 @@
 
 #include "vt/lib/NumberFormat.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 std::int64_t EnumParser::Parse(std::string_view text, const EnumNameLookup& lookup)
 {
@@ -18,7 +19,8 @@ std::int64_t EnumParser::Parse(std::string_view text, const EnumNameLookup& look
     const char lead = name.front();
     if ((lead >= '0' && lead <= '9') || lead == '-' || lead == '+')
         return NumberFormat::ParseInt32(name);
-    if (lookup) {
+    if (lookup)
+    {
         if (const auto value = lookup(name))
             return *value;
     }

@@ -12,12 +12,18 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires {
-    { EnumMembers(E{}).begin()->name } -> std::convertible_to<std::string_view>;
-    { EnumMembers(E{}).begin()->value } -> std::convertible_to<E>;
+concept NamedEnum = std::is_enum_v<E> && requires
+{
+    {
+        EnumMembers(E{}).begin()->name
+        } -> std::convertible_to<std::string_view>;
+    {
+        EnumMembers(E{}).begin()->value
+        } -> std::convertible_to<E>;
 };
 
 // The value of a member name; none for a name the enumeration does not have.
@@ -30,17 +36,17 @@ public:
     // std::overflow_error for a malformed number.
     static std::int64_t Parse(std::string_view text, const EnumNameLookup& lookup);
 
-    template <NamedEnum E>
-    static E Parse(std::string_view text)
+    template <NamedEnum E> static E Parse(std::string_view text)
     {
         return static_cast<E>(Parse(text, LookupOf<E>()));
     }
 
-    template <NamedEnum E>
-    static EnumNameLookup LookupOf()
+    template <NamedEnum E> static EnumNameLookup LookupOf()
     {
-        return [](std::string_view name) -> std::optional<std::int64_t> {
-            for (const auto& member : EnumMembers(E{})) {
+        return [](std::string_view name) -> std::optional<std::int64_t>
+        {
+            for (const auto& member : EnumMembers(E{}))
+            {
                 if (std::string_view(member.name) == name)
                     return static_cast<std::int64_t>(member.value);
             }

@@ -2,9 +2,11 @@
 
 #include "vt/lib/ConverterParameter.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-bool EnumToBoolConverter::Convert(std::int64_t value, std::string_view parameter, const EnumNameLookup& lookup)
+bool EnumToBoolConverter::Convert(std::int64_t value, std::string_view parameter,
+                                  const EnumNameLookup& lookup)
 {
     const auto test = ConverterParameter::ParseEnumTest(parameter);
     const bool equal = value == EnumParser::Parse(test.member, lookup);

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class EnumToBoolConverter
 {
@@ -18,13 +19,11 @@ public:
     static bool Convert(std::int64_t value, std::string_view parameter, const EnumNameLookup& lookup);
     static std::int64_t ConvertBack(bool value, std::string_view parameter, const EnumNameLookup& lookup);
 
-    template <NamedEnum E>
-    static bool Convert(E value, std::string_view parameter)
+    template <NamedEnum E> static bool Convert(E value, std::string_view parameter)
     {
         return Convert(static_cast<std::int64_t>(value), parameter, EnumParser::LookupOf<E>());
     }
-    template <NamedEnum E>
-    static E ConvertBack(bool value, std::string_view parameter)
+    template <NamedEnum E> static E ConvertBack(bool value, std::string_view parameter)
     {
         return static_cast<E>(ConvertBack(value, parameter, EnumParser::LookupOf<E>()));
     }

@@ -3,7 +3,8 @@
 #include "vt/lib/ConverterParameter.h"
 #include "vt/lib/NumberFormat.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 double EnumToDoubleConverter::Convert(std::int64_t value, std::string_view parameter)
 {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class EnumToDoubleConverter
 {

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class EnumToLocalResourceConverter
 {

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class EnumToResourceConverter
 {

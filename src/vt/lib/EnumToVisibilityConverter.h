@@ -4,7 +4,8 @@
 #include "vt/lib/EnumToBoolConverter.h"
 #include "vt/lib/Visibility.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class EnumToVisibilityConverter
 {
@@ -16,8 +17,7 @@ public:
         return VisibleWhen(EnumToBoolConverter::Convert(value, parameter, lookup));
     }
 
-    template <NamedEnum E>
-    static Visibility Convert(E value, std::string_view parameter)
+    template <NamedEnum E> static Visibility Convert(E value, std::string_view parameter)
     {
         return VisibleWhen(EnumToBoolConverter::Convert(value, parameter));
     }

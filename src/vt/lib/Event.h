@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace Detail {
+namespace Detail
+{
 
 class EventStateBase
 {
@@ -43,7 +45,8 @@ public:
     }
     Subscription& operator=(Subscription&& other) noexcept
     {
-        if (this != &other) {
+        if (this != &other)
+        {
             Unsubscribe();
             m_event = std::move(other.m_event);
             m_id = std::exchange(other.m_id, 0);
@@ -71,8 +74,7 @@ private:
     std::uint64_t m_id = 0;
 };
 
-template <typename... Args>
-class Event
+template <typename... Args> class Event
 {
 public:
     using HandlerType = std::function<void(Args...)>;
@@ -97,7 +99,8 @@ public:
         const auto snapshot = m_state->Snapshot();
         if (!snapshot)
             return;
-        for (const auto& slot : *snapshot) {
+        for (const auto& slot : *snapshot)
+        {
             if (slot->active.load(std::memory_order_acquire))
                 slot->handler(args...);
         }
@@ -137,19 +140,24 @@ private:
             std::lock_guard lock(m_mutex);
             if (!m_slots)
                 return;
-            try {
+            try
+            {
                 auto list = std::make_shared<SlotList>();
                 list->reserve(m_slots->size());
-                for (const auto& slot : *m_slots) {
+                for (const auto& slot : *m_slots)
+                {
                     if (slot->id == id)
                         slot->active.store(false, std::memory_order_release);
                     else
                         list->push_back(slot);
                 }
                 m_slots = std::move(list);
-            } catch (...) {
+            }
+            catch (...)
+            {
                 // Out of memory: the handler is at least switched off.
-                for (const auto& slot : *m_slots) {
+                for (const auto& slot : *m_slots)
+                {
                     if (slot->id == id)
                         slot->active.store(false, std::memory_order_release);
                 }

@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class FormatError : public std::invalid_argument
 {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class GreaterThanToBoolConverter
 {

@@ -3,16 +3,18 @@
 #include "vt/lib/GreaterThanToBoolConverter.h"
 #include "vt/lib/Visibility.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class GreaterThanToVisibilityConverter
 {
 public:
     static constexpr std::string_view cKey = "greaterThanToVisibility";
 
-    template <typename V, typename P>
-    static Visibility Convert(V value, P threshold)
-        requires requires { GreaterThanToBoolConverter::Convert(value, threshold); }
+    template <typename V, typename P> static Visibility Convert(V value, P threshold) requires requires
+    {
+        GreaterThanToBoolConverter::Convert(value, threshold);
+    }
     {
         return VisibleWhen(GreaterThanToBoolConverter::Convert(value, threshold));
     }

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Asynchronous refresh, awaited by the devices page; now as in IPollable::OnPoll.
 class IAsyncRefreshable

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // An item the user may close.
 class ICloseable

@@ -3,7 +3,8 @@
 #include <any>
 #include <functional>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 using CommandAction = std::function<void(const std::any& parameter)>;
 using CommandPredicate = std::function<bool(const std::any& parameter)>;

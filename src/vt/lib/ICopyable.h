@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Copies the state of another object of the same kind.
 class ICopyable

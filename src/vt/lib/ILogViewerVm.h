@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class ILogViewerVm
 {

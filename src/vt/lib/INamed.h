@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // A named item, ordered by its name (sorted lists of INamed use CompareTo).
 class INamed

@@ -2,10 +2,10 @@
 // A single coarse Changed event whose argument says which part changed.
 #include "vt/lib/Event.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-template <typename TArgs>
-class INotifyChanged
+template <typename TArgs> class INotifyChanged
 {
 public:
     virtual ~INotifyChanged() = default;

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Handlers receive the property name; it is valid during the call only.
 using PropertyChangedEvent = Event<std::string_view>;

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NativeReader;
 class NativeWriter;

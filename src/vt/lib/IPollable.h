@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Periodic poll, about once a second: keep-alive, configuration requests, time-outs.
 class IPollable

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <typename T>
 class IReadOnlyObservableCollection : public virtual INotifyPropertyChanged,

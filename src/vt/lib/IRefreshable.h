@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Synchronous refresh by a timer; now as in IPollable::OnPoll.
 class IRefreshable

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Called on every tick of a page's 100 ms UI timer on the shown content (meters, live values).
 class IUpdateable

@@ -5,9 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 struct Globals
 {
@@ -34,7 +36,8 @@ ILogViewerVm& Logger::Attach(std::shared_ptr<ILogViewerVm> logViewerVm)
 {
     Globals& g = TheGlobals();
     std::lock_guard lock(g.mutex);
-    if (!g.owner) {
+    if (!g.owner)
+    {
         if (!logViewerVm)
             throw std::invalid_argument("logViewerVm");
         g.owner = std::move(logViewerVm);

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class Logger
 {

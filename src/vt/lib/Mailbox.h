@@ -5,13 +5,14 @@
 #include <functional>
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-template <typename TSender = std::any, typename TMessage = std::any>
-class Mailbox
+template <typename TSender = std::any, typename TMessage = std::any> class Mailbox
 {
 public:
-    using MessageHandler = std::function<void(const TSender& sender, const TMessage& message, const std::any& parameter)>;
+    using MessageHandler =
+        std::function<void(const TSender& sender, const TMessage& message, const std::any& parameter)>;
 
     explicit Mailbox(MessageHandler handler) : m_handler(std::move(handler)) {}
 

@@ -4,9 +4,11 @@
 
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 // Position + size without wrapping: a sum beyond 32 bits is beyond every bound.
 bool Fits(std::uint32_t pos, std::uint32_t size, std::uint32_t bound) noexcept
@@ -17,7 +19,8 @@ bool Fits(std::uint32_t pos, std::uint32_t size, std::uint32_t bound) noexcept
 } // namespace
 
 // Zero-filled once so that a packet never carries stale heap bytes.
-NativeBuffer::NativeBuffer(std::uint32_t size) : m_memory(std::make_unique<std::uint8_t[]>(size)), m_capacity(size)
+NativeBuffer::NativeBuffer(std::uint32_t size)
+    : m_memory(std::make_unique<std::uint8_t[]>(size)), m_capacity(size)
 {
 }
 

@@ -6,7 +6,8 @@
 #include <memory>
 #include <span>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NativeReader;
 class NativeWriter;
@@ -82,7 +83,7 @@ private:
 } // namespace Vt::Lib
 
 // The views are part of the buffer's interface; one include brings them all.
-#include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeReadStream.h"
+#include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriteStream.h"
 #include "vt/lib/NativeWriter.h"

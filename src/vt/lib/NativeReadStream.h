@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <istream>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NativeBuffer;
 

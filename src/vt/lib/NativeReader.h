@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NativeReader
 {
@@ -42,8 +43,7 @@ public:
 
     // A scalar (little-endian) or record read at the read position and consumed; isOk false (a
     // default value, nothing consumed) when it does not fit in the unconsumed bytes.
-    template <WireType T>
-    T ConsumeAs(bool& isOk) const
+    template <WireType T> T ConsumeAs(bool& isOk) const
     {
         T value = PeekAs<T>(isOk);
         if (isOk)
@@ -54,8 +54,7 @@ public:
     }
 
     // As ConsumeAs without moving the read position.
-    template <WireType T>
-    T PeekAs(bool& isOk) const
+    template <WireType T> T PeekAs(bool& isOk) const
     {
         isOk = Wire::SizeOf<T>() <= UnconsumedSize();
         if (!isOk)

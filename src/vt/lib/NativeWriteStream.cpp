@@ -3,9 +3,11 @@
 #include "vt/lib/NativeBuffer.h"
 #include "vt/lib/RangeError.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 std::span<std::uint8_t> FreeRange(NativeBuffer& buffer)
 {

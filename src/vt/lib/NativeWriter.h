@@ -8,7 +8,8 @@
 #include <cstring>
 #include <span>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NativeWriter
 {
@@ -30,8 +31,7 @@ public:
 
     // A scalar (little-endian) or record written at the write position (RangeError
     // "WritePosition" when it does not fit).
-    template <WireType T>
-    void Write(const T& value) const
+    template <WireType T> void Write(const T& value) const
     {
         Wire::Write(Allocate(Wire::SizeOf<T>()), value);
     }

@@ -3,23 +3,16 @@
 #include <string_view>
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NoOpConverter
 {
 public:
     static constexpr std::string_view cKey = "noOpConverter";
 
-    template <typename T>
-    static T Convert(T value)
-    {
-        return value;
-    }
-    template <typename T>
-    static T ConvertBack(T value)
-    {
-        return value;
-    }
+    template <typename T> static T Convert(T value) { return value; }
+    template <typename T> static T ConvertBack(T value) { return value; }
 };
 
 } // namespace Vt::Lib

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class Notifier : public ChangeTracker, public virtual INotifyPropertyChanged
 {
@@ -21,8 +22,7 @@ public:
     PropertyChangedEvent& PropertyChanged() const override { return m_propertyChanged; }
 
     // Returns whether the value changed; raises PropertyChanged(name) when it did.
-    template <typename T>
-    bool SetAndNotify(T& dst, std::type_identity_t<T> value, std::string_view name)
+    template <typename T> bool SetAndNotify(T& dst, std::type_identity_t<T> value, std::string_view name)
     {
         if (!SetIfDifferent(dst, std::move(value)))
             return false;

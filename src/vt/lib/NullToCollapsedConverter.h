@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NullToCollapsedConverter
 {
@@ -14,15 +15,12 @@ public:
     static constexpr std::string_view cKey = "nullToCollapsed";
 
     // Pointers, smart pointers and callables.
-    template <typename T>
-    static Visibility Convert(const T& value)
-        requires requires { value == nullptr; }
+    template <typename T> static Visibility Convert(const T& value) requires requires { value == nullptr; }
     {
         return VisibleWhen(!(value == nullptr));
     }
 
-    template <typename T>
-    static Visibility Convert(const std::optional<T>& value)
+    template <typename T> static Visibility Convert(const std::optional<T>& value)
     {
         return VisibleWhen(value.has_value());
     }

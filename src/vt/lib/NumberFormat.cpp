@@ -12,9 +12,11 @@
 #include <system_error>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 constexpr std::string_view cNaN = "NaN";
 constexpr std::string_view cPositiveInfinity = "Infinity";
@@ -70,7 +72,12 @@ void StripTrailingZeros(Number& n)
         n.scale = 0;
 }
 
-enum class DigitMode { Shortest, Significant, Decimals };
+enum class DigitMode
+{
+    Shortest,
+    Significant,
+    Decimals
+};
 
 // Decimal digits of a finite double, correctly rounded from its exact binary value.
 Number FromDouble(double value, DigitMode mode, int precision)
@@ -86,7 +93,8 @@ Number FromDouble(double value, DigitMode mode, int precision)
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     std::to_chars_result result{};
-    switch (mode) {
+    switch (mode)
+    {
     case DigitMode::Shortest:
         result = std::to_chars(first, last, magnitude, std::chars_format::scientific);
         break;
@@ -106,8 +114,10 @@ Number FromDouble(double value, DigitMode mode, int precision)
     int integerDigits = 0;
     bool seenPoint = false;
     std::size_t i = 0;
-    for (; i < text.size() && text[i] != 'e'; ++i) {
-        if (text[i] == '.') {
+    for (; i < text.size() && text[i] != 'e'; ++i)
+    {
+        if (text[i] == '.')
+        {
             seenPoint = true;
             continue;
         }
@@ -116,7 +126,8 @@ Number FromDouble(double value, DigitMode mode, int precision)
             ++integerDigits;
     }
     int exponent = 0;
-    if (i < text.size()) {
+    if (i < text.size())
+    {
         const char* expFirst = text.data() + i + 1;
         if (*expFirst == '+')
             ++expFirst;
@@ -153,24 +164,31 @@ void RoundNumber(Number& n, int pos, bool correctlyRounded)
     std::size_t i = 0;
     if (pos > 0)
         i = std::min(static_cast<std::size_t>(pos), n.digits.size());
-    const bool roundUp = pos >= 0 && i == static_cast<std::size_t>(pos) && i < n.digits.size()
-                         && !correctlyRounded && n.digits[i] >= '5';
-    if (roundUp) {
+    const bool roundUp = pos >= 0 && i == static_cast<std::size_t>(pos) && i < n.digits.size() &&
+                         !correctlyRounded && n.digits[i] >= '5';
+    if (roundUp)
+    {
         while (i > 0 && n.digits[i - 1] == '9')
             --i;
-        if (i > 0) {
+        if (i > 0)
+        {
             ++n.digits[i - 1];
-        } else {
+        }
+        else
+        {
             ++n.scale;
             n.digits[0] = '1';
             i = 1;
         }
-    } else {
+    }
+    else
+    {
         while (i > 0 && n.digits[i - 1] == '0')
             --i;
     }
     n.digits.resize(i);
-    if (i == 0) {
+    if (i == 0)
+    {
         if (!n.floating)
             n.negative = false;
         n.scale = 0;
@@ -180,10 +198,13 @@ void RoundNumber(Number& n, int pos, bool correctlyRounded)
 void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign)
 {
     out += expChar;
-    if (value < 0) {
+    if (value < 0)
+    {
         out += '-';
         value = -value;
-    } else if (positiveSign) {
+    }
+    else if (positiveSign)
+    {
         out += '+';
     }
     const std::string digits = std::to_string(value);
@@ -209,26 +230,35 @@ void AppendFixed(std::string& out, const Number& n, int decimals, bool groups)
 {
     DigitCursor cursor(n);
     int digPos = n.scale;
-    if (digPos > 0) {
+    if (digPos > 0)
+    {
         std::string integerPart;
         for (int k = 0; k < digPos; ++k)
             integerPart += cursor.Next();
-        if (groups) {
-            for (int k = 0; k < digPos; ++k) {
+        if (groups)
+        {
+            for (int k = 0; k < digPos; ++k)
+            {
                 out += integerPart[static_cast<std::size_t>(k)];
                 const int remaining = digPos - k - 1;
                 if (remaining > 0 && remaining % cGroupSize == 0)
                     out += ',';
             }
-        } else {
+        }
+        else
+        {
             out += integerPart;
         }
-    } else {
+    }
+    else
+    {
         out += '0';
     }
-    if (decimals > 0) {
+    if (decimals > 0)
+    {
         out += '.';
-        if (digPos < 0) {
+        if (digPos < 0)
+        {
             const int zeros = std::min(-digPos, decimals);
             out.append(static_cast<std::size_t>(zeros), '0');
             decimals -= zeros;
@@ -254,18 +284,24 @@ void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expCha
     DigitCursor cursor(n);
     int digPos = n.scale;
     bool scientific = false;
-    if (digPos > maxDigits || digPos < -3) {
+    if (digPos > maxDigits || digPos < -3)
+    {
         digPos = 1;
         scientific = true;
     }
-    if (digPos > 0) {
-        do {
+    if (digPos > 0)
+    {
+        do
+        {
             out += cursor.Next();
         } while (--digPos > 0);
-    } else {
+    }
+    else
+    {
         out += '0';
     }
-    if (cursor.HasMore() || digPos < 0) {
+    if (cursor.HasMore() || digPos < 0)
+    {
         out += '.';
         for (; digPos < 0; ++digPos)
             out += '0';
@@ -279,7 +315,8 @@ void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expCha
 // A standard format is a letter with an optional decimal precision ("F1", "D", "P0").
 bool ParseStandard(std::string_view format, char& letter, int& precision)
 {
-    if (format.empty()) {
+    if (format.empty())
+    {
         letter = 'G';
         precision = -1;
         return true;
@@ -294,7 +331,8 @@ bool ParseStandard(std::string_view format, char& letter, int& precision)
     if (rest.empty())
         return true;
     long long parsed = 0;
-    for (const char c : rest) {
+    for (const char c : rest)
+    {
         parsed = parsed * 10 + (c - '0');
         if (parsed > cMaxPrecision)
             throw FormatError("Format precision is too large: " + std::string(format));
@@ -327,22 +365,28 @@ std::string FormatStandardDouble(double value, char letter, int precision)
 {
     const char upper = ToUpper(letter);
     const bool lower = letter != upper;
-    switch (upper) {
+    switch (upper)
+    {
     case 'R':
-    case 'G': {
+    case 'G':
+    {
         Number n;
         int maxDigits = precision;
-        if (upper == 'R' || precision <= 0) {
+        if (upper == 'R' || precision <= 0)
+        {
             n = FromDouble(value, DigitMode::Shortest, 0);
             maxDigits = std::max(static_cast<int>(n.digits.size()), cGeneralMinDigits);
-        } else {
+        }
+        else
+        {
             n = FromDouble(value, DigitMode::Significant, precision);
         }
         std::string out = n.negative ? "-" : "";
         AppendGeneral(out, n, maxDigits, lower ? 'e' : 'E');
         return out;
     }
-    case 'E': {
+    case 'E':
+    {
         const int digits = (precision < 0 ? cDefaultExponentDecimals : precision) + 1;
         const Number n = FromDouble(value, DigitMode::Significant, digits);
         std::string out = n.negative ? "-" : "";
@@ -351,12 +395,13 @@ std::string FormatStandardDouble(double value, char letter, int precision)
     }
     case 'F':
     case 'N':
-    case 'P': {
+    case 'P':
+    {
         const int decimals = precision < 0 ? cDefaultDecimals : precision;
         // Percent shows the value times 100, so it needs two more decimals of the value.
         const int valueDecimals = upper == 'P' ? decimals + 2 : decimals;
-        return AppendDecimalFormats(FromDouble(value, DigitMode::Decimals, valueDecimals), upper,
-                                    decimals, true);
+        return AppendDecimalFormats(FromDouble(value, DigitMode::Decimals, valueDecimals), upper, decimals,
+                                    true);
     }
     default:
         ThrowBadFormat(std::string_view(&letter, 1));
@@ -368,8 +413,10 @@ std::string FormatStandardInteger(std::uint64_t magnitude, bool negative, char l
     const char upper = ToUpper(letter);
     const bool lower = letter != upper;
     Number n = FromInteger(magnitude, negative);
-    switch (upper) {
-    case 'G': {
+    switch (upper)
+    {
+    case 'G':
+    {
         if (precision <= 0)
             return (n.negative ? "-" : "") + std::to_string(magnitude);
         RoundNumber(n, precision, false);
@@ -377,13 +424,15 @@ std::string FormatStandardInteger(std::uint64_t magnitude, bool negative, char l
         AppendGeneral(out, n, precision, lower ? 'e' : 'E');
         return out;
     }
-    case 'D': {
+    case 'D':
+    {
         std::string digits = std::to_string(magnitude);
         if (precision > static_cast<int>(digits.size()))
             digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
         return (n.negative ? "-" : "") + digits;
     }
-    case 'E': {
+    case 'E':
+    {
         const int digits = (precision < 0 ? cDefaultExponentDecimals : precision) + 1;
         RoundNumber(n, digits, false);
         std::string out = n.negative ? "-" : "";
@@ -393,8 +442,7 @@ std::string FormatStandardInteger(std::uint64_t magnitude, bool negative, char l
     case 'F':
     case 'N':
     case 'P':
-        return AppendDecimalFormats(std::move(n), upper, precision < 0 ? cDefaultDecimals : precision,
-                                    false);
+        return AppendDecimalFormats(std::move(n), upper, precision < 0 ? cDefaultDecimals : precision, false);
     default:
         ThrowBadFormat(std::string_view(&letter, 1));
     }
@@ -409,12 +457,15 @@ bool IsPerMilleAt(std::string_view format, std::size_t pos)
 // when it starts neither.
 bool SkipLiteral(std::string_view format, char ch, std::size_t& src)
 {
-    if (ch == '\'' || ch == '"') {
-        while (src < format.size() && format[src++] != ch) {
+    if (ch == '\'' || ch == '"')
+    {
+        while (src < format.size() && format[src++] != ch)
+        {
         }
         return true;
     }
-    if (ch == '\\') {
+    if (ch == '\\')
+    {
         if (src < format.size())
             ++src;
         return true;
@@ -429,7 +480,8 @@ std::size_t FindSection(std::string_view format, int section)
     if (section == 0)
         return 0;
     std::size_t src = 0;
-    while (src < format.size()) {
+    while (src < format.size())
+    {
         const char ch = format[src++];
         if (SkipLiteral(format, ch, src) || ch != ';' || --section != 0)
             continue;
@@ -457,13 +509,15 @@ SectionLayout ScanSection(std::string_view format, std::size_t section)
 {
     SectionLayout l;
     std::size_t src = section;
-    while (src < format.size()) {
+    while (src < format.size())
+    {
         const char ch = format[src++];
         if (ch == ';')
             break;
         if (SkipLiteral(format, ch, src))
             continue;
-        switch (ch) {
+        switch (ch)
+        {
         case '#':
             ++l.digitCount;
             break;
@@ -478,9 +532,12 @@ SectionLayout ScanSection(std::string_view format, std::size_t section)
                 l.decimalPos = l.digitCount;
             break;
         case ',':
-            if (l.digitCount > 0 && l.decimalPos < 0) {
-                if (l.thousandPos >= 0) {
-                    if (l.thousandPos == l.digitCount) {
+            if (l.digitCount > 0 && l.decimalPos < 0)
+            {
+                if (l.thousandPos >= 0)
+                {
+                    if (l.thousandPos == l.digitCount)
+                    {
                         ++l.thousandCount;
                         break;
                     }
@@ -495,16 +552,19 @@ SectionLayout ScanSection(std::string_view format, std::size_t section)
             break;
         case 'E':
         case 'e':
-            if ((src < format.size() && format[src] == '0')
-                || (src + 1 < format.size() && (format[src] == '+' || format[src] == '-')
-                    && format[src + 1] == '0')) {
-                while (++src < format.size() && format[src] == '0') {
+            if ((src < format.size() && format[src] == '0') ||
+                (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') &&
+                 format[src + 1] == '0'))
+            {
+                while (++src < format.size() && format[src] == '0')
+                {
                 }
                 l.scientific = true;
             }
             break;
         default:
-            if (IsPerMilleAt(format, src - 1)) {
+            if (IsPerMilleAt(format, src - 1))
+            {
                 l.scaleAdjust += 3;
                 src += cPerMille.size() - 1;
             }
@@ -513,7 +573,8 @@ SectionLayout ScanSection(std::string_view format, std::size_t section)
     }
     if (l.decimalPos < 0)
         l.decimalPos = l.digitCount;
-    if (l.thousandPos >= 0) {
+    if (l.thousandPos >= 0)
+    {
         // Commas right before the point divide by a thousand each.
         if (l.thousandPos == l.decimalPos)
             l.scaleAdjust -= l.thousandCount * 3;
@@ -527,21 +588,27 @@ std::string FormatCustom(Number n, std::string_view format)
 {
     std::size_t section = FindSection(format, n.IsZero() ? 2 : n.negative ? 1 : 0);
     SectionLayout l;
-    while (true) {
+    while (true)
+    {
         l = ScanSection(format, section);
-        if (!n.IsZero()) {
+        if (!n.IsZero())
+        {
             n.scale += l.scaleAdjust;
             const int pos = l.scientific ? l.digitCount : n.scale + l.digitCount - l.decimalPos;
             RoundNumber(n, pos, false);
-            if (n.IsZero()) {
+            if (n.IsZero())
+            {
                 // Rounded to zero: shown by the zero section when there is one.
                 const std::size_t zeroSection = FindSection(format, 2);
-                if (zeroSection != section) {
+                if (zeroSection != section)
+                {
                     section = zeroSection;
                     continue;
                 }
             }
-        } else {
+        }
+        else
+        {
             if (!n.floating)
                 n.negative = false;
             n.scale = 0;
@@ -553,14 +620,16 @@ std::string FormatCustom(Number n, std::string_view format)
     const int lastDigit = l.lastDigit > l.decimalPos ? l.decimalPos - l.lastDigit : 0;
     int digPos = l.decimalPos;
     int adjust = 0;
-    if (!l.scientific) {
+    if (!l.scientific)
+    {
         digPos = std::max(n.scale, l.decimalPos);
         adjust = n.scale - l.decimalPos;
     }
 
     // Digit positions (counted from the point) after which a group separator goes.
     std::vector<int> separatorPos;
-    if (l.thousandSeps) {
+    if (l.thousandSeps)
+    {
         const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
         const int numDigits = std::max(firstDigit, totalDigits);
         for (int groupTotal = cGroupSize; numDigits > groupTotal; groupTotal += cGroupSize)
@@ -573,9 +642,11 @@ std::string FormatCustom(Number n, std::string_view format)
         out += '-';
 
     std::size_t cur = 0;
-    auto appendSeparator = [&] {
-        if (l.thousandSeps && digPos > 1 && separatorIndex >= 0
-            && digPos == separatorPos[static_cast<std::size_t>(separatorIndex)] + 1) {
+    auto appendSeparator = [&]
+    {
+        if (l.thousandSeps && digPos > 1 && separatorIndex >= 0 &&
+            digPos == separatorPos[static_cast<std::size_t>(separatorIndex)] + 1)
+        {
             out += ',';
             --separatorIndex;
         }
@@ -583,32 +654,43 @@ std::string FormatCustom(Number n, std::string_view format)
     bool decimalWritten = false;
     bool scientific = l.scientific;
     std::size_t src = section;
-    while (src < format.size()) {
+    while (src < format.size())
+    {
         const char ch = format[src++];
         if (ch == ';')
             break;
-        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.'))
+        {
             // More integer digits than placeholders: all of them go before the first one.
-            while (adjust > 0) {
+            while (adjust > 0)
+            {
                 out += cur < n.digits.size() ? n.digits[cur++] : '0';
                 appendSeparator();
                 --digPos;
                 --adjust;
             }
         }
-        switch (ch) {
+        switch (ch)
+        {
         case '#':
-        case '0': {
+        case '0':
+        {
             char c = '\0';
-            if (adjust < 0) {
+            if (adjust < 0)
+            {
                 ++adjust;
                 c = digPos <= firstDigit ? '0' : '\0';
-            } else if (cur < n.digits.size()) {
+            }
+            else if (cur < n.digits.size())
+            {
                 c = n.digits[cur++];
-            } else {
+            }
+            else
+            {
                 c = digPos > lastDigit ? '0' : '\0';
             }
-            if (c != '\0') {
+            if (c != '\0')
+            {
                 out += c;
                 appendSeparator();
             }
@@ -618,7 +700,8 @@ std::string FormatCustom(Number n, std::string_view format)
         case '.':
             if (digPos != 0 || decimalWritten)
                 break;
-            if (lastDigit < 0 || (l.decimalPos < l.digitCount && cur < n.digits.size())) {
+            if (lastDigit < 0 || (l.decimalPos < l.digitCount && cur < n.digits.size()))
+            {
                 out += '.';
                 decimalWritten = true;
             }
@@ -637,10 +720,13 @@ std::string FormatCustom(Number n, std::string_view format)
                 out += format[src++];
             break;
         case 'E':
-        case 'e': {
-            if (!scientific) {
+        case 'e':
+        {
+            if (!scientific)
+            {
                 out += ch;
-                if (src < format.size()) {
+                if (src < format.size())
+                {
                     if (format[src] == '+' || format[src] == '-')
                         out += format[src++];
                     while (src < format.size() && format[src] == '0')
@@ -650,11 +736,16 @@ std::string FormatCustom(Number n, std::string_view format)
             }
             bool positiveSign = false;
             int zeros = 0;
-            if (src < format.size() && format[src] == '0') {
+            if (src < format.size() && format[src] == '0')
+            {
                 ++zeros;
-            } else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0') {
+            }
+            else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0')
+            {
                 positiveSign = true;
-            } else if (!(src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0')) {
+            }
+            else if (!(src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0'))
+            {
                 out += ch;
                 break;
             }
@@ -687,9 +778,8 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::string_vi
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(),
-                         [](char x, char y) { return ToUpper(x) == ToUpper(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToUpper(x) == ToUpper(y); });
 }
 
 std::string_view TrimWhite(std::string_view text)
@@ -719,35 +809,49 @@ std::optional<double> ParseNumberText(std::string_view s)
     long long scale = 0;
     bool hasDigits = false;
     bool inFraction = false;
-    for (; p < s.size(); ++p) {
+    for (; p < s.size(); ++p)
+    {
         const char ch = s[p];
-        if (IsDigit(ch)) {
+        if (IsDigit(ch))
+        {
             hasDigits = true;
-            if (ch != '0' || !digits.empty()) {
+            if (ch != '0' || !digits.empty())
+            {
                 digits += ch;
                 if (!inFraction)
                     ++scale;
-            } else if (inFraction) {
+            }
+            else if (inFraction)
+            {
                 --scale;
             }
-        } else if (ch == '.' && !inFraction) {
+        }
+        else if (ch == '.' && !inFraction)
+        {
             inFraction = true;
-        } else if (ch == ',' && hasDigits && !inFraction) {
+        }
+        else if (ch == ',' && hasDigits && !inFraction)
+        {
             // A group separator: ignored.
-        } else {
+        }
+        else
+        {
             break;
         }
     }
     if (!hasDigits)
         return std::nullopt;
-    if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E'))
+    {
         std::size_t q = p + 1;
         bool negativeExponent = false;
-        if (q < s.size() && (s[q] == '+' || s[q] == '-')) {
+        if (q < s.size() && (s[q] == '+' || s[q] == '-'))
+        {
             negativeExponent = s[q] == '-';
             ++q;
         }
-        if (q < s.size() && IsDigit(s[q])) {
+        if (q < s.size() && IsDigit(s[q]))
+        {
             long long exponent = 0;
             for (; q < s.size() && IsDigit(s[q]); ++q)
                 exponent = std::min(exponent * 10 + (s[q] - '0'), 99'999LL);
@@ -761,12 +865,18 @@ std::optional<double> ParseNumberText(std::string_view s)
         return std::nullopt;
 
     double magnitude = 0.0;
-    if (!digits.empty()) {
-        if (scale > 400) {
+    if (!digits.empty())
+    {
+        if (scale > 400)
+        {
             magnitude = std::numeric_limits<double>::infinity();
-        } else if (scale < -400) {
+        }
+        else if (scale < -400)
+        {
             magnitude = 0.0;
-        } else {
+        }
+        else
+        {
             const std::string text = "0." + digits + "e" + std::to_string(scale);
             const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
             if (result.ec == std::errc::result_out_of_range)

@@ -14,7 +14,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class NumberFormat
 {

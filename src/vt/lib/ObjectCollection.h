@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-template <typename T>
-class ObjectCollection
+template <typename T> class ObjectCollection
 {
 public:
     using value_type = T;

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <typename T>
 class ObservableCollection : public Notifier, public virtual IReadOnlyObservableCollection<T>
@@ -36,7 +37,8 @@ public:
     // Index of the first element equal to item, or -1.
     int IndexOf(const T& item) const
     {
-        for (std::size_t i = 0; i < m_items.size(); ++i) {
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+        {
             if (m_items[i] == item)
                 return static_cast<int>(i);
         }

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class OwnedNotifier : public ChangeTracker
 {
@@ -19,8 +20,7 @@ public:
     PropertyChangedEvent& PropertyChanged() const { return m_propertyChanged; }
     const void* Owner() const { return m_owner; }
 
-    template <typename T>
-    bool SetAndNotify(T& dst, std::type_identity_t<T> value, std::string_view name)
+    template <typename T> bool SetAndNotify(T& dst, std::type_identity_t<T> value, std::string_view name)
     {
         if (!SetIfDifferent(dst, std::move(value)))
             return false;

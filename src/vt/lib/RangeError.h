@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class RangeError : public std::out_of_range
 {

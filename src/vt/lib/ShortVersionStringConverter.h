@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class ShortVersionStringConverter
 {

@@ -9,7 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <typename T, typename Compare = NaturalOrder<T>>
 class SortedObservableCollection : public ObservableCollection<T>
@@ -37,18 +38,17 @@ public:
     }
 
     // Removes every element the predicate picks, from the last to the first.
-    template <std::predicate<const T&> Pred>
-    void RemoveAll(Pred predicate)
+    template <std::predicate<const T&> Pred> void RemoveAll(Pred predicate)
     {
-        for (std::size_t i = this->Count(); i-- > 0;) {
+        for (std::size_t i = this->Count(); i-- > 0;)
+        {
             if (predicate((*this)[i]))
                 this->RemoveItem(i);
         }
     }
 
     // For each given item: removes the first element equal to it (by equality, not order).
-    template <typename Range>
-    void RemoveItems(const Range& items)
+    template <typename Range> void RemoveItems(const Range& items)
     {
         for (const auto& item : items)
             this->Remove(item);
@@ -72,10 +72,10 @@ public:
     }
 
     // The first element in list order that the predicate picks, or an empty T.
-    template <std::predicate<const T&> Pred>
-    T Find(Pred predicate) const
+    template <std::predicate<const T&> Pred> T Find(Pred predicate) const
     {
-        for (const auto& element : *this) {
+        for (const auto& element : *this)
+        {
             if (predicate(element))
                 return element;
         }
@@ -87,7 +87,8 @@ public:
     {
         int lo = 0;
         int hi = static_cast<int>(this->Count()) - 1;
-        while (lo <= hi) {
+        while (lo <= hi)
+        {
             const int mid = lo + ((hi - lo) / 2);
             const int order = m_compare((*this)[static_cast<std::size_t>(mid)], item);
             if (order == 0)

@@ -1,6 +1,7 @@
 #include "vt/lib/SpanStreamBuf.h"
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 SpanStreamBuf::SpanStreamBuf(std::span<std::uint8_t> range, Mode mode) noexcept : m_range(range), m_mode(mode)
 {
@@ -24,7 +25,8 @@ std::size_t SpanStreamBuf::Position() const noexcept
 SpanStreamBuf::pos_type SpanStreamBuf::seekoff(off_type off, std::ios_base::seekdir dir,
                                                std::ios_base::openmode which)
 {
-    const bool wanted = m_mode == Mode::Read ? (which & std::ios_base::in) != 0 : (which & std::ios_base::out) != 0;
+    const bool wanted =
+        m_mode == Mode::Read ? (which & std::ios_base::in) != 0 : (which & std::ios_base::out) != 0;
     if (!wanted)
     {
         return pos_type(off_type(-1));

@@ -7,7 +7,8 @@
 #include <span>
 #include <streambuf>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class SpanStreamBuf : public std::streambuf
 {

@@ -15,17 +15,16 @@
 #include <variant>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-template <typename T = void>
-class Task;
-template <typename T = void>
-class TaskCompletionSource;
+template <typename T = void> class Task;
+template <typename T = void> class TaskCompletionSource;
 
-namespace Detail {
+namespace Detail
+{
 
-template <typename T>
-class TaskState
+template <typename T> class TaskState
 {
 public:
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -115,8 +114,7 @@ private:
     std::vector<std::function<void()>> m_continuations;
 };
 
-template <typename T>
-struct TaskPromiseBase
+template <typename T> struct TaskPromiseBase
 {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 
@@ -125,8 +123,7 @@ struct TaskPromiseBase
     struct FinalAwaiter
     {
         bool await_ready() noexcept { return false; }
-        template <typename Promise>
-        void await_suspend(std::coroutine_handle<Promise> handle) noexcept
+        template <typename Promise> void await_suspend(std::coroutine_handle<Promise> handle) noexcept
         {
             // The frame goes first, so continuations may destroy whatever it referred to.
             auto finished = std::move(handle.promise().state);
@@ -140,19 +137,13 @@ struct TaskPromiseBase
     void unhandled_exception() { state->StoreError(std::current_exception()); }
 };
 
-template <typename T>
-struct TaskPromise : TaskPromiseBase<T>
+template <typename T> struct TaskPromise : TaskPromiseBase<T>
 {
     Task<T> get_return_object();
-    template <typename U>
-    void return_value(U&& value)
-    {
-        this->state->StoreValue(T(std::forward<U>(value)));
-    }
+    template <typename U> void return_value(U&& value) { this->state->StoreValue(T(std::forward<U>(value))); }
 };
 
-template <>
-struct TaskPromise<void> : TaskPromiseBase<void>
+template <> struct TaskPromise<void> : TaskPromiseBase<void>
 {
     Task<void> get_return_object();
     void return_void() { this->state->StoreValue(std::monostate{}); }
@@ -160,8 +151,7 @@ struct TaskPromise<void> : TaskPromiseBase<void>
 
 } // namespace Detail
 
-template <typename T>
-class Task
+template <typename T> class Task
 {
 public:
     using promise_type = Detail::TaskPromise<T>;
@@ -170,17 +160,14 @@ public:
     // FromResult/Completed can be awaited.
     Task() = default;
 
-    template <typename U = T>
-    static Task FromResult(U&& value)
-        requires(!std::is_void_v<T>)
+    template <typename U = T> static Task FromResult(U&& value) requires(!std::is_void_v<T>)
     {
         auto state = std::make_shared<Detail::TaskState<T>>();
         state->TrySetValue(T(std::forward<U>(value)));
         return Task(std::move(state));
     }
 
-    static Task Completed()
-        requires std::is_void_v<T>
+    static Task Completed() requires std::is_void_v<T>
     {
         auto state = std::make_shared<Detail::TaskState<void>>();
         state->TrySetValue(std::monostate{});
@@ -248,21 +235,14 @@ private:
 };
 
 // Completes a task from outside a coroutine: a callback, another thread, a queued handler.
-template <typename T>
-class TaskCompletionSource
+template <typename T> class TaskCompletionSource
 {
 public:
     Task<T> GetTask() const { return Task<T>(m_state); }
 
     // Each returns false when the task was already completed.
-    bool SetResult()
-        requires std::is_void_v<T>
-    {
-        return m_state->TrySetValue(std::monostate{});
-    }
-    template <typename U = T>
-    bool SetResult(U&& value)
-        requires(!std::is_void_v<T>)
+    bool SetResult() requires std::is_void_v<T> { return m_state->TrySetValue(std::monostate{}); }
+    template <typename U = T> bool SetResult(U&& value) requires(!std::is_void_v<T>)
     {
         return m_state->TrySetValue(T(std::forward<U>(value)));
     }
@@ -272,10 +252,10 @@ private:
     std::shared_ptr<Detail::TaskState<T>> m_state = std::make_shared<Detail::TaskState<T>>();
 };
 
-namespace Detail {
+namespace Detail
+{
 
-template <typename T>
-Task<T> TaskPromise<T>::get_return_object()
+template <typename T> Task<T> TaskPromise<T>::get_return_object()
 {
     return Task<T>(this->state);
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 // Negative, zero or positive as a orders before, with or after b.
 int CompareText(std::string_view a, std::string_view b);

@@ -6,9 +6,11 @@
 #include <limits>
 #include <random>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
-namespace {
+namespace
+{
 
 std::span<const std::uint8_t> Range(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t size,
                                     const char* name)
@@ -20,7 +22,8 @@ std::span<const std::uint8_t> Range(std::span<const std::uint8_t> bytes, std::si
     return bytes.subspan(offset, size);
 }
 
-std::span<std::uint8_t> Range(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t size, const char* name)
+std::span<std::uint8_t> Range(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t size,
+                              const char* name)
 {
     if (offset > bytes.size() || size > bytes.size() - offset)
     {
@@ -68,7 +71,8 @@ bool CopyIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset, std::sp
 
 std::uint32_t Utils::HardwareId()
 {
-    static const std::uint32_t s_hardwareId = [] {
+    static const std::uint32_t s_hardwareId = []
+    {
         std::random_device device;
         std::mt19937 engine(device());
         std::uniform_int_distribution<std::int32_t> draw(std::numeric_limits<std::int32_t>::min(),
@@ -103,14 +107,15 @@ void Utils::CopyWords(std::span<std::uint32_t> dst, std::span<const std::uint32_
     }
 }
 
-bool Utils::CompareWords(std::span<const std::uint8_t> arr1, std::size_t offset1, std::span<const std::uint8_t> arr2,
-                         std::size_t offset2, std::size_t numWords)
+bool Utils::CompareWords(std::span<const std::uint8_t> arr1, std::size_t offset1,
+                         std::span<const std::uint8_t> arr2, std::size_t offset2, std::size_t numWords)
 {
     const std::size_t size = Bytes(numWords, 4);
     return Equal(Range(arr1, offset1, size, "arrOffset"), Range(arr2, offset2, size, "dataOffset"));
 }
 
-bool Utils::CompareWords(std::span<const std::uint8_t> arr1, std::span<const std::uint8_t> arr2, std::size_t numWords)
+bool Utils::CompareWords(std::span<const std::uint8_t> arr1, std::span<const std::uint8_t> arr2,
+                         std::size_t numWords)
 {
     return CompareWords(arr1, 0, arr2, 0, numWords);
 }
@@ -121,14 +126,15 @@ bool Utils::CompareBytes(std::span<const std::uint8_t> arr1, std::span<const std
     return Equal(Range(arr1, 0, numBytes, "numBytes"), Range(arr2, 0, numBytes, "numBytes"));
 }
 
-bool Utils::CopyWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset, std::span<const std::uint8_t> src,
-                                 std::size_t srcOffset, std::size_t numWords)
+bool Utils::CopyWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset,
+                                 std::span<const std::uint8_t> src, std::size_t srcOffset,
+                                 std::size_t numWords)
 {
     return CopyIfDifferent(dst, dstOffset, src, srcOffset, Bytes(numWords, 4));
 }
 
-bool Utils::CopyWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset, std::span<const std::uint8_t> src,
-                                 std::size_t numWords)
+bool Utils::CopyWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset,
+                                 std::span<const std::uint8_t> src, std::size_t numWords)
 {
     return CopyIfDifferent(dst, dstOffset, src, 0, Bytes(numWords, 4));
 }
@@ -139,13 +145,14 @@ bool Utils::CopyHalfWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t ds
     return CopyIfDifferent(dst, dstOffset, src, 0, Bytes(numHalfWords, 2));
 }
 
-bool Utils::CopyBytesIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset, std::span<const std::uint8_t> src,
-                                 std::size_t numBytes)
+bool Utils::CopyBytesIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset,
+                                 std::span<const std::uint8_t> src, std::size_t numBytes)
 {
     return CopyIfDifferent(dst, dstOffset, src, 0, numBytes);
 }
 
-bool Utils::CopyBytesIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset, std::span<const std::uint8_t> src)
+bool Utils::CopyBytesIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset,
+                                 std::span<const std::uint8_t> src)
 {
     return CopyIfDifferent(dst, dstOffset, src, 0, src.size());
 }

@@ -7,7 +7,8 @@
 #include <span>
 #include <type_traits>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 struct Utils final
 {
@@ -17,14 +18,12 @@ struct Utils final
     // 2^31 - 2, held as its unsigned bit pattern. Drawn once, on first use; never stored.
     static std::uint32_t HardwareId();
 
-    template <class T>
-    static constexpr T CoerceMax(T val, std::type_identity_t<T> maxVal)
+    template <class T> static constexpr T CoerceMax(T val, std::type_identity_t<T> maxVal)
     {
         return val <= maxVal ? val : maxVal;
     }
 
-    template <class T>
-    static constexpr T CoerceMin(T val, std::type_identity_t<T> minVal)
+    template <class T> static constexpr T CoerceMin(T val, std::type_identity_t<T> minVal)
     {
         return val < minVal ? minVal : val;
     }
@@ -42,7 +41,7 @@ struct Utils final
 
     // The same for enumeration values, by their underlying numbers.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static constexpr E CoerceMaxE(E val, E maxVal)
     {
         using U = std::underlying_type_t<E>;
@@ -50,7 +49,7 @@ struct Utils final
     }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static constexpr E CoerceE(E val, E minVal, E maxVal)
     {
         using U = std::underlying_type_t<E>;
@@ -77,11 +76,12 @@ struct Utils final
     }
 
     // numWords 32-bit words (their bytes unchanged) from src at srcOffset to dst at dstOffset.
-    static void CopyWords(std::span<std::uint8_t> dst, std::size_t dstOffset, std::span<const std::uint8_t> src,
-                          std::size_t srcOffset, std::size_t numWords);
+    static void CopyWords(std::span<std::uint8_t> dst, std::size_t dstOffset,
+                          std::span<const std::uint8_t> src, std::size_t srcOffset, std::size_t numWords);
     // All whole words of src to the start of dst.
     static void CopyWords(std::span<std::uint8_t> dst, std::span<const std::uint8_t> src);
-    static void CopyWords(std::span<std::uint32_t> dst, std::span<const std::uint32_t> src, std::size_t numWords);
+    static void CopyWords(std::span<std::uint32_t> dst, std::span<const std::uint32_t> src,
+                          std::size_t numWords);
 
     static bool CompareWords(std::span<const std::uint8_t> arr1, std::size_t offset1,
                              std::span<const std::uint8_t> arr2, std::size_t offset2, std::size_t numWords);
@@ -92,7 +92,8 @@ struct Utils final
 
     // The copies that report whether any unit of the destination changed.
     static bool CopyWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset,
-                                     std::span<const std::uint8_t> src, std::size_t srcOffset, std::size_t numWords);
+                                     std::span<const std::uint8_t> src, std::size_t srcOffset,
+                                     std::size_t numWords);
     static bool CopyWordsIfDifferent(std::span<std::uint8_t> dst, std::size_t dstOffset,
                                      std::span<const std::uint8_t> src, std::size_t numWords);
     // numHalfWords counts 16-bit units.

@@ -2,7 +2,8 @@
 // Whether a bound view element is shown: the result of the visibility converters.
 #include <cstdint>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 enum class Visibility : std::int32_t
 {

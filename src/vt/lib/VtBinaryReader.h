@@ -7,7 +7,8 @@
 #include <istream>
 #include <vector>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class VtBinaryReader
 {
@@ -35,8 +36,7 @@ public:
     std::int64_t ReadLongBe();
 
 private:
-    template <class T, bool BigEndian>
-    T Read();
+    template <class T, bool BigEndian> T Read();
 
     std::istream* m_stream;
 };

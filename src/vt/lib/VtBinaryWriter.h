@@ -6,7 +6,8 @@
 #include <ostream>
 #include <span>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 class VtBinaryWriter
 {
@@ -32,8 +33,7 @@ public:
     void WriteBe(std::int64_t value);
 
 private:
-    template <class T, bool BigEndian>
-    void Put(T value);
+    template <class T, bool BigEndian> void Put(T value);
 
     std::ostream* m_stream;
 };

@@ -15,12 +15,16 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Lib {
+namespace Vt::Lib
+{
 
 template <class T>
 concept WireRecord = requires(std::span<const std::uint8_t, T::Size> in, std::span<std::uint8_t, T::Size> out,
-                              const T& rec) {
-    { T::Read(in) } -> std::same_as<T>;
+                              const T& rec)
+{
+    {
+        T::Read(in)
+        } -> std::same_as<T>;
     rec.Write(out);
 };
 
@@ -31,8 +35,7 @@ struct Wire final
 {
     Wire() = delete;
 
-    template <WireType T>
-    static constexpr std::uint32_t SizeOf()
+    template <WireType T> static constexpr std::uint32_t SizeOf()
     {
         if constexpr (WireRecord<T>)
         {
@@ -45,8 +48,7 @@ struct Wire final
     }
 
     // The bytes must hold at least SizeOf<T>() bytes.
-    template <WireType T>
-    static T Read(std::span<const std::uint8_t> bytes)
+    template <WireType T> static T Read(std::span<const std::uint8_t> bytes)
     {
         if constexpr (WireRecord<T>)
         {
@@ -62,8 +64,7 @@ struct Wire final
         }
     }
 
-    template <WireType T>
-    static void Write(std::span<std::uint8_t> bytes, const T& value)
+    template <WireType T> static void Write(std::span<std::uint8_t> bytes, const T& value)
     {
         if constexpr (WireRecord<T>)
         {

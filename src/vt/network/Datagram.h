@@ -9,15 +9,14 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class Datagram
 {
 public:
     Datagram(Lib::NativeBuffer& buffer, Common::Endpoint sender, Platform::PacketInfo packetInfo) noexcept
-        : senderEp(sender)
-        , info(packetInfo)
-        , m_buffer(&buffer)
+        : senderEp(sender), info(packetInfo), m_buffer(&buffer)
     {
     }
 

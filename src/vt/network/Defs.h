@@ -2,7 +2,8 @@
 // Constants of the network transport.
 #include <cstdint>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 struct Defs
 {

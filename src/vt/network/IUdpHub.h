@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class IUdpHub : public IUdpSender
 {

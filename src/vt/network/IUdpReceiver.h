@@ -1,7 +1,8 @@
 #pragma once
 #include "vt/network/Datagram.h"
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 // Takes the datagrams of one source address from the hub, on the I/O thread.
 class IUdpReceiver

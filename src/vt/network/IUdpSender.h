@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class IUdpSender
 {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 // Which interfaces the UDP hub uses.
 enum class InterfaceSelectionMode : std::int32_t

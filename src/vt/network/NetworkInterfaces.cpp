@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <mutex>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
-namespace {
+namespace
+{
 
 using Lib::Logger;
 using Platform::OperationalStatus;
@@ -38,7 +40,8 @@ State& TheState()
 void AddActive(std::int32_t index)
 {
     auto& active = TheState().activeIndices;
-    if (std::find(active.begin(), active.end(), index) == active.end()) {
+    if (std::find(active.begin(), active.end(), index) == active.end())
+    {
         active.push_back(index);
     }
 }
@@ -51,10 +54,11 @@ void RemoveActive(std::int32_t index)
 
 void AddInterface(const NetworkInterfaces::Interface& nic)
 {
-    Logger::Log("Added " + nic.name + " (" + nic.description + ", index " + std::to_string(nic.index) +
-                ", " + Platform::ToString(nic.status) + ")");
+    Logger::Log("Added " + nic.name + " (" + nic.description + ", index " + std::to_string(nic.index) + ", " +
+                Platform::ToString(nic.status) + ")");
     TheState().interfaces.Add(nic);
-    if (nic.status == OperationalStatus::Up) {
+    if (nic.status == OperationalStatus::Up)
+    {
         AddActive(nic.index);
     }
 }
@@ -62,44 +66,52 @@ void AddInterface(const NetworkInterfaces::Interface& nic)
 void DetectChangesOnUiThread()
 {
     State& state = TheState();
-    if (!state.source) {
+    if (!state.source)
+    {
         return;
     }
     const auto present = state.source->Enumerate();
 
     // An identifier that now names a device with another index is a new device (Linux
     // reuses names); the old one is gone.
-    const auto isPresent = [&](const NetworkInterfaces::Interface& known) {
-        return std::any_of(present.begin(), present.end(), [&](const auto& nic) {
-            return nic.id == known.id && nic.index == known.index;
-        });
+    const auto isPresent = [&](const NetworkInterfaces::Interface& known)
+    {
+        return std::any_of(present.begin(), present.end(),
+                           [&](const auto& nic) { return nic.id == known.id && nic.index == known.index; });
     };
     std::vector<NetworkInterfaces::Interface> removed;
-    for (const auto& known : state.interfaces) {
-        if (!isPresent(known)) {
+    for (const auto& known : state.interfaces)
+    {
+        if (!isPresent(known))
+        {
             removed.push_back(known);
         }
     }
-    for (const auto& gone : removed) {
+    for (const auto& gone : removed)
+    {
         state.interfaces.Remove(gone);
         RemoveActive(gone.index);
         Logger::Log("Removed " + gone.name + " (index " + std::to_string(gone.index) + ")");
         state.onNicRemoved.Raise(gone);
     }
 
-    for (const auto& nic : present) {
-        if (!NetworkInterfaces::IsGood(nic)) {
+    for (const auto& nic : present)
+    {
+        if (!NetworkInterfaces::IsGood(nic))
+        {
             continue;
         }
         const auto& known = state.interfaces.Items();
-        const auto it = std::find_if(known.begin(), known.end(),
-                                     [&](const auto& k) { return k.id == nic.id; });
-        if (it == known.end()) {
+        const auto it =
+            std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.id == nic.id; });
+        if (it == known.end())
+        {
             AddInterface(nic);
             state.onNicAdded.Raise(nic);
             continue;
         }
-        if (it->status == nic.status) {
+        if (it->status == nic.status)
+        {
             continue;
         }
         const auto position = static_cast<std::size_t>(it - known.begin());
@@ -107,9 +119,12 @@ void DetectChangesOnUiThread()
         state.interfaces.Insert(position, nic);
         Logger::Log(nic.name + " (index " + std::to_string(nic.index) + ") is " +
                     Platform::ToString(nic.status));
-        if (nic.status == OperationalStatus::Up) {
+        if (nic.status == OperationalStatus::Up)
+        {
             AddActive(nic.index);
-        } else {
+        }
+        else
+        {
             RemoveActive(nic.index);
         }
         state.onNicChanged.Raise(nic);
@@ -128,14 +143,19 @@ void NetworkInterfaces::Initialise(std::shared_ptr<Platform::INetworkInterfaceSo
     Shutdown();
     State& state = TheState();
     state.source = std::move(source);
-    for (const auto& nic : state.source->Enumerate()) {
-        if (IsGood(nic)) {
+    for (const auto& nic : state.source->Enumerate())
+    {
+        if (IsGood(nic))
+        {
             AddInterface(nic);
         }
     }
-    try {
+    try
+    {
         state.source->Watch([] { DetectChanges(); });
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         Logger::Log(std::string("Network change notifications unavailable: ") + e.what());
     }
 }
@@ -143,7 +163,8 @@ void NetworkInterfaces::Initialise(std::shared_ptr<Platform::INetworkInterfaceSo
 void NetworkInterfaces::Shutdown()
 {
     State& state = TheState();
-    if (state.source) {
+    if (state.source)
+    {
         state.source->StopWatching();
         state.source.reset();
     }
@@ -163,8 +184,10 @@ const std::vector<std::int32_t>& NetworkInterfaces::ActiveIndices()
 
 std::optional<NetworkInterfaces::Interface> NetworkInterfaces::Find(std::int32_t ifIndex)
 {
-    for (const auto& nic : TheState().interfaces) {
-        if (nic.index == ifIndex) {
+    for (const auto& nic : TheState().interfaces)
+    {
+        if (nic.index == ifIndex)
+        {
             return nic;
         }
     }
@@ -173,8 +196,10 @@ std::optional<NetworkInterfaces::Interface> NetworkInterfaces::Find(std::int32_t
 
 std::uint32_t NetworkInterfaces::GetIpAddress(const Interface& nic)
 {
-    for (const auto& address : nic.ipv4Addresses) {
-        if (address.isPreferred) {
+    for (const auto& address : nic.ipv4Addresses)
+    {
+        if (address.isPreferred)
+        {
             return address.ipBe;
         }
     }

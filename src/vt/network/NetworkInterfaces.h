@@ -12,11 +12,13 @@
 #include <optional>
 #include <vector>
 
-namespace Platform {
+namespace Platform
+{
 class INetworkInterfaceSource;
 }
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class NetworkInterfaces
 {

@@ -3,9 +3,11 @@
 #include "vt/common/Defs.h"
 #include "vt/lib/Conversions.h"
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
-namespace {
+namespace
+{
 
 constexpr std::int32_t cNoInterface = -1;
 constexpr std::int32_t cMaxInterfaceIndex = 2048;
@@ -23,7 +25,8 @@ void NetworkSettings::Initialise(Lib::AppSettings::ISetter& setter)
     setter.Initialise<std::int32_t>(cKeySecondaryIfIndex, cNoInterface, cNoInterface, cMaxInterfaceIndex);
 
     const std::int32_t secondary = setter.Get<std::int32_t>(cKeySecondaryIfIndex);
-    if (secondary >= 0 && secondary == setter.Get<std::int32_t>(cKeyPrimaryIfIndex)) {
+    if (secondary >= 0 && secondary == setter.Get<std::int32_t>(cKeyPrimaryIfIndex))
+    {
         setter.Set<std::int32_t>(cKeySecondaryIfIndex, cNoInterface);
     }
 }

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class NetworkSettings
 {

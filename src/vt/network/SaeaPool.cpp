@@ -3,14 +3,15 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 SaeaPool::SaeaPool(std::uint32_t minItems, std::uint32_t maxItems)
-    : m_maxItems(maxItems)
-    , m_numAllocated(static_cast<std::int32_t>(minItems))
+    : m_maxItems(maxItems), m_numAllocated(static_cast<std::int32_t>(minItems))
 {
     m_pool.reserve(maxItems);
-    for (std::uint32_t i = 0; i < minItems; ++i) {
+    for (std::uint32_t i = 0; i < minItems; ++i)
+    {
         m_pool.push_back(std::make_unique<SocketOperation>());
     }
 }
@@ -22,7 +23,8 @@ SaeaPool::~SaeaPool()
 
 bool SaeaPool::TryTake(std::unique_ptr<SocketOperation>& item)
 {
-    if (m_pool.empty()) {
+    if (m_pool.empty())
+    {
         return false;
     }
     item = std::move(m_pool.back());
@@ -37,15 +39,19 @@ std::unique_ptr<SocketOperation> SaeaPool::Rent()
         std::lock_guard lock(m_mutex);
         TryTake(item);
     }
-    if (!item) {
-        if (static_cast<std::uint32_t>(++m_numAllocated) < m_maxItems) {
+    if (!item)
+    {
+        if (static_cast<std::uint32_t>(++m_numAllocated) < m_maxItems)
+        {
             item = std::make_unique<SocketOperation>();
-        } else {
+        }
+        else
+        {
             --m_numAllocated;
             std::unique_lock lock(m_mutex);
-            m_returned.wait_for(lock, std::chrono::milliseconds(cTimeoutMs),
-                                [&] { return TryTake(item); });
-            if (!item) {
+            m_returned.wait_for(lock, std::chrono::milliseconds(cTimeoutMs), [&] { return TryTake(item); });
+            if (!item)
+            {
                 throw std::runtime_error("SAEA pool exhausted");
             }
         }
@@ -58,7 +64,8 @@ void SaeaPool::Return(std::unique_ptr<SocketOperation> item)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_pool.size() >= m_maxItems) {
+        if (m_pool.size() >= m_maxItems)
+        {
             throw std::logic_error("SAEA pool overflow");
         }
         m_pool.push_back(std::move(item));

@@ -12,7 +12,8 @@
 #include <mutex>
 #include <vector>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class SaeaPool
 {

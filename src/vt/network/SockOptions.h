@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 enum class SockOptions : std::int32_t
 {

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class SocketOperation
 {

@@ -7,9 +7,11 @@
 
 #include <array>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
-namespace {
+namespace
+{
 
 using Lib::Conversions;
 using Lib::Logger;
@@ -27,14 +29,13 @@ bool IsNetworkKey(const std::string& key)
 
 UdpHub::UdpHub(std::shared_ptr<SaeaPool> saeaPool, std::uint32_t numUnicastRxSaeas,
                std::uint32_t numMulticastRxSaeas)
-    : m_saeaPool(std::move(saeaPool))
-    , m_numUnicastRxSaeas(numUnicastRxSaeas)
-    , m_numMulticastRxSaeas(numMulticastRxSaeas)
+    : m_saeaPool(std::move(saeaPool)), m_numUnicastRxSaeas(numUnicastRxSaeas),
+      m_numMulticastRxSaeas(numMulticastRxSaeas)
 {
-    m_nicAdded = NetworkInterfaces::OnNicAdded().Subscribe(
-        [this](const NetworkInterfaces::Interface& nic) { OnNicAdded(nic); });
-    m_nicRemoved = NetworkInterfaces::OnNicRemoved().Subscribe(
-        [this](const NetworkInterfaces::Interface& nic) { OnNicRemoved(nic); });
+    m_nicAdded = NetworkInterfaces::OnNicAdded().Subscribe([this](const NetworkInterfaces::Interface& nic)
+                                                           { OnNicAdded(nic); });
+    m_nicRemoved = NetworkInterfaces::OnNicRemoved().Subscribe([this](const NetworkInterfaces::Interface& nic)
+                                                               { OnNicRemoved(nic); });
     m_settingsChanged =
         Lib::AppSettings::OnChanged().Subscribe([this](const std::string& key) { OnSettingChanged(key); });
     Configure();
@@ -51,16 +52,19 @@ UdpHub::~UdpHub()
 bool UdpHub::Subscribe(std::uint32_t ipBe, std::shared_ptr<IUdpReceiver> receiver)
 {
     bool added = false;
-    if (ipBe != 0 && receiver) {
+    if (ipBe != 0 && receiver)
+    {
         std::unique_lock lock(m_clientsMutex);
         auto [it, isNew] = m_clients.try_emplace(ipBe, Client{receiver, receiver.get()});
-        if (!isNew && it->second.receiver.expired()) {
+        if (!isNew && it->second.receiver.expired())
+        {
             it->second = Client{receiver, receiver.get()}; // the holder died without unsubscribing
             isNew = true;
         }
         added = isNew;
     }
-    if (!added) {
+    if (!added)
+    {
         Logger::Log("UDP Hub refused subscription for " + Conversions::ToIpStringBe(ipBe));
     }
     return added;
@@ -68,12 +72,14 @@ bool UdpHub::Subscribe(std::uint32_t ipBe, std::shared_ptr<IUdpReceiver> receive
 
 void UdpHub::Unsubscribe(std::uint32_t ipBe, const IUdpReceiver* receiver)
 {
-    if (ipBe == 0) {
+    if (ipBe == 0)
+    {
         return;
     }
     std::unique_lock lock(m_clientsMutex);
     const auto it = m_clients.find(ipBe);
-    if (it != m_clients.end() && it->second.identity == receiver) {
+    if (it != m_clients.end() && it->second.identity == receiver)
+    {
         m_clients.erase(it);
     }
 }
@@ -81,13 +87,18 @@ void UdpHub::Unsubscribe(std::uint32_t ipBe, const IUdpReceiver* receiver)
 void UdpHub::Send(std::span<const std::uint8_t> data, const Common::Endpoint& endpoint)
 {
     const std::array sockets{Socket(SocketId::UnicastPri), Socket(SocketId::UnicastSec)};
-    for (const auto& socket : sockets) {
-        if (!socket) {
+    for (const auto& socket : sockets)
+    {
+        if (!socket)
+        {
             continue;
         }
-        try {
+        try
+        {
             socket->Send(data, endpoint);
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             // Callers send from the UI thread and expect no failure: log it, try the other side.
             Logger::Log(socket->Name() + " socket error " + e.what());
         }
@@ -97,15 +108,20 @@ void UdpHub::Send(std::span<const std::uint8_t> data, const Common::Endpoint& en
 void UdpHub::Configure()
 {
     CloseAll();
-    if (NetworkSettings::InterfaceSelectionMode() == InterfaceSelectionMode::All) {
+    if (NetworkSettings::InterfaceSelectionMode() == InterfaceSelectionMode::All)
+    {
         CreatePrimarySockets(cEveryInterface);
-    } else {
+    }
+    else
+    {
         const std::int32_t primary = NetworkSettings::PrimaryInterfaceIndex();
-        if (primary >= 0) {
+        if (primary >= 0)
+        {
             CreatePrimarySockets(primary);
         }
         const std::int32_t secondary = NetworkSettings::SecondaryInterfaceIndex();
-        if (secondary >= 0) {
+        if (secondary >= 0)
+        {
             CreateSecondarySockets(secondary);
         }
     }
@@ -122,15 +138,17 @@ void UdpHub::CloseAll()
     std::array<Slot, 4> slots;
     {
         std::lock_guard lock(m_socketsMutex);
-        slots = {std::move(m_socketUnicastPri), std::move(m_socketMulticastPri), std::move(m_socketUnicastSec),
-                 std::move(m_socketMulticastSec)};
+        slots = {std::move(m_socketUnicastPri), std::move(m_socketMulticastPri),
+                 std::move(m_socketUnicastSec), std::move(m_socketMulticastSec)};
         m_socketUnicastPri = {};
         m_socketMulticastPri = {};
         m_socketUnicastSec = {};
         m_socketMulticastSec = {};
     }
-    for (auto& slot : slots) {
-        if (slot.socket) {
+    for (auto& slot : slots)
+    {
+        if (slot.socket)
+        {
             slot.socket->Dispose();
         }
         slot = {};
@@ -141,21 +159,28 @@ void UdpHub::CloseAll()
 void UdpHub::CreatePrimarySockets(std::int32_t ifIndex)
 {
     const std::uint32_t ipBe = ifIndex == cEveryInterface ? 0 : NetworkInterfaces::GetIpAddress(ifIndex);
-    if (ipBe == NetworkInterfaces::cNoAddress) {
+    if (ipBe == NetworkInterfaces::cNoAddress)
+    {
         Logger::Log("Interface " + std::to_string(ifIndex) + " has no IP address");
         return;
     }
-    if (ifIndex >= 0) {
+    if (ifIndex >= 0)
+    {
         Logger::Log("Interface " + std::to_string(ifIndex) + " is " + Conversions::ToIpStringBe(ipBe));
     }
     Slot unicast;
     Slot multicast;
-    try {
+    try
+    {
         CreateSockets("Primary", ipBe, ifIndex, unicast, multicast);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         Logger::Log(std::string("Failed to create primary sockets: ") + e.what());
-        for (Slot* slot : {&unicast, &multicast}) {
-            if (slot->socket) {
+        for (Slot* slot : {&unicast, &multicast})
+        {
+            if (slot->socket)
+            {
                 slot->socket->Dispose();
             }
         }
@@ -170,18 +195,24 @@ void UdpHub::CreateSecondarySockets(std::int32_t ifIndex)
 {
     const std::uint32_t ipBe = NetworkInterfaces::GetIpAddress(ifIndex);
     Logger::Log("Secondary interface " + std::to_string(ifIndex) + " is " + Conversions::ToIpStringBe(ipBe));
-    if (ipBe == NetworkInterfaces::cNoAddress) {
+    if (ipBe == NetworkInterfaces::cNoAddress)
+    {
         Logger::Log("Secondary interface " + std::to_string(ifIndex) + " has no IP address");
         return;
     }
     Slot unicast;
     Slot multicast;
-    try {
+    try
+    {
         CreateSockets("Secondary", ipBe, ifIndex, unicast, multicast);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         Logger::Log(std::string("Failed to create secondary sockets: ") + e.what());
-        for (Slot* slot : {&unicast, &multicast}) {
-            if (slot->socket) {
+        for (Slot* slot : {&unicast, &multicast})
+        {
+            if (slot->socket)
+            {
                 slot->socket->Dispose();
             }
         }
@@ -199,7 +230,8 @@ void UdpHub::CreateSockets(const std::string& side, std::uint32_t ipBe, std::int
 
     unicast.socket = std::make_shared<UdpSocket>(SockOptions::Exclusive, m_saeaPool, side + " UC");
     unicast.socket->Bind(Common::Endpoint(ipBe, 0));
-    if (ifIndex >= 0) {
+    if (ifIndex >= 0)
+    {
         // Linux routes by destination whatever the bound address; the secondary network's
         // socket must really send on the secondary network.
         unicast.socket->SetUnicastInterface(ifIndex);
@@ -214,11 +246,15 @@ void UdpHub::CreateSockets(const std::string& side, std::uint32_t ipBe, std::int
     // interface index and keep only what arrived on that interface.
     multicast.socket->Bind(Common::Endpoint(0, NetworkSettings::MulticastPort()));
     const std::uint32_t groupIpBe = NetworkSettings::MulticastIpBe();
-    if (ifIndex == cEveryInterface) {
-        for (const auto& nic : NetworkInterfaces::Interfaces()) {
+    if (ifIndex == cEveryInterface)
+    {
+        for (const auto& nic : NetworkInterfaces::Interfaces())
+        {
             multicast.socket->JoinMulticastGroup(groupIpBe, nic.index);
         }
-    } else {
+    }
+    else
+    {
         multicast.socket->JoinMulticastGroup(groupIpBe, ifIndex);
         multicast.socket->SetReceiveInterface(ifIndex);
     }
@@ -229,11 +265,16 @@ void UdpHub::CreateSockets(const std::string& side, std::uint32_t ipBe, std::int
 std::shared_ptr<UdpSocket> UdpHub::Socket(SocketId id) const
 {
     std::lock_guard lock(m_socketsMutex);
-    switch (id) {
-    case SocketId::UnicastPri: return m_socketUnicastPri.socket;
-    case SocketId::MulticastPri: return m_socketMulticastPri.socket;
-    case SocketId::UnicastSec: return m_socketUnicastSec.socket;
-    case SocketId::MulticastSec: return m_socketMulticastSec.socket;
+    switch (id)
+    {
+    case SocketId::UnicastPri:
+        return m_socketUnicastPri.socket;
+    case SocketId::MulticastPri:
+        return m_socketMulticastPri.socket;
+    case SocketId::UnicastSec:
+        return m_socketUnicastSec.socket;
+    case SocketId::MulticastSec:
+        return m_socketMulticastSec.socket;
     }
     return nullptr;
 }
@@ -250,19 +291,22 @@ void UdpHub::OnDatagramReceived(const Datagram& datagram)
     {
         std::shared_lock lock(m_clientsMutex);
         const auto it = m_clients.find(datagram.senderEp.IpBe());
-        if (it == m_clients.end()) {
+        if (it == m_clients.end())
+        {
             return;
         }
         receiver = it->second.receiver.lock();
     }
-    if (receiver) {
+    if (receiver)
+    {
         receiver->OnReceived(datagram);
     }
 }
 
 void UdpHub::OnSettingChanged(const std::string& key)
 {
-    if (IsNetworkKey(key)) {
+    if (IsNetworkKey(key))
+    {
         Configure();
     }
 }
@@ -273,12 +317,14 @@ void UdpHub::OnNicAdded(const NetworkInterfaces::Interface& nic)
     const auto mode = NetworkSettings::InterfaceSelectionMode();
     const std::uint32_t groupIpBe = NetworkSettings::MulticastIpBe();
     const auto primary = Socket(SocketId::MulticastPri);
-    if ((mode == InterfaceSelectionMode::All || NetworkSettings::PrimaryInterfaceIndex() == index) && primary) {
+    if ((mode == InterfaceSelectionMode::All || NetworkSettings::PrimaryInterfaceIndex() == index) && primary)
+    {
         primary->JoinMulticastGroup(groupIpBe, index);
     }
     const auto secondary = Socket(SocketId::MulticastSec);
     if (mode == InterfaceSelectionMode::Selected && NetworkSettings::SecondaryInterfaceIndex() == index &&
-        secondary) {
+        secondary)
+    {
         secondary->JoinMulticastGroup(groupIpBe, index);
     }
 }
@@ -289,12 +335,14 @@ void UdpHub::OnNicRemoved(const NetworkInterfaces::Interface& nic)
     const auto mode = NetworkSettings::InterfaceSelectionMode();
     const std::uint32_t groupIpBe = NetworkSettings::MulticastIpBe();
     const auto primary = Socket(SocketId::MulticastPri);
-    if ((mode == InterfaceSelectionMode::All || NetworkSettings::PrimaryInterfaceIndex() == index) && primary) {
+    if ((mode == InterfaceSelectionMode::All || NetworkSettings::PrimaryInterfaceIndex() == index) && primary)
+    {
         primary->DropMulticastGroup(groupIpBe, index);
     }
     const auto secondary = Socket(SocketId::MulticastSec);
     if (mode == InterfaceSelectionMode::Selected && NetworkSettings::SecondaryInterfaceIndex() == index &&
-        secondary) {
+        secondary)
+    {
         secondary->DropMulticastGroup(groupIpBe, index);
     }
 }

@@ -17,7 +17,8 @@
 #include <string>
 #include <unordered_map>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class UdpHub final : public IUdpHub
 {

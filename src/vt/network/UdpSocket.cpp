@@ -9,9 +9,11 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
-namespace {
+namespace
+{
 
 using Lib::Conversions;
 using Lib::Logger;
@@ -29,13 +31,20 @@ std::string SocketErrorText(const std::string& name, const std::error_code& ec)
 // name the socket plainly, everything else says "socket error".
 void LogFailure(const std::string& name)
 {
-    try {
+    try
+    {
         throw;
-    } catch (const std::system_error& e) {
+    }
+    catch (const std::system_error& e)
+    {
         Logger::Log(name + " socket: " + e.what());
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         Logger::Log(name + " socket error " + e.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         Logger::Log(name + " socket error unknown failure");
     }
 }
@@ -50,10 +59,7 @@ Platform::SocketAddress ToAddress(const Common::Endpoint& ep)
 struct UdpSocket::Core
 {
     Core(Platform::IoThread& thread, std::shared_ptr<SaeaPool> saeaPool, std::string socketName)
-        : io(thread)
-        , socket(thread)
-        , pool(std::move(saeaPool))
-        , name(std::move(socketName))
+        : io(thread), socket(thread), pool(std::move(saeaPool)), name(std::move(socketName))
     {
     }
 
@@ -75,7 +81,8 @@ struct UdpSocket::Core
     }
 };
 
-namespace {
+namespace
+{
 
 // One outstanding receive: its operation object and buffer, restarted after every datagram
 // until the socket closes.
@@ -84,8 +91,7 @@ class ReceiveOperation final : public Platform::IReadyHandler,
 {
 public:
     ReceiveOperation(std::shared_ptr<UdpSocket::Core> core, std::unique_ptr<SocketOperation> op)
-        : m_core(std::move(core))
-        , m_op(std::move(op))
+        : m_core(std::move(core)), m_op(std::move(op))
     {
     }
 
@@ -93,33 +99,40 @@ public:
 
     void OnReady(std::error_code error) override
     {
-        if (error == std::errc::operation_canceled) {
+        if (error == std::errc::operation_canceled)
+        {
             Release();
             return;
         }
-        if (error) {
+        if (error)
+        {
             // This receive is not started again; its object stays rented.
             Logger::Log(m_core->name + " " + error.message());
             return;
         }
         Lib::NativeBuffer& buffer = *m_op->buffer;
-        for (int i = 0; i < cMaxDatagramsPerWakeup; ++i) {
+        for (int i = 0; i < cMaxDatagramsPerWakeup; ++i)
+        {
             Platform::ReceivedDatagram received;
             const auto status = m_core->socket.TryReceive(std::as_writable_bytes(buffer.Bytes()), received);
-            if (status == std::errc::operation_would_block) {
+            if (status == std::errc::operation_would_block)
+            {
                 break;
             }
-            if (status == std::errc::bad_file_descriptor) {
+            if (status == std::errc::bad_file_descriptor)
+            {
                 Release(); // closed from a handler on this thread
                 return;
             }
-            if (status) {
+            if (status)
+            {
                 Logger::Log(m_core->name + " " + status.message());
                 return;
             }
             Deliver(buffer, received);
             buffer.Clear();
-            if (m_core->isDisposed) {
+            if (m_core->isDisposed)
+            {
                 Logger::Log(m_core->name + " socket is disposed, stopping RX");
                 Release();
                 return;
@@ -131,19 +144,24 @@ public:
 private:
     void Deliver(Lib::NativeBuffer& buffer, const Platform::ReceivedDatagram& received)
     {
-        if (received.truncated) {
+        if (received.truncated)
+        {
             return; // larger than any datagram of ours: never read a cut-off one
         }
         const std::int32_t only = m_core->receiveInterface;
-        if (only > 0 && received.info.interfaceIndex != only) {
+        if (only > 0 && received.info.interfaceIndex != only)
+        {
             return;
         }
-        try {
+        try
+        {
             buffer.Produce(static_cast<std::uint32_t>(received.size));
             const Datagram datagram(buffer, Common::Endpoint(received.sender.ipBe, received.sender.port),
                                     received.info);
             m_core->onDatagramReceived.Raise(datagram);
-        } catch (...) {
+        }
+        catch (...)
+        {
             // A failing receiver loses this datagram, not the socket.
             LogFailure(m_core->name);
         }
@@ -152,9 +170,12 @@ private:
     void Release()
     {
         m_op->Clear();
-        try {
+        try
+        {
             m_core->pool->Return(std::move(m_op));
-        } catch (...) {
+        }
+        catch (...)
+        {
             LogFailure(m_core->name);
         }
         --m_core->numUsedRxSaeas;
@@ -221,37 +242,47 @@ Common::Endpoint UdpSocket::LocalEndpoint() const
 
 void UdpSocket::JoinMulticastGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
 {
-    try {
-        if (const auto ec = m_core->socket.JoinGroup(groupIpBe, interfaceIndex)) {
+    try
+    {
+        if (const auto ec = m_core->socket.JoinGroup(groupIpBe, interfaceIndex))
+        {
             Logger::Log(SocketErrorText(m_core->name, ec));
             return;
         }
         Logger::Log(m_core->name + " socket joined group " + Conversions::ToIpStringBe(groupIpBe) +
                     " on interface " + std::to_string(interfaceIndex));
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         Logger::Log(m_core->name + " socket error " + e.what());
     }
 }
 
 void UdpSocket::DropMulticastGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex)
 {
-    try {
-        if (m_core->socket.DropGroup(groupIpBe, interfaceIndex)) {
+    try
+    {
+        if (m_core->socket.DropGroup(groupIpBe, interfaceIndex))
+        {
             return;
         }
         Logger::Log(m_core->name + " socket dropped group " + Conversions::ToIpStringBe(groupIpBe) +
                     " on interface " + std::to_string(interfaceIndex));
-    } catch (...) {
+    }
+    catch (...)
+    {
     }
 }
 
-namespace {
+namespace
+{
 
 // The interface's first IPv4 address, or nothing (logged) when the interface is unknown.
 std::optional<std::uint32_t> SourceGroupInterfaceAddress(std::int32_t interfaceIndex)
 {
     const auto nic = NetworkInterfaces::Find(interfaceIndex);
-    if (!nic) {
+    if (!nic)
+    {
         Logger::Log("Interface " + std::to_string(interfaceIndex) + " not found");
         return std::nullopt;
     }
@@ -264,18 +295,23 @@ void UdpSocket::JoinMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t 
                                          std::int32_t interfaceIndex)
 {
     const auto interfaceIp = SourceGroupInterfaceAddress(interfaceIndex);
-    if (!interfaceIp) {
+    if (!interfaceIp)
+    {
         return;
     }
-    try {
-        if (const auto ec = m_core->socket.JoinSourceGroup(groupIpBe, srcIpBe, *interfaceIp)) {
+    try
+    {
+        if (const auto ec = m_core->socket.JoinSourceGroup(groupIpBe, srcIpBe, *interfaceIp))
+        {
             Logger::Log(SocketErrorText(m_core->name, ec));
             return;
         }
         Logger::Log(m_core->name + " socket joined source group " + Conversions::ToIpStringBe(groupIpBe) +
                     " for " + Conversions::ToIpStringBe(srcIpBe) + " on interface " +
                     std::to_string(interfaceIndex));
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         Logger::Log(m_core->name + " socket error " + e.what());
     }
 }
@@ -284,17 +320,22 @@ void UdpSocket::DropMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t 
                                          std::int32_t interfaceIndex)
 {
     const auto interfaceIp = SourceGroupInterfaceAddress(interfaceIndex);
-    if (!interfaceIp) {
+    if (!interfaceIp)
+    {
         return;
     }
-    try {
-        if (m_core->socket.DropSourceGroup(groupIpBe, srcIpBe, *interfaceIp)) {
+    try
+    {
+        if (m_core->socket.DropSourceGroup(groupIpBe, srcIpBe, *interfaceIp))
+        {
             return;
         }
         Logger::Log(m_core->name + " socket dropped source group " + Conversions::ToIpStringBe(groupIpBe) +
                     " for " + Conversions::ToIpStringBe(srcIpBe) + " on interface " +
                     std::to_string(interfaceIndex));
-    } catch (...) {
+    }
+    catch (...)
+    {
     }
 }
 
@@ -335,8 +376,10 @@ void UdpSocket::SetMulticastLoopbackEnable(bool on)
 
 void UdpSocket::BeginReceive(std::uint32_t bufferSize, std::uint32_t concurrencyCount)
 {
-    try {
-        for (std::uint32_t i = 0; i < concurrencyCount; ++i) {
+    try
+    {
+        for (std::uint32_t i = 0; i < concurrencyCount; ++i)
+        {
             auto buffer = std::make_unique<Lib::NativeBuffer>(bufferSize);
             auto op = m_core->pool->Rent();
             ++m_core->numUsedRxSaeas;
@@ -344,7 +387,9 @@ void UdpSocket::BeginReceive(std::uint32_t bufferSize, std::uint32_t concurrency
             op->remote = ToAddress(s_blankEndpoint);
             std::make_shared<ReceiveOperation>(m_core, std::move(op))->Start();
         }
-    } catch (...) {
+    }
+    catch (...)
+    {
         LogFailure(m_core->name);
     }
 }
@@ -355,7 +400,8 @@ void UdpSocket::Send(std::span<const std::uint8_t> buffer, const Common::Endpoin
     ++m_core->numUsedTxSaeas;
     op->remote = ToAddress(endpoint);
     const auto status = m_core->socket.TrySendTo(std::as_bytes(buffer), op->remote);
-    if (status != std::errc::operation_would_block) {
+    if (status != std::errc::operation_would_block)
+    {
         // Sent, or failed the way a datagram may fail: either way the send has completed.
         m_core->CompleteSend(std::move(op));
         return;
@@ -365,13 +411,18 @@ void UdpSocket::Send(std::span<const std::uint8_t> buffer, const Common::Endpoin
     const auto bytes = std::as_bytes(std::span<const std::uint8_t>(op->pendingSend));
     const auto remote = op->remote;
     auto holder = std::make_shared<std::unique_ptr<SocketOperation>>(std::move(op));
-    m_core->socket.AsyncSendTo(bytes, remote, [core = m_core, holder](std::error_code) {
-        try {
-            core->CompleteSend(std::move(*holder));
-        } catch (...) {
-            LogFailure(core->name);
-        }
-    });
+    m_core->socket.AsyncSendTo(bytes, remote,
+                               [core = m_core, holder](std::error_code)
+                               {
+                                   try
+                                   {
+                                       core->CompleteSend(std::move(*holder));
+                                   }
+                                   catch (...)
+                                   {
+                                       LogFailure(core->name);
+                                   }
+                               });
 }
 
 Lib::Subscription UdpSocket::OnDatagramReceived(DatagramReceivedEvent::HandlerType handler)
@@ -381,7 +432,8 @@ Lib::Subscription UdpSocket::OnDatagramReceived(DatagramReceivedEvent::HandlerTy
 
 void UdpSocket::Dispose()
 {
-    if (m_core->isDisposed.exchange(true)) {
+    if (m_core->isDisposed.exchange(true))
+    {
         return;
     }
     Logger::Log(m_core->name + " socked closing (RX: " + std::to_string(m_core->numUsedRxSaeas) +

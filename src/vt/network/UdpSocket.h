@@ -16,11 +16,13 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace Platform
+{
 class IoThread;
 }
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 
 class UdpSocket
 {
@@ -51,8 +53,10 @@ public:
 
     void JoinMulticastGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex);
     void DropMulticastGroup(std::uint32_t groupIpBe, std::int32_t interfaceIndex);
-    void JoinMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t srcIpBe, std::int32_t interfaceIndex);
-    void DropMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t srcIpBe, std::int32_t interfaceIndex);
+    void JoinMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t srcIpBe,
+                                  std::int32_t interfaceIndex);
+    void DropMulticastSourceGroup(std::uint32_t groupIpBe, std::uint32_t srcIpBe,
+                                  std::int32_t interfaceIndex);
     void SetMulticastInterface(std::int32_t index);
 
     // Linux needs these two where the socket belongs to one interface: unicast sends leave

@@ -2,7 +2,8 @@
 // The firmware kinds of a product.
 #include <cstdint>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 enum class FirmwareType : std::int32_t
 {

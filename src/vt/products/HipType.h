@@ -2,7 +2,8 @@
 // The transport kind of a product; the device framework chooses its packet sizes by it.
 #include <cstdint>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 enum class HipType : std::int32_t
 {

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 class IProductInfo
 {

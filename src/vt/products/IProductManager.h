@@ -11,7 +11,8 @@
 #include <optional>
 #include <vector>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 class IProductManager
 {

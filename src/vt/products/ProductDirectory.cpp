@@ -8,9 +8,11 @@
 #include <exception>
 #include <optional>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
-namespace {
+namespace
+{
 
 bool IsWhite(char c)
 {
@@ -33,7 +35,8 @@ std::optional<std::uint32_t> ParseHexId(std::string_view text)
     if (text.empty() || text.size() > 8)
         return std::nullopt;
     std::uint32_t value = 0;
-    for (const char c : text) {
+    for (const char c : text)
+    {
         std::uint32_t digit = 0;
         if (c >= '0' && c <= '9')
             digit = static_cast<std::uint32_t>(c - '0');
@@ -52,7 +55,8 @@ std::optional<std::uint32_t> ParseHexId(std::string_view text)
 std::optional<std::array<std::string_view, 4>> SplitFields(std::string_view line)
 {
     std::array<std::string_view, 4> fields;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i)
+    {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return std::nullopt;
@@ -79,7 +83,8 @@ bool ParseLine(std::string_view line, const std::vector<std::shared_ptr<ProductI
         path = path.substr(0, comment);
     path = Trim(path);
 
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->ProductId() == *id; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->ProductId() == *id; });
     const auto type = static_cast<FirmwareType>(kind);
     if (row == rows.end() || !ProductInfo::IsKnown(type))
         return true;
@@ -94,16 +99,20 @@ bool ProductDirectory::Parse(std::string_view text, const std::vector<std::share
     // A byte order mark is not part of the first line.
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    while (!text.empty()) {
+    while (!text.empty())
+    {
         const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = Trim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty() || line.front() == ';')
             continue;
-        try {
+        try
+        {
             if (!ParseLine(line, rows))
                 return false;
-        } catch (const std::exception&) {
+        }
+        catch (const std::exception&)
+        {
             return false;
         }
     }

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 class ProductDirectory
 {

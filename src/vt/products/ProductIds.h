@@ -2,7 +2,8 @@
 // The product ids the devices report; the id selects the model module.
 #include <cstdint>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 struct ProductIds
 {

@@ -5,14 +5,15 @@
 
 #include <utility>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 class ProductInfo final : public IProductInfo
 {
 public:
     ProductInfo(std::uint32_t productId, std::string productName, Vt::Products::HipType hipType,
-                std::uint32_t minFirmwareVersion, std::uint32_t maxProtocolVersion, std::uint32_t presetVersion,
-                std::uint32_t flashBase, std::uint32_t maxProgramSize)
+                std::uint32_t minFirmwareVersion, std::uint32_t maxProtocolVersion,
+                std::uint32_t presetVersion, std::uint32_t flashBase, std::uint32_t maxProgramSize)
         : m_productId(productId), m_productName(std::move(productName)), m_hipType(hipType),
           m_minFirmwareVersion(minFirmwareVersion), m_maxProtocolVersion(maxProtocolVersion),
           m_presetVersion(presetVersion), m_flashBase(flashBase), m_maxProgramSize(maxProgramSize)

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <utility>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 using Vt::Common::UiContext;
 using Vt::Lib::Logger;
 
-namespace {
+namespace
+{
 
 bool IsWebOrigin(const std::optional<std::string>& origin)
 {
@@ -42,8 +44,8 @@ void ProductManager::InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter)
 
 std::unique_ptr<ProductManager> ProductManager::Create(std::string baseUrl, Platform::UiTimerFactory& timers)
 {
-    return std::make_unique<ProductManager>(std::move(baseUrl), std::make_shared<Platform::HttpClient>(cRequestTimeout),
-                                            timers);
+    return std::make_unique<ProductManager>(std::move(baseUrl),
+                                            std::make_shared<Platform::HttpClient>(cRequestTimeout), timers);
 }
 
 ProductManager::ProductManager(std::string baseUrl, std::shared_ptr<Platform::IHttpClient> httpClient,
@@ -51,7 +53,8 @@ ProductManager::ProductManager(std::string baseUrl, std::shared_ptr<Platform::IH
     : m_baseUrl(Trimmed(std::move(baseUrl))), m_httpClient(std::move(httpClient)),
       m_retryTimer(timers.CreateTimer()), m_productInfos(ProductTable::CreateRows())
 {
-    if (!m_baseUrl.empty()) {
+    if (!m_baseUrl.empty())
+    {
         // The base names a folder: relative paths go below it, not beside it.
         if (m_baseUrl.back() != '/')
             m_baseUrl += '/';
@@ -60,10 +63,12 @@ ProductManager::ProductManager(std::string baseUrl, std::shared_ptr<Platform::IH
             m_directoryUrl = Platform::Url::Resolve(m_baseUrl, Vt::Common::Defs::DirFile);
     }
     m_retryTimer->SetInterval(cRetryDelayMs);
-    m_retryTimer->SetTick([this] {
-        m_retryTimer->Stop();
-        ReadDirectoryOnce();
-    });
+    m_retryTimer->SetTick(
+        [this]
+        {
+            m_retryTimer->Stop();
+            ReadDirectoryOnce();
+        });
 }
 
 ProductManager::~ProductManager()
@@ -89,11 +94,12 @@ void ProductManager::FetchProductInfos()
 {
     if (m_fetching || m_hasInfos)
         return;
-    if (!m_directoryUrl) {
+    if (!m_directoryUrl)
+    {
         Logger::Log(m_baseUrl.empty()
                         ? "No firmware base URL is set: the product directory is not fetched"
-                        : "The firmware base URL \"" + m_baseUrl
-                              + "\" is not an http or https address: the product directory is not fetched");
+                        : "The firmware base URL \"" + m_baseUrl +
+                              "\" is not an http or https address: the product directory is not fetched");
         return;
     }
     m_fetching = true;
@@ -102,32 +108,40 @@ void ProductManager::FetchProductInfos()
 
 void ProductManager::ReadDirectoryOnce()
 {
-    ReadDirectory([this, alive = std::weak_ptr<int>(m_alive)](bool ok) {
-        if (alive.expired())
-            return;
-        if (!ok) {
-            m_retryTimer->Start();
-            return;
-        }
-        m_fetching = false;
-        m_hasInfos = true;
-        m_onInfosUpdated.Raise();
-    });
+    ReadDirectory(
+        [this, alive = std::weak_ptr<int>(m_alive)](bool ok)
+        {
+            if (alive.expired())
+                return;
+            if (!ok)
+            {
+                m_retryTimer->Start();
+                return;
+            }
+            m_fetching = false;
+            m_hasInfos = true;
+            m_onInfosUpdated.Raise();
+        });
 }
 
 void ProductManager::ReadDirectory(std::function<void(bool)> done)
 {
-    m_httpClient->Get(*m_directoryUrl, [this, alive = std::weak_ptr<int>(m_alive),
-                                        done = std::move(done)](Platform::HttpResponse response) {
-        UiContext::Enqueue([this, alive, done, response = std::move(response)] {
-            bool ok = false;
-            if (!alive.expired() && response.IsSuccess()) {
-                const std::string text(response.body.begin(), response.body.end());
-                ok = ProductDirectory::Parse(text, m_productInfos);
-            }
-            done(ok);
+    m_httpClient->Get(
+        *m_directoryUrl,
+        [this, alive = std::weak_ptr<int>(m_alive), done = std::move(done)](Platform::HttpResponse response)
+        {
+            UiContext::Enqueue(
+                [this, alive, done, response = std::move(response)]
+                {
+                    bool ok = false;
+                    if (!alive.expired() && response.IsSuccess())
+                    {
+                        const std::string text(response.body.begin(), response.body.end());
+                        ok = ProductDirectory::Parse(text, m_productInfos);
+                    }
+                    done(ok);
+                });
         });
-    });
 }
 
 Vt::Lib::Task<bool> ProductManager::RefreshProductInfos()
@@ -142,14 +156,17 @@ Vt::Lib::Task<bool> ProductManager::RefreshProductInfos()
 std::optional<std::string> ProductManager::FirmwareUrl(const std::string& path) const
 {
     const auto url = Platform::Url::Resolve(m_baseUrl, path);
-    if (!url || Platform::Url::Origin(*url) != m_origin) {
-        Logger::Log("Refused the firmware path \"" + path + "\": it does not lie on " + m_origin.value_or(m_baseUrl));
+    if (!url || Platform::Url::Origin(*url) != m_origin)
+    {
+        Logger::Log("Refused the firmware path \"" + path + "\": it does not lie on " +
+                    m_origin.value_or(m_baseUrl));
         return std::nullopt;
     }
     return url;
 }
 
-Vt::Lib::Task<IProductManager::Firmware> ProductManager::GetFirmware(std::uint32_t productId, FirmwareType type)
+Vt::Lib::Task<IProductManager::Firmware> ProductManager::GetFirmware(std::uint32_t productId,
+                                                                     FirmwareType type)
 {
     using Result = Vt::Lib::Task<Firmware>;
     if (!m_hasInfos)
@@ -166,14 +183,18 @@ Vt::Lib::Task<IProductManager::Firmware> ProductManager::GetFirmware(std::uint32
         return Result::FromResult(std::nullopt);
 
     Vt::Lib::TaskCompletionSource<Firmware> result;
-    m_httpClient->Get(*url, [result](Platform::HttpResponse response) {
-        UiContext::Enqueue([result, response = std::move(response)]() mutable {
-            if (response.IsSuccess())
-                result.SetResult(Firmware(std::move(response.body)));
-            else
-                result.SetResult(Firmware());
-        });
-    });
+    m_httpClient->Get(*url,
+                      [result](Platform::HttpResponse response)
+                      {
+                          UiContext::Enqueue(
+                              [result, response = std::move(response)]() mutable
+                              {
+                                  if (response.IsSuccess())
+                                      result.SetResult(Firmware(std::move(response.body)));
+                                  else
+                                      result.SetResult(Firmware());
+                              });
+                      });
     return result.GetTask();
 }
 

@@ -17,7 +17,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 class ProductManager final : public IProductManager
 {

@@ -2,7 +2,8 @@
 
 #include "vt/products/ProductIds.h"
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 std::vector<std::shared_ptr<ProductInfo>> ProductTable::CreateRows()
 {
@@ -34,7 +35,8 @@ std::vector<std::shared_ptr<ProductInfo>> ProductTable::CreateRows()
     };
     std::vector<std::shared_ptr<ProductInfo>> rows;
     rows.reserve(std::size(cRows));
-    for (const Row& row : cRows) {
+    for (const Row& row : cRows)
+    {
         rows.push_back(std::make_shared<ProductInfo>(row.id, row.name, row.hipType, row.minFirmwareVersion,
                                                      row.maxProtocolVersion, row.presetVersion, cFlashBase,
                                                      cMaxProgramSize));

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-namespace Vt::Products {
+namespace Vt::Products
+{
 
 class ProductTable
 {

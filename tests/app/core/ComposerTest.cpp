@@ -8,9 +8,9 @@
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "vt/common/UiContext.h"
+#include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
-#include "vt/discovery/Discovery.h"
 #include "vt/network/NetworkInterfaces.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -99,7 +100,8 @@ protected:
         options.interfaceSource = std::make_shared<NoInterfaces>();
         auto task = ToberController::Composer::Initialise(options, window);
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline)
+        {
             dispatcher->WaitForPending(1, 50ms);
             dispatcher->RunAll();
         }
@@ -110,7 +112,8 @@ protected:
     // Index of the first event equal to name, or -1.
     std::ptrdiff_t IndexOf(const std::string& name) const
     {
-        for (std::size_t i = 0; i < settings->events.size(); ++i) {
+        for (std::size_t i = 0; i < settings->events.size(); ++i)
+        {
             if (settings->events[i] == name)
                 return static_cast<std::ptrdiff_t>(i);
         }

@@ -9,7 +9,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 using DevicesControlTests::FakeDescriptor;
 using ToberController::Controllers::DeviceFactory;
@@ -47,7 +48,8 @@ struct DeviceFactoryTest : ::testing::Test
     std::shared_ptr<FakeDescriptor> Device(std::uint32_t productId)
     {
         auto descriptor = std::make_shared<FakeDescriptor>(productId, "Unit", productId);
-        for (const auto& row : rows) {
+        for (const auto& row : rows)
+        {
             if (row->ProductId() == productId)
                 descriptor->productInfo = row;
         }
@@ -73,7 +75,8 @@ TEST_F(DeviceFactoryTest, TheProductIdSelectsTheModuleAlsoWhereTwoProductsShareO
 
 TEST_F(DeviceFactoryTest, ProductsWithoutAModuleGiveNothingAndRunNoModuleCode)
 {
-    for (std::uint32_t id : {122u, 176u, 174u, 9999u}) {
+    for (std::uint32_t id : {122u, 176u, 174u, 9999u})
+    {
         EXPECT_EQ(factory.CreateController(Device(id)).Result(), nullptr) << id;
         EXPECT_EQ(factory.CreateDevice(Device(id)), nullptr) << id;
         EXPECT_FALSE(factory.HasModule(id));

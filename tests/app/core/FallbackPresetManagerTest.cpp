@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using ToberController::Models::Impl::FallbackPresetManager;
 
@@ -14,7 +15,8 @@ using ToberController::Models::Impl::FallbackPresetManager;
 class FailingStore : public Vt::Device::Models::IPresetManager
 {
 public:
-    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>> GetSettingsStorage(const std::string&) override
+    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>
+    GetSettingsStorage(const std::string&) override
     {
         return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(nullptr);
     }
@@ -23,7 +25,8 @@ public:
     {
         return Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>::FromResult(nullptr);
     }
-    Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection>, Platform::StorageFile) override
+    Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection>,
+                                 Platform::StorageFile) override
     {
         return Vt::Lib::Task<>::Completed();
     }

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using ToberController::ViewModels::Impl::MainFrameVm;
 using Vt::Common::AppPageType;
@@ -18,7 +19,8 @@ using Vt::Lib::TaskCompletionSource;
 struct Recorder
 {
     explicit Recorder(MainFrameVm& vm)
-        : subscription(vm.PropertyChanged().Subscribe([this](std::string_view name) { names.emplace_back(name); }))
+        : subscription(
+              vm.PropertyChanged().Subscribe([this](std::string_view name) { names.emplace_back(name); }))
     {
     }
     std::vector<std::string> names;
@@ -59,10 +61,12 @@ TEST(MainFrameVm, NavigationWaitsForTheLeavingPageAndThenForgetsItsCallback)
     Recorder recorder(vm);
     TaskCompletionSource<> stopped;
     int calls = 0;
-    vm.SetOnNavigatingFrom([&] {
-        ++calls;
-        return stopped.GetTask();
-    });
+    vm.SetOnNavigatingFrom(
+        [&]
+        {
+            ++calls;
+            return stopped.GetTask();
+        });
 
     Task<> navigation = vm.NavigateTo(static_cast<std::int32_t>(AppPageType::Maintenance));
     EXPECT_EQ(calls, 1);

@@ -140,7 +140,8 @@ struct Installation
         : folder(root / "ToberController"),
           storage(std::make_shared<Vt::Common::Models::Impl::LocalStorage>(
               std::string(Vt::Common::Defs::LocalStorageStamp), Vt::Common::Defs::LocalStorageVersion,
-              std::make_shared<Platform::ApplicationData>(folder, std::make_shared<Platform::MemorySettings>()))),
+              std::make_shared<Platform::ApplicationData>(folder,
+                                                          std::make_shared<Platform::MemorySettings>()))),
           manager(storage)
     {
     }
@@ -161,8 +162,7 @@ protected:
         Vt::Lib::Logger::ResetForTesting();
     }
 
-    template <typename T>
-    bool Pump(const Vt::Lib::Task<T>& task)
+    template <typename T> bool Pump(const Vt::Lib::Task<T>& task)
     {
         const auto deadline = std::chrono::steady_clock::now() + 3s;
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline)
@@ -173,7 +173,8 @@ protected:
         return task.IsCompleted();
     }
 
-    std::shared_ptr<IPresetCollection> Collection(Installation& at, std::shared_ptr<IPresetFactory> factory = nullptr)
+    std::shared_ptr<IPresetCollection> Collection(Installation& at,
+                                                  std::shared_ptr<IPresetFactory> factory = nullptr)
     {
         auto task = at.manager.GetProductPresets(factory ? factory : m_factory);
         EXPECT_TRUE(Pump(task));
@@ -255,7 +256,8 @@ TEST_F(PresetStoreTest, ChangesKeepOnePresetPerNameAndTheFileEndsWithTheLatestSt
 
     ASSERT_TRUE(Stored(collection->DeleteMarked()));
     EXPECT_EQ(Names(collection->Presets().Items()), (std::vector<std::string>{"A", "b"}));
-    const PresetList incoming{MakePreset("A", 9, true), MakePreset("Z", 9, false), MakePreset("New", 9, true)};
+    const PresetList incoming{MakePreset("A", 9, true), MakePreset("Z", 9, false),
+                              MakePreset("New", 9, true)};
     ASSERT_TRUE(Stored(collection->AddMarked(incoming)));
     EXPECT_EQ(Names(collection->Presets().Items()), (std::vector<std::string>{"A*", "b", "New*"}));
     collection->UnmarkAll();
@@ -332,7 +334,8 @@ TEST_F(PresetStoreTest, ExportWritesTheMarkedPresetsWithTheDigestMd5sumComputes)
     EXPECT_EQ(Bytes(bytes.end() - 16, bytes.end()), Md5Sum(withoutDigest));
 
     // A file the platform cannot write: the task carries its failure.
-    auto failed = m_here.manager.ExportMarked(collection, Platform::StorageFile(m_dir / "missing" / "x.tcpreset"));
+    auto failed =
+        m_here.manager.ExportMarked(collection, Platform::StorageFile(m_dir / "missing" / "x.tcpreset"));
     ASSERT_TRUE(Pump(failed));
     EXPECT_THROW(failed.Result(), std::exception);
 }
@@ -350,7 +353,8 @@ TEST_F(PresetStoreTest, ImportFromAnotherInstallationMarksTheNamesThatExist)
     m_collection = Collection(there, std::make_shared<TestFactory>("tarna")); // the name differs in case only
     ASSERT_TRUE(Stored(m_collection->Add(MakePreset("Show", 5))));
     PresetList list{MakePreset("Already listed", 0)};
-    auto task = there.manager.Import(list, Platform::StorageFile(file), std::make_shared<TestFactory>("tarna"));
+    auto task =
+        there.manager.Import(list, Platform::StorageFile(file), std::make_shared<TestFactory>("tarna"));
     ASSERT_TRUE(Pump(task));
     task.Result();
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Already listed", "Extra", "Show*"}));
@@ -392,7 +396,8 @@ TEST_F(PresetStoreTest, CraftedFilesAreRefusedWithTheirTextAndChangeNothing)
     const Case cases[] = {
         {"good", good, ""},
         {"too short", Bytes(16, 0), "File format error"},
-        {"wrong stamp", Seal(ExportBody(1, {Record("In", Data(2))}, "TARNA", "OtherController")), "File format error"},
+        {"wrong stamp", Seal(ExportBody(1, {Record("In", Data(2))}, "TARNA", "OtherController")),
+         "File format error"},
         {"wrong product", Seal(ExportBody(1, {Record("In", Data(2))}, "TARNB")), "Wrong product"},
         {"count 0", Seal(ExportBody(0, {})), "File format error"},
         {"count 1001", Seal(ExportBody(1001, {Record("In", Data(2))})), "File format error"},
@@ -449,7 +454,8 @@ TEST_F(PresetStoreTest, DeviceSettingsLiveInAFileNamedAfterTheHostName)
     auto storage = storageTask.Result();
     ASSERT_TRUE(storage);
 
-    auto protector = std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "user.key"));
+    auto protector =
+        std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "user.key"));
     Vt::Device::Models::Impl::BasicSettings settings(storage, protector);
     settings.SetDesiredExclusiveAccess(false);
     ASSERT_TRUE(Stored(settings.Save()));
@@ -464,7 +470,8 @@ TEST_F(PresetStoreTest, DeviceSettingsLiveInAFileNamedAfterTheHostName)
 
     // Closing the device goes through the entry's selection.
     std::vector<std::string> changes;
-    auto sub = descriptor.PropertyChanged().Subscribe([&](std::string_view name) { changes.emplace_back(name); });
+    auto sub =
+        descriptor.PropertyChanged().Subscribe([&](std::string_view name) { changes.emplace_back(name); });
     descriptor.Deselect();
     EXPECT_FALSE(descriptor.IsSelected());
     EXPECT_EQ(changes, (std::vector<std::string>{"IsSelected"}));

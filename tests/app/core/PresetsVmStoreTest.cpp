@@ -57,8 +57,7 @@ struct Installation
 class PresetsVmStoreTest : public LoopbackDeviceFixture
 {
 protected:
-    template <typename T>
-    T Await(const Vt::Lib::Task<T>& task)
+    template <typename T> T Await(const Vt::Lib::Task<T>& task)
     {
         EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
         return task.Result();
@@ -176,7 +175,8 @@ TEST_F(PresetsVmStoreTest, AFileOfAnotherProductIsRefused)
     Open();
     Installation here(m_dir / "here");
     {
-        auto otherProduct = std::make_unique<PresetsVm>(here.manager, Presets(here, "ORVIK"), m_settings, m_device);
+        auto otherProduct =
+            std::make_unique<PresetsVm>(here.manager, Presets(here, "ORVIK"), m_settings, m_device);
         ASSERT_TRUE(Await(otherProduct->CreatePreset("Mix")));
         otherProduct->Find("Mix")->SetMarked(true);
         Await(otherProduct->ExportMarked(Platform::StorageFile(m_dir / "mix.tcpreset")));

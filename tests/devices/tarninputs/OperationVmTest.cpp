@@ -67,7 +67,8 @@ public:
     std::vector<std::string> TakeChanges() { return std::exchange(changes, {}); }
 
     std::shared_ptr<FakeHub> hub = std::make_shared<FakeHub>();
-    std::shared_ptr<TDevice> device = std::make_shared<TDevice>(MakeIdentity(cEp0, Vt::Common::Endpoint()), hub);
+    std::shared_ptr<TDevice> device =
+        std::make_shared<TDevice>(MakeIdentity(cEp0, Vt::Common::Endpoint()), hub);
     Navigator navigator;
     FixedDisplayOptions displayOptions;
     Devices::TarnInputs::ViewModels::Impl::FunctionVmFactory factory{device, navigator};
@@ -117,7 +118,8 @@ TEST(InputUnitOperationVmTest, ModeChangeCutsTheGainToTheNewRangeAtOnce)
 
     page.block.SetModes(0x01); // to Line; the gain byte still says 15
     page.Status();
-    EXPECT_EQ(page.TakeChanges(), (std::vector<std::string>{"0:AnalogueInputMode", "0:PotFormatter", "0:GainIndex"}));
+    EXPECT_EQ(page.TakeChanges(),
+              (std::vector<std::string>{"0:AnalogueInputMode", "0:PotFormatter", "0:GainIndex"}));
     EXPECT_EQ(page.Channel(0).GainIndex(), 6);
     EXPECT_EQ(Range(page.Channel(0)), std::make_pair(0, 6));
 
@@ -210,8 +212,9 @@ TEST(InputUnitOperationVmTest, EveryShowingOfThePageAsksForAFullReport)
     page.TakeChanges();
     page.block.SetGain(3, 2);
     page.Status(); // forced: every channel's mode and gain again, only the changed one notifies
-    EXPECT_EQ(page.TakeChanges(), (std::vector<std::string>{"0:PotFormatter", "1:PotFormatter", "2:PotFormatter",
-                                                            "3:PotFormatter", "3:GainIndex"}));
+    EXPECT_EQ(page.TakeChanges(),
+              (std::vector<std::string>{"0:PotFormatter", "1:PotFormatter", "2:PotFormatter",
+                                        "3:PotFormatter", "3:GainIndex"}));
 }
 
 TEST(InputUnitOperationVmTest, TransmitNamesNameTheChannels)
@@ -224,7 +227,8 @@ TEST(InputUnitOperationVmTest, TransmitNamesNameTheChannels)
     EXPECT_EQ(page.Channel(0).ChannelName(), "Kik");
     EXPECT_EQ(page.Channel(1).ChannelName(), "");
     EXPECT_EQ(page.Channel(3).ChannelName(), "Gtr2");
-    EXPECT_EQ(page.TakeChanges(), (std::vector<std::string>{"0:ChannelName", "2:ChannelName", "3:ChannelName"}));
+    EXPECT_EQ(page.TakeChanges(),
+              (std::vector<std::string>{"0:ChannelName", "2:ChannelName", "3:ChannelName"}));
 
     // A new page reads the names the state holds.
     const auto second = page.factory.CreateOperatingVm(page.displayOptions);

@@ -12,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Platform::QtUi::QtDispatcher;
 using Platform::QtUi::QtUiTimerFactory;
@@ -25,15 +26,20 @@ TEST(QtDispatcher, WorkPostedFromAWorkerRunsOnTheMainThreadInOrder)
     std::atomic<bool> workerHadAccess{true};
     QThread* mainThread = QThread::currentThread();
     std::atomic<bool> allOnMain{true};
-    std::thread worker([&] {
-        workerHadAccess = dispatcher.HasThreadAccess();
-        for (int i = 0; i < 50; ++i) {
-            dispatcher.Post([&, i] {
-                allOnMain = allOnMain && QThread::currentThread() == mainThread;
-                order.push_back(i);
-            });
-        }
-    });
+    std::thread worker(
+        [&]
+        {
+            workerHadAccess = dispatcher.HasThreadAccess();
+            for (int i = 0; i < 50; ++i)
+            {
+                dispatcher.Post(
+                    [&, i]
+                    {
+                        allOnMain = allOnMain && QThread::currentThread() == mainThread;
+                        order.push_back(i);
+                    });
+            }
+        });
     worker.join();
     EXPECT_FALSE(workerHadAccess);
     EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 50; }, 5000));

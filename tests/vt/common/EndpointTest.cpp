@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 using Vt::Common::Endpoint;
 
@@ -38,8 +39,8 @@ TEST(Endpoint, Parse)
     const Endpoint ep = Endpoint::Parse("192.168.1.20:41161");
     EXPECT_EQ(ep, Endpoint(0x1401A8C0, 41161));
     EXPECT_EQ(Endpoint::Parse(ep.ToString()), ep);
-    EXPECT_THROW(Endpoint::Parse("1.2.3:80"), std::invalid_argument);  // colon before index 7
-    EXPECT_THROW(Endpoint::Parse("1.2.3.4"), std::invalid_argument);   // no port
+    EXPECT_THROW(Endpoint::Parse("1.2.3:80"), std::invalid_argument); // colon before index 7
+    EXPECT_THROW(Endpoint::Parse("1.2.3.4"), std::invalid_argument);  // no port
     EXPECT_THROW(Endpoint::Parse("1.2.3.999:80"), Vt::Lib::FormatError);
     EXPECT_THROW(Endpoint::Parse("1.2.3.4:70000"), std::overflow_error);
     EXPECT_THROW(Endpoint::Parse("1.2.3.4:x"), Vt::Lib::FormatError);

@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Common;
 using Vt::Lib::FormatError;
@@ -54,10 +55,10 @@ TEST(LinearFormatter, ParsesTypedValuesToTheNearestIndex)
         std::int32_t index;
     };
     const Case cases[] = {
-        {"-39.4", 1}, {"25", 100}, {"-100", 0}, {" 10 ", 100},
-        {"-39.75", 0}, // 0.5 steps: halves go to the even index
-        {"-39.25", 2}, // 1.5 steps
-        {"-3,5", 10},  // the comma is a group separator: -35 dB
+        {"-39.4", 1},  {"25", 100},      {"-100", 0},
+        {" 10 ", 100}, {"-39.75", 0}, // 0.5 steps: halves go to the even index
+        {"-39.25", 2},                // 1.5 steps
+        {"-3,5", 10},                 // the comma is a group separator: -35 dB
         {"1e9", 100},  {"-Infinity", 0},
     };
     for (const auto& c : cases)

@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 using Platform::ManualDispatcher;
@@ -41,12 +42,14 @@ TEST_F(UiContextTest, InvokeFromAnotherThreadReturnsBeforeTheHandlerRunsAndKeeps
 {
     std::vector<int> order;
     bool ranOnWorker = false;
-    std::thread worker([&] {
-        EXPECT_FALSE(UiContext::HasThreadAccess());
-        for (int i = 0; i < 3; ++i)
-            UiContext::Invoke([&order, i] { order.push_back(i); });
-        ranOnWorker = !order.empty();
-    });
+    std::thread worker(
+        [&]
+        {
+            EXPECT_FALSE(UiContext::HasThreadAccess());
+            for (int i = 0; i < 3; ++i)
+                UiContext::Invoke([&order, i] { order.push_back(i); });
+            ranOnWorker = !order.empty();
+        });
     worker.join();
     EXPECT_FALSE(ranOnWorker);
     EXPECT_TRUE(UiContext::HasThreadAccess());
@@ -70,7 +73,8 @@ TEST_F(UiContextTest, EnqueueAsyncCompletesAfterTheHandlerRanWithItsError)
 TEST_F(UiContextTest, AwaitingEnqueueAsyncFromAWorkerResumesOnTheUiThread)
 {
     std::thread::id resumedOn;
-    auto body = [&]() -> Vt::Lib::Task<> {
+    auto body = [&]() -> Vt::Lib::Task<>
+    {
         co_await UiContext::EnqueueAsync([] {});
         resumedOn = std::this_thread::get_id();
     };

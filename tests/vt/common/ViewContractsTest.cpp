@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Common::ViewModels::ViewDescriptor;
 

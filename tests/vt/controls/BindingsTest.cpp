@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 class ChannelVm : public Vt::Lib::Notifier
 {
@@ -33,13 +35,17 @@ public:
     explicit ChannelView(ChannelVm& vm) : m_edit(new QLineEdit(this))
     {
         m_bindings.OneTime([this] { ++oneTimeEvaluations; });
-        m_bindings.OneWay(vm, "Gain", [this, &vm] {
-            shownGain = vm.Gain();
-            ++gainEvaluations;
-        });
+        m_bindings.OneWay(vm, "Gain",
+                          [this, &vm]
+                          {
+                              shownGain = vm.Gain();
+                              ++gainEvaluations;
+                          });
         m_bindings.TwoWay(
             vm, "Name", [this, &vm] { m_edit->setText(QString::fromStdString(vm.Name())); }, m_edit,
-            &QLineEdit::textChanged, [this, &vm] {
+            &QLineEdit::textChanged,
+            [this, &vm]
+            {
                 ++writeBacks;
                 vm.SetName(m_edit->text().toStdString());
             });

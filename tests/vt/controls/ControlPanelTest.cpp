@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 TEST(ControlPanelTest, HeaderButtonsGoToColumnOneOfTheTopRow)
 {
@@ -45,9 +47,8 @@ TEST(ControlPanelTest, HeaderButtonsGoToColumnOneOfTheTopRow)
 TEST(ControlPanelTest, CaptionTemplateMakesTheCaptionView)
 {
     ControlPanel panel;
-    panel.SetCaptionTemplate([](const QVariant& caption, QWidget* parent) {
-        return new QPushButton(caption.toString().toUpper(), parent);
-    });
+    panel.SetCaptionTemplate([](const QVariant& caption, QWidget* parent)
+                             { return new QPushButton(caption.toString().toUpper(), parent); });
     panel.SetCaption(QStringLiteral("mixer"));
     auto* caption = Utils::FindChild<QPushButton>(&panel, QStringLiteral("caption"));
     ASSERT_NE(caption, nullptr);

@@ -4,8 +4,10 @@
 
 #include <limits>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 struct AngleCase
 {
@@ -48,8 +50,8 @@ TEST(DialMathTest, DeadZoneKeepsTheNearestEnd)
     const Case cases[] = {
         {100.0, 300.0, 100.0}, // inside the range: taken as it is
         {45.0, 300.0, 45.0},   {315.0, 60.0, 315.0},
-        {20.0, 300.0, 315.0},  // below the minimum, coming from the maximum side
-        {20.0, 60.0, 45.0},    // below the minimum, coming from the minimum side
+        {20.0, 300.0, 315.0}, // below the minimum, coming from the maximum side
+        {20.0, 60.0, 45.0},   // below the minimum, coming from the minimum side
         {340.0, 300.0, 315.0}, {340.0, 60.0, 45.0},
         {20.0, 180.0, 45.0},   // exactly at mid: the minimum test wins for low angles
         {340.0, 180.0, 315.0}, // and the maximum test for high ones
@@ -76,11 +78,11 @@ TEST(DialMathTest, IndexAndAngleMapBothWays)
         double angle;
     };
     const Case cases[] = {
-        {0, 100, 0, 45.0}, {0, 100, 100, 315.0}, {0, 100, 50, 180.0},
-        {-7, 7, -7, 45.0}, {-7, 7, 0, 180.0},    {-7, 7, 7, 315.0},
-        {0, 1, 1, 315.0},  {10, 20, 15, 180.0},
+        {0, 100, 0, 45.0}, {0, 100, 100, 315.0}, {0, 100, 50, 180.0}, {-7, 7, -7, 45.0},
+        {-7, 7, 0, 180.0}, {-7, 7, 7, 315.0},    {0, 1, 1, 315.0},    {10, 20, 15, 180.0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const double scale = DialMath::Scale(45.0, 315.0, c.minIndex, c.maxIndex);
         EXPECT_NEAR(DialMath::IndexToAngle(c.index, c.minIndex, scale, 45.0), c.angle, 1e-9);
         EXPECT_EQ(DialMath::AngleToIndex(c.angle, c.minIndex, scale, 45.0), c.index);
@@ -96,7 +98,8 @@ TEST(DialMathTest, AngleToIndexRoundsHalvesToEven)
     {
         double angle;
         int index;
-    } cases[] = {{101.0, 50}, {103.0, 52}, {102.8, 51}, {103.2, 52}, {-1.0, 0}, {-3.0, -2}, {1.0, 0}, {3.0, 2}};
+    } cases[] = {{101.0, 50}, {103.0, 52}, {102.8, 51}, {103.2, 52},
+                 {-1.0, 0},   {-3.0, -2},  {1.0, 0},    {3.0, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(DialMath::AngleToIndex(c.angle, 0, scale, 0.0), c.index) << c.angle;
 }

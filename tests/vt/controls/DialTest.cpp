@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::PointerDriver;
 

@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::GrabAt;
 
@@ -43,7 +45,8 @@ TEST_F(GalleryTest, Dials)
     const double angles[] = {45.0, 120.0, 180.0, 315.0};
     const char* brushes[] = {"brushDialBlue", "brushDialOrange", "brushDialGreen", "brushDialWhite"};
     Dial* dials[4];
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         dials[i] = new Dial(&m_frame);
         dials[i]->SetForeground(Theme::Application().Brush(QString::fromLatin1(brushes[i])));
         dials[i]->SetValue(angles[i]);
@@ -119,45 +122,56 @@ TEST_F(GalleryTest, Pots)
     layout->setSpacing(14);
     const auto gain = std::make_shared<Vt::Common::LinearFormatter>(0, 100, 0.5, -40.0, true, "F1");
     const auto level = std::make_shared<Vt::Common::PercentFormatter>(0, 127, "0 %");
-    auto add = [&](auto configure) {
+    auto add = [&](auto configure)
+    {
         auto* pot = new PotControl(&m_frame);
         configure(*pot);
         layout->addWidget(pot, 0, Qt::AlignTop);
         return pot;
     };
-    auto* first = add([&](PotControl& p) {
-        p.SetFormatter(gain);
-        p.SetUnitText(QStringLiteral("dB"));
-        p.SetShowMinMax(true);
-        p.SetIsEditableProperty(true);
-        p.SetValue(56);
-    });
-    add([&](PotControl& p) {
-        p.SetFormatter(gain);
-        p.SetUnitText(QStringLiteral("dB"));
-        p.SetValue(0);
-        p.SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialOrange")));
-    });
-    add([&](PotControl& p) {
-        p.SetFormatter(level);
-        p.SetShowMinMax(true);
-        p.SetValue(96);
-        p.SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialGreen")));
-    });
-    add([&](PotControl& p) {
-        p.SetFormatter(gain);
-        p.SetOrientation(Qt::Vertical);
-        p.SetUnitText(QStringLiteral("dB"));
-        p.SetIsEditableProperty(true);
-        p.SetValue(90);
-    });
-    add([&](PotControl& p) {
-        p.SetFormatter(gain);
-        p.SetUnitText(QStringLiteral("dB"));
-        p.SetShowMinMax(true);
-        p.SetValue(70);
-        p.setEnabled(false);
-    });
+    auto* first = add(
+        [&](PotControl& p)
+        {
+            p.SetFormatter(gain);
+            p.SetUnitText(QStringLiteral("dB"));
+            p.SetShowMinMax(true);
+            p.SetIsEditableProperty(true);
+            p.SetValue(56);
+        });
+    add(
+        [&](PotControl& p)
+        {
+            p.SetFormatter(gain);
+            p.SetUnitText(QStringLiteral("dB"));
+            p.SetValue(0);
+            p.SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialOrange")));
+        });
+    add(
+        [&](PotControl& p)
+        {
+            p.SetFormatter(level);
+            p.SetShowMinMax(true);
+            p.SetValue(96);
+            p.SetDialBrush(Theme::Application().Brush(QStringLiteral("brushDialGreen")));
+        });
+    add(
+        [&](PotControl& p)
+        {
+            p.SetFormatter(gain);
+            p.SetOrientation(Qt::Vertical);
+            p.SetUnitText(QStringLiteral("dB"));
+            p.SetIsEditableProperty(true);
+            p.SetValue(90);
+        });
+    add(
+        [&](PotControl& p)
+        {
+            p.SetFormatter(gain);
+            p.SetUnitText(QStringLiteral("dB"));
+            p.SetShowMinMax(true);
+            p.SetValue(70);
+            p.setEnabled(false);
+        });
     m_frame.show();
     m_frame.adjustSize();
 
@@ -174,7 +188,8 @@ TEST_F(GalleryTest, MicroSliders)
     const auto pan = std::make_shared<Vt::Common::IndexFormatter>(-7, 7, 0, "D");
     MicroSlider* sliders[4];
     const int values[] = {0, -5, 7, 3};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         sliders[i] = new MicroSlider(&m_frame);
         sliders[i]->SetFormatter(pan);
         sliders[i]->SetValueProperty(values[i]);

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace Vt::Controls::Testing {
+namespace Vt::Controls::Testing
+{
 
 inline QImage GrabAt(QWidget& widget, qreal scale, const QString& name = {})
 {
@@ -22,7 +23,8 @@ inline QImage GrabAt(QWidget& widget, qreal scale, const QString& name = {})
     widget.render(&pixmap);
     QImage image = pixmap.toImage();
     const QString dir = qEnvironmentVariable("TC_GRAB_DIR");
-    if (!name.isEmpty() && !dir.isEmpty()) {
+    if (!name.isEmpty() && !dir.isEmpty())
+    {
         QDir().mkpath(dir);
         image.save(QDir(dir).filePath(QStringLiteral("%1@%2x.png").arg(name).arg(scale)));
     }

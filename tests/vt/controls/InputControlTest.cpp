@@ -19,8 +19,10 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::PointerDriver;
 using Events = std::vector<std::pair<int, int>>;
@@ -33,7 +35,8 @@ protected:
         m_input.SetItems({QStringLiteral("Mic"), QStringLiteral("Line"), QStringLiteral("Hi-Z")});
         m_input.SetValue(4);
         m_input.SetInputModeProperty(2);
-        m_subscription = m_input.OnValueChanged.Subscribe([this](int id, int index) { m_events.emplace_back(id, index); });
+        m_subscription =
+            m_input.OnValueChanged.Subscribe([this](int id, int index) { m_events.emplace_back(id, index); });
     }
 
     void Load()
@@ -54,7 +57,8 @@ protected:
 
 TEST_F(InputControlTest, LoadingBuildsTheChildrenWithTheSettings)
 {
-    EXPECT_EQ(m_input.Items(), (QStringList{QStringLiteral("Mic"), QStringLiteral("Line"), QStringLiteral("Hi-Z")}));
+    EXPECT_EQ(m_input.Items(),
+              (QStringList{QStringLiteral("Mic"), QStringLiteral("Line"), QStringLiteral("Hi-Z")}));
     EXPECT_EQ(m_input.InputMode(), 2) << "filling the items is no choice";
     EXPECT_FALSE(m_input.IsReady());
     Load();
@@ -62,13 +66,15 @@ TEST_F(InputControlTest, LoadingBuildsTheChildrenWithTheSettings)
     EXPECT_EQ(m_input.Combo().currentIndex(), 2);
     EXPECT_EQ(m_input.Combo().width(), 70);
     EXPECT_EQ(m_input.Pot().Value(), 4);
-    EXPECT_EQ(Edit()->text(), QStringLiteral("4.0")) << "a value set before loading shows once the pot is ready";
+    EXPECT_EQ(Edit()->text(), QStringLiteral("4.0"))
+        << "a value set before loading shows once the pot is ready";
     EXPECT_TRUE(Edit()->isVisible());
     auto* unit = Utils::FindChild<QLabel>(&m_input.Pot(), QString::fromLatin1(PotControl::PART_UnitText));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->text(), QStringLiteral("dB"));
     EXPECT_NE(Utils::FindChild(&m_input.Pot(), QString::fromLatin1(PotControl::PART_MaximumText)), nullptr);
-    EXPECT_LT(m_input.Combo().geometry().bottom(), m_input.Pot().geometry().top()) << "the mode sits above the pot";
+    EXPECT_LT(m_input.Combo().geometry().bottom(), m_input.Pot().geometry().top())
+        << "the mode sits above the pot";
     EXPECT_TRUE(m_events.empty());
 }
 
@@ -111,7 +117,8 @@ TEST_F(InputControlTest, FormatterChangesAfterLoadingActAtOnce)
 {
     Load();
     m_input.SetPotFormatter(std::make_shared<Vt::Common::LinearFormatter>(0, 60, 1.0, -10.0, false, "F1"));
-    auto* maximum = Utils::FindChild<QLabel>(&m_input.Pot(), QString::fromLatin1(PotControl::PART_MaximumText));
+    auto* maximum =
+        Utils::FindChild<QLabel>(&m_input.Pot(), QString::fromLatin1(PotControl::PART_MaximumText));
     EXPECT_EQ(maximum->text(), QStringLiteral("50.0"));
     EXPECT_EQ(Edit()->text(), QStringLiteral("-6.0"));
     EXPECT_TRUE(m_events.empty());

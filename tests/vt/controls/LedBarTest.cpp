@@ -11,8 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 // Which LEDs are on, LED 0 first: "1110000...".
 std::string Lit(const LedBar& bar)
@@ -216,11 +218,13 @@ TEST(OnOffIndicatorTest, GivenContentAndTemplatesFillTheParts)
     OnOffIndicator indicator;
     auto* on = new QWidget;
     indicator.SetContentOn(on);
-    indicator.SetContentTemplateOff([](QWidget* parent) {
-        auto* off = new QWidget(parent);
-        off->setObjectName(QStringLiteral("made"));
-        return off;
-    });
+    indicator.SetContentTemplateOff(
+        [](QWidget* parent)
+        {
+            auto* off = new QWidget(parent);
+            off->setObjectName(QStringLiteral("made"));
+            return off;
+        });
     EXPECT_EQ(on->parentWidget(), indicator.PartOn());
     EXPECT_TRUE(indicator.PartOff()->findChild<QWidget*>(QStringLiteral("made")));
     indicator.SetOffColour(Qt::blue); // builds the parts again; the given content stays

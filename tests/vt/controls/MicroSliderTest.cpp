@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::PointerDriver;
 using Events = std::vector<std::pair<int, int>>;
@@ -31,7 +33,8 @@ protected:
         m_slider.SetId(4);
         // 254 pixels of travel over -127..127: one pixel per value.
         m_slider.resize(254 + 9, m_slider.sizeHint().height());
-        m_subscription = m_slider.OnValueChanged.Subscribe([this](int id, int value) { m_events.emplace_back(id, value); });
+        m_subscription = m_slider.OnValueChanged.Subscribe([this](int id, int value)
+                                                           { m_events.emplace_back(id, value); });
         m_slider.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_slider));
         m_thumb = Utils::FindChild(&m_slider, QString::fromLatin1(MicroSlider::PART_Thumb));
@@ -43,8 +46,8 @@ protected:
     void Wheel(int delta)
     {
         const QPointF at(50, 7);
-        QWheelEvent wheel(at, m_slider.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, m_slider.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&m_slider, &wheel);
     }
 

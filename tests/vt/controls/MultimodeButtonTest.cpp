@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::PointerDriver;
 
@@ -27,10 +29,12 @@ protected:
         m_button.SetClock(m_clock, m_clock.TickSource());
         m_button.SetId(7);
         m_button.resize(80, 30);
-        m_subscription = m_button.OnChanged.Subscribe([this](std::int32_t id, bool state) {
-            EXPECT_EQ(id, 7);
-            m_events.push_back(state);
-        });
+        m_subscription = m_button.OnChanged.Subscribe(
+            [this](std::int32_t id, bool state)
+            {
+                EXPECT_EQ(id, 7);
+                m_events.push_back(state);
+            });
         m_button.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_button));
     }
@@ -43,7 +47,8 @@ protected:
         PointerDriver pointer(m_button);
         const QPointF inside(40, 15);
         std::size_t i = 0;
-        while (i < script.size()) {
+        while (i < script.size())
+        {
             const char step = script[i++];
             if (step == ' ')
                 continue;
@@ -55,7 +60,8 @@ protected:
                 QTest::keyPress(&m_button, Qt::Key_Space);
             else if (step == 'k')
                 QTest::keyRelease(&m_button, Qt::Key_Space);
-            else if (step == 'W') {
+            else if (step == 'W')
+            {
                 std::size_t end = i;
                 while (end < script.size() && std::isdigit(static_cast<unsigned char>(script[end])))
                     ++end;
@@ -100,7 +106,8 @@ TEST_F(MultimodeButtonTest, ModesFollowThePressReleaseTable)
         {ButtonMode::AlwaysOn, {true}, "P R P R", {}, true},
         {ButtonMode::AlwaysOff, {}, "P R P R", {}, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.script + " in mode " + std::to_string(static_cast<int>(c.mode)));
         m_button.SetMode(ButtonMode::AlwaysOff);
         m_events.clear();

@@ -8,7 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace Vt::Controls::Testing {
+namespace Vt::Controls::Testing
+{
 
 class PointerDriver
 {
@@ -22,10 +23,7 @@ public:
     }
     void Move(QPointF to) { QTest::mouseMove(Window(), ToWindow(to)); }
     void Release(QPointF at) { QTest::mouseRelease(Window(), m_button, {}, ToWindow(at)); }
-    void DoubleClick(QPointF at)
-    {
-        QTest::mouseDClick(Window(), Qt::LeftButton, {}, ToWindow(at));
-    }
+    void DoubleClick(QPointF at) { QTest::mouseDClick(Window(), Qt::LeftButton, {}, ToWindow(at)); }
 
 private:
     QWindow* Window() const { return m_target.window()->windowHandle(); }

@@ -22,8 +22,10 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::PointerDriver;
 using Events = std::vector<std::pair<int, int>>;
@@ -50,7 +52,8 @@ protected:
         m_other = new QLineEdit;
         layout->addWidget(m_pot);
         layout->addWidget(m_other);
-        m_subscription = m_pot->OnValueChanged.Subscribe([this](int id, int index) { m_events.emplace_back(id, index); });
+        m_subscription =
+            m_pot->OnValueChanged.Subscribe([this](int id, int index) { m_events.emplace_back(id, index); });
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
         m_dial = Utils::FindChild<Dial>(m_pot, QString::fromLatin1(PotControl::PART_Dial));
@@ -60,7 +63,10 @@ protected:
         ASSERT_NE(m_edit, nullptr);
     }
 
-    QLabel* Part(const char* name) const { return Utils::FindChild<QLabel>(m_pot, QString::fromLatin1(name)); }
+    QLabel* Part(const char* name) const
+    {
+        return Utils::FindChild<QLabel>(m_pot, QString::fromLatin1(name));
+    }
     double AngleOf(int index) const { return 45.0 + index * 2.7; }
     QPointF At(double angle) const { return m_dial->PointOf(angle, 0.9); }
 
@@ -89,7 +95,8 @@ TEST_F(PotControlTest, TemplateShowsTheFormatterTexts)
     EXPECT_EQ(Part(PotControl::PART_MinimumText)->text(), QString::fromUtf8("\u2013\u2009\uA74F"));
     EXPECT_EQ(Part(PotControl::PART_MaximumText)->text(), QStringLiteral("10.0"));
     EXPECT_EQ(Part(PotControl::PART_UnitText)->text(), QStringLiteral("dB"));
-    EXPECT_EQ(m_edit->text(), QStringLiteral("0.0")) << "a value given before the template shows once applied";
+    EXPECT_EQ(m_edit->text(), QStringLiteral("0.0"))
+        << "a value given before the template shows once applied";
     EXPECT_TRUE(m_edit->isVisible());
     EXPECT_FALSE(Part(PotControl::PART_ValueText)->isVisible());
     EXPECT_NEAR(m_dial->Value(), AngleOf(80), 1e-9);
@@ -103,7 +110,8 @@ TEST_F(PotControlTest, OptionalTextsAreRemovedForGood)
     pot.show();
     EXPECT_EQ(Utils::FindChild(&pot, QString::fromLatin1(PotControl::PART_MinimumText)), nullptr);
     EXPECT_EQ(Utils::FindChild(&pot, QString::fromLatin1(PotControl::PART_MaximumText)), nullptr);
-    EXPECT_EQ(Utils::FindChild(&pot, QString::fromLatin1(PotControl::PART_UnitText)), nullptr) << "no unit text given";
+    EXPECT_EQ(Utils::FindChild(&pot, QString::fromLatin1(PotControl::PART_UnitText)), nullptr)
+        << "no unit text given";
     pot.SetShowMinMax(true);
     pot.SetFormatter(GainFormatter());
     EXPECT_EQ(Utils::FindChild(&pot, QString::fromLatin1(PotControl::PART_MinimumText)), nullptr);
@@ -188,17 +196,19 @@ TEST_F(PotControlTest, TypedValuesCommit)
     };
     const Case cases[] = {
         {QStringLiteral("-12"), 56, QStringLiteral("-12.0"), true},
-        {QStringLiteral("-12"), 56, QStringLiteral("-12.0"), false},  // the current value: no event
+        {QStringLiteral("-12"), 56, QStringLiteral("-12.0"), false}, // the current value: no event
         {QStringLiteral("-12.0"), 56, QStringLiteral("-12.0"), false},
         {QStringLiteral("-11.7"), 57, QStringLiteral("-11.5"), true}, // the nearest step
-        {QStringLiteral("25"), 100, QStringLiteral("10.0"), true},     // above the range: clamped
+        {QStringLiteral("25"), 100, QStringLiteral("10.0"), true},    // above the range: clamped
         {QStringLiteral("-100"), 0, QString::fromUtf8("\u2013\u2009\uA74F"), true},
-        {QStringLiteral("-6 dB"), 0, QString::fromUtf8("\u2013\u2009\uA74F"), false}, // with the unit: not a number
+        {QStringLiteral("-6 dB"), 0, QString::fromUtf8("\u2013\u2009\uA74F"),
+         false}, // with the unit: not a number
         {QStringLiteral("loud"), 0, QString::fromUtf8("\u2013\u2009\uA74F"), false},
         {QStringLiteral("%-6%"), 68, QStringLiteral("-6.0"), true}, // percent signs at the ends are dropped
         {QString(), 68, QStringLiteral("-6.0"), false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.typed.toStdString());
         m_events.clear();
         Type(c.typed);
@@ -258,7 +268,8 @@ TEST_F(PotControlTest, ANewFormatterClampsTheIndexSilently)
 
 TEST_F(PotControlTest, IndexOutsideTheFormatterShowsNoTextInsteadOfFailing)
 {
-    m_pot->SetFormatter(std::make_shared<Vt::Common::TableFormatter>(std::vector<double>{-20, -10, 0, 6}, false, "F1"));
+    m_pot->SetFormatter(
+        std::make_shared<Vt::Common::TableFormatter>(std::vector<double>{-20, -10, 0, 6}, false, "F1"));
     m_pot->SetValue(9);
     EXPECT_EQ(m_pot->Value(), 9);
     EXPECT_TRUE(m_edit->text().isEmpty());

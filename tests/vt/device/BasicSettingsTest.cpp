@@ -1,5 +1,6 @@
 // The per-device settings record: its rules, its layout, and the password at rest, through a
 // real local file and the real per-user protection over a key file of the test's own.
+#include "vt/device/models/impl/BasicSettings.h"
 #include "platform/AesGcmProtector.h"
 #include "platform/AtomicFile.h"
 #include "platform/KeyFile.h"
@@ -8,7 +9,6 @@
 #include "vt/common/UiContext.h"
 #include "vt/common/models/impl/LocalFile.h"
 #include "vt/device/models/InvalidDataError.h"
-#include "vt/device/models/impl/BasicSettings.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriter.h"
@@ -59,7 +59,10 @@ public:
         last.assign(buffer.Data().begin(), buffer.Data().end());
         return Vt::Lib::Task<bool>::FromResult(true);
     }
-    Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent&) override { return Vt::Lib::Task<bool>::FromResult(false); }
+    Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent&) override
+    {
+        return Vt::Lib::Task<bool>::FromResult(false);
+    }
 
     int stores = 0;
     Bytes last;
@@ -95,7 +98,8 @@ protected:
 
     std::shared_ptr<Platform::IDataProtector> Protector()
     {
-        return std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "user.key"));
+        return std::make_shared<Platform::AesGcmProtector>(
+            std::make_shared<Platform::KeyFile>(m_dir / "user.key"));
     }
     std::shared_ptr<LocalFile> File() { return std::make_shared<LocalFile>(Platform::StorageFile(m_path)); }
 
@@ -171,7 +175,8 @@ TEST_F(BasicSettingsTest, AnotherUsersProtectedPasswordOpensEmpty)
         settings.SetPassword("pw");
         ASSERT_TRUE(Wait(settings.Save()));
     }
-    auto otherUser = std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "other.key"));
+    auto otherUser =
+        std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "other.key"));
     BasicSettings settings(File(), otherUser);
     ASSERT_TRUE(Wait(settings.RestoreAsync()));
     EXPECT_EQ(settings.Password(), "");
@@ -235,7 +240,8 @@ TEST_F(BasicSettingsTest, FavouriteCountsAboveTheLimitAreReadPastSoAppendedField
 
 TEST_F(BasicSettingsTest, DamagedRecordsAreRefusedAndOversizedPasswordsIgnored)
 {
-    auto read = [this](const Bytes& record) {
+    auto read = [this](const Bytes& record)
+    {
         BasicSettings settings(nullptr, Protector());
         Vt::Lib::NativeBuffer buffer(static_cast<std::uint32_t>(record.size()));
         buffer.GetWriter().Write(std::span<const std::uint8_t>(record));

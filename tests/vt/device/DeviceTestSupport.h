@@ -3,13 +3,13 @@
 // blocks, a hub that records what is sent and hands datagrams to its subscribers without
 // sockets, a log that keeps its lines, and small byte builders that frame packets by hand from
 // the documented layouts.
+#include "support/FakeProductInfo.h"
+#include "support/RecordingLog.h"
 #include "vt/device/models/DeviceInfo.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
 #include "vt/device/models/impl/StatusReceiver.h"
 #include "vt/lib/ILogViewerVm.h"
 #include "vt/lib/Logger.h"
-#include "support/FakeProductInfo.h"
-#include "support/RecordingLog.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/network/IUdpHub.h"
 

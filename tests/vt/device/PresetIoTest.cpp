@@ -1,5 +1,6 @@
 // Preset creation and application against the real device state, with a recording command
 // sender, a manual tick and a delay the test completes.
+#include "vt/device/models/impl/PresetIo.h"
 #include "DeviceTestSupport.h"
 #include "PresetParts.h"
 #include "support/ManualDispatcher.h"
@@ -7,7 +8,6 @@
 #include "vt/device/models/InvalidDataError.h"
 #include "vt/device/models/impl/DeviceState.h"
 #include "vt/device/models/impl/Preset.h"
-#include "vt/device/models/impl/PresetIo.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +85,13 @@ protected:
         auto identity = MakeIdentity(cEp0, cEp1, Vt::Products::HipType::Bhip, options.isFake);
         m_info = MakeInfo(identity, options.rx, options.tx, false, options.legacyPresets);
         m_state = std::make_unique<DeviceState>(std::make_unique<PlainReceiver>(), *m_info);
-        m_io = std::make_unique<PresetIo>(m_sender, *m_state, [this] { return m_now; },
-                                          [this](std::uint32_t ms)
-                                          {
-                                              m_delays.push_back(ms);
-                                              return m_delay.GetTask();
-                                          });
+        m_io = std::make_unique<PresetIo>(
+            m_sender, *m_state, [this] { return m_now; },
+            [this](std::uint32_t ms)
+            {
+                m_delays.push_back(ms);
+                return m_delay.GetTask();
+            });
     }
 
     // A status as the network thread parses it, then the UI queue.
@@ -210,9 +211,12 @@ TEST_F(PresetIoTest, ADemonstrationDeviceAppliesLocallyAndSucceedsAfter100Ms)
     Open({.isFake = true});
     std::vector<UnitStateArgs> unitEvents;
     std::vector<std::int32_t> inputNames, outputNames;
-    auto unitSub = m_state->UnitState().OnStateChanged().Subscribe([&](const UnitStateArgs& e) { unitEvents.push_back(e); });
-    auto inSub = m_state->DanteChannelNamesState().OnInputNameReport().Subscribe([&](std::int32_t i) { inputNames.push_back(i); });
-    auto outSub = m_state->DanteChannelNamesState().OnOutputNameReport().Subscribe([&](std::int32_t i) { outputNames.push_back(i); });
+    auto unitSub = m_state->UnitState().OnStateChanged().Subscribe([&](const UnitStateArgs& e)
+                                                                   { unitEvents.push_back(e); });
+    auto inSub = m_state->DanteChannelNamesState().OnInputNameReport().Subscribe(
+        [&](std::int32_t i) { inputNames.push_back(i); });
+    auto outSub = m_state->DanteChannelNamesState().OnOutputNameReport().Subscribe(
+        [&](std::int32_t i) { outputNames.push_back(i); });
 
     // adc 2, dac 3, sample rate choice 4, clock choice 0 (as announced already).
     const Bytes device{0, 0, 1, 0, 2, 3, 4, 0};
@@ -224,7 +228,8 @@ TEST_F(PresetIoTest, ADemonstrationDeviceAppliesLocallyAndSucceedsAfter100Ms)
 
     auto task = m_io->ApplyPreset(preset, 0xFFFFFFFFu, 3);
     EXPECT_TRUE(m_sender.presets.empty());
-    EXPECT_EQ(unitEvents, (std::vector<UnitStateArgs>{{Op::AdcSettings, 0, 2}, {Op::DacSettings, 0, 3}, {Op::SrateChoice, 0, 4}}));
+    EXPECT_EQ(unitEvents, (std::vector<UnitStateArgs>{
+                              {Op::AdcSettings, 0, 2}, {Op::DacSettings, 0, 3}, {Op::SrateChoice, 0, 4}}));
     EXPECT_EQ(inputNames, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(outputNames, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(m_state->DanteChannelNamesState().GetInputName(0), "Kick");

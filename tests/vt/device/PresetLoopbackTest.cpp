@@ -24,10 +24,11 @@ protected:
     void Open(const SimulatedDeviceConfig& config = {}, bool legacyPresets = false)
     {
         StartSimulatedDevice(config);
-        auto info = MakeInfo(SimulatedIdentity(), config.numRxChannels, config.numTxChannels, config.legacyFraming,
-                             legacyPresets);
+        auto info = MakeInfo(SimulatedIdentity(), config.numRxChannels, config.numTxChannels,
+                             config.legacyFraming, legacyPresets);
         auto state = std::make_unique<DeviceState>(std::make_unique<PlainReceiver>(), *info);
-        SetDevice(std::make_shared<Device>(std::make_unique<CommandSender>(), std::move(state), info, SharedHub()));
+        SetDevice(
+            std::make_shared<Device>(std::make_unique<CommandSender>(), std::move(state), info, SharedHub()));
         m_device->Start();
         // The device learns where the controller is from its first request.
         m_device->OnPoll(Platform::Clock::TickCount());

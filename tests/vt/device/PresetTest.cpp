@@ -1,6 +1,6 @@
+#include "vt/device/models/impl/Preset.h"
 #include "PresetParts.h"
 #include "vt/device/models/InvalidDataError.h"
-#include "vt/device/models/impl/Preset.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriter.h"
@@ -77,7 +77,8 @@ TEST(PresetRecord, RoundTripsWithAndWithoutData)
 TEST(PresetRecord, OversizedDataIsSkippedExactlyAndTheNextRecordStillReads)
 {
     const Bytes huge(Preset::cMaxDataSize + 1, 0x55);
-    Source source(Concat({Record("Big", static_cast<std::uint32_t>(huge.size()), huge), Store(Preset("Next", cDevice))}));
+    Source source(Concat(
+        {Record("Big", static_cast<std::uint32_t>(huge.size()), huge), Store(Preset("Next", cDevice))}));
     auto reader = source.Reader();
     Preset big, next;
     big.RestoreFrom(reader);
@@ -128,8 +129,8 @@ TEST(PresetSelection, CutsTheSelectedPartsWithTheirHeaders)
         {0b1010, 0, Concat({cNames, cModelB})},
         {0b1000, 4, cModelB},
         {0, 4, std::nullopt},
-        {0b1000, 3, std::nullopt},   // cut to three bits: nothing left, the data is not walked
-        {0b10000, 0, std::nullopt},  // a part that does not exist
+        {0b1000, 3, std::nullopt},  // cut to three bits: nothing left, the data is not walked
+        {0b10000, 0, std::nullopt}, // a part that does not exist
     };
     for (const auto& c : cases)
         EXPECT_EQ(cFourParts.GetSelectedParts(c.selection, c.numParts), c.expected)

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using DevicesControlTests::FakeDescriptor;
 using Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm;
@@ -16,7 +17,8 @@ using Strings = std::vector<std::string>;
 
 struct DeviceManagerVmTest : ::testing::Test
 {
-    std::shared_ptr<FakeDescriptor> Device(std::uint64_t id, const std::string& name, std::uint32_t product = 174)
+    std::shared_ptr<FakeDescriptor> Device(std::uint64_t id, const std::string& name,
+                                           std::uint32_t product = 174)
     {
         return std::make_shared<FakeDescriptor>(id, name, product);
     }
@@ -47,12 +49,14 @@ TEST_F(DeviceManagerVmTest, ADeviceWithoutModuleIsDeselectedAndShowsNoPanel)
 {
     auto unknown = Device(7, "Unknown", 176);
     Strings changes;
-    auto watch = unknown->PropertyChanged().Subscribe([&](std::string_view name) { changes.emplace_back(name); });
+    auto watch =
+        unknown->PropertyChanged().Subscribe([&](std::string_view name) { changes.emplace_back(name); });
     manager.OpenDevice(unknown).Result();
     EXPECT_FALSE(unknown->IsSelected());
     EXPECT_EQ(changes, (Strings{"IsSelected"}));
     EXPECT_EQ(Panels(), 0u);
-    EXPECT_EQ(manager.LastOpenFailure(), "Unknown cannot be opened: this version has no panel for its product devices");
+    EXPECT_EQ(manager.LastOpenFailure(),
+              "Unknown cannot be opened: this version has no panel for its product devices");
 }
 
 TEST_F(DeviceManagerVmTest, DevicesAppearInTheOrderTheirOpeningBegan)

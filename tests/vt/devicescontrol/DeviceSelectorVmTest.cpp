@@ -9,12 +9,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using DevicesControlTests::FakeDescriptor;
-using Vt::Discovery::ViewModels::DeviceFiltering;
 using Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm;
 using Vt::DevicesControl::ViewModels::Impl::DeviceSelectorVm;
+using Vt::Discovery::ViewModels::DeviceFiltering;
 using Strings = std::vector<std::string>;
 
 class TableProducts : public Vt::Products::IProductManager
@@ -28,7 +29,10 @@ public:
     }
     void FetchProductInfos() override {}
     Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override { return nullptr; }
+    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
+    {
+        return nullptr;
+    }
     Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
     {
         return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
@@ -49,7 +53,8 @@ struct DeviceSelectorVmTest : ::testing::Test
         ~Forget() { DeviceSelectorVm::ForgetForTesting(); }
     };
 
-    std::shared_ptr<FakeDescriptor> Found(std::uint64_t id, const std::string& name, std::uint32_t product = 174)
+    std::shared_ptr<FakeDescriptor> Found(std::uint64_t id, const std::string& name,
+                                          std::uint32_t product = 174)
     {
         auto descriptor = std::make_shared<FakeDescriptor>(id, name, product);
         discovery.Found(descriptor, product);
@@ -61,7 +66,8 @@ struct DeviceSelectorVmTest : ::testing::Test
     TableProducts products;
     DevicesControlTests::FakeDeviceFactory factory;
     DeviceManagerVm manager{factory};
-    std::unique_ptr<DeviceSelectorVm> selector = std::make_unique<DeviceSelectorVm>(discovery, products, manager);
+    std::unique_ptr<DeviceSelectorVm> selector =
+        std::make_unique<DeviceSelectorVm>(discovery, products, manager);
     Strings names;
     Vt::Lib::Subscription subscription =
         selector->PropertyChanged().Subscribe([this](std::string_view name) { names.emplace_back(name); });
@@ -96,7 +102,8 @@ TEST_F(DeviceSelectorVmTest, ThePagesChoicePutsBackWhatAnotherPageLeftInTheShare
     discovery.SetTypeFilter(6);
 
     auto next = std::make_unique<DeviceSelectorVm>(discovery, products, manager);
-    auto watch = next->PropertyChanged().Subscribe([this](std::string_view name) { names.emplace_back(name); });
+    auto watch =
+        next->PropertyChanged().Subscribe([this](std::string_view name) { names.emplace_back(name); });
     next->OnViewLoaded();
     EXPECT_EQ(discovery.DeviceFiltering(), DeviceFiltering::ByType);
     EXPECT_EQ(discovery.TypeFilter(), 9u);

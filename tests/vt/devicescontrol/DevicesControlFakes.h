@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace DevicesControlTests {
+namespace DevicesControlTests
+{
 
 class FakeDescriptor final : public Vt::Lib::Notifier,
                              public Vt::Device::ViewModels::IDeviceDescriptorVm,
@@ -72,8 +73,8 @@ class FakeController final : public Vt::Device::Controllers::IController
 {
 public:
     // views: the factory of the panel (none: no panel widget).
-    FakeController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor, std::vector<std::string>& log,
-                   Vt::Common::Views::IViewFactory* views = nullptr)
+    FakeController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
+                   std::vector<std::string>& log, Vt::Common::Views::IViewFactory* views = nullptr)
         : m_descriptor(std::move(descriptor)), m_log(log), m_panelViews(views)
     {
     }
@@ -109,7 +110,8 @@ class FakeDeviceFactory final : public Vt::Device::Controllers::IDeviceFactory
 public:
     using ControllerPtr = std::shared_ptr<Vt::Device::Controllers::IController>;
 
-    Vt::Lib::Task<ControllerPtr> CreateController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override
+    Vt::Lib::Task<ControllerPtr>
+    CreateController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override
     {
         log.push_back("create " + descriptor->FriendlyName());
         if (failing)
@@ -123,7 +125,8 @@ public:
         pending.push_back({{}, controller});
         return pending.back().source.GetTask();
     }
-    std::shared_ptr<Vt::Device::Models::IDevice> CreateDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>) override
+    std::shared_ptr<Vt::Device::Models::IDevice>
+    CreateDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>) override
     {
         return nullptr;
     }

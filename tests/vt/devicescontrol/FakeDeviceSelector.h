@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-namespace DevicesControlTests {
+namespace DevicesControlTests
+{
 
 class FakeDeviceSelector : public Vt::DevicesControl::ViewModels::IDeviceSelector
 {

@@ -9,7 +9,8 @@
 #include <cctype>
 #include <vector>
 
-namespace DevicesControlTests {
+namespace DevicesControlTests
+{
 
 class FakeStaticIpList final : public Vt::Lib::Notifier, public Vt::Discovery::ViewModels::IStaticIpListVm
 {
@@ -18,7 +19,10 @@ public:
     bool IsEnabled() const override { return false; }
     void SetIsEnabled(bool) override {}
     Vt::Lib::Task<bool> Add(std::string) override { return Vt::Lib::Task<bool>::FromResult(false); }
-    Vt::Lib::Task<bool> Remove(std::vector<std::string>) override { return Vt::Lib::Task<bool>::FromResult(false); }
+    Vt::Lib::Task<bool> Remove(std::vector<std::string>) override
+    {
+        return Vt::Lib::Task<bool>::FromResult(false);
+    }
 
 private:
     Vt::Lib::ObservableCollection<std::string> m_list;
@@ -29,9 +33,15 @@ class FakeDiscoveryVm final : public Vt::Lib::Notifier, public Vt::Discovery::Vi
 public:
     using Filtering = Vt::Discovery::ViewModels::DeviceFiltering;
 
-    const Vt::Lib::IReadOnlyObservableCollection<DescriptorPtr>& FilteredDevices() const override { return m_listed; }
+    const Vt::Lib::IReadOnlyObservableCollection<DescriptorPtr>& FilteredDevices() const override
+    {
+        return m_listed;
+    }
     Vt::Discovery::ViewModels::IStaticIpListVm& StaticIpListVm() const override { return m_staticIps; }
-    Vt::Discovery::DiscoveryMode DiscoveryMode() const override { return Vt::Discovery::DiscoveryMode::StaticOnly; }
+    Vt::Discovery::DiscoveryMode DiscoveryMode() const override
+    {
+        return Vt::Discovery::DiscoveryMode::StaticOnly;
+    }
     void SetDiscoveryMode(Vt::Discovery::DiscoveryMode) override {}
     bool FakeDevicesEnabled() const override { return false; }
     void SetFakeDevicesEnabled(bool) override {}
@@ -80,8 +90,10 @@ private:
             return known.productId == m_typeFilter;
         if (m_filtering != Filtering::ByName)
             return true;
-        auto lower = [](std::string text) {
-            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        auto lower = [](std::string text)
+        {
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             return text;
         };
         return lower(known.descriptor->FriendlyName()).find(lower(m_nameFilter)) != std::string::npos;
@@ -90,7 +102,8 @@ private:
     void Apply()
     {
         m_listed.Clear();
-        for (const Known& known : m_all) {
+        for (const Known& known : m_all)
+        {
             if (Passes(known))
                 m_listed.Add(known.descriptor);
         }

@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::MainLoop;
 
@@ -31,7 +32,8 @@ struct LoopFixture : ::testing::Test
     std::vector<std::uint32_t> polls;
     bool failPolls = false;
     std::optional<Vt::Lib::TaskCompletionSource<>> pending;
-    MainLoop loop{clock, clock.TickSource(), [this] { ++updates; }, [this](std::uint32_t now) { return Poll(now); }};
+    MainLoop loop{clock, clock.TickSource(), [this] { ++updates; },
+                  [this](std::uint32_t now) { return Poll(now); }};
 };
 
 TEST_F(LoopFixture, UpdatesOnEveryTickAndPollsOnEveryTenth)
@@ -69,13 +71,18 @@ TEST_F(LoopFixture, APollStillRunningDoesNotHoldTheUpdatesOrTheNextPoll)
 TEST_F(LoopFixture, AFailedPollGoesToTheUnhandledErrorHandling)
 {
     std::vector<std::string> errors;
-    Platform::UnhandledException::SetHandler([&](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            errors.emplace_back(e.what());
-        }
-    });
+    Platform::UnhandledException::SetHandler(
+        [&](std::exception_ptr error)
+        {
+            try
+            {
+                std::rethrow_exception(error);
+            }
+            catch (const std::exception& e)
+            {
+                errors.emplace_back(e.what());
+            }
+        });
     failPolls = true;
     loop.Start();
     EXPECT_THROW(clock.Advance(100), std::runtime_error);

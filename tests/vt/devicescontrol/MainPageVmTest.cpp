@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::ViewType;
 using Vt::DevicesControl::ViewModels::Impl::MainPageVm;

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::Impl::MeterSettingsVm;
 using Vt::Lib::AppSettings;
@@ -21,7 +22,8 @@ protected:
         AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
         m_setter = &AppSettings::Initialise();
         Vt::Device::Metering::MeterSettings::Initialise(*m_setter);
-        m_subscription = AppSettings::OnChanged().Subscribe([this](const std::string& key) { m_changed.push_back(key); });
+        m_subscription =
+            AppSettings::OnChanged().Subscribe([this](const std::string& key) { m_changed.push_back(key); });
     }
 
     AppSettings::ISetter* m_setter = nullptr;
@@ -34,7 +36,8 @@ TEST_F(MeterSettingsVmTest, OffersTheChoicesAndStartsOnTheDefaults)
     const MeterSettingsVm vm(*m_setter);
     EXPECT_EQ(std::vector<std::int32_t>(vm.LineupsDb().begin(), vm.LineupsDb().end()),
               (std::vector<std::int32_t>{-3, -6, -10, -12, -18, -20, -24}));
-    EXPECT_EQ(std::vector<std::int32_t>(vm.RangesDb().begin(), vm.RangesDb().end()), (std::vector<std::int32_t>{40, 60, 80}));
+    EXPECT_EQ(std::vector<std::int32_t>(vm.RangesDb().begin(), vm.RangesDb().end()),
+              (std::vector<std::int32_t>{40, 60, 80}));
     EXPECT_EQ(std::vector<std::int32_t>(vm.SegmentNumbers().begin(), vm.SegmentNumbers().end()),
               (std::vector<std::int32_t>{4, 6, 8, 10, 12, 14, 16}));
     EXPECT_EQ(vm.LineupsDb().data(), vm.LineupsDb().data()) << "the same array every time";

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using NetworkTests::Ethernet;
 using Platform::OperationalStatus;
@@ -30,7 +31,8 @@ protected:
         AppSettings::ResetForTesting(m_container);
         m_setter = &AppSettings::Initialise();
         NetworkSettings::Initialise(*m_setter);
-        m_keys = AppSettings::OnChanged().Subscribe([this](const std::string& key) { m_writtenKeys.push_back(key); });
+        m_keys = AppSettings::OnChanged().Subscribe([this](const std::string& key)
+                                                    { m_writtenKeys.push_back(key); });
     }
 
     void TearDown() override { NetworkInterfaces::Shutdown(); }
@@ -47,7 +49,8 @@ protected:
     std::unique_ptr<NetworkSettingsVm> MakeVm()
     {
         auto vm = std::make_unique<NetworkSettingsVm>(*m_setter);
-        m_events = vm->PropertyChanged().Subscribe([this](std::string_view name) { m_raised.emplace_back(name); });
+        m_events =
+            vm->PropertyChanged().Subscribe([this](std::string_view name) { m_raised.emplace_back(name); });
         m_primaryEvents = vm->PrimaryInterfaceVm().PropertyChanged().Subscribe(
             [this](std::string_view name) { m_raised.push_back("primary." + std::string(name)); });
         m_secondaryEvents = vm->SecondaryInterfaceVm().PropertyChanged().Subscribe(
@@ -65,7 +68,8 @@ protected:
 
     static std::shared_ptr<INetworkInterfaceVm> Entry(const NetworkSettingsVm& vm, const std::string& name)
     {
-        for (const auto& entry : vm.NetworkInterfaces().Items()) {
+        for (const auto& entry : vm.NetworkInterfaces().Items())
+        {
             if (entry->Name() == name)
                 return entry;
         }
@@ -73,7 +77,8 @@ protected:
     }
 
     std::shared_ptr<Platform::MemorySettings> m_container = std::make_shared<Platform::MemorySettings>();
-    std::shared_ptr<NetworkTests::FakeInterfaceSource> m_source = std::make_shared<NetworkTests::FakeInterfaceSource>();
+    std::shared_ptr<NetworkTests::FakeInterfaceSource> m_source =
+        std::make_shared<NetworkTests::FakeInterfaceSource>();
     AppSettings::ISetter* m_setter = nullptr;
     std::vector<std::string> m_writtenKeys;
     std::vector<std::string> m_raised;
@@ -100,7 +105,8 @@ TEST(NetworkInterfaceVmTest, SpeedTextsDropTheRemainder)
         {10000000000, "10 Gbps"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NetworkSettingsVm::NetworkInterfaceVm::SpeedText(c.bitsPerSecond), c.text) << c.bitsPerSecond;
+        EXPECT_EQ(NetworkSettingsVm::NetworkInterfaceVm::SpeedText(c.bitsPerSecond), c.text)
+            << c.bitsPerSecond;
 }
 
 TEST_F(NetworkSettingsVmTest, ListsTheNoneEntryFirstThenTheInterfacesByNameWithTheStoredChoices)
@@ -165,7 +171,8 @@ TEST_F(NetworkSettingsVmTest, TheLaterChoiceWinsAndTheOtherSideFallsBackToNone)
     vm->SetPrimarySelection(nullptr);
     EXPECT_EQ(NetworkSettings::PrimaryInterfaceIndex(), -1);
 
-    auto stranger = std::make_shared<NetworkSettingsVm::NetworkInterfaceVm>(Ethernet("eth0", 2, "198.18.1.1"));
+    auto stranger =
+        std::make_shared<NetworkSettingsVm::NetworkInterfaceVm>(Ethernet("eth0", 2, "198.18.1.1"));
     EXPECT_THROW(vm->SetPrimarySelection(stranger), std::invalid_argument);
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::ViewType;
 using Vt::DevicesControl::ViewModels::Impl::SettingsSelectorVm;
@@ -17,10 +18,12 @@ TEST(SettingsSelectorVmTest, StartsOnTheDiscoveryTabAndMapsTheFourTabs)
     EXPECT_EQ(vm.ViewIndex(), 1);
 
     std::vector<std::string> raised;
-    const auto subscription = vm.PropertyChanged().Subscribe([&](std::string_view name) { raised.emplace_back(name); });
-    const ViewType panes[] = {ViewType::NetworkSettings, ViewType::DiscoverySettings, ViewType::MeteringSettings,
-                              ViewType::MaintenanceSettings};
-    for (int index : {0, 2, 3, 1}) {
+    const auto subscription =
+        vm.PropertyChanged().Subscribe([&](std::string_view name) { raised.emplace_back(name); });
+    const ViewType panes[] = {ViewType::NetworkSettings, ViewType::DiscoverySettings,
+                              ViewType::MeteringSettings, ViewType::MaintenanceSettings};
+    for (int index : {0, 2, 3, 1})
+    {
         vm.SetViewIndex(index);
         EXPECT_EQ(vm.ViewType(), panes[index]);
         EXPECT_EQ(vm.ViewIndex(), index);
@@ -35,7 +38,8 @@ TEST(SettingsSelectorVmTest, RefusesAnIndexWithoutATab)
 {
     SettingsSelectorVm vm;
     vm.SetViewIndex(3);
-    for (int index : {-1, 4, 7}) {
+    for (int index : {-1, 4, 7})
+    {
         EXPECT_THROW(vm.SetViewIndex(index), std::logic_error) << index;
         EXPECT_EQ(vm.ViewType(), ViewType::MaintenanceSettings);
     }

@@ -11,7 +11,8 @@
 #include <chrono>
 #include <string>
 
-namespace DiscoveryTests {
+namespace DiscoveryTests
+{
 
 class ChildProcess
 {
@@ -20,11 +21,13 @@ public:
     explicit ChildProcess(const std::string& command)
     {
         int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) {
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+        {
             return;
         }
         m_pid = ::fork();
-        if (m_pid == 0) {
+        if (m_pid == 0)
+        {
             ::dup2(fds[1], 1);
             ::dup2(fds[1], 2);
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -37,7 +40,8 @@ public:
     ~ChildProcess()
     {
         Stop();
-        if (m_out >= 0) {
+        if (m_out >= 0)
+        {
             ::close(m_out);
         }
     }
@@ -51,18 +55,23 @@ public:
     bool WaitForOutput(const std::string& text, std::chrono::milliseconds timeout)
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (m_output.find(text) == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || m_out < 0) {
+        while (m_output.find(text) == std::string::npos)
+        {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || m_out < 0)
+            {
                 return false;
             }
             pollfd p{m_out, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            {
                 return false;
             }
             char chunk[1024];
             const auto n = ::read(m_out, chunk, sizeof(chunk));
-            if (n <= 0) {
+            if (n <= 0)
+            {
                 return false; // ended
             }
             m_output.append(chunk, static_cast<std::size_t>(n));
@@ -75,12 +84,15 @@ public:
     // Asks the program to end, then makes it.
     void Stop()
     {
-        if (m_pid <= 0) {
+        if (m_pid <= 0)
+        {
             return;
         }
         ::kill(m_pid, SIGTERM);
-        for (int i = 0; i < 200; ++i) {
-            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+        for (int i = 0; i < 200; ++i)
+        {
+            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            {
                 m_pid = -1;
                 return;
             }

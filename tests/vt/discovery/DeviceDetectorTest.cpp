@@ -10,8 +10,10 @@
 #include <cstring>
 #include <optional>
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using TestSupport::SimulatedDevice;
 using TestSupport::SimulatedDeviceConfig;
@@ -21,7 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 void Put(Bytes& b, std::size_t offset, std::uint64_t value, std::size_t size)
 {
-    for (std::size_t i = 0; i < size; ++i) {
+    for (std::size_t i = 0; i < size; ++i)
+    {
         b[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
@@ -46,8 +49,8 @@ Bytes MakeAnswer(const Answer& a)
     b[10] = a.opcode;
     Put(b, 16 + 0, 0x1203, 2); // firmware 1.2.3
     Put(b, 16 + 8, a.productId, 2);
-    b[16 + 10] = 7; // variant
-    b[16 + 11] = 2; // protocol
+    b[16 + 10] = 7;             // variant
+    b[16 + 11] = 2;             // protocol
     Put(b, 16 + 12, 0x0002, 2); // device firmware updateable only
     Put(b, 16 + 16, a.danteId, 8);
     std::memcpy(&b[16 + 24], "host-a", 6);
@@ -74,14 +77,18 @@ protected:
         DiscoveryFixture::SetUp();
         detector = std::make_unique<DeviceDetector>(pool, nullptr);
         const auto uiThread = std::this_thread::get_id();
-        m_detected = detector->OnDeviceDetected().Subscribe([this, uiThread](const auto& info) {
-            EXPECT_EQ(std::this_thread::get_id(), uiThread) << "events are raised on the UI thread";
-            detected.emplace_back(info);
-        });
-        m_lost = detector->OnDeviceLost().Subscribe([this, uiThread](const auto& info) {
-            EXPECT_EQ(std::this_thread::get_id(), uiThread);
-            lost.emplace_back(info);
-        });
+        m_detected = detector->OnDeviceDetected().Subscribe(
+            [this, uiThread](const auto& info)
+            {
+                EXPECT_EQ(std::this_thread::get_id(), uiThread) << "events are raised on the UI thread";
+                detected.emplace_back(info);
+            });
+        m_lost = detector->OnDeviceLost().Subscribe(
+            [this, uiThread](const auto& info)
+            {
+                EXPECT_EQ(std::this_thread::get_id(), uiThread);
+                lost.emplace_back(info);
+            });
         finder = std::make_shared<ManualFinder>();
     }
 
@@ -104,8 +111,10 @@ protected:
 
     std::optional<SeenInfo> DetectedNamed(const std::string& name) const
     {
-        for (const auto& info : detected) {
-            if (info.friendlyName == name) {
+        for (const auto& info : detected)
+        {
+            if (info.friendlyName == name)
+            {
                 return info;
             }
         }
@@ -130,7 +139,8 @@ TEST_F(DeviceDetectorTest, AsksAReportedAddressAndAnnouncesItsAnswerOnTheUiThrea
     EXPECT_TRUE(log->Contains("Device Detector started"));
 
     std::thread([&] { finder->Report(device.IpBe()); }).join();
-    EXPECT_EQ(dispatcher->PendingCount(), 1u) << "a report from the finder's thread is sent from the UI thread";
+    EXPECT_EQ(dispatcher->PendingCount(), 1u)
+        << "a report from the finder's thread is sent from the UI thread";
     ASSERT_TRUE(RunUntil([&] { return device.CountReceived(SimulatedDevice::OpGetInfo) == 1; }));
     const auto request = device.Received(SimulatedDevice::OpGetInfo).front().datagram;
     Bytes expected{'V', 'T', ' ', 'C', 't', 'r', 'l', 0, 16, 0, 5, 0, 0, 0, 0, 0};
@@ -193,7 +203,8 @@ TEST_F(DeviceDetectorTest, TakesOnlyWellFormedInfoAnswers)
     };
     detector->Start(nullptr);
     std::vector<std::unique_ptr<NetworkTests::Peer>> peers;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
         Answer answer = cases[i].answer;
         answer.friendlyName = cases[i].name;
         const std::string address = "127.0.1." + std::to_string(i + 1);
@@ -205,12 +216,14 @@ TEST_F(DeviceDetectorTest, TakesOnlyWellFormedInfoAnswers)
     marker.SendTo(MakeAnswer({.friendlyName = "marker"}), DetectorAddress());
     ASSERT_TRUE(RunUntil([&] { return DetectedNamed("marker").has_value(); }));
 
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
         EXPECT_EQ(DetectedNamed(cases[i].name).has_value(), cases[i].accepted) << cases[i].name;
     }
     const auto full = DetectedNamed("full");
     ASSERT_TRUE(full);
-    EXPECT_EQ(full->endpoint, Vt::Common::Endpoint(Ip("127.0.1.1"), 41161)) << "the sender's address, the control port";
+    EXPECT_EQ(full->endpoint, Vt::Common::Endpoint(Ip("127.0.1.1"), 41161))
+        << "the sender's address, the control port";
     EXPECT_EQ(full->dfuVersion, 0x1203);
     EXPECT_EQ(full->dntVersion, 0x4105);
     EXPECT_EQ(full->dfu2Version, 0x2001);
@@ -233,13 +246,15 @@ TEST_F(DeviceDetectorTest, KeepsAnAddressToItsDeviceAndAnnouncesOnlyChanges)
     peer.SendTo(MakeAnswer({.danteId = 1, .friendlyName = "First"}), DetectorAddress());
     peer.SendTo(MakeAnswer({.danteId = 1, .friendlyName = "First"}), DetectorAddress());
     peer.SendTo(MakeAnswer({.danteId = 2, .friendlyName = "Intruder"}), DetectorAddress());
-    peer.SendTo(MakeAnswer({.danteId = 1, .productId = 9, .friendlyName = "Other product"}), DetectorAddress());
+    peer.SendTo(MakeAnswer({.danteId = 1, .productId = 9, .friendlyName = "Other product"}),
+                DetectorAddress());
     peer.SendTo(MakeAnswer({.danteId = 1, .friendlyName = "Renamed"}), DetectorAddress());
     marker.SendTo(MakeAnswer({.danteId = 3, .friendlyName = "marker"}), DetectorAddress());
     ASSERT_TRUE(RunUntil([&] { return DetectedNamed("marker").has_value(); }));
 
     std::vector<std::string> names;
-    for (const auto& info : detected) {
+    for (const auto& info : detected)
+    {
         names.push_back(info.friendlyName);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"First", "Renamed", "marker"}))
@@ -312,7 +327,8 @@ TEST_F(DeviceDetectorTest, ADetectedDeviceThatFallsSilentIsLostAndFoundAgainWhen
     ASSERT_EQ(lost.size(), 1u) << "three refreshes after the last report";
     EXPECT_EQ(lost[0].friendlyName, "Sim Device");
     EXPECT_TRUE(log->Contains("Lost Sim Device at 127.0.8.5:41161"));
-    EXPECT_EQ(device.CountReceived(SimulatedDevice::OpGetInfo), 1u) << "an answered device is not asked again";
+    EXPECT_EQ(device.CountReceived(SimulatedDevice::OpGetInfo), 1u)
+        << "an answered device is not asked again";
 
     device.SetSilent(false);
     finder->Report(device.IpBe());
@@ -346,7 +362,8 @@ TEST_F(DeviceDetectorTest, TheStaticListRefusesNoAddressBroadcastDuplicatesAndOv
     EXPECT_FALSE(detector->AddStaticIp(Ip("10.0.0.2")));
     EXPECT_TRUE(detector->RemoveStaticIp(Ip("10.0.0.2")));
     EXPECT_FALSE(detector->RemoveStaticIp(Ip("10.0.0.2")));
-    for (std::uint32_t i = 1; i <= DeviceDetector::cMaxStaticIps; ++i) {
+    for (std::uint32_t i = 1; i <= DeviceDetector::cMaxStaticIps; ++i)
+    {
         ASSERT_TRUE(detector->AddStaticIp(htonl(0x0A000000u + i)));
     }
     EXPECT_FALSE(detector->AddStaticIp(Ip("10.9.9.9"))) << "no more than a restore accepts";
@@ -392,7 +409,8 @@ TEST_F(DeviceDetectorTest, DemoDevicesComeAndGoAllAtOnce)
 
     detector->SetFakeDevicesEnabled(true);
     EXPECT_EQ(detected.size(), 14u) << "switching on twice adds nothing";
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         detector->Refresh(0);
     }
     EXPECT_TRUE(lost.empty()) << "demo devices do not expire";
@@ -404,7 +422,8 @@ TEST_F(DeviceDetectorTest, DemoDevicesComeAndGoAllAtOnce)
 
 TEST_F(DeviceDetectorTest, DemoDevicesNeverPutADatagramOnTheNetwork)
 {
-    if (!TestSupport::EnterOwnNetworkNamespace()) {
+    if (!TestSupport::EnterOwnNetworkNamespace())
+    {
         GTEST_SKIP() << "needs root (or a user namespace) to make a network namespace of its own";
     }
     // In this namespace 1.2.3.0/24 is local, so whatever is sent to a demo address arrives at
@@ -415,9 +434,10 @@ TEST_F(DeviceDetectorTest, DemoDevicesNeverPutADatagramOnTheNetwork)
     ASSERT_TRUE(Vt::Discovery::DiscoverySettings::SetStaticIpsEnable(true, *setter));
     detector->Start(finder);
     detector->SetFakeDevicesEnabled(true);
-    ASSERT_TRUE(detector->AddStaticIp(Ip("1.2.3.4")));  // a demo address in the static list
-    finder->Report(Ip("1.2.3.5"));                      // and one reported by a finder
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(detector->AddStaticIp(Ip("1.2.3.4"))); // a demo address in the static list
+    finder->Report(Ip("1.2.3.5"));                     // and one reported by a finder
+    for (int i = 0; i < 5; ++i)
+    {
         detector->Refresh(0);
     }
     dispatcher->RunAll();

@@ -18,11 +18,13 @@
 #include <map>
 #include <string>
 
-namespace DiscoveryTests {
+namespace DiscoveryTests
+{
 
 // An answered detector entry.
-inline Vt::Discovery::Impl::DiscoveryInfo Entry(std::uint64_t danteId, const std::string& name, std::uint16_t productId,
-                                                const char* ip, std::uint16_t dfuVersion = 0x1000)
+inline Vt::Discovery::Impl::DiscoveryInfo Entry(std::uint64_t danteId, const std::string& name,
+                                                std::uint16_t productId, const char* ip,
+                                                std::uint16_t dfuVersion = 0x1000)
 {
     Vt::Device::Models::Protocol::Raw::InfoPacket record;
     record.info.danteId = danteId;
@@ -52,12 +54,15 @@ public:
     bool RemoveStaticIp(std::uint32_t) override { return false; }
     Vt::Lib::Task<bool> SaveStaticIps() override { return Vt::Lib::Task<bool>::FromResult(true); }
 
-    void EnumerateDetected() override { Enumerate([](const Info&) { return true; }); }
+    void EnumerateDetected() override
+    {
+        Enumerate([](const Info&) { return true; });
+    }
     void EnumerateDetected(const std::string& nameFilter) override
     {
-        Enumerate([&](const Info& e) {
-            return Vt::Discovery::Impl::TextMatch::ContainsIgnoringCase(e.FriendlyName(), nameFilter);
-        });
+        Enumerate(
+            [&](const Info& e)
+            { return Vt::Discovery::Impl::TextMatch::ContainsIgnoringCase(e.FriendlyName(), nameFilter); });
     }
     void EnumerateDetected(std::uint32_t productId) override
     {
@@ -81,11 +86,12 @@ public:
     }
 
 private:
-    template <typename Test>
-    void Enumerate(Test test)
+    template <typename Test> void Enumerate(Test test)
     {
-        for (const auto& [ip, entry] : m_table) {
-            if (test(entry)) {
+        for (const auto& [ip, entry] : m_table)
+        {
+            if (test(entry))
+            {
                 m_detected.Raise(entry);
             }
         }
@@ -114,20 +120,26 @@ class TableProductManager : public Vt::Products::IProductManager
 public:
     TableProductManager()
     {
-        for (auto& row : Vt::Products::ProductTable::CreateRows()) {
+        for (auto& row : Vt::Products::ProductTable::CreateRows())
+        {
             m_rows.push_back(row);
         }
     }
 
     const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_updated; }
     bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override { return m_rows; }
+    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
+    {
+        return m_rows;
+    }
     void FetchProductInfos() override {}
     Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
     std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t productId) const override
     {
-        for (const auto& row : m_rows) {
-            if (row->ProductId() == productId) {
+        for (const auto& row : m_rows)
+        {
+            if (row->ProductId() == productId)
+            {
                 return row;
             }
         }

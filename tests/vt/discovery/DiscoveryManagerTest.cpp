@@ -13,8 +13,10 @@
 
 #include <fstream>
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using Vt::Discovery::DiscoveryMode;
 using Vt::Discovery::DiscoverySettings;
@@ -34,8 +36,10 @@ public:
 
     int Number(const Vt::Discovery::IDeviceFinder* finder) const
     {
-        for (std::size_t i = 0; i < made.size(); ++i) {
-            if (made[i].get() == finder) {
+        for (std::size_t i = 0; i < made.size(); ++i)
+        {
+            if (made[i].get() == finder)
+            {
                 return static_cast<int>(i);
             }
         }
@@ -48,7 +52,8 @@ public:
     std::shared_ptr<Vt::Discovery::IDeviceFinder> started;
 };
 
-Platform::NetworkInterfaceInfo Nic(const std::string& name, std::int32_t index, Platform::OperationalStatus status)
+Platform::NetworkInterfaceInfo Nic(const std::string& name, std::int32_t index,
+                                   Platform::OperationalStatus status)
 {
     Platform::NetworkInterfaceInfo nic;
     nic.id = nic.name = name;
@@ -71,15 +76,18 @@ protected:
         interfaces->Set({Nic("eth0", 2, Platform::OperationalStatus::Up)});
         Vt::Network::NetworkInterfaces::Initialise(interfaces);
         detector = std::make_shared<RecordingDetector>();
-        manager = std::make_unique<DiscoveryManager>(detector, [this](DiscoveryMode mode) {
-            std::shared_ptr<Vt::Discovery::IDeviceFinder> finder;
-            if (mode != DiscoveryMode::StaticOnly) {
-                finder = std::make_shared<ManualFinder>();
-            }
-            detector->made.push_back(finder);
-            detector->madeFor.push_back(mode);
-            return finder;
-        });
+        manager = std::make_unique<DiscoveryManager>(detector,
+                                                     [this](DiscoveryMode mode)
+                                                     {
+                                                         std::shared_ptr<Vt::Discovery::IDeviceFinder> finder;
+                                                         if (mode != DiscoveryMode::StaticOnly)
+                                                         {
+                                                             finder = std::make_shared<ManualFinder>();
+                                                         }
+                                                         detector->made.push_back(finder);
+                                                         detector->madeFor.push_back(mode);
+                                                         return finder;
+                                                     });
     }
 
     void TearDown() override
@@ -108,7 +116,8 @@ TEST_F(DiscoveryManagerTest, StartMakesTheFinderOfTheStoredModeAndStartsTheDetec
     EXPECT_EQ(detector->calls, std::vector<std::string>{"start:0"});
     manager->Stop();
     manager->Start();
-    EXPECT_EQ(detector->calls, (std::vector<std::string>{"start:0", "stop", "start:1"})) << "a fresh finder each start";
+    EXPECT_EQ(detector->calls, (std::vector<std::string>{"start:0", "stop", "start:1"}))
+        << "a fresh finder each start";
 }
 
 TEST_F(DiscoveryManagerTest, AModeChangeStopsTheDetectorAndStartsItWithTheNewModesFinder)
@@ -129,14 +138,20 @@ TEST_F(DiscoveryManagerTest, InterfaceChangesRestartTheDetectorWithTheSameFinder
 {
     manager->Start();
     detector->calls.clear();
-    ChangeInterfaces({Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth1", 3, Platform::OperationalStatus::Down)});
+    ChangeInterfaces(
+        {Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth1", 3, Platform::OperationalStatus::Down)});
     EXPECT_TRUE(detector->calls.empty()) << "an interface added while down";
-    ChangeInterfaces({Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth1", 3, Platform::OperationalStatus::Up)});
-    EXPECT_EQ(detector->calls, (std::vector<std::string>{"stop", "start:0"})) << "a change of state, same finder";
-    ChangeInterfaces({Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth1", 3, Platform::OperationalStatus::Up),
+    ChangeInterfaces(
+        {Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth1", 3, Platform::OperationalStatus::Up)});
+    EXPECT_EQ(detector->calls, (std::vector<std::string>{"stop", "start:0"}))
+        << "a change of state, same finder";
+    ChangeInterfaces({Nic("eth0", 2, Platform::OperationalStatus::Up),
+                      Nic("eth1", 3, Platform::OperationalStatus::Up),
                       Nic("eth2", 4, Platform::OperationalStatus::Up)});
-    ChangeInterfaces({Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth2", 4, Platform::OperationalStatus::Up)});
-    EXPECT_EQ(detector->calls, (std::vector<std::string>{"stop", "start:0", "stop", "start:0", "stop", "start:0"}));
+    ChangeInterfaces(
+        {Nic("eth0", 2, Platform::OperationalStatus::Up), Nic("eth2", 4, Platform::OperationalStatus::Up)});
+    EXPECT_EQ(detector->calls,
+              (std::vector<std::string>{"stop", "start:0", "stop", "start:0", "stop", "start:0"}));
     EXPECT_EQ(detector->made.size(), 1u);
 }
 
@@ -169,11 +184,13 @@ public:
     explicit FolderStorage(std::filesystem::path folder) : m_folder(std::move(folder)) {}
     std::uint32_t StorageVersion() const override { return 9; }
     const std::string& AppStamp() const override { return m_stamp; }
-    Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name, std::string_view extension) override
+    Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name,
+                                                         std::string_view extension) override
     {
         ++opened;
         const auto path = m_folder / (std::string(name) + std::string(extension));
-        if (!std::filesystem::exists(m_folder)) {
+        if (!std::filesystem::exists(m_folder))
+        {
             return Vt::Lib::Task<Platform::StorageFile>::FromException(
                 std::make_exception_ptr(std::runtime_error("no folder")));
         }
@@ -204,8 +221,7 @@ protected:
         DiscoveryFixture::TearDown();
     }
 
-    template <typename T>
-    T Await(const Vt::Lib::Task<T>& task)
+    template <typename T> T Await(const Vt::Lib::Task<T>& task)
     {
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
         return task.Result();
@@ -241,7 +257,8 @@ TEST_F(DiscoveryCompositionTest, AStaticAddressOnLoopbackReachesTheListEndToEnd)
     ASSERT_TRUE(DiscoverySettings::SetDiscoveryMode(DiscoveryMode::StaticOnly, *setter));
     ASSERT_TRUE(DiscoverySettings::SetStaticIpsEnable(true, *setter));
     auto storage = std::make_shared<FolderStorage>(folder.Path());
-    const auto vm = Await(Vt::Discovery::Discovery::CreateViewModel(pool, std::make_shared<TableProductManager>(), storage));
+    const auto vm = Await(
+        Vt::Discovery::Discovery::CreateViewModel(pool, std::make_shared<TableProductManager>(), storage));
     ASSERT_TRUE(Await(vm->StaticIpListVm().Add("127.0.8.7")));
 
     vm->Activate();
@@ -262,7 +279,8 @@ TEST_F(DiscoveryCompositionTest, AStaticAddressOnLoopbackReachesTheListEndToEnd)
 TEST_F(DiscoveryCompositionTest, AListFileThatCannotBeOpenedFailsTheComposition)
 {
     auto storage = std::make_shared<FolderStorage>(folder / "missing");
-    auto task = Vt::Discovery::Discovery::CreateViewModel(pool, std::make_shared<TableProductManager>(), storage);
+    auto task =
+        Vt::Discovery::Discovery::CreateViewModel(pool, std::make_shared<TableProductManager>(), storage);
     ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
     EXPECT_THROW(task.Result(), std::runtime_error);
 }

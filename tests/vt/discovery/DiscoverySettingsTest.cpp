@@ -1,6 +1,6 @@
 // The two discovery keys in the settings store.
-#include "support/MemorySettings.h"
 #include "vt/discovery/DiscoverySettings.h"
+#include "support/MemorySettings.h"
 #include "vt/lib/AppSettings.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Discovery::DiscoveryMode;
 using Vt::Discovery::DiscoverySettings;
@@ -53,7 +54,8 @@ TEST_F(DiscoverySettingsTest, KeepsAValidStoredModeAndRaisesChangesOnlyForNewVal
     EXPECT_EQ(DiscoverySettings::DiscoveryMode(), DiscoveryMode::StaticOnly);
 
     std::vector<std::string> changes;
-    auto subscription = AppSettings::OnChanged().Subscribe([&](const std::string& key) { changes.push_back(key); });
+    auto subscription =
+        AppSettings::OnChanged().Subscribe([&](const std::string& key) { changes.push_back(key); });
     EXPECT_FALSE(DiscoverySettings::SetDiscoveryMode(DiscoveryMode::StaticOnly, setter));
     EXPECT_TRUE(changes.empty()) << "the same mode restarts nothing";
     EXPECT_TRUE(DiscoverySettings::SetDiscoveryMode(DiscoveryMode::DnsSd, setter));

@@ -3,12 +3,12 @@
 // the log, a finder the test drives by hand and a wait that keeps the UI queue running.
 #include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
+#include "support/RecordingLog.h"
 #include "vt/common/UiContext.h"
 #include "vt/discovery/DiscoverySettings.h"
 #include "vt/discovery/IDeviceFinder.h"
 #include "vt/discovery/IDiscoveryInfo.h"
 #include "vt/lib/AppSettings.h"
-#include "support/RecordingLog.h"
 #include "vt/network/SaeaPool.h"
 
 #include <arpa/inet.h>
@@ -22,7 +22,8 @@
 #include <thread>
 #include <vector>
 
-namespace DiscoveryTests {
+namespace DiscoveryTests
+{
 
 inline std::uint32_t Ip(const char* text)
 {

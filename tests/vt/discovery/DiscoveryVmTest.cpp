@@ -8,8 +8,10 @@
 #include "vt/discovery/viewmodels/impl/DiscoveryVm.h"
 #include "vt/discovery/viewmodels/impl/StaticIpListVm.h"
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using Vt::Device::ViewModels::IDeviceDescriptor;
 using Vt::Device::ViewModels::IDeviceDescriptorVm;
@@ -28,16 +30,18 @@ protected:
         DiscoveryFixture::SetUp();
         detector = std::make_shared<FakeDetector>();
         manager = std::make_shared<CountingManager>();
-        auto staticList = std::make_shared<Vt::Discovery::ViewModels::Impl::StaticIpListVm>(detector, *setter);
-        vm = std::make_unique<DiscoveryVm>(manager, std::make_shared<TableProductManager>(), detector, staticList,
-                                           *setter);
+        auto staticList =
+            std::make_shared<Vt::Discovery::ViewModels::Impl::StaticIpListVm>(detector, *setter);
+        vm = std::make_unique<DiscoveryVm>(manager, std::make_shared<TableProductManager>(), detector,
+                                           staticList, *setter);
         vm->Activate();
     }
 
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const auto& d : vm->FilteredDevices().Items()) {
+        for (const auto& d : vm->FilteredDevices().Items())
+        {
             names.push_back(d->FriendlyName());
         }
         return names;
@@ -45,8 +49,10 @@ protected:
 
     std::shared_ptr<IDeviceDescriptorVm> Listed(std::uint64_t danteId) const
     {
-        for (const auto& d : vm->FilteredDevices().Items()) {
-            if (d->DanteId() == danteId) {
+        for (const auto& d : vm->FilteredDevices().Items())
+        {
+            if (d->DanteId() == danteId)
+            {
                 return d;
             }
         }
@@ -62,7 +68,8 @@ protected:
     struct Changes
     {
         explicit Changes(const std::shared_ptr<IDeviceDescriptorVm>& d)
-            : subscription(d->PropertyChanged().Subscribe([this](std::string_view n) { names.emplace_back(n); }))
+            : subscription(
+                  d->PropertyChanged().Subscribe([this](std::string_view n) { names.emplace_back(n); }))
         {
         }
         std::vector<std::string> names;
@@ -217,7 +224,8 @@ TEST_F(DiscoveryVmTest, TheNameFilterIgnoresCaseAndARenameCanHideADevice)
     vm->SetNameFilter("STAGE");
     EXPECT_EQ(Names(), std::vector<std::string>{"Stage Left"});
     vm->SetNameFilter("");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Foyer", "Stage Left"})) << "an empty text matches every name";
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Foyer", "Stage Left"}))
+        << "an empty text matches every name";
 
     vm->SetNameFilter("stage");
     const auto d = Listed(1);
@@ -246,7 +254,8 @@ TEST_F(DiscoveryVmTest, NothingReachesTheListWhileInactive)
 
 TEST_F(DiscoveryVmTest, EveryFifthPollRefreshesDiscoveryAndAManualRefreshRestartsTheCount)
 {
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         vm->Refresh(static_cast<std::uint32_t>(i * 1000));
     }
     EXPECT_EQ(manager->refreshes, 2);
@@ -254,7 +263,8 @@ TEST_F(DiscoveryVmTest, EveryFifthPollRefreshesDiscoveryAndAManualRefreshRestart
     vm->Refresh(0);
     vm->ManualRefresh();
     EXPECT_EQ(manager->refreshes, 3) << "at once";
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         vm->Refresh(0);
     }
     EXPECT_EQ(manager->refreshes, 3) << "counting starts again";

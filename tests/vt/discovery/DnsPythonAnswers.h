@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace DiscoveryTests {
+namespace DiscoveryTests
+{
 
 // clang-format off
 inline const std::vector<std::uint8_t> kFullResponse{

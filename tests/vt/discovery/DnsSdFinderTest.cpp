@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using Vt::Discovery::Impl::DnsSd;
 
@@ -23,14 +25,17 @@ protected:
     // The controller's side: an Avahi daemon on tcd0 and the service in the peer's namespace.
     std::string MakeServiceNetwork()
     {
-        if (auto why = MakeNetwork(); !why.empty()) {
+        if (auto why = MakeNetwork(); !why.empty())
+        {
             return why;
         }
-        if (!HasZeroconf() || !HasAvahi()) {
+        if (!HasZeroconf() || !HasAvahi())
+        {
             return "python3-zeroconf, avahi-daemon, avahi-utils or dbus-daemon is not installed";
         }
         ::setenv("DBUS_SYSTEM_BUS_ADDRESS", StartBus().c_str(), 1);
-        if (!StartAvahiDaemon(false, "tcd0", "controller") || !StartZeroconfResponder()) {
+        if (!StartAvahiDaemon(false, "tcd0", "controller") || !StartZeroconfResponder())
+        {
             return "the responders did not start";
         }
         return {};
@@ -39,7 +44,8 @@ protected:
 
 TEST_F(DnsSdFinderTest, ReportsTheAddressOfAServiceTheDaemonFindsAndAgainOnEveryRefresh)
 {
-    if (const auto why = MakeServiceNetwork(); !why.empty()) {
+    if (const auto why = MakeServiceNetwork(); !why.empty())
+    {
         GTEST_SKIP() << why;
     }
     DnsSd finder;
@@ -61,17 +67,20 @@ TEST_F(DnsSdFinderTest, ReportsTheAddressOfAServiceTheDaemonFindsAndAgainOnEvery
 
 TEST_F(DnsSdFinderTest, ADaemonThatGoesAwayIsOneLogLineAndNothingElse)
 {
-    if (const auto why = MakeServiceNetwork(); !why.empty()) {
+    if (const auto why = MakeServiceNetwork(); !why.empty())
+    {
         GTEST_SKIP() << why;
     }
     DnsSd finder;
     FoundRecorder found(finder);
     finder.Start();
-    ASSERT_TRUE(found.WaitFor(Ip(cPeerIp), 1, std::chrono::seconds(15))) << ::testing::PrintToString(log->Lines());
+    ASSERT_TRUE(found.WaitFor(Ip(cPeerIp), 1, std::chrono::seconds(15)))
+        << ::testing::PrintToString(log->Lines());
 
     StopAvahiDaemons();
     // The abort arrives on the watcher's thread; the restart it asks for fails on the UI thread.
-    ASSERT_TRUE(RunUntil([&] { return !log->StartingWith("ERROR: DNS-SD - ").empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        RunUntil([&] { return !log->StartingWith("ERROR: DNS-SD - ").empty(); }, std::chrono::seconds(10)));
     finder.Refresh(0);
     dispatcher->RunAll();
     EXPECT_EQ(log->StartingWith("ERROR: DNS-SD - ").size(), 1u);

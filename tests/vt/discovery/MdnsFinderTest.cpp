@@ -8,8 +8,10 @@
 #include "vt/discovery/impl/Mdns.h"
 #include "vt/discovery/impl/MdnsMessage.h"
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using Vt::Discovery::DiscoveryMode;
 using Vt::Discovery::Impl::Mdns;
@@ -23,8 +25,10 @@ protected:
     // Waits for the address, asking again once a second as the detector's refresh would.
     static bool Finds(Mdns& finder, FoundRecorder& found, std::uint32_t ipBe)
     {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            if (found.WaitFor(ipBe, 1, std::chrono::seconds(1))) {
+        for (int attempt = 0; attempt < 8; ++attempt)
+        {
+            if (found.WaitFor(ipBe, 1, std::chrono::seconds(1)))
+            {
                 return true;
             }
             finder.Refresh(0);
@@ -34,10 +38,12 @@ protected:
 
     void FindsTheZeroconfResponder(DiscoveryMode mode, const char* startedLine)
     {
-        if (const auto why = MakeNetwork(); !why.empty()) {
+        if (const auto why = MakeNetwork(); !why.empty())
+        {
             GTEST_SKIP() << why;
         }
-        if (!HasZeroconf()) {
+        if (!HasZeroconf())
+        {
             GTEST_SKIP() << "python3-zeroconf is not installed";
         }
         ASSERT_TRUE(StartZeroconfResponder());
@@ -64,10 +70,12 @@ TEST_F(MdnsFinderTest, FindsAZeroconfResponderInUnicastMode)
 
 TEST_F(MdnsFinderTest, AnInterfaceWhoseOptionsFailLeavesTheOthersWorking)
 {
-    if (const auto why = MakeNetwork(); !why.empty()) {
+    if (const auto why = MakeNetwork(); !why.empty())
+    {
         GTEST_SKIP() << why;
     }
-    if (!HasZeroconf()) {
+    if (!HasZeroconf())
+    {
         GTEST_SKIP() << "python3-zeroconf is not installed";
     }
     ASSERT_TRUE(StartZeroconfResponder());
@@ -82,10 +90,12 @@ TEST_F(MdnsFinderTest, AnInterfaceWhoseOptionsFailLeavesTheOthersWorking)
 
 TEST_F(MdnsFinderTest, StartsAgainAfterAStopOnTheInterfacesActiveThen)
 {
-    if (const auto why = MakeNetwork(); !why.empty()) {
+    if (const auto why = MakeNetwork(); !why.empty())
+    {
         GTEST_SKIP() << why;
     }
-    if (!HasZeroconf()) {
+    if (!HasZeroconf())
+    {
         GTEST_SKIP() << "python3-zeroconf is not installed";
     }
     ASSERT_TRUE(StartZeroconfResponder());
@@ -105,12 +115,12 @@ TEST_F(MdnsFinderTest, StartsAgainAfterAStopOnTheInterfacesActiveThen)
 class Observer
 {
 public:
-    Observer(std::int32_t ifIndex, std::uint16_t port)
-        : m_socket(Platform::IoThread::Shared())
+    Observer(std::int32_t ifIndex, std::uint16_t port) : m_socket(Platform::IoThread::Shared())
     {
         m_socket.SetReuseAddress(true);
         m_socket.Bind({0, port});
-        if (port == Mdns::cMdnsPort) {
+        if (port == Mdns::cMdnsPort)
+        {
             m_socket.JoinGroup(Mdns::cMulticastGroupIpBe, ifIndex);
         }
         m_socket.SetMulticastInterface(ifIndex);
@@ -126,24 +136,28 @@ public:
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         const std::string name = "\x0b_Vantrel-co";
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (std::chrono::steady_clock::now() < deadline)
+        {
             Bytes bytes(1500);
             Platform::ReceivedDatagram meta;
             const auto ec = m_socket.TryReceive(std::as_writable_bytes(std::span(bytes)), meta);
-            if (ec == std::errc::operation_would_block) {
+            if (ec == std::errc::operation_would_block)
+            {
                 auto ready = std::make_shared<Ready>();
                 auto future = ready->promise.get_future();
                 m_socket.AsyncWaitReadable(ready);
                 future.wait_until(deadline);
                 continue;
             }
-            if (ec) {
+            if (ec)
+            {
                 return std::nullopt;
             }
             bytes.resize(meta.size);
             const bool isAnswer = bytes.size() > 12 && bytes[2] == 0x84 && ((bytes[6] << 8) | bytes[7]) > 0;
             if (meta.sender.ipBe == fromIpBe && isAnswer &&
-                std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) != bytes.end()) {
+                std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) != bytes.end())
+            {
                 return bytes;
             }
         }
@@ -162,10 +176,12 @@ private:
 
 TEST_F(MdnsFinderTest, AnAvahiResponderIsNotReportedForItSendsNoAdditionalRecords)
 {
-    if (const auto why = MakeNetwork(); !why.empty()) {
+    if (const auto why = MakeNetwork(); !why.empty())
+    {
         GTEST_SKIP() << why;
     }
-    if (!HasAvahi()) {
+    if (!HasAvahi())
+    {
         GTEST_SKIP() << "avahi-daemon, avahi-utils or dbus-daemon is not installed";
     }
     StartBus();
@@ -191,7 +207,8 @@ TEST_F(MdnsFinderTest, AnAvahiResponderIsNotReportedForItSendsNoAdditionalRecord
     EXPECT_FALSE(MdnsMessage::FindDeviceAddress(*multicastAnswer, Mdns::cVantrelDomain));
     EXPECT_EQ((*multicastAnswer)[10] << 8 | (*multicastAnswer)[11], 0) << "no additional records";
     // Let the I/O thread finish what it received with the observer's datagram.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         Platform::IoThread::Shared().RunAndWait([] {});
     }
     EXPECT_TRUE(found.Found().empty());

@@ -13,8 +13,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using Bytes = std::vector<std::uint8_t>;
 using Vt::Discovery::Impl::MdnsMessage;
@@ -35,16 +37,19 @@ std::optional<std::uint32_t> Parse(const Bytes& datagram)
 class Message
 {
 public:
-    Message& Header(std::uint16_t flags, std::uint16_t qd, std::uint16_t an, std::uint16_t ns, std::uint16_t ar)
+    Message& Header(std::uint16_t flags, std::uint16_t qd, std::uint16_t an, std::uint16_t ns,
+                    std::uint16_t ar)
     {
-        for (const std::uint16_t v : {std::uint16_t{0}, flags, qd, an, ns, ar}) {
+        for (const std::uint16_t v : {std::uint16_t{0}, flags, qd, an, ns, ar})
+        {
             U16(v);
         }
         return *this;
     }
     Message& Name(std::initializer_list<std::string> labels)
     {
-        for (const auto& label : labels) {
+        for (const auto& label : labels)
+        {
             m_bytes.push_back(static_cast<std::uint8_t>(label.size()));
             m_bytes.insert(m_bytes.end(), label.begin(), label.end());
         }
@@ -98,10 +103,10 @@ TEST(MdnsMessage, TheQueryIsOnePtrQuestionForTheServiceInTheStandardForm)
     Vt::Lib::NativeBuffer buffer(1500);
     MdnsMessage::MakeQuery(buffer, cService);
     const Bytes expected{
-        0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0,                           // id, flags, one question
-        11, '_', 'V', 'a', 'n', 't', 'r', 'e', 'l', '-', 'c', 'o',    //
-        4, '_', 'u', 'd', 'p', 5, 'l', 'o', 'c', 'a', 'l', 0,         //
-        0, 12, 0, 1,                                                  // PTR, IN without the unicast bit
+        0,  0,   0,   0,   0,   1,   0,   0,   0,   0,   0,   0,   // id, flags, one question
+        11, '_', 'V', 'a', 'n', 't', 'r', 'e', 'l', '-', 'c', 'o', //
+        4,  '_', 'u', 'd', 'p', 5,   'l', 'o', 'c', 'a', 'l', 0,   //
+        0,  12,  0,   1,                                           // PTR, IN without the unicast bit
     };
     const auto data = buffer.Data();
     EXPECT_EQ(Bytes(data.begin(), data.end()), expected);
@@ -123,7 +128,8 @@ TEST(MdnsMessage, FindsTheFirstAddressOfResponsesBuiltByDnsPython)
         {"another service", kOtherService, std::nullopt},
         {"authority records", kAuthority, std::nullopt},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(Parse(c.datagram), c.expected) << c.name;
     }
 }
@@ -131,7 +137,8 @@ TEST(MdnsMessage, FindsTheFirstAddressOfResponsesBuiltByDnsPython)
 TEST(MdnsMessage, DropsEveryTruncationOfAResponse)
 {
     ASSERT_TRUE(Parse(kFullResponse));
-    for (std::size_t length = 0; length < kFullResponse.size(); ++length) {
+    for (std::size_t length = 0; length < kFullResponse.size(); ++length)
+    {
         const Bytes cut(kFullResponse.begin(), kFullResponse.begin() + static_cast<std::ptrdiff_t>(length));
         EXPECT_FALSE(Parse(cut)) << "cut to " << length << " bytes";
     }
@@ -157,13 +164,18 @@ TEST(MdnsMessage, TakesOnlyAuthoritativeResponsesWithAnswersAndAdditionals)
         {"no answers", Message().Header(0x8400, 0, 0, 0, 1).A({198, 18, 7, 21}).Done()},
         {"A of 0.0.0.0", PtrResponse(0x8400, 0, 1).A({0, 0, 0, 0}).Done()},
         {"A of 255.255.255.255", PtrResponse(0x8400, 0, 1).A({255, 255, 255, 255}).Done()},
-        {"service in other case",
-         Message().Header(0x8400, 0, 1, 0, 1).Name({"_vantrel-co", "_udp", "local"}).Fields(12, 2).Raw({0xC0, 0x0C})
-             .A({198, 18, 7, 21}).Done()},
+        {"service in other case", Message()
+                                      .Header(0x8400, 0, 1, 0, 1)
+                                      .Name({"_vantrel-co", "_udp", "local"})
+                                      .Fields(12, 2)
+                                      .Raw({0xC0, 0x0C})
+                                      .A({198, 18, 7, 21})
+                                      .Done()},
         {"A record cut short", PtrResponse(0x8400, 0, 1).Raw({0}).Fields(1, 4).Raw({198, 18}).Done()},
         {"six bytes only", {0, 0, 0x84, 0, 0, 0}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_FALSE(Parse(c.datagram)) << c.name;
     }
 }
@@ -173,10 +185,18 @@ TEST(MdnsMessage, SkipsOtherAnswersAndAdditionalsByTheirLength)
     // An answer of another type before the PTR, and an AAAA and an A of 16 bytes before the A.
     const Bytes datagram = Message()
                                .Header(0x8400, 0, 2, 0, 3)
-                               .Name({"other"}).Fields(16, 3).Raw({2, 'h', 'i'})
-                               .Service().Fields(12, 2).Raw({0xC0, 0x0C})
-                               .Raw({0}).Fields(28, 16).Raw({0xfd, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
-                               .Raw({0}).Fields(1, 6).Raw({1, 2, 3, 4, 5, 6})
+                               .Name({"other"})
+                               .Fields(16, 3)
+                               .Raw({2, 'h', 'i'})
+                               .Service()
+                               .Fields(12, 2)
+                               .Raw({0xC0, 0x0C})
+                               .Raw({0})
+                               .Fields(28, 16)
+                               .Raw({0xfd, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
+                               .Raw({0})
+                               .Fields(1, 6)
+                               .Raw({1, 2, 3, 4, 5, 6})
                                .A({198, 18, 7, 30})
                                .Done();
     EXPECT_EQ(Parse(datagram), Ip("198.18.7.30"));
@@ -185,14 +205,26 @@ TEST(MdnsMessage, SkipsOtherAnswersAndAdditionalsByTheirLength)
 TEST(MdnsMessage, ANameLoopEndsAfterTenStepsAndMatchesNothing)
 {
     // The PTR answer's owner name points at itself.
-    const Bytes selfPointer = Message().Header(0x8400, 0, 1, 0, 1).Raw({0xC0, 0x0C}).Fields(12, 2)
-                                  .Raw({0xC0, 0x0C}).A({198, 18, 7, 21}).Done();
+    const Bytes selfPointer = Message()
+                                  .Header(0x8400, 0, 1, 0, 1)
+                                  .Raw({0xC0, 0x0C})
+                                  .Fields(12, 2)
+                                  .Raw({0xC0, 0x0C})
+                                  .A({198, 18, 7, 21})
+                                  .Done();
     EXPECT_EQ(MdnsMessage::GetFullString(selfPointer, 12), "");
     EXPECT_FALSE(Parse(selfPointer));
 
     // A label and a pointer back to it: five labels in ten steps, then the text so far.
-    const Bytes labelLoop = Message().Header(0x8400, 0, 1, 0, 1).Raw({11}).Raw({'_', 'V', 'a', 'n', 't', 'r', 'e', 'l', '-', 'c', 'o'})
-                                .Raw({0xC0, 0x0C}).Fields(12, 2).Raw({0xC0, 0x0C}).A({198, 18, 7, 21}).Done();
+    const Bytes labelLoop = Message()
+                                .Header(0x8400, 0, 1, 0, 1)
+                                .Raw({11})
+                                .Raw({'_', 'V', 'a', 'n', 't', 'r', 'e', 'l', '-', 'c', 'o'})
+                                .Raw({0xC0, 0x0C})
+                                .Fields(12, 2)
+                                .Raw({0xC0, 0x0C})
+                                .A({198, 18, 7, 21})
+                                .Done();
     EXPECT_EQ(MdnsMessage::GetFullString(labelLoop, 12),
               "_Vantrel-co._Vantrel-co._Vantrel-co._Vantrel-co._Vantrel-co.");
     EXPECT_FALSE(Parse(labelLoop));
@@ -213,9 +245,11 @@ TEST(MdnsMessage, NamesAreReadWithinTheDatagramAndTheLengthLimit)
     // Nine labels of 63 bytes make 576 characters: more than a name may have.
     Message huge;
     huge.Header(0x8400, 0, 1, 0, 1);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 9; ++i)
+    {
         huge.Raw({63});
-        for (int j = 0; j < 63; ++j) {
+        for (int j = 0; j < 63; ++j)
+        {
             huge.Raw({'x'});
         }
     }

@@ -16,7 +16,8 @@
 
 #include <fstream>
 
-namespace DiscoveryTests {
+namespace DiscoveryTests
+{
 
 // Where this process's private D-Bus listens. One place for every test of the process: the D-Bus
 // library reads the system bus address only once.
@@ -39,7 +40,8 @@ protected:
     void TearDown() override
     {
         m_processes.clear();
-        if (!m_busFolder.empty()) {
+        if (!m_busFolder.empty())
+        {
             std::error_code ignored;
             std::filesystem::remove_all(m_busFolder, ignored);
         }
@@ -51,11 +53,13 @@ protected:
     // Empty when the network was made; otherwise why not (the test skips).
     std::string MakeNetwork()
     {
-        if (!TestSupport::EnterOwnNetworkNamespace()) {
+        if (!TestSupport::EnterOwnNetworkNamespace())
+        {
             return "needs root (or a user namespace) to make network namespaces";
         }
         m_peer = std::make_unique<TestSupport::NamespaceThread>();
-        if (!m_peer->IsValid()) {
+        if (!m_peer->IsValid())
+        {
             return "could not make the peer's network namespace";
         }
         const std::vector<std::pair<bool, std::string>> steps{
@@ -65,8 +69,10 @@ protected:
             {true, std::string("ip addr add ") + cPeerIp + "/24 dev tcd1"},
             {true, "ip link set tcd1 up"},
         };
-        for (const auto& [inPeer, command] : steps) {
-            if (!(inPeer ? m_peer->Shell(command) : TestSupport::Shell(command))) {
+        for (const auto& [inPeer, command] : steps)
+        {
+            if (!(inPeer ? m_peer->Shell(command) : TestSupport::Shell(command)))
+            {
                 return "could not make the veth pair: " + command + ": " +
                        (inPeer ? m_peer->Capture(command) : TestSupport::Capture(command));
             }
@@ -81,7 +87,8 @@ protected:
     void SetActiveInterfaces(const std::vector<std::int32_t>& indices)
     {
         std::vector<Platform::NetworkInterfaceInfo> list;
-        for (const auto index : indices) {
+        for (const auto index : indices)
+        {
             Platform::NetworkInterfaceInfo nic;
             nic.id = nic.name = index == ifIndex ? "tcd0" : "ghost" + std::to_string(index);
             nic.description = "veth";
@@ -99,14 +106,15 @@ protected:
     static bool HasZeroconf() { return TestSupport::Shell("/usr/bin/python3 -c 'import zeroconf'"); }
     static bool HasAvahi()
     {
-        return TestSupport::Shell("sh -c 'command -v avahi-daemon && command -v avahi-publish && command -v dbus-daemon'");
+        return TestSupport::Shell(
+            "sh -c 'command -v avahi-daemon && command -v avahi-publish && command -v dbus-daemon'");
     }
 
     // Runs a command inside the peer's namespace.
     std::string InPeer(const std::string& command) const
     {
-        return "exec nsenter --net=/proc/" + std::to_string(::getpid()) + "/task/" + std::to_string(m_peer->Tid()) +
-               "/ns/net " + command;
+        return "exec nsenter --net=/proc/" + std::to_string(::getpid()) + "/task/" +
+               std::to_string(m_peer->Tid()) + "/ns/net " + command;
     }
 
     ChildProcess& Run(const std::string& command)
@@ -117,7 +125,8 @@ protected:
 
     void StopAvahiDaemons()
     {
-        for (auto* daemon : m_avahiDaemons) {
+        for (auto* daemon : m_avahiDaemons)
+        {
             daemon->Stop();
         }
     }
@@ -138,14 +147,16 @@ protected:
         m_busFolder = BusFolderOfThisProcess();
         std::filesystem::create_directories(m_busFolder);
         const auto config = m_files / "bus.conf";
-        std::ofstream(config) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\" "
-                                 "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                 "<busconfig><type>system</type><listen>unix:path="
-                              << (m_busFolder / "bus").string()
-                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-                                 "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                 "</policy></busconfig>\n";
-        auto& bus = Run("exec dbus-daemon --config-file=" + config.string() + " --nofork --nopidfile --print-address");
+        std::ofstream(config)
+            << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\" "
+               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+               "<busconfig><type>system</type><listen>unix:path="
+            << (m_busFolder / "bus").string()
+            << "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+               "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+               "</policy></busconfig>\n";
+        auto& bus = Run("exec dbus-daemon --config-file=" + config.string() +
+                        " --nofork --nopidfile --print-address");
         EXPECT_TRUE(bus.WaitForOutput("unix:", std::chrono::seconds(10))) << bus.Output();
         busAddress = BusAddressOfThisProcess();
         return busAddress;
@@ -161,7 +172,8 @@ protected:
                               << "publish-workstation=no\n";
         const std::string command = "env DBUS_SYSTEM_BUS_ADDRESS=" + busAddress +
                                     " unshare -m sh -c 'mount -t tmpfs tmpfs /run && exec avahi-daemon -f " +
-                                    config.string() + " --no-drop-root --no-chroot --no-rlimits --no-proc-title'";
+                                    config.string() +
+                                    " --no-drop-root --no-chroot --no-rlimits --no-proc-title'";
         auto& daemon = Run(inPeer ? InPeer(command) : "exec " + command);
         m_avahiDaemons.push_back(&daemon);
         const bool ready = daemon.WaitForOutput("Server startup complete", std::chrono::seconds(15));
@@ -196,22 +208,25 @@ class FoundRecorder
 {
 public:
     explicit FoundRecorder(const Vt::Discovery::IDeviceFinder& finder)
-        : m_subscription(finder.OnDeviceFound().Subscribe([this](std::uint32_t ipBe) {
-            {
-                std::lock_guard lock(m_mutex);
-                m_found.push_back(ipBe);
-            }
-            m_changed.notify_all();
-        }))
+        : m_subscription(finder.OnDeviceFound().Subscribe(
+              [this](std::uint32_t ipBe)
+              {
+                  {
+                      std::lock_guard lock(m_mutex);
+                      m_found.push_back(ipBe);
+                  }
+                  m_changed.notify_all();
+              }))
     {
     }
 
     bool WaitFor(std::uint32_t ipBe, std::size_t count, std::chrono::milliseconds timeout)
     {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, timeout, [&] {
-            return static_cast<std::size_t>(std::count(m_found.begin(), m_found.end(), ipBe)) >= count;
-        });
+        return m_changed.wait_for(
+            lock, timeout,
+            [&]
+            { return static_cast<std::size_t>(std::count(m_found.begin(), m_found.end(), ipBe)) >= count; });
     }
 
     std::vector<std::uint32_t> Found() const

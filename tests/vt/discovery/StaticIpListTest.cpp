@@ -10,8 +10,10 @@
 #include <fstream>
 #include <iterator>
 
-namespace DiscoveryTests {
-namespace {
+namespace DiscoveryTests
+{
+namespace
+{
 
 using Bytes = std::vector<std::uint8_t>;
 using Vt::Common::Models::Impl::LocalFile;
@@ -34,10 +36,12 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 Bytes ListFile(std::uint32_t count, const std::vector<std::array<std::uint8_t, 4>>& addresses)
 {
     Bytes b(12, 0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         b.push_back(static_cast<std::uint8_t>(count >> (8 * i)));
     }
-    for (const auto& a : addresses) {
+    for (const auto& a : addresses)
+    {
         b.insert(b.end(), a.begin(), a.end());
     }
     b.push_back(0);
@@ -65,17 +69,13 @@ protected:
         return detector;
     }
 
-    template <typename T>
-    T Await(const Vt::Lib::Task<T>& task)
+    template <typename T> T Await(const Vt::Lib::Task<T>& task)
     {
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
         return task.Result();
     }
 
-    static std::vector<std::string> Texts(const StaticIpListVm& vm)
-    {
-        return vm.IpList().Items();
-    }
+    static std::vector<std::string> Texts(const StaticIpListVm& vm) { return vm.IpList().Items(); }
 
     Platform::TempDir folder;
 };
@@ -90,7 +90,8 @@ TEST_F(StaticIpListTest, TheFileHoldsTheAddressesInAscendingOrderOfTheirValue)
     // dotted order.
     EXPECT_EQ(ReadFile(FilePath()), ListFile(2, {{10, 0, 0, 1}, {192, 168, 1, 10}}));
     EXPECT_TRUE(Await(vm.Remove({"192.168.1.10"})));
-    EXPECT_EQ(ReadFile(FilePath()), ListFile(1, {{10, 0, 0, 1}})) << "rewritten whole, nothing of the old left";
+    EXPECT_EQ(ReadFile(FilePath()), ListFile(1, {{10, 0, 0, 1}}))
+        << "rewritten whole, nothing of the old left";
 }
 
 TEST_F(StaticIpListTest, AnAddressTypedWithLeadingZerosIsStoredByValueAndShownAsTyped)
@@ -113,7 +114,8 @@ TEST_F(StaticIpListTest, AddRefusesWhatIsNoNewAddressAndRemoveSkipsWhatIsNone)
 {
     auto detector = MakeDetector(FilePath());
     StaticIpListVm vm(detector, *setter);
-    for (const char* text : {"0.0.0.0", "255.255.255.255", "10.0.0", "10.0.0.1.5", "10.0.0.256", "ten", ""}) {
+    for (const char* text : {"0.0.0.0", "255.255.255.255", "10.0.0", "10.0.0.1.5", "10.0.0.256", "ten", ""})
+    {
         EXPECT_FALSE(Await(vm.Add(text))) << text;
     }
     EXPECT_TRUE(Await(vm.Add("10.0.0.1")));
@@ -149,14 +151,16 @@ TEST_F(StaticIpListTest, RestoresOnlyCountsFromOneTo999AndDropsNoAddressAndBroad
         {"cut before the count", Bytes(10, 0), {}},
         {"no flag", Cut(ListFile(1, {{10, 0, 0, 4}}), 20), {Ip("10.0.0.4")}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const auto path = folder / (std::string(c.name) + ".dat");
         WriteFile(path, c.file);
         const auto detector = MakeDetector(path);
         EXPECT_EQ(detector->StaticIpBes(), c.expected) << c.name;
     }
     std::vector<std::array<std::uint8_t, 4>> full;
-    for (std::uint32_t i = 0; i < 999; ++i) {
+    for (std::uint32_t i = 0; i < 999; ++i)
+    {
         full.push_back({10, 2, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)});
     }
     WriteFile(folder / "full.dat", ListFile(999, full));

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Platform::MemorySettings;
 using Platform::SettingValue;
@@ -45,7 +46,8 @@ TEST(AppSettings, SetRaisesOnChangedOncePerRealChangeAndGetSeesTheNewValue)
     Store s;
     s.setter.Initialise<std::int32_t>("meterRangeDb", 60, 20, 120);
     std::int32_t seen = 0;
-    auto probe = s.changed.Subscribe([&](const std::string&) { seen = s.setter.Get<std::int32_t>("meterRangeDb"); });
+    auto probe =
+        s.changed.Subscribe([&](const std::string&) { seen = s.setter.Get<std::int32_t>("meterRangeDb"); });
     EXPECT_FALSE(s.setter.Set<std::int32_t>("meterRangeDb", 60));
     EXPECT_TRUE(s.keys.empty());
     EXPECT_TRUE(s.setter.Set<std::int32_t>("meterRangeDb", 80));
@@ -62,7 +64,8 @@ TEST(AppSettings, RangeFormKeepsBoundsAndReplacesValuesOneOutside)
         std::int32_t stored;
         std::int32_t expected;
     };
-    for (const Case c : {Case{20, 20}, Case{120, 120}, Case{19, 60}, Case{121, 60}, Case{75, 75}}) {
+    for (const Case c : {Case{20, 20}, Case{120, 120}, Case{19, 60}, Case{121, 60}, Case{75, 75}})
+    {
         Store s;
         s.container->Set("meterRangeDb", SettingValue(c.stored));
         s.setter.Initialise<std::int32_t>("meterRangeDb", 60, 20, 120);
@@ -89,8 +92,10 @@ TEST(AppSettings, ExactTypeRuleReplacesAValueOfAnotherKind)
 
 TEST(AppSettings, EnumerationsAreStoredAsInt32AndMustBeAMember)
 {
-    const std::vector<DiscoveryMode> members = {DiscoveryMode::Mdns, DiscoveryMode::Dnssd, DiscoveryMode::Static};
-    for (const std::int32_t stored : {1, 7}) {
+    const std::vector<DiscoveryMode> members = {DiscoveryMode::Mdns, DiscoveryMode::Dnssd,
+                                                DiscoveryMode::Static};
+    for (const std::int32_t stored : {1, 7})
+    {
         Store s;
         s.container->Set("discoveryMode", SettingValue(stored));
         s.setter.Initialise("discoveryMode", DiscoveryMode::Static, members);

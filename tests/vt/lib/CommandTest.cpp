@@ -4,22 +4,26 @@
 
 #include <any>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::Command;
 
 TEST(Command, CanExecuteNeedsAHandlerEnabledAndThePredicate)
 {
     int predicateCalls = 0;
-    Command noHandler(nullptr, [&](const std::any&) {
-        ++predicateCalls;
-        return true;
-    });
+    Command noHandler(nullptr,
+                      [&](const std::any&)
+                      {
+                          ++predicateCalls;
+                          return true;
+                      });
     EXPECT_FALSE(noHandler.CanExecute());
 
     int runs = 0;
     Command command([&](const std::any& p) { runs += std::any_cast<int>(p); },
-                    [&](const std::any& p) {
+                    [&](const std::any& p)
+                    {
                         ++predicateCalls;
                         return std::any_cast<int>(p) > 0;
                     });

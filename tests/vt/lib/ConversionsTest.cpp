@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::Conversions;
 using Vt::Lib::FormatError;
@@ -74,12 +75,16 @@ TEST(Conversions, FixedWidthUtf8Fields)
         {{0x41, 0x42, 0x43}, "ABC"},
         {{0, 0, 0, 0}, ""},
         {{}, ""},
-        {{0xC3, 0xA9, 0x00}, "\xC3\xA9"},                         // é
-        {{0xF0, 0x9F, 0x8E, 0xA4}, "\xF0\x9F\x8E\xA4"},           // a 4-byte character
-        {{0x41, 0xFF, 0x42}, "A\xEF\xBF\xBD" "B"},                // invalid byte
-        {{0x41, 0xC3}, "A\xEF\xBF\xBD"},                          // cut at the field's end
-        {{0xE2, 0x82, 0x41}, "\xEF\xBF\xBD" "A"},                 // truncated 3-byte sequence
-        {{0xC0, 0xAF}, "\xEF\xBF\xBD\xEF\xBF\xBD"},               // overlong form
+        {{0xC3, 0xA9, 0x00}, "\xC3\xA9"},               // é
+        {{0xF0, 0x9F, 0x8E, 0xA4}, "\xF0\x9F\x8E\xA4"}, // a 4-byte character
+        {{0x41, 0xFF, 0x42},
+         "A\xEF\xBF\xBD"
+         "B"},                           // invalid byte
+        {{0x41, 0xC3}, "A\xEF\xBF\xBD"}, // cut at the field's end
+        {{0xE2, 0x82, 0x41},
+         "\xEF\xBF\xBD"
+         "A"},                                                        // truncated 3-byte sequence
+        {{0xC0, 0xAF}, "\xEF\xBF\xBD\xEF\xBF\xBD"},                   // overlong form
         {{0xED, 0xA0, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // surrogate
     };
     for (const auto& c : cases)
@@ -99,10 +104,14 @@ TEST(Conversions, AsciiFieldsReplaceHighBytes)
 TEST(Conversions, Temperatures)
 {
     EXPECT_DOUBLE_EQ(Conversions::ToCelsius(3), 45.5);
-    EXPECT_EQ(Conversions::ToCelsiusString(0), "44.0\xC2\xB0" "C");
-    EXPECT_EQ(Conversions::ToCelsiusString(1), "44.5\xC2\xB0" "C");
-    EXPECT_EQ(Conversions::ToCelsiusString(-10), "39.0\xC2\xB0" "C");
-    EXPECT_EQ(Conversions::ToCelsiusString(-89), "-0.5\xC2\xB0" "C");
+    EXPECT_EQ(Conversions::ToCelsiusString(0), "44.0\xC2\xB0"
+                                               "C");
+    EXPECT_EQ(Conversions::ToCelsiusString(1), "44.5\xC2\xB0"
+                                               "C");
+    EXPECT_EQ(Conversions::ToCelsiusString(-10), "39.0\xC2\xB0"
+                                                 "C");
+    EXPECT_EQ(Conversions::ToCelsiusString(-89), "-0.5\xC2\xB0"
+                                                 "C");
 }
 
 TEST(Conversions, SwapEndians)
@@ -138,7 +147,8 @@ TEST(Conversions, RecordsFromAndToBytes)
     EXPECT_EQ(Conversions::AsStruct<Pair>(bytes).b, 0x1234);
     EXPECT_THROW(Conversions::AsStruct<Pair>(std::span(bytes, 2)), Vt::Lib::RangeError);
     const auto out = Conversions::AsBytes(Pair{7, 0xBEEF});
-    EXPECT_EQ((std::vector<std::uint8_t>(out.begin(), out.end())), (std::vector<std::uint8_t>{7, 0xEF, 0xBE}));
+    EXPECT_EQ((std::vector<std::uint8_t>(out.begin(), out.end())),
+              (std::vector<std::uint8_t>{7, 0xEF, 0xBE}));
 }
 
 } // namespace

@@ -27,9 +27,15 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace TestEnums {
+namespace TestEnums
+{
 
-enum class Role : std::int32_t { None = 0, Master = 1, Slave = 2 };
+enum class Role : std::int32_t
+{
+    None = 0,
+    Master = 1,
+    Slave = 2
+};
 
 struct RoleMember
 {
@@ -42,7 +48,11 @@ constexpr std::array<RoleMember, 3> EnumMembers(Role)
     return {{{"None", Role::None}, {"Master", Role::Master}, {"Slave", Role::Slave}}};
 }
 
-enum class Access : std::int32_t { Full = 0, Limited = 1 };
+enum class Access : std::int32_t
+{
+    Full = 0,
+    Limited = 1
+};
 
 struct AccessMember
 {
@@ -57,7 +67,8 @@ constexpr std::array<AccessMember, 2> EnumMembers(Access)
 
 } // namespace TestEnums
 
-namespace {
+namespace
+{
 
 using namespace Vt::Lib;
 using TestEnums::Access;
@@ -82,7 +93,8 @@ TEST(EnumConverters, MembersAreNamedExactlyOrByNumber)
     EXPECT_THROW(EnumToBoolConverter::Convert(Role::Slave, "Not Slave"), std::invalid_argument);
     EXPECT_THROW(EnumToBoolConverter::Convert(Role::Slave, ""), std::invalid_argument);
     // A caller that only knows the integer brings its own lookup.
-    const EnumNameLookup lookup = [](std::string_view name) -> std::optional<std::int64_t> {
+    const EnumNameLookup lookup = [](std::string_view name) -> std::optional<std::int64_t>
+    {
         if (name == "Updating")
             return 3;
         return std::nullopt;
@@ -131,7 +143,8 @@ TEST(BoolConverters, ChooseTheItemForTrueOrFalse)
     EXPECT_EQ(BoolToDoubleConverter::Convert(false, "5"), 0.0);
 
     EXPECT_EQ(BoolToResourceConverter::Convert(true, "brushTextAlive:brushTextDead"), "brushTextAlive");
-    EXPECT_EQ(BoolToResourceConverter::Convert(std::nullopt, "brushTextAlive:brushTextDead"), "brushTextDead");
+    EXPECT_EQ(BoolToResourceConverter::Convert(std::nullopt, "brushTextAlive:brushTextDead"),
+              "brushTextDead");
     EXPECT_EQ(BoolToTextConverter::Convert(false, "Operational:Unplugged"), "Unplugged");
     EXPECT_EQ(BoolToTextConverter::Convert(true, "Operational"), "Operational");
     EXPECT_THROW(BoolToTextConverter::Convert(false, "Operational"), std::out_of_range);

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::Crc;
 
@@ -41,7 +42,7 @@ std::uint32_t Bzip2ByZlib(std::vector<std::uint8_t> data)
 
 TEST(Crc, PublishedCheckValues)
 {
-    EXPECT_EQ(Crc::CalculateCrc32(Ascii("123456789")), 0xFC891918u);  // CRC-32/BZIP2
+    EXPECT_EQ(Crc::CalculateCrc32(Ascii("123456789")), 0xFC891918u); // CRC-32/BZIP2
     EXPECT_EQ(Crc::CalculateCrc32(Ascii("abc")), 0x648CBB73u);
     EXPECT_EQ(Crc::CalculateCrc32({}), 0u);
     // The running value without inversion is CRC-32/MPEG-2, the core of the word form.
@@ -81,7 +82,8 @@ TEST(Crc, RandomBuffersAgreeWithZlib)
             {
                 swapped[i] = data[i ^ 3];
             }
-            EXPECT_EQ(Crc::CalculateCrcStm32(data), Bzip2ByZlib(swapped) ^ 0xFFFFFFFFu) << "length " << length;
+            EXPECT_EQ(Crc::CalculateCrcStm32(data), Bzip2ByZlib(swapped) ^ 0xFFFFFFFFu)
+                << "length " << length;
         }
     }
 }
@@ -90,7 +92,8 @@ TEST(Crc, AppendingInPiecesEqualsOneCall)
 {
     const auto data = Ascii("ABCDEFGH");
     const std::span<const std::uint8_t> all(data);
-    const auto byteForm = Crc::AppendCrc32(Crc::AppendCrc32(0xFFFFFFFF, all.first(4)), all.subspan(4)) ^ 0xFFFFFFFF;
+    const auto byteForm =
+        Crc::AppendCrc32(Crc::AppendCrc32(0xFFFFFFFF, all.first(4)), all.subspan(4)) ^ 0xFFFFFFFF;
     EXPECT_EQ(byteForm, Crc::CalculateCrc32(all));
     const auto wordForm = Crc::AppendCrcStm32(Crc::AppendCrcStm32(0xFFFFFFFF, all.first(4)), all.subspan(4));
     EXPECT_EQ(wordForm, Crc::CalculateCrcStm32(all));

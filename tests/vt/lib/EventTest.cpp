@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::Event;
 using Vt::Lib::Subscription;
@@ -37,10 +38,12 @@ TEST(Event, HandlerUnsubscribingItselfDuringRaiseSkipsNoOtherHandler)
     Event<> event;
     std::vector<char> calls;
     Subscription a;
-    a = event.Subscribe([&] {
-        calls.push_back('a');
-        a.Unsubscribe();
-    });
+    a = event.Subscribe(
+        [&]
+        {
+            calls.push_back('a');
+            a.Unsubscribe();
+        });
     auto b = event.Subscribe([&] { calls.push_back('b'); });
     auto c = event.Subscribe([&] { calls.push_back('c'); });
     event.Raise();
@@ -53,10 +56,12 @@ TEST(Event, HandlerRemovedByAnEarlierOneIsNotCalledAndTheRestStillAre)
     Event<> event;
     std::vector<char> calls;
     Subscription b;
-    auto a = event.Subscribe([&] {
-        calls.push_back('a');
-        b.Unsubscribe();
-    });
+    auto a = event.Subscribe(
+        [&]
+        {
+            calls.push_back('a');
+            b.Unsubscribe();
+        });
     b = event.Subscribe([&] { calls.push_back('b'); });
     auto c = event.Subscribe([&] { calls.push_back('c'); });
     event.Raise();
@@ -86,10 +91,12 @@ TEST(Event, HandlerSubscribedDuringRaiseRunsFromTheNextRaiseOn)
     Event<> event;
     int late = 0;
     Subscription lateSub;
-    auto first = event.Subscribe([&] {
-        if (!lateSub.IsSubscribed())
-            lateSub = event.Subscribe([&] { ++late; });
-    });
+    auto first = event.Subscribe(
+        [&]
+        {
+            if (!lateSub.IsSubscribed())
+                lateSub = event.Subscribe([&] { ++late; });
+        });
     event.Raise();
     EXPECT_EQ(late, 0);
     event.Raise();
@@ -126,17 +133,21 @@ TEST(Event, SubscribingOnOneThreadWhileRaisingOnAnother)
     Event<> event;
     std::atomic<int> calls{0};
     std::atomic<bool> stop{false};
-    std::thread raiser([&] {
-        while (!stop.load())
-            event.Raise();
-    });
-    for (int i = 0; i < 2000; ++i) {
+    std::thread raiser(
+        [&]
+        {
+            while (!stop.load())
+                event.Raise();
+        });
+    for (int i = 0; i < 2000; ++i)
+    {
         auto sub = event.Subscribe([&] { calls.fetch_add(1); });
         sub.Unsubscribe();
     }
     auto kept = event.Subscribe([&] { calls.fetch_add(1); });
     const int before = calls.load();
-    while (calls.load() == before) {
+    while (calls.load() == before)
+    {
         std::this_thread::yield();
     }
     stop.store(true);

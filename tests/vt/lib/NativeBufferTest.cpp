@@ -1,8 +1,8 @@
 #include "vt/lib/NativeBuffer.h"
 #include "vt/lib/RangeError.h"
+#include "vt/lib/StreamError.h"
 #include "vt/lib/VtBinaryReader.h"
 #include "vt/lib/VtBinaryWriter.h"
-#include "vt/lib/StreamError.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::NativeBuffer;
 using Vt::Lib::RangeError;
@@ -28,8 +29,8 @@ struct Rec16
     static Rec16 Read(std::span<const std::uint8_t, Size> bytes)
     {
         using Vt::Lib::ByteOrder;
-        return {ByteOrder::LoadLe<std::uint32_t>(bytes, 0), ByteOrder::LoadLe<std::uint16_t>(bytes, 4), bytes[6],
-                bytes[7], ByteOrder::LoadLe<std::uint64_t>(bytes, 8)};
+        return {ByteOrder::LoadLe<std::uint32_t>(bytes, 0), ByteOrder::LoadLe<std::uint16_t>(bytes, 4),
+                bytes[6], bytes[7], ByteOrder::LoadLe<std::uint64_t>(bytes, 8)};
     }
     void Write(std::span<std::uint8_t, Size> bytes) const
     {

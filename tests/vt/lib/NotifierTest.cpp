@@ -1,5 +1,5 @@
-#include "vt/lib/ChangeNotifier.h"
 #include "vt/lib/Notifier.h"
+#include "vt/lib/ChangeNotifier.h"
 #include "vt/lib/OwnedNotifier.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Lib;
 
@@ -41,31 +42,27 @@ struct Point
 class Vm : public Notifier
 {
 public:
-    template <typename T>
-    bool Set(T& field, T value)
-    {
-        return SetAndNotify(field, value, "Field");
-    }
+    template <typename T> bool Set(T& field, T value) { return SetAndNotify(field, value, "Field"); }
 };
 
-template <typename T>
-struct SetCase
+template <typename T> struct SetCase
 {
     T initial;
     T value;
     bool changes;
 };
 
-template <typename T>
-void CheckCases(const std::vector<SetCase<T>>& cases)
+template <typename T> void CheckCases(const std::vector<SetCase<T>>& cases)
 {
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         Vm vm;
         Recorder rec(vm);
         T field = c.initial;
         EXPECT_EQ(vm.Set(field, c.value), c.changes);
         EXPECT_EQ(rec.names.size(), c.changes ? 1u : 0u);
-        if (c.changes) {
+        if (c.changes)
+        {
             EXPECT_EQ(rec.names[0], "Field");
         }
         EXPECT_FALSE(ChangeTracker::Differs(field, c.changes ? c.value : c.initial));

@@ -11,7 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::FormatError;
 using Vt::Lib::NumberFormat;
@@ -29,10 +30,10 @@ TEST(NumberFormat, FormatsDoublesWithStandardFormats)
         {10.0, "F1", "10.0"},
         {-39.5, "F1", "-39.5"},
         {0.0, "F1", "0.0"},
-        {-63.5, "F0", "-64"},        // the exact binary value is a tie: to even
-        {0.25, "F1", "0.2"},         // tie to even
+        {-63.5, "F0", "-64"}, // the exact binary value is a tie: to even
+        {0.25, "F1", "0.2"},  // tie to even
         {0.75, "F1", "0.8"},
-        {2.675, "F2", "2.67"},       // just below the tie in binary
+        {2.675, "F2", "2.67"}, // just below the tie in binary
         {-0.04, "F1", "-0.0"},
         {1234.5678, "F", "1234.57"},
         {1234.5678, "N2", "1,234.57"},
@@ -69,8 +70,8 @@ TEST(NumberFormat, FormatsDoublesWithCustomPictures)
         {0.0, "0 %", "0 %"},
         {45.5, "0.0", "45.5"},
         {43.0, "0.0", "43.0"},
-        {0.125, "0.00", "0.13"},     // pictures round halves away from zero
-        {1.005, "0.00", "1.01"},     // after taking 15 significant digits
+        {0.125, "0.00", "0.13"}, // pictures round halves away from zero
+        {1.005, "0.00", "1.01"}, // after taking 15 significant digits
         {0.5, "0", "1"},
         {2.5, "0", "3"},
         {-0.5, "0.0", "-0.5"},
@@ -97,8 +98,7 @@ TEST(NumberFormat, FormatsIntegers)
     EXPECT_EQ(NumberFormat::Format(-7, "D"), "-7");
     EXPECT_EQ(NumberFormat::Format(5, "D3"), "005");
     EXPECT_EQ(NumberFormat::Format(42u, ""), "42");
-    EXPECT_EQ(NumberFormat::Format(std::numeric_limits<std::int64_t>::min(), "D"),
-              "-9223372036854775808");
+    EXPECT_EQ(NumberFormat::Format(std::numeric_limits<std::int64_t>::min(), "D"), "-9223372036854775808");
     EXPECT_EQ(NumberFormat::Format(1234, "N0"), "1,234");
     EXPECT_EQ(NumberFormat::Format(5, "F1"), "5.0");
     EXPECT_EQ(NumberFormat::Format(125, "E1"), "1.3E+002");
@@ -126,9 +126,19 @@ TEST(NumberFormat, ParsesDoublesAsTyped)
         double expected;
     };
     const Case cases[] = {
-        {"-39.4", -39.4}, {"  25 ", 25.0},  {"+7", 7.0},      {"1,5", 15.0},  {"1,234.5", 1234.5},
-        {"5.", 5.0},      {".5", 0.5},      {"1e3", 1000.0},  {"2.5E-1", 0.25}, {"007", 7.0},
-        {"0.1", 0.1},     {"1e999", std::numeric_limits<double>::infinity()}, {"1e-999", 0.0},
+        {"-39.4", -39.4},
+        {"  25 ", 25.0},
+        {"+7", 7.0},
+        {"1,5", 15.0},
+        {"1,234.5", 1234.5},
+        {"5.", 5.0},
+        {".5", 0.5},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {"007", 7.0},
+        {"0.1", 0.1},
+        {"1e999", std::numeric_limits<double>::infinity()},
+        {"1e-999", 0.0},
         {"Infinity", std::numeric_limits<double>::infinity()},
         {"-infinity", -std::numeric_limits<double>::infinity()},
     };
@@ -140,8 +150,9 @@ TEST(NumberFormat, ParsesDoublesAsTyped)
 
 TEST(NumberFormat, RejectsTextThatIsNotADouble)
 {
-    for (const char* text : {"", " ", "abc", ".", "-", "- 5", ",5", "1.5,5", "1e", "1e+", "5 %",
-                             "12a", "1.2.3", "\xE2\x80\x93 5"}) {
+    for (const char* text : {"", " ", "abc", ".", "-", "- 5", ",5", "1.5,5", "1e", "1e+", "5 %", "12a",
+                             "1.2.3", "\xE2\x80\x93 5"})
+    {
         EXPECT_THROW(NumberFormat::ParseDouble(text), FormatError) << text;
     }
 }
@@ -182,7 +193,8 @@ TEST(NumberFormat, IgnoresTheProcessLocale)
 {
     std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     // The C library's locale too, where one with a decimal comma is installed.
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    {
         if (std::setlocale(LC_ALL, name) != nullptr)
             break;
     }

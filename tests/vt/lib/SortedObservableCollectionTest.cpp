@@ -1,5 +1,5 @@
-#include "vt/lib/ObjectCollection.h"
 #include "vt/lib/SortedObservableCollection.h"
+#include "vt/lib/ObjectCollection.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +8,31 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Lib;
 
 // Every notification of a collection, in order: "+i", "-i", "reset", then "Count"/"Item[]".
-template <typename T>
-struct Log
+template <typename T> struct Log
 {
     explicit Log(const ObservableCollection<T>& c)
-        : changes(c.CollectionChanged().Subscribe([this](const CollectionChange& ch) {
-              switch (ch.kind) {
-              case CollectionChange::Kind::Add:
-                  entries.push_back("+" + std::to_string(ch.index));
-                  break;
-              case CollectionChange::Kind::Remove:
-                  entries.push_back("-" + std::to_string(ch.index));
-                  break;
-              case CollectionChange::Kind::Reset:
-                  entries.push_back("reset");
-                  break;
-              }
-          })),
+        : changes(c.CollectionChanged().Subscribe(
+              [this](const CollectionChange& ch)
+              {
+                  switch (ch.kind)
+                  {
+                  case CollectionChange::Kind::Add:
+                      entries.push_back("+" + std::to_string(ch.index));
+                      break;
+                  case CollectionChange::Kind::Remove:
+                      entries.push_back("-" + std::to_string(ch.index));
+                      break;
+                  case CollectionChange::Kind::Reset:
+                      entries.push_back("reset");
+                      break;
+                  }
+              })),
           props(c.PropertyChanged().Subscribe([this](std::string_view n) { entries.emplace_back(n); }))
     {
     }
@@ -37,7 +40,8 @@ struct Log
     std::vector<std::string> Changes() const
     {
         std::vector<std::string> out;
-        for (const auto& e : entries) {
+        for (const auto& e : entries)
+        {
             if (e != "Count" && e != "Item[]")
                 out.push_back(e);
         }
@@ -78,8 +82,8 @@ TEST(SortedObservableCollection, AddKeepsOrderAndNotifiesOncePerItem)
     list.Add(1);
     list.Add(2);
     EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"+0", "Count", "Item[]", "+0", "Count", "Item[]",
-                                                     "+1", "Count", "Item[]"}));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"+0", "Count", "Item[]", "+0", "Count", "Item[]", "+1",
+                                                     "Count", "Item[]"}));
 }
 
 TEST(SortedObservableCollection, EqualItemGoesInFrontOfTheElementTheSearchStopsAt)

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::Task;
 using Vt::Lib::TaskCompletionSource;
@@ -52,10 +53,14 @@ TEST(Task, ErrorsReachTheAwaiter)
     ASSERT_TRUE(failed.IsCompleted());
     EXPECT_THROW(failed.Result(), std::runtime_error);
 
-    auto outer = [](Task<> inner) -> Task<std::string> {
-        try {
+    auto outer = [](Task<> inner) -> Task<std::string>
+    {
+        try
+        {
             co_await inner;
-        } catch (const std::runtime_error& e) {
+        }
+        catch (const std::runtime_error& e)
+        {
             co_return std::string(e.what());
         }
         co_return std::string("no error");

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::CompareText;
 using Vt::Lib::FoldCase;
@@ -30,17 +31,18 @@ TEST(CompareText, CaseInsensitiveFirstThenByCodePoint)
         {"alpha", "alpha", 0},
         {"", "", 0},
         {"", "a", -1},
-        {"A", "a", -1},          // equal when folded, then 'A' < 'a' by code point
-        {"a", "B", -1},          // not ordinal: 'B' < 'a' ordinally
-        {"Mic 10", "mic 2", -1}, // no numeric ordering
-        {"\xC3\x84rger", "\xC3\xA4rger2", -1},  // Ä folds to ä
-        {"\xC3\xA4", "b", 1},                    // ä after b: code point order of the fold
-        {"\xCE\xA3", "\xCF\x83", -1},            // Σ and σ fold together; Σ first
-        {"\xE1\xBA\x9E", "\xC3\x9F", 1},         // ẞ folds to ß, then by code point
-        {"\xD0\x96x", "\xD0\xB6y", -1},          // Ж folds to ж, then x < y
-        {"a\xFF", "a\xC3\xBF", 1},               // a stray byte orders after every code point
+        {"A", "a", -1},                        // equal when folded, then 'A' < 'a' by code point
+        {"a", "B", -1},                        // not ordinal: 'B' < 'a' ordinally
+        {"Mic 10", "mic 2", -1},               // no numeric ordering
+        {"\xC3\x84rger", "\xC3\xA4rger2", -1}, // Ä folds to ä
+        {"\xC3\xA4", "b", 1},                  // ä after b: code point order of the fold
+        {"\xCE\xA3", "\xCF\x83", -1},          // Σ and σ fold together; Σ first
+        {"\xE1\xBA\x9E", "\xC3\x9F", 1},       // ẞ folds to ß, then by code point
+        {"\xD0\x96x", "\xD0\xB6y", -1},        // Ж folds to ж, then x < y
+        {"a\xFF", "a\xC3\xBF", 1},             // a stray byte orders after every code point
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(Sign(CompareText(c.a, c.b)), c.order) << c.a << " vs " << c.b;
         EXPECT_EQ(Sign(CompareText(c.b, c.a)), -c.order) << c.b << " vs " << c.a;
     }

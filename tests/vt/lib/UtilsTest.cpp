@@ -1,11 +1,12 @@
-#include "vt/lib/RangeError.h"
 #include "vt/lib/Utils.h"
+#include "vt/lib/RangeError.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::Utils;
 
@@ -18,7 +19,12 @@ TEST(Utils, Coerce)
     EXPECT_EQ(Utils::Coerce(4, 6, 2), 6);
     EXPECT_EQ(Utils::CoerceMax<std::uint8_t>(200, 100), 100);
     EXPECT_EQ(Utils::CoerceMin(-3.5, 0.0), 0.0);
-    enum class Level : std::uint8_t { Low = 1, Mid = 2, High = 3 };
+    enum class Level : std::uint8_t
+    {
+        Low = 1,
+        Mid = 2,
+        High = 3
+    };
     EXPECT_EQ(Utils::CoerceE(static_cast<Level>(9), Level::Low, Level::High), Level::High);
     EXPECT_EQ(Utils::CoerceMaxE(Level::High, Level::Mid), Level::Mid);
 }

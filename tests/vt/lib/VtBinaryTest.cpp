@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::istringstream Bytes(const std::vector<std::uint8_t>& bytes)
 {
@@ -23,11 +24,11 @@ std::vector<std::uint8_t> Written(const std::ostringstream& out)
 
 TEST(VtBinaryReader, BigEndianReadsTakeTheMostSignificantByteFirst)
 {
-    auto in = Bytes({0x01, 0x02, 0x03, 0x04,                          // uint
-                     0xFF, 0xFE,                                      // short -2
-                     0x12, 0x34,                                      // ushort
-                     0x80, 0x00, 0x00, 0x00,                          // int min
-                     0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // ulong
+    auto in = Bytes({0x01, 0x02, 0x03, 0x04,                           // uint
+                     0xFF, 0xFE,                                       // short -2
+                     0x12, 0x34,                                       // ushort
+                     0x80, 0x00, 0x00, 0x00,                           // int min
+                     0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,   // ulong
                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD}); // long -3
     Vt::Lib::VtBinaryReader reader(in);
     EXPECT_EQ(reader.ReadUintBe(), 0x01020304u);
@@ -57,8 +58,8 @@ TEST(VtBinaryWriter, BigEndianWritesPutTheMostSignificantByteFirst)
     writer.WriteBe(std::int16_t{-2});
     writer.WriteBe(std::int64_t{0x0102030405060708});
     writer.Write(std::uint16_t{0x1234});
-    const std::vector<std::uint8_t> expected = {0x12, 0x34, 0xA1, 0xB2, 0xC3, 0xD4, 0xFF, 0xFE, 1, 2, 3, 4, 5, 6, 7, 8,
-                                                0x34, 0x12};
+    const std::vector<std::uint8_t> expected = {0x12, 0x34, 0xA1, 0xB2, 0xC3, 0xD4, 0xFF, 0xFE, 1,
+                                                2,    3,    4,    5,    6,    7,    8,    0x34, 0x12};
     EXPECT_EQ(Written(out), expected);
 }
 

@@ -3,13 +3,14 @@
 // platform's change notification.
 #include "platform/INetworkInterfaceSource.h"
 
-#include <net/if.h>
 #include <arpa/inet.h>
+#include <net/if.h>
 
 #include <mutex>
 #include <string>
 
-namespace NetworkTests {
+namespace NetworkTests
+{
 
 class FakeInterfaceSource : public Platform::INetworkInterfaceSource
 {
@@ -46,7 +47,8 @@ public:
             std::lock_guard lock(m_mutex);
             onChange = m_onChange;
         }
-        if (onChange) {
+        if (onChange)
+        {
             onChange();
         }
     }
@@ -64,8 +66,9 @@ private:
 };
 
 // A suitable wired interface.
-inline Platform::NetworkInterfaceInfo Ethernet(const std::string& name, std::int32_t index, const char* ip,
-                                               Platform::OperationalStatus status = Platform::OperationalStatus::Up)
+inline Platform::NetworkInterfaceInfo
+Ethernet(const std::string& name, std::int32_t index, const char* ip,
+         Platform::OperationalStatus status = Platform::OperationalStatus::Up)
 {
     Platform::NetworkInterfaceInfo nic;
     nic.id = name;
@@ -75,7 +78,8 @@ inline Platform::NetworkInterfaceInfo Ethernet(const std::string& name, std::int
     nic.hardwareType = Platform::NetworkInterfaceInfo::cTypeEthernet;
     nic.supportsMulticast = true;
     nic.status = status;
-    if (ip != nullptr) {
+    if (ip != nullptr)
+    {
         nic.ipv4Addresses.push_back({::inet_addr(ip), 24, true});
     }
     return nic;

@@ -3,10 +3,10 @@
 // of a described machine, a manual UI dispatcher and a captured log. Each fixture takes a free
 // multicast port of its own, so hub tests running side by side never hear each other.
 #include "FakeInterfaceSource.h"
-#include "support/RecordingLog.h"
 #include "Loopback.h"
 #include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
+#include "support/RecordingLog.h"
 #include "vt/common/UiContext.h"
 #include "vt/network/NetworkInterfaces.h"
 #include "vt/network/NetworkSettings.h"
@@ -14,7 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace NetworkTests {
+namespace NetworkTests
+{
 
 inline std::uint16_t FreeUdpPort()
 {

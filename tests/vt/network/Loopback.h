@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-namespace NetworkTests {
+namespace NetworkTests
+{
 
 inline std::uint32_t Ip(const char* text)
 {
@@ -32,8 +33,7 @@ inline std::vector<std::uint8_t> Text(const std::string& text)
 class Peer
 {
 public:
-    explicit Peer(const char* address, std::uint16_t port = 0)
-        : m_socket(Platform::IoThread::Shared())
+    explicit Peer(const char* address, std::uint16_t port = 0) : m_socket(Platform::IoThread::Shared())
     {
         m_socket.SetReceivePacketInfo(true);
         m_socket.Bind({Ip(address), port});
@@ -45,7 +45,8 @@ public:
     void SendTo(const std::vector<std::uint8_t>& data, Platform::SocketAddress to)
     {
         const auto ec = m_socket.TrySendTo(std::as_bytes(std::span(data)), to);
-        if (ec) {
+        if (ec)
+        {
             throw std::system_error(ec, "send");
         }
     }
@@ -62,13 +63,16 @@ public:
         Received got;
         got.bytes.resize(2048);
         const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
+        for (;;)
+        {
             const auto ec = m_socket.TryReceive(std::as_writable_bytes(std::span(got.bytes)), got.meta);
-            if (!ec) {
+            if (!ec)
+            {
                 got.bytes.resize(got.meta.size);
                 return got;
             }
-            if (ec != std::errc::operation_would_block || std::chrono::steady_clock::now() >= deadline) {
+            if (ec != std::errc::operation_would_block || std::chrono::steady_clock::now() >= deadline)
+            {
                 return std::nullopt;
             }
             auto ready = std::make_shared<Ready>();

@@ -2,15 +2,16 @@
 #include "vt/network/NetworkInterfaces.h"
 
 #include "FakeInterfaceSource.h"
-#include "support/RecordingLog.h"
 #include "support/ManualDispatcher.h"
+#include "support/RecordingLog.h"
 #include "vt/common/UiContext.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace NetworkTests;
 using Platform::NetworkInterfaceInfo;
@@ -60,7 +61,8 @@ TEST(NetworkInterfacesIsGood, AcceptsWiredEthernetIncludingBridgesAndVethOnly)
         {"no IPv4", noIpv4, false},
         {"no multicast", noMulticast, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(NetworkInterfaces::IsGood(c.nic), c.good) << c.what;
     }
 }
@@ -95,7 +97,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const auto& nic : NetworkInterfaces::Interfaces()) {
+        for (const auto& nic : NetworkInterfaces::Interfaces())
+        {
             names.push_back(nic.name);
         }
         return names;
@@ -134,16 +137,19 @@ TEST_F(NetworkInterfacesTest, InitialiseListsSuitableInterfacesAndTheUpOnes)
 
 TEST_F(NetworkInterfacesTest, DetectChangesFollowsStateAdditionsAndRemovals)
 {
-    m_source->Set({Ethernet("eth0", 2, "192.0.2.2"), Ethernet("eth1", 3, "198.51.100.3", OperationalStatus::Down)});
+    m_source->Set(
+        {Ethernet("eth0", 2, "192.0.2.2"), Ethernet("eth1", 3, "198.51.100.3", OperationalStatus::Down)});
     NetworkInterfaces::Initialise(m_source);
     m_log->Clear();
 
     // Up comes eth1, and a new interface appears.
-    m_source->Set({Ethernet("eth0", 2, "192.0.2.2"), Ethernet("eth1", 3, "198.51.100.3"), Ethernet("eth2", 5, "203.0.113.5")});
+    m_source->Set({Ethernet("eth0", 2, "192.0.2.2"), Ethernet("eth1", 3, "198.51.100.3"),
+                   Ethernet("eth2", 5, "203.0.113.5")});
     NetworkInterfaces::DetectChanges();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"changed eth1", "added eth2"}));
     EXPECT_EQ(NetworkInterfaces::ActiveIndices(), (std::vector<std::int32_t>{2, 3, 5}));
-    EXPECT_EQ(m_log->Lines(), (std::vector<std::string>{"eth1 (index 3) is Up", "Added eth2 (e1000e, index 5, Up)"}));
+    EXPECT_EQ(m_log->Lines(),
+              (std::vector<std::string>{"eth1 (index 3) is Up", "Added eth2 (e1000e, index 5, Up)"}));
 
     // Nothing really changed, twice: no line, no event.
     m_log->Clear();
@@ -153,7 +159,8 @@ TEST_F(NetworkInterfacesTest, DetectChangesFollowsStateAdditionsAndRemovals)
     EXPECT_TRUE(m_log->Lines().empty());
 
     // eth0 goes down and eth1 disappears.
-    m_source->Set({Ethernet("eth0", 2, "192.0.2.2", OperationalStatus::Down), Ethernet("eth2", 5, "203.0.113.5")});
+    m_source->Set(
+        {Ethernet("eth0", 2, "192.0.2.2", OperationalStatus::Down), Ethernet("eth2", 5, "203.0.113.5")});
     NetworkInterfaces::DetectChanges();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"removed eth1", "changed eth0"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"eth0", "eth2"}));

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Vt::Lib::AppSettings;
 using Vt::Network::InterfaceSelectionMode;
@@ -67,7 +68,8 @@ TEST_F(NetworkSettingsTest, SettersReportAndAnnounceOnlyRealChanges)
 {
     AppSettings::ISetter& setter = Start();
     std::vector<std::string> changed;
-    auto subscription = AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
+    auto subscription =
+        AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
 
     EXPECT_FALSE(NetworkSettings::SetMulticastPort(6111, setter));
     EXPECT_TRUE(NetworkSettings::SetMulticastPort(7000, setter));

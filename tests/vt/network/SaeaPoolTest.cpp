@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::Network::SaeaPool;
 using Vt::Network::SocketOperation;
@@ -17,17 +18,21 @@ TEST(SaeaPool, CreatesUpToOneBelowItsMaximumThenWaitsAndFails)
     SaeaPool pool(5, 40);
     EXPECT_EQ(pool.NumCached(), 5u);
     std::vector<std::unique_ptr<SocketOperation>> rented;
-    for (int i = 0; i < 39; ++i) {
+    for (int i = 0; i < 39; ++i)
+    {
         rented.push_back(pool.Rent());
     }
     EXPECT_EQ(pool.NumAllocated(), 39);
     EXPECT_EQ(pool.Balance(), 39);
     EXPECT_EQ(pool.NumCached(), 0u);
 
-    try {
+    try
+    {
         pool.Rent();
         FAIL() << "the 40th rent must fail";
-    } catch (const std::runtime_error& e) {
+    }
+    catch (const std::runtime_error& e)
+    {
         EXPECT_STREQ(e.what(), "SAEA pool exhausted");
     }
     EXPECT_EQ(pool.NumAllocated(), 39);
@@ -35,10 +40,12 @@ TEST(SaeaPool, CreatesUpToOneBelowItsMaximumThenWaitsAndFails)
 
     // A waiting rent takes an object returned while it waits.
     std::promise<void> waiting;
-    auto waiter = std::async(std::launch::async, [&] {
-        waiting.set_value();
-        return pool.Rent();
-    });
+    auto waiter = std::async(std::launch::async,
+                             [&]
+                             {
+                                 waiting.set_value();
+                                 return pool.Rent();
+                             });
     waiting.get_future().wait();
     pool.Return(std::move(rented.back()));
     rented.pop_back();
@@ -50,10 +57,13 @@ TEST(SaeaPool, CreatesUpToOneBelowItsMaximumThenWaitsAndFails)
 TEST(SaeaPool, RefusesMoreObjectsThanItsCapacity)
 {
     SaeaPool pool(2, 2);
-    try {
+    try
+    {
         pool.Return(std::make_unique<SocketOperation>());
         FAIL() << "a full pool takes nothing back";
-    } catch (const std::logic_error& e) {
+    }
+    catch (const std::logic_error& e)
+    {
         EXPECT_STREQ(e.what(), "SAEA pool overflow");
     }
     EXPECT_EQ(pool.NumCached(), 2u);
@@ -70,15 +80,20 @@ TEST(SaeaPool, IsSafeForConcurrentRentAndReturn)
 {
     SaeaPool pool(5, 40);
     std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t) {
-        threads.emplace_back([&] {
-            for (int i = 0; i < 2000; ++i) {
-                auto item = pool.Rent();
-                pool.Return(std::move(item));
-            }
-        });
+    for (int t = 0; t < 8; ++t)
+    {
+        threads.emplace_back(
+            [&]
+            {
+                for (int i = 0; i < 2000; ++i)
+                {
+                    auto item = pool.Rent();
+                    pool.Return(std::move(item));
+                }
+            });
     }
-    for (auto& thread : threads) {
+    for (auto& thread : threads)
+    {
         thread.join();
     }
     EXPECT_EQ(pool.Balance(), 0);

@@ -8,7 +8,8 @@
 
 #include <net/if.h>
 
-namespace {
+namespace
+{
 
 using namespace NetworkTests;
 using Vt::Common::Endpoint;
@@ -24,7 +25,8 @@ class TwoNetworksTest : public HubFixture
 protected:
     void SetUp() override
     {
-        if (!TestSupport::EnterOwnNetworkNamespace()) {
+        if (!TestSupport::EnterOwnNetworkNamespace())
+        {
             GTEST_SKIP() << "needs root to make network namespaces and veth pairs";
         }
         m_device = std::make_unique<TestSupport::NamespaceThread>();
@@ -47,7 +49,10 @@ protected:
                m_device->Shell("ip link set " + dev + " up");
     }
 
-    static std::int32_t HostIndex(const char* name) { return static_cast<std::int32_t>(::if_nametoindex(name)); }
+    static std::int32_t HostIndex(const char* name)
+    {
+        return static_cast<std::int32_t>(::if_nametoindex(name));
+    }
 
     // Runs the UI thread's queue until the condition holds (bounded).
     bool PumpUntil(const std::function<bool()>& condition)
@@ -63,16 +68,20 @@ protected:
     // A multicast datagram from the device out of one of its interfaces.
     void DeviceMulticast(const char* deviceInterface, const std::string& text)
     {
-        m_device->Run([&] {
-            m_deviceSocket->Socket().SetMulticastInterface(static_cast<std::int32_t>(::if_nametoindex(deviceInterface)));
-            m_deviceSocket->SendTo(Text(text), {Ip(cGroup), m_port});
-            return 0;
-        });
+        m_device->Run(
+            [&]
+            {
+                m_deviceSocket->Socket().SetMulticastInterface(
+                    static_cast<std::int32_t>(::if_nametoindex(deviceInterface)));
+                m_deviceSocket->SendTo(Text(text), {Ip(cGroup), m_port});
+                return 0;
+            });
     }
 
     bool GroupJoinedOn(const char* hostInterface)
     {
-        return TestSupport::Capture(std::string("ip maddr show dev ") + hostInterface).find(cGroup) != std::string::npos;
+        return TestSupport::Capture(std::string("ip maddr show dev ") + hostInterface).find(cGroup) !=
+               std::string::npos;
     }
 
     std::unique_ptr<TestSupport::NamespaceThread> m_device;
@@ -97,17 +106,20 @@ TEST_F(TwoNetworksTest, EachSendAppearsOnceOnEachNetworkAndGroupsStayOnTheirInte
 
     // One send to the device's primary address: one copy on each network.
     m_hub->Send(Text("poll"), Endpoint(Ip("198.18.1.2"), cDevicePort));
-    const std::int32_t deviceA = m_device->Run([] { return static_cast<std::int32_t>(::if_nametoindex("tcda")); });
-    const std::int32_t deviceB = m_device->Run([] { return static_cast<std::int32_t>(::if_nametoindex("tcdb")); });
+    const std::int32_t deviceA =
+        m_device->Run([] { return static_cast<std::int32_t>(::if_nametoindex("tcda")); });
+    const std::int32_t deviceB =
+        m_device->Run([] { return static_cast<std::int32_t>(::if_nametoindex("tcdb")); });
     std::vector<std::pair<std::uint32_t, std::int32_t>> arrivals; // source, device interface
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         const auto got = m_deviceSocket->Receive();
         ASSERT_TRUE(got) << "copy " << i;
         arrivals.emplace_back(got->meta.sender.ipBe, got->meta.info.interfaceIndex);
     }
     std::sort(arrivals.begin(), arrivals.end());
     EXPECT_EQ(arrivals, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{Ip("198.18.1.1"), deviceA},
-                                                                              {Ip("198.18.2.1"), deviceB}}));
+                                                                             {Ip("198.18.2.1"), deviceB}}));
     EXPECT_FALSE(m_deviceSocket->Receive(std::chrono::milliseconds(0)));
 
     // Group traffic reaches the hub once, through the socket of the network it came on: had
@@ -128,10 +140,13 @@ TEST_F(TwoNetworksTest, EachSendAppearsOnceOnEachNetworkAndGroupsStayOnTheirInte
     EXPECT_EQ(viaB->Entries()[1].info.interfaceIndex, b);
 
     // Device answers on each network reach the one receiver of that address.
-    m_device->Run([&] {
-        m_deviceSocket->SendTo(Text("answer"), {Ip("198.18.1.1"), m_hub->LocalEndpoint(SocketId::UnicastPri).Port()});
-        return 0;
-    });
+    m_device->Run(
+        [&]
+        {
+            m_deviceSocket->SendTo(Text("answer"),
+                                   {Ip("198.18.1.1"), m_hub->LocalEndpoint(SocketId::UnicastPri).Port()});
+            return 0;
+        });
     ASSERT_TRUE(viaA->WaitForCount(2));
 }
 

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace
+{
 
 using namespace NetworkTests;
 
@@ -30,10 +31,14 @@ public:
         const auto sequence = isOk ? reader.ConsumeAs<std::uint32_t>(isOk) : 0;
         {
             std::lock_guard lock(m_mutex);
-            if (!isOk || id != m_id || datagram.AsBytes().size() > 1500) {
+            if (!isOk || id != m_id || datagram.AsBytes().size() > 1500)
+            {
                 ++m_foreign;
-            } else {
-                if (m_count > 0 && sequence <= m_last) {
+            }
+            else
+            {
+                if (m_count > 0 && sequence <= m_last)
+                {
                     ++m_outOfOrder;
                 }
                 m_last = sequence;
@@ -70,14 +75,17 @@ std::uint64_t KernelDrops(std::uint16_t port)
     std::string line;
     char wanted[32];
     std::snprintf(wanted, sizeof(wanted), "00000000:%04X", port);
-    while (std::getline(table, line)) {
-        if (line.find(wanted) == std::string::npos) {
+    while (std::getline(table, line))
+    {
+        if (line.find(wanted) == std::string::npos)
+        {
             continue;
         }
         std::istringstream fields(line);
         std::string field;
         std::string last;
-        while (fields >> field) {
+        while (fields >> field)
+        {
             last = field;
         }
         return std::stoull(last);
@@ -91,7 +99,8 @@ protected:
     void SetUp() override
     {
         StartHub();
-        for (std::uint32_t s = 0; s < cSenders; ++s) {
+        for (std::uint32_t s = 0; s < cSenders; ++s)
+        {
             const std::string address = "127.0.1." + std::to_string(s + 1);
             m_peers.push_back(std::make_unique<Peer>(address.c_str()));
             m_receivers.push_back(std::make_shared<SequenceReceiver>(s, m_mutex, m_progress));
@@ -103,7 +112,8 @@ protected:
     std::uint64_t Delivered()
     {
         std::uint64_t total = 0;
-        for (const auto& r : m_receivers) {
+        for (const auto& r : m_receivers)
+        {
             total += r->m_count;
         }
         return total;
@@ -129,24 +139,29 @@ TEST_F(UdpHubBurstTest, HundredThousandDatagramsReachTheirReceiversInOrder)
     constexpr std::uint64_t cWindow = 64; // in flight: well inside the socket's receive buffer
     Peer stranger("127.0.1.200");
     std::uint64_t sent = 0;
-    for (std::uint32_t i = 0; i < cPerSender; ++i) {
-        for (std::uint32_t s = 0; s < cSenders; ++s) {
+    for (std::uint32_t i = 0; i < cPerSender; ++i)
+    {
+        for (std::uint32_t s = 0; s < cSenders; ++s)
+        {
             m_peers[s]->SendTo(Numbered(s, i), m_to);
             ++sent;
         }
-        if (i % 100 == 0) {
-            stranger.SendTo(Numbered(0, i), m_to);                  // nobody's: dropped
-            m_peers[0]->SendTo(Numbered(0, i, 1600), m_to);          // oversized: dropped
-            m_peers[1]->SendTo({1, 2, 3}, m_to);                     // too short to be numbered
+        if (i % 100 == 0)
+        {
+            stranger.SendTo(Numbered(0, i), m_to);          // nobody's: dropped
+            m_peers[0]->SendTo(Numbered(0, i, 1600), m_to); // oversized: dropped
+            m_peers[1]->SendTo({1, 2, 3}, m_to);            // too short to be numbered
         }
-        if (sent > Delivered() + cWindow) {
+        if (sent > Delivered() + cWindow)
+        {
             ASSERT_TRUE(WaitDelivered(sent - cWindow / 2)) << "stalled after " << Delivered();
         }
     }
     ASSERT_TRUE(WaitDelivered(sent));
 
     std::lock_guard lock(m_mutex);
-    for (std::uint32_t s = 0; s < cSenders; ++s) {
+    for (std::uint32_t s = 0; s < cSenders; ++s)
+    {
         EXPECT_EQ(m_receivers[s]->m_count, cPerSender) << "sender " << s;
         EXPECT_EQ(m_receivers[s]->m_outOfOrder, 0u) << "sender " << s;
         EXPECT_EQ(m_receivers[s]->m_last, cPerSender - 1) << "sender " << s;
@@ -159,8 +174,10 @@ TEST_F(UdpHubBurstTest, AFloodLosesOnlyWhatTheKernelDropped)
 {
     constexpr std::uint32_t cPerSender = 20000;
     const std::uint64_t dropsBefore = KernelDrops(m_to.port);
-    for (std::uint32_t i = 0; i < cPerSender; ++i) {
-        for (std::uint32_t s = 0; s < cSenders; ++s) {
+    for (std::uint32_t i = 0; i < cPerSender; ++i)
+    {
+        for (std::uint32_t s = 0; s < cSenders; ++s)
+        {
             m_peers[s]->SendTo(Numbered(s, i), m_to);
         }
     }
@@ -168,17 +185,23 @@ TEST_F(UdpHubBurstTest, AFloodLosesOnlyWhatTheKernelDropped)
     // was handled or dropped. A marker may itself be dropped while the flood drains: then the
     // next round sends another.
     std::uint32_t marker = cPerSender;
-    for (;; ++marker) {
+    for (;; ++marker)
+    {
         ASSERT_LT(marker, cPerSender + 100) << "the flood never drained";
-        for (std::uint32_t s = 0; s < cSenders; ++s) {
+        for (std::uint32_t s = 0; s < cSenders; ++s)
+        {
             m_peers[s]->SendTo(Numbered(s, marker), m_to);
         }
         std::unique_lock lock(m_mutex);
-        const bool arrived = m_progress.wait_for(lock, std::chrono::seconds(2), [&] {
-            return std::all_of(m_receivers.begin(), m_receivers.end(),
-                               [&](const auto& r) { return r->m_count > 0 && r->m_last == marker; });
-        });
-        if (arrived) {
+        const bool arrived = m_progress.wait_for(
+            lock, std::chrono::seconds(2),
+            [&]
+            {
+                return std::all_of(m_receivers.begin(), m_receivers.end(),
+                                   [&](const auto& r) { return r->m_count > 0 && r->m_last == marker; });
+            });
+        if (arrived)
+        {
             break;
         }
     }
@@ -191,7 +214,8 @@ TEST_F(UdpHubBurstTest, AFloodLosesOnlyWhatTheKernelDropped)
     const std::uint64_t seen = Delivered();
     EXPECT_EQ(seen + dropped, sent);
     EXPECT_GT(seen, markers) << "the hub kept receiving through the flood";
-    for (const auto& receiver : m_receivers) {
+    for (const auto& receiver : m_receivers)
+    {
         EXPECT_EQ(receiver->m_outOfOrder, 0u);
         EXPECT_EQ(receiver->m_foreign, 0u);
     }

@@ -3,7 +3,8 @@
 
 #include "vt/lib/Conversions.h"
 
-namespace {
+namespace
+{
 
 using namespace NetworkTests;
 using Vt::Common::Endpoint;
@@ -18,7 +19,8 @@ class UdpHubTest : public HubFixture
 std::vector<std::string> Texts(const RecordingReceiver& receiver)
 {
     std::vector<std::string> texts;
-    for (const auto& entry : receiver.Entries()) {
+    for (const auto& entry : receiver.Entries())
+    {
         texts.emplace_back(entry.bytes.begin(), entry.bytes.end());
     }
     return texts;
@@ -36,7 +38,8 @@ TEST_F(UdpHubTest, RoutesEachSourceToItsOwnReceiverAndDropsStrangers)
     Peer b("127.0.0.3");
     Peer stranger("127.0.0.4");
     const auto to = At(SocketId::UnicastPri);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         stranger.SendTo(Text("stranger"), to);
         a.SendTo(Text("a" + std::to_string(i)), to);
         b.SendTo(Text("b" + std::to_string(i)), to);
@@ -106,13 +109,15 @@ TEST_F(UdpHubTest, SendGoesOutOnceOnEachUnicastSocket)
 
     hub.Send(Text("both"), to);
     std::vector<std::uint16_t> fromPorts;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
+    {
         got = device.Receive();
         ASSERT_TRUE(got);
         EXPECT_EQ(std::string(got->bytes.begin(), got->bytes.end()), "both");
         fromPorts.push_back(got->meta.sender.port);
     }
-    EXPECT_EQ(fromPorts, (std::vector<std::uint16_t>{At(SocketId::UnicastPri).port, At(SocketId::UnicastSec).port}));
+    EXPECT_EQ(fromPorts,
+              (std::vector<std::uint16_t>{At(SocketId::UnicastPri).port, At(SocketId::UnicastSec).port}));
     EXPECT_FALSE(device.Receive(std::chrono::milliseconds(0))) << "no third copy";
 }
 
@@ -135,7 +140,9 @@ TEST_F(UdpHubTest, SelectedModeBuildsOnlyTheSidesThatHaveAnAddress)
     EXPECT_TRUE(m_log->Contains("Interface 42 has no IP address"));
     EXPECT_TRUE(m_log->Contains("Secondary interface 43 is 255.255.255.255"));
     EXPECT_TRUE(m_log->Contains("Secondary interface 43 has no IP address"));
-    for (auto id : {SocketId::UnicastPri, SocketId::MulticastPri, SocketId::UnicastSec, SocketId::MulticastSec}) {
+    for (auto id :
+         {SocketId::UnicastPri, SocketId::MulticastPri, SocketId::UnicastSec, SocketId::MulticastSec})
+    {
         EXPECT_TRUE(hub.LocalEndpoint(id).Empty());
     }
     EXPECT_NO_THROW(hub.Send(Text("nowhere"), Endpoint(Ip("127.0.0.9"), 9)));
@@ -153,7 +160,8 @@ TEST_F(UdpHubTest, RebuildsOnNetworkKeysOnlyAndKeepsSubscriptions)
 
     const std::uint16_t newPort = FreeUdpPort();
     NetworkSettings::SetMulticastPort(newPort, *m_setter);
-    EXPECT_EQ(m_log->StartingWith("UDP Hub"), (std::vector<std::string>{"UDP Hub stopped", "UDP Hub started"}));
+    EXPECT_EQ(m_log->StartingWith("UDP Hub"),
+              (std::vector<std::string>{"UDP Hub stopped", "UDP Hub started"}));
     EXPECT_TRUE(m_log->Contains("Primary UC socked closing (RX: 5, TX: 0)"));
     EXPECT_TRUE(m_log->Contains("Primary MC socked closing (RX: 5, TX: 0)"));
     EXPECT_EQ(hub.LocalEndpoint(SocketId::MulticastPri).Port(), newPort);
@@ -167,8 +175,10 @@ TEST_F(UdpHubTest, RebuildsOnNetworkKeysOnlyAndKeepsSubscriptions)
 TEST_F(UdpHubTest, JoinsTheGroupOnInterfacesAsTheyComeAndGo)
 {
     auto& hub = StartHub();
-    const std::string joined = "Primary MC socket joined group 239.254.50.123 on interface " + std::to_string(LoIndex());
-    const std::string dropped = "Primary MC socket dropped group 239.254.50.123 on interface " + std::to_string(LoIndex());
+    const std::string joined =
+        "Primary MC socket joined group 239.254.50.123 on interface " + std::to_string(LoIndex());
+    const std::string dropped =
+        "Primary MC socket dropped group 239.254.50.123 on interface " + std::to_string(LoIndex());
     EXPECT_EQ(m_log->Count(joined), 1u);
 
     auto receiver = std::make_shared<RecordingReceiver>();

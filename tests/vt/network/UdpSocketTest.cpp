@@ -2,8 +2,8 @@
 #include "vt/network/UdpSocket.h"
 
 #include "FakeInterfaceSource.h"
-#include "support/RecordingLog.h"
 #include "Loopback.h"
+#include "support/RecordingLog.h"
 #include "vt/network/NetworkInterfaces.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 using namespace NetworkTests;
 using Vt::Common::Endpoint;
@@ -98,12 +99,14 @@ TEST_F(UdpSocketTest, DatagramShowsSenderArrivalAndOnlyTheReceivedBytes)
     std::mutex mutex;
     std::condition_variable done;
     std::vector<std::string> seen;
-    auto subscription = socket.OnDatagramReceived([&](const Datagram& d) {
-        std::lock_guard lock(mutex);
-        seen.push_back(d.senderEp.ToString() + " if" + std::to_string(d.info.interfaceIndex) + " " +
-                       std::to_string(d.AsBytes().size()));
-        done.notify_all();
-    });
+    auto subscription = socket.OnDatagramReceived(
+        [&](const Datagram& d)
+        {
+            std::lock_guard lock(mutex);
+            seen.push_back(d.senderEp.ToString() + " if" + std::to_string(d.info.interfaceIndex) + " " +
+                           std::to_string(d.AsBytes().size()));
+            done.notify_all();
+        });
     socket.BeginReceive(1500, 1);
     Peer peer("127.0.0.5");
     const Endpoint local = socket.LocalEndpoint();
@@ -137,8 +140,7 @@ TEST_F(UdpSocketTest, DisposeEndsReceivesQuietlyAndReturnsTheirObjects)
     socket->Dispose();
     EXPECT_EQ(m_log->Lines().size(), 1u) << "a second Dispose logs nothing";
     socket.reset();
-    EXPECT_TRUE(
-        m_log->Contains("Test socket finalised (TX: 0, RX: 0, balance: 0, allocated: 5, cached: 5)"));
+    EXPECT_TRUE(m_log->Contains("Test socket finalised (TX: 0, RX: 0, balance: 0, allocated: 5, cached: 5)"));
 }
 
 TEST_F(UdpSocketTest, AFailingSubscriberCostsOneDatagramNotTheSocket)
@@ -146,12 +148,15 @@ TEST_F(UdpSocketTest, AFailingSubscriberCostsOneDatagramNotTheSocket)
     UdpSocket socket(SockOptions::Exclusive, m_pool, "Test");
     socket.Bind(Endpoint(Ip("127.0.0.1"), 0));
     Inbox inbox;
-    auto subscription = socket.OnDatagramReceived([&](const Datagram& d) {
-        if (d.AsBytes().size() == 4) {
-            throw std::runtime_error("boom");
-        }
-        inbox.Add(d);
-    });
+    auto subscription = socket.OnDatagramReceived(
+        [&](const Datagram& d)
+        {
+            if (d.AsBytes().size() == 4)
+            {
+                throw std::runtime_error("boom");
+            }
+            inbox.Add(d);
+        });
     socket.BeginReceive(1500, 1);
     Peer peer("127.0.0.2");
     const Endpoint local = socket.LocalEndpoint();

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 using namespace Vt::Products;
 
@@ -15,7 +16,8 @@ class ProductDirectoryTest : public ::testing::Test
 protected:
     const ProductInfo& Row(std::uint32_t id) const
     {
-        return **std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r->ProductId() == id; });
+        return **std::find_if(m_rows.begin(), m_rows.end(),
+                              [&](const auto& r) { return r->ProductId() == id; });
     }
 
     std::vector<std::shared_ptr<ProductInfo>> m_rows = ProductTable::CreateRows();
@@ -25,7 +27,8 @@ TEST_F(ProductDirectoryTest, TableHoldsEveryProductInOrder)
 {
     const std::uint32_t ids[] = {3, 6, 9, 28, 177, 174, 29, 45, 49, 175, 31, 30, 92, 111, 162};
     ASSERT_EQ(m_rows.size(), std::size(ids));
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+    {
         EXPECT_EQ(m_rows[i]->ProductId(), ids[i]) << "row " << i;
         EXPECT_EQ(m_rows[i]->FlashBase(), 0x08000000u);
         EXPECT_EQ(m_rows[i]->MaxProgramSize(), 0x100000u);
@@ -76,8 +79,10 @@ TEST_F(ProductDirectoryTest, EmptyTextIsARead)
 
 TEST_F(ProductDirectoryTest, AMalformedLineEndsTheParseAndKeepsEarlierLines)
 {
-    for (const char* bad : {"3:0:16.0.0:a.dnt", "3:0:1.0:a.dnt", "3:0:1.0.256:a.dnt", "3:0:a.dnt", "0x3:0:1.0.0:a",
-                            "zz:0:1.0.0:a", "3:x:1.0.0:a", "100000000:0:1.0.0:a", ":0:1.0.0:a"}) {
+    for (const char* bad :
+         {"3:0:16.0.0:a.dnt", "3:0:1.0:a.dnt", "3:0:1.0.256:a.dnt", "3:0:a.dnt", "0x3:0:1.0.0:a",
+          "zz:0:1.0.0:a", "3:x:1.0.0:a", "100000000:0:1.0.0:a", ":0:1.0.0:a"})
+    {
         auto rows = ProductTable::CreateRows();
         const std::string text = std::string("b1:1:1.2.3:kept.dfu\n") + bad + "\n9:0:1.0.0:after.dnt\n";
         EXPECT_FALSE(ProductDirectory::Parse(text, rows)) << bad;

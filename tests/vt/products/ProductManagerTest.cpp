@@ -2,9 +2,9 @@
 
 #include "platform/HttpClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/ManualClock.h"
 #include "support/MemorySettings.h"
 #include "support/UiThreadFixture.h"
-#include "support/ManualClock.h"
 #include "vt/products/ProductIds.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 using Platform::ManualClock;
@@ -100,7 +101,8 @@ TEST_F(ProductManagerTest, AFailedReadIsRetriedEveryThreeSeconds)
     Deliver();
     EXPECT_EQ(m_server.RequestCount(cDirPath), 2);
     EXPECT_FALSE(manager->HasInfos());
-    EXPECT_EQ(manager->GetInfo(ProductIds::Solvane)->DntPath(), "solvane.dnt") << "lines before the bad one stay";
+    EXPECT_EQ(manager->GetInfo(ProductIds::Solvane)->DntPath(), "solvane.dnt")
+        << "lines before the bad one stay";
 
     m_server.SetRoute(cDirPath, LocalHttpServer::Answer(""));
     m_clock.Advance(3000);
@@ -154,7 +156,8 @@ TEST_F(ProductManagerTest, DownloadsFirmwareBelowTheBaseAndRefusesOtherHosts)
 
     for (auto none : {manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu2),
                       manager->GetFirmware(ProductIds::Halvek8, FirmwareType::Dfu),
-                      manager->GetFirmware(ProductIds::TarnB, static_cast<FirmwareType>(7))}) {
+                      manager->GetFirmware(ProductIds::TarnB, static_cast<FirmwareType>(7))})
+    {
         ASSERT_TRUE(none.IsCompleted());
         EXPECT_EQ(none.Result(), std::nullopt);
     }
@@ -220,7 +223,8 @@ TEST_F(ProductManagerTest, BeforeTheFirstReadNothingIsRequested)
 
 TEST_F(ProductManagerTest, WithoutABaseUrlNothingIsFetchedAndTheTableStands)
 {
-    for (const char* base : {"", "   ", "ftp://fw.example.net/", "not a url"}) {
+    for (const char* base : {"", "   ", "ftp://fw.example.net/", "not a url"})
+    {
         auto http = std::make_shared<RecordingHttpClient>();
         ProductManager manager(base, http, m_clock);
         manager.FetchProductInfos();

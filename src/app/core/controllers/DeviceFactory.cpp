@@ -4,15 +4,17 @@
 
 #include <utility>
 
-namespace ToberController::Controllers {
+namespace ToberController::Controllers
+{
 
 using Vt::Device::Controllers::IController;
 using Vt::Device::ViewModels::IDeviceDescriptorVm;
 
 DeviceFactory::DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
                              std::vector<ModuleEntry> modules)
-    : m_presetManager(presetManager ? std::make_shared<Models::Impl::FallbackPresetManager>(std::move(presetManager))
-                                    : nullptr),
+    : m_presetManager(presetManager
+                          ? std::make_shared<Models::Impl::FallbackPresetManager>(std::move(presetManager))
+                          : nullptr),
       m_modules(std::move(modules))
 {
 }
@@ -26,7 +28,8 @@ DeviceFactory::CreateController(std::shared_ptr<IDeviceDescriptorVm> descriptor)
     co_return co_await entry->create(std::move(descriptor), m_presetManager);
 }
 
-std::shared_ptr<Vt::Device::Models::IDevice> DeviceFactory::CreateDevice(std::shared_ptr<IDeviceDescriptorVm> descriptor)
+std::shared_ptr<Vt::Device::Models::IDevice>
+DeviceFactory::CreateDevice(std::shared_ptr<IDeviceDescriptorVm> descriptor)
 {
     const ModuleEntry* entry = descriptor ? Find(*descriptor) : nullptr;
     if (!entry || !entry->createDevice)
@@ -36,7 +39,8 @@ std::shared_ptr<Vt::Device::Models::IDevice> DeviceFactory::CreateDevice(std::sh
 
 const ModuleEntry* DeviceFactory::Find(std::uint32_t productId) const
 {
-    for (const ModuleEntry& entry : m_modules) {
+    for (const ModuleEntry& entry : m_modules)
+    {
         if (entry.productId == productId)
             return &entry;
     }

@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Device::Models {
+namespace Vt::Device::Models
+{
 class IPresetManager;
 }
 
-namespace ToberController::Controllers {
+namespace ToberController::Controllers
+{
 
 // The entry points of one model module.
 struct ModuleEntry
@@ -37,7 +39,8 @@ public:
     // The modules get the preset store through a stand-in that gives a device an in-memory
     // settings record and an empty preset collection where the store cannot give the files.
     // modules: the entry points by product id (the shell lists the modules it is built with).
-    DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager, std::vector<ModuleEntry> modules);
+    DeviceFactory(std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
+                  std::vector<ModuleEntry> modules);
 
     // The module's full entry with the preset manager; a failure inside the module reaches
     // the caller.

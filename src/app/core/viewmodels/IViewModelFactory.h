@@ -11,7 +11,8 @@
 #include "vt/lib/ILogViewerVm.h"
 #include "vt/products/IProductManager.h"
 
-namespace ToberController::ViewModels {
+namespace ToberController::ViewModels
+{
 
 class IViewModelFactory
 {

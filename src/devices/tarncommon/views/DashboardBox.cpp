@@ -21,7 +21,8 @@ namespace
 QLabel* DimLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    ViewUtils::SetForeground(*label, Vt::Controls::Theme::Application().Brush(QStringLiteral("brushTextDim")));
+    ViewUtils::SetForeground(*label,
+                             Vt::Controls::Theme::Application().Brush(QStringLiteral("brushTextDim")));
     return label;
 }
 
@@ -66,7 +67,8 @@ DashboardBox::DashboardBox(ViewModels::IControlVm& viewModel, Leds leds, QWidget
 
 DashboardBox::~DashboardBox() = default;
 
-DashboardBox::LedPair DashboardBox::AddLedRow(QGridLayout& grid, int row, const QString& caption, const char* name)
+DashboardBox::LedPair DashboardBox::AddLedRow(QGridLayout& grid, int row, const QString& caption,
+                                              const char* name)
 {
     QWidget* parent = grid.parentWidget();
     grid.addWidget(DimLabel(caption, parent), row, 0);
@@ -87,14 +89,16 @@ DashboardBox::LedPair DashboardBox::AddLedRow(QGridLayout& grid, int row, const 
     return leds;
 }
 
-void DashboardBox::BindLeds(const char* property, const LedPair& leds, std::function<std::array<bool, 2>()> state)
+void DashboardBox::BindLeds(const char* property, const LedPair& leds,
+                            std::function<std::array<bool, 2>()> state)
 {
     m_bindings->OneWay(m_viewModel, property,
                        [leds, state = std::move(state)]
                        {
                            const std::array<bool, 2> values = state();
                            for (std::size_t i = 0; i < leds.size(); ++i)
-                               leds[i]->SetFill(ViewUtils::BoolToBrush(values[i], "brushLedOk:brushLedFault"));
+                               leds[i]->SetFill(
+                                   ViewUtils::BoolToBrush(values[i], "brushLedOk:brushLedFault"));
                        });
 }
 

@@ -32,16 +32,16 @@ OptionsBox::OptionsBox(IDisplayOptionsVm& viewModel, DisplayOptions offered, QWi
         Setter set;
     };
     const Row rows[] = {
-        {DisplayOptions::ChannelNames, "Channel names", "names", "DisplayChannelNames", &IDisplayOptionsVm::DisplayChannelNames,
-         &IDisplayOptionsVm::SetDisplayChannelNames},
-        {DisplayOptions::Narrow, "Narrow channels", "narrow", "DisplayNarrowChannels", &IDisplayOptionsVm::DisplayNarrowChannels,
-         &IDisplayOptionsVm::SetDisplayNarrowChannels},
-        {DisplayOptions::Controls, "Controls", "controls", "DisplayControls", &IDisplayOptionsVm::DisplayControls,
-         &IDisplayOptionsVm::SetDisplayControls},
-        {DisplayOptions::InputMeters, "Input meters", "input", "DisplayInputMeters", &IDisplayOptionsVm::DisplayInputMeters,
-         &IDisplayOptionsVm::SetDisplayInputMeters},
-        {DisplayOptions::OutputMeters, "Output meters", "output", "DisplayOutputMeters", &IDisplayOptionsVm::DisplayOutputMeters,
-         &IDisplayOptionsVm::SetDisplayOutputMeters},
+        {DisplayOptions::ChannelNames, "Channel names", "names", "DisplayChannelNames",
+         &IDisplayOptionsVm::DisplayChannelNames, &IDisplayOptionsVm::SetDisplayChannelNames},
+        {DisplayOptions::Narrow, "Narrow channels", "narrow", "DisplayNarrowChannels",
+         &IDisplayOptionsVm::DisplayNarrowChannels, &IDisplayOptionsVm::SetDisplayNarrowChannels},
+        {DisplayOptions::Controls, "Controls", "controls", "DisplayControls",
+         &IDisplayOptionsVm::DisplayControls, &IDisplayOptionsVm::SetDisplayControls},
+        {DisplayOptions::InputMeters, "Input meters", "input", "DisplayInputMeters",
+         &IDisplayOptionsVm::DisplayInputMeters, &IDisplayOptionsVm::SetDisplayInputMeters},
+        {DisplayOptions::OutputMeters, "Output meters", "output", "DisplayOutputMeters",
+         &IDisplayOptionsVm::DisplayOutputMeters, &IDisplayOptionsVm::SetDisplayOutputMeters},
     };
     for (const Row& row : rows)
     {

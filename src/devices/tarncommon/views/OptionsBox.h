@@ -43,8 +43,8 @@ private:
         QCheckBox* box;
     };
 
-    void AddOption(ViewModels::DisplayOptions flag, const QString& text, const char* name, const char* property,
-                   Getter get, Setter set);
+    void AddOption(ViewModels::DisplayOptions flag, const QString& text, const char* name,
+                   const char* property, Getter get, Setter set);
     void OnClicked(QCheckBox& box, Setter set);
 
     ViewModels::IDisplayOptionsVm& m_viewModel;

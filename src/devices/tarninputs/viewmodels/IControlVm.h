@@ -8,7 +8,8 @@
 namespace Devices::TarnInputs::ViewModels
 {
 
-class IControlVm : public virtual TarnCommon::ViewModels::IControlVm, public virtual Vt::Device::ViewModels::IControlEx
+class IControlVm : public virtual TarnCommon::ViewModels::IControlVm,
+                   public virtual Vt::Device::ViewModels::IControlEx
 {
 public:
     ~IControlVm() override = default;

@@ -20,8 +20,8 @@ namespace
 {
 
 // The options the input units offer: their strips have no output meters.
-constexpr DisplayOptions cOfferedOptions =
-    DisplayOptions::ChannelNames | DisplayOptions::Narrow | DisplayOptions::Controls | DisplayOptions::InputMeters;
+constexpr DisplayOptions cOfferedOptions = DisplayOptions::ChannelNames | DisplayOptions::Narrow |
+                                           DisplayOptions::Controls | DisplayOptions::InputMeters;
 
 template <typename T> T& Checked(const std::shared_ptr<T>& p, const char* name)
 {
@@ -34,7 +34,8 @@ template <typename T> T& Checked(const std::shared_ptr<T>& p, const char* name)
 
 ViewFactory::ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
                          std::shared_ptr<ViewModels::IControlVm> controlVm)
-    : Vt::Device::Views::ViewFactory(Checked(viewModelFactory, "viewModelFactory"), Checked(controlVm, "controlVm")),
+    : Vt::Device::Views::ViewFactory(Checked(viewModelFactory, "viewModelFactory"),
+                                     Checked(controlVm, "controlVm")),
       m_viewModelFactory(std::move(viewModelFactory)), m_controlVm(std::move(controlVm)),
       m_functionVm(m_viewModelFactory->CreateOperatingVm(m_controlVm->DeviceOptionsVm()))
 {

@@ -21,7 +21,10 @@ public:
     using Vt::Device::Views::ViewFactory::CreateView;
     QWidget* CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) override;
 
-    const std::shared_ptr<ViewModels::Operation::Impl::FunctionVm>& FunctionVm() const { return m_functionVm; }
+    const std::shared_ptr<ViewModels::Operation::Impl::FunctionVm>& FunctionVm() const
+    {
+        return m_functionVm;
+    }
 
 private:
     std::shared_ptr<ViewModels::Impl::FunctionVmFactory> m_viewModelFactory;

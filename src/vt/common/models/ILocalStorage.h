@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Common::Models {
+namespace Vt::Common::Models
+{
 
 class ILocalStorage
 {
@@ -20,7 +21,8 @@ public:
     // The file named name followed by extension ("Discovery" ".dat"), created empty when missing
     // (an existing file is opened, never replaced). A name that cannot be a file name of the
     // folder, or a failure of the file system, faults the task.
-    virtual Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name, std::string_view extension) = 0;
+    virtual Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name,
+                                                                 std::string_view extension) = 0;
 };
 
 } // namespace Vt::Common::Models

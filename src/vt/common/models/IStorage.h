@@ -3,7 +3,8 @@
 #include "vt/lib/IPersistent.h"
 #include "vt/lib/Task.h"
 
-namespace Vt::Common::Models {
+namespace Vt::Common::Models
+{
 
 class IStorage
 {

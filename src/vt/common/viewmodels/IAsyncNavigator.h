@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace Vt::Common::ViewModels {
+namespace Vt::Common::ViewModels
+{
 
 using OnNavigatingFrom = std::function<Vt::Lib::Task<>()>;
 

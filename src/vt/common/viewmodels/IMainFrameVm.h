@@ -5,7 +5,8 @@
 #include "vt/common/viewmodels/IAsyncNavigator.h"
 #include "vt/lib/INotifyPropertyChanged.h"
 
-namespace Vt::Common::ViewModels {
+namespace Vt::Common::ViewModels
+{
 
 class IMainFrameVm : public virtual Vt::Lib::INotifyPropertyChanged, public virtual IAsyncNavigator
 {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Common::ViewModels {
+namespace Vt::Common::ViewModels
+{
 
 // Switches the shown function of one device panel to the view type where.
 class INavigator

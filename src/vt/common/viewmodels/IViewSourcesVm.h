@@ -5,13 +5,15 @@
 
 #include <memory>
 
-namespace Vt::Common::ViewModels {
+namespace Vt::Common::ViewModels
+{
 
 class IViewSourcesVm
 {
 public:
     virtual ~IViewSourcesVm() = default;
-    virtual const Vt::Lib::IReadOnlyObservableCollection<std::shared_ptr<Views::IViewSource>>& ViewSources() const = 0;
+    virtual const Vt::Lib::IReadOnlyObservableCollection<std::shared_ptr<Views::IViewSource>>&
+    ViewSources() const = 0;
 };
 
 } // namespace Vt::Common::ViewModels

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace Vt::Common::ViewModels {
+namespace Vt::Common::ViewModels
+{
 
 struct ViewDescriptor
 {
@@ -13,11 +14,7 @@ struct ViewDescriptor
     Vt::Lib::INotifyPropertyChanged* viewModel = nullptr;
 
     // The view model as the type the view expects, or null when it is another type.
-    template <typename T>
-    T* ViewModelAs() const
-    {
-        return dynamic_cast<T*>(viewModel);
-    }
+    template <typename T> T* ViewModelAs() const { return dynamic_cast<T*>(viewModel); }
 
     bool operator==(const ViewDescriptor&) const = default;
 };

@@ -8,13 +8,15 @@
 
 class QWidget;
 
-namespace Vt::Common::Views {
+namespace Vt::Common::Views
+{
 
 class IViewFactory
 {
 public:
     virtual ~IViewFactory() = default;
-    virtual QWidget* CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) = 0;
+    virtual QWidget* CreateView(std::int32_t viewType,
+                                Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) = 0;
     virtual QWidget* CreateView(const ViewModels::ViewDescriptor& descriptor) = 0;
 };
 
@@ -22,7 +24,8 @@ public:
 class ViewFactory : public IViewFactory
 {
 public:
-    QWidget* CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) override = 0;
+    QWidget* CreateView(std::int32_t viewType,
+                        Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) override = 0;
     QWidget* CreateView(const ViewModels::ViewDescriptor& descriptor) final
     {
         return CreateView(descriptor.viewType, descriptor.viewModel);

@@ -4,7 +4,8 @@
 #include "vt/common/viewmodels/ViewDescriptor.h"
 #include "vt/common/views/IViewFactory.h"
 
-namespace Vt::Common::Views {
+namespace Vt::Common::Views
+{
 
 class IViewSource
 {

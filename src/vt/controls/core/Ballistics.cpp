@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 bool Ballistics::UpdateValue(std::uint32_t level, std::uint32_t& numSegmentsLit)
 {

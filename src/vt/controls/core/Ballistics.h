@@ -3,7 +3,8 @@
 // then a fall of 12 levels (6 dB) per update. Updates come with every page tick (100 ms).
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Ballistics
 {

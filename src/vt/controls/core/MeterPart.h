@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 enum class MeterPart : std::uint32_t
 {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 struct Scale
 {
@@ -36,8 +38,7 @@ std::vector<std::uint32_t> GenerateThresholds(std::int32_t lineupDb, std::int32_
                                               std::int32_t numSegments)
 {
     const std::int32_t n = numSegments;
-    const auto nA = static_cast<std::int32_t>(
-        Meters::GetNumSegmentsAboveZero(static_cast<std::uint32_t>(n)));
+    const auto nA = static_cast<std::int32_t>(Meters::GetNumSegmentsAboveZero(static_cast<std::uint32_t>(n)));
     std::vector<std::uint32_t> thresholds(static_cast<std::size_t>(n));
     thresholds[0] = 255;
 
@@ -45,8 +46,7 @@ std::vector<std::uint32_t> GenerateThresholds(std::int32_t lineupDb, std::int32_
     const std::int32_t step = -lineupDb / nA;
     const std::int32_t rem = -lineupDb % nA;
     for (std::int32_t i = 1; i <= nA; ++i)
-        thresholds[static_cast<std::size_t>(i)] =
-            static_cast<std::uint32_t>(255 - 2 * (rem + step * i));
+        thresholds[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(255 - 2 * (rem + step * i));
 
     // Below the line-up: steps of 6 or 3 dB where they fit, else what is left (1 or 2).
     std::int32_t lowerStep = (rangeDb + lineupDb) / (n - nA);
@@ -79,8 +79,7 @@ void GenerateColourParts(Scale& scale)
     scale.m_colourParts[Index(MeterPart::Red)] = Meters::cNumRedSegments;
     scale.m_colourParts[Index(MeterPart::Orange)] = nA - Meters::cNumRedSegments;
     scale.m_colourParts[Index(MeterPart::Yellow)] = Meters::cNumYellowSegments;
-    scale.m_colourParts[Index(MeterPart::Green)] =
-        n - nA - Meters::cNumYellowSegments;
+    scale.m_colourParts[Index(MeterPart::Green)] = n - nA - Meters::cNumYellowSegments;
 }
 
 void GenerateColourFractions(Scale& scale)

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class Meters
 {

@@ -2,7 +2,8 @@
 
 #include "vt/controls/meters/ArcMeterSource.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 ArcMeter::ArcMeter(QWidget* parent) : StereoMeter(parent)
 {

@@ -6,7 +6,8 @@
 
 #include <limits>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class ArcMeter : public StereoMeter
 {

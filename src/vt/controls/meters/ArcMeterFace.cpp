@@ -1,6 +1,7 @@
 #include "vt/controls/meters/ArcMeterFace.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 ArcMeterFace::ArcMeterFace(MeterVisual& visual, GeometricClip& clip,
                            std::shared_ptr<IArcMeterFaceContext> context)

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class GeometricClip;
 class MeterVisual;

@@ -13,9 +13,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 MeterContexts<ArcMeterSource::Context>& Contexts()
 {
@@ -100,8 +102,9 @@ std::shared_ptr<ArcMeterSource::Context> ArcMeterSource::GetContext(MeterBase& e
                                                                     std::unique_ptr<IMeterFace>& right)
 {
     const qreal scale = element.DisplayScale();
-    auto context = Contexts().Acquire([&](const Context& c) { return c.Scale() == scale && c.Style() == style; },
-                                      [&] { return std::make_shared<Context>(style, scale); });
+    auto context =
+        Contexts().Acquire([&](const Context& c) { return c.Scale() == scale && c.Style() == style; },
+                           [&] { return std::make_shared<Context>(style, scale); });
     context->GetVisuals(element, left, right);
     return context;
 }

@@ -10,7 +10,8 @@
 #include <QString>
 #include <iosfwd>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 struct ArcMeterStyle
 {

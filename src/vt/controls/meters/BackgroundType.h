@@ -2,7 +2,8 @@
 // What a meter shows behind its unlit segments.
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 enum class BackgroundType : std::int32_t
 {

@@ -2,7 +2,8 @@
 
 #include "vt/controls/meters/BarMeterSource.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 BarMeter::BarMeter(QWidget* parent) : StereoMeter(parent)
 {

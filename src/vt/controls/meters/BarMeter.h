@@ -9,7 +9,8 @@
 #include <QString>
 #include <limits>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class BarMeter : public StereoMeter
 {

@@ -1,6 +1,7 @@
 #include "vt/controls/meters/BarMeterFace.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 BarMeterFace::BarMeterFace(MeterVisual& visual, InsetClip& clip,
                            std::shared_ptr<IBarMeterFaceContext> context)

@@ -12,9 +12,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 MeterContexts<BarMeterSource::Context>& Contexts()
 {
@@ -50,9 +52,9 @@ std::shared_ptr<BarMeterSource::Context> BarMeterSource::GetContext(const MeterB
                                                                     const BarMeterStyle& style, bool dual)
 {
     const qreal scale = element.DisplayScale();
-    return Contexts().Acquire(
-        [&](const Context& c) { return c.IsDual() == dual && c.Scale() == scale && c.Style() == style; },
-        [&] { return std::make_shared<Context>(style, dual, scale); });
+    return Contexts().Acquire([&](const Context& c)
+                              { return c.IsDual() == dual && c.Scale() == scale && c.Style() == style; },
+                              [&] { return std::make_shared<Context>(style, dual, scale); });
 }
 
 std::shared_ptr<BarMeterSource::Context> BarMeterSource::GetContext(MeterBase& element,

@@ -22,7 +22,8 @@
 
 class QPainter;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class IMeterFace;
 class MeterBase;

@@ -4,7 +4,8 @@
 
 #include <ostream>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 using namespace MeterStyleFields;
 

@@ -11,7 +11,8 @@
 #include <QString>
 #include <iosfwd>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 struct BarMeterStyle
 {

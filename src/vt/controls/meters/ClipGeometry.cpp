@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 const QImage& ClipGeometry::Masked(const std::shared_ptr<const QImage>& brush) const
 {

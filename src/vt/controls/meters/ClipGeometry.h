@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <memory>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class ClipGeometry
 {

@@ -3,7 +3,8 @@
 #include "vt/controls/meters/BarMeterSource.h"
 #include "vt/controls/meters/DummyMeterFace.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 DualBarMeter::DualBarMeter(QWidget* parent)
     : BarMeter(parent), m_faceLB(std::make_unique<DummyMeterFace>()),

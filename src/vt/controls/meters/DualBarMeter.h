@@ -4,7 +4,8 @@
 // meters draw bars.
 #include "vt/controls/meters/BarMeter.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class DualBarMeter : public BarMeter
 {

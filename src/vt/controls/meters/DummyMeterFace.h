@@ -3,7 +3,8 @@
 // meter does not show: keeps the value, draws nothing.
 #include "vt/controls/meters/IMeterFace.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class DummyMeterFace final : public IMeterFace
 {

@@ -1,7 +1,8 @@
 #pragma once
 // What an arc face asks of its channel context: show a number of lit segments through its
 // geometric clip.
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class GeometricClip;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a bar face asks of its context: show a number of lit segments through its inset clip.
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class InsetClip;
 

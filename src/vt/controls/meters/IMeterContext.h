@@ -4,7 +4,8 @@
 
 #include <QSizeF>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class IMeterContext
 {

@@ -2,7 +2,8 @@
 // One channel of a meter: takes a level byte (0 to 255, 255 = 0 dBFS).
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class IMeterFace
 {

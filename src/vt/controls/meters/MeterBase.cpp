@@ -5,7 +5,8 @@
 #include <QShowEvent>
 #include <cmath>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 MeterBase::MeterBase(QWidget* parent) : QWidget(parent)
 {

@@ -15,7 +15,8 @@
 #include <QWidget>
 #include <memory>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class MeterBase : public QWidget
 {

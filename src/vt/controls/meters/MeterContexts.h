@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-template <typename Context>
-class MeterContexts
+template <typename Context> class MeterContexts
 {
 public:
     // Follows the meter scale from now on; a second call changes nothing.

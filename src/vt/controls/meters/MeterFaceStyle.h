@@ -2,7 +2,8 @@
 // How a meter's lit segments look.
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 enum class MeterFaceStyle : std::int32_t
 {

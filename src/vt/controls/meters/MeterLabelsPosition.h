@@ -2,7 +2,8 @@
 // Where a bar meter draws its scale labels (for horizontal meters Left is above, Right below).
 #include <cstdint>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 enum class MeterLabelsPosition : std::int32_t
 {

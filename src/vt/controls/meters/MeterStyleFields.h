@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-namespace Vt::Controls::MeterStyleFields {
+namespace Vt::Controls::MeterStyleFields
+{
 
 inline bool Same(float a, float b)
 {

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <cmath>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
-namespace {
+namespace
+{
 
 qreal Snap(qreal v, qreal dpr)
 {

@@ -16,7 +16,8 @@
 class QPainter;
 class QWidget;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class MeterVisual;
 

@@ -2,7 +2,8 @@
 
 #include "vt/controls/meters/DummyMeterFace.h"
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 StereoMeter::StereoMeter(QWidget* parent)
     : MeterBase(parent), m_faceL(std::make_unique<DummyMeterFace>()),

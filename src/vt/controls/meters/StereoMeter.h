@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 
 class StereoMeter : public MeterBase
 {

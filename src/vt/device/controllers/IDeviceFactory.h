@@ -20,7 +20,8 @@ public:
     CreateController(std::shared_ptr<ViewModels::IDeviceDescriptorVm> descriptor) = 0;
     // The device model alone (not started, no settings, no presets, no views); null for a
     // product without a module.
-    virtual std::shared_ptr<Models::IDevice> CreateDevice(std::shared_ptr<ViewModels::IDeviceDescriptorVm> descriptor) = 0;
+    virtual std::shared_ptr<Models::IDevice>
+    CreateDevice(std::shared_ptr<ViewModels::IDeviceDescriptorVm> descriptor) = 0;
 };
 
 } // namespace Vt::Device::Controllers

@@ -13,8 +13,7 @@ using Vt::Lib::AppSettings;
 namespace
 {
 
-template <std::size_t N>
-std::vector<std::int32_t> Values(const std::array<std::int32_t, N>& values)
+template <std::size_t N> std::vector<std::int32_t> Values(const std::array<std::int32_t, N>& values)
 {
     return {values.begin(), values.end()};
 }
@@ -24,7 +23,8 @@ std::vector<std::int32_t> Values(const std::array<std::int32_t, N>& values)
 void MeterSettings::Initialise(AppSettings::ISetter& setter)
 {
     setter.Initialise<std::int32_t>(cKeyRangeDb, Defs::DefaultMeterRangeDb, Values(Defs::MeterRangesDb));
-    setter.Initialise<std::int32_t>(cKeyNumSegments, Defs::DefaultMeterSegments, Values(Defs::MeterSegmentNumbers));
+    setter.Initialise<std::int32_t>(cKeyNumSegments, Defs::DefaultMeterSegments,
+                                    Values(Defs::MeterSegmentNumbers));
     setter.Initialise<std::int32_t>(cKeyLineup, Defs::DefaultMeterLineupDb, Values(Defs::MeterLineupsDb));
 }
 

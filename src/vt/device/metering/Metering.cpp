@@ -18,12 +18,14 @@ Vt::Lib::Subscription& ChangedSubscription()
 
 void Configure()
 {
-    Vt::Controls::Meters::Configure(MeterSettings::LineupDb(), MeterSettings::RangeDb(), MeterSettings::NumSegments());
+    Vt::Controls::Meters::Configure(MeterSettings::LineupDb(), MeterSettings::RangeDb(),
+                                    MeterSettings::NumSegments());
 }
 
 } // namespace
 
-void Metering::Initialise(Vt::Lib::AppSettings::ISetter& setter, const std::function<void()>& initialiseRenderers)
+void Metering::Initialise(Vt::Lib::AppSettings::ISetter& setter,
+                          const std::function<void()>& initialiseRenderers)
 {
     MeterSettings::Initialise(setter);
     if (initialiseRenderers)
@@ -34,7 +36,8 @@ void Metering::Initialise(Vt::Lib::AppSettings::ISetter& setter, const std::func
 
 void Metering::AppSettings_OnChanged(const std::string& key)
 {
-    if (key == MeterSettings::cKeyLineup || key == MeterSettings::cKeyNumSegments || key == MeterSettings::cKeyRangeDb)
+    if (key == MeterSettings::cKeyLineup || key == MeterSettings::cKeyNumSegments ||
+        key == MeterSettings::cKeyRangeDb)
         Configure();
 }
 

@@ -17,7 +17,8 @@ public:
     // Called once at start-up, after the main frame exists. initialiseRenderers readies the bar
     // and arc meter renderers of the view layer (which this Qt-free library cannot name); it may
     // be empty.
-    static void Initialise(Vt::Lib::AppSettings::ISetter& setter, const std::function<void()>& initialiseRenderers = {});
+    static void Initialise(Vt::Lib::AppSettings::ISetter& setter,
+                           const std::function<void()>& initialiseRenderers = {});
 
     // The handler of the settings store's change event.
     static void AppSettings_OnChanged(const std::string& key);

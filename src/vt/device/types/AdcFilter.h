@@ -2,7 +2,8 @@
 // Input converter filter settings.
 #include <cstdint>
 
-namespace Vt::Device::Types {
+namespace Vt::Device::Types
+{
 
 enum class AdcFilter : std::uint8_t
 {

@@ -2,7 +2,8 @@
 // Clock sources of the unit report and of the clock-source command.
 #include <cstdint>
 
-namespace Vt::Device::Types {
+namespace Vt::Device::Types
+{
 
 enum class ClockSource : std::uint8_t
 {

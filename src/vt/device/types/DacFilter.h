@@ -2,7 +2,8 @@
 // Output converter filter settings.
 #include <cstdint>
 
-namespace Vt::Device::Types {
+namespace Vt::Device::Types
+{
 
 enum class DacFilter : std::uint8_t
 {

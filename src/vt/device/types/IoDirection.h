@@ -2,7 +2,8 @@
 // Direction of a Dante channel: a receive (input) or a transmit (output) channel.
 #include <cstdint>
 
-namespace Vt::Device::Types {
+namespace Vt::Device::Types
+{
 
 enum class IoDirection : std::uint8_t
 {

@@ -2,7 +2,8 @@
 // Sample-rate choices of the unit report and of the sample-rate command.
 #include <cstdint>
 
-namespace Vt::Device::Types {
+namespace Vt::Device::Types
+{
 
 enum class Srate : std::uint8_t
 {

@@ -18,12 +18,10 @@ namespace Vt::Device::Views
 {
 
 AccessBox::AccessBox(ViewModels::IControlVm& viewModel, QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(viewModel),
+    : QWidget(parent), m_viewModel(viewModel),
       m_switchExclusive(new QCheckBox(QStringLiteral("Exclusive access"), this)),
       m_buttonPassword(new QPushButton(QStringLiteral("Change Password"), this)),
-      m_entryPanel(new QWidget(this)),
-      m_boxPassword(new QLineEdit(m_entryPanel)),
+      m_entryPanel(new QWidget(this)), m_boxPassword(new QLineEdit(m_entryPanel)),
       m_buttonOk(new QPushButton(QStringLiteral("OK"), m_entryPanel)),
       m_buttonCancel(new QPushButton(QStringLiteral("Cancel"), m_entryPanel)),
       m_textPwdChanged(new QLabel(QStringLiteral("The device's password was changed."), this))
@@ -37,14 +35,16 @@ AccessBox::AccessBox(ViewModels::IControlVm& viewModel, QWidget* parent)
     m_buttonCancel->setObjectName(QStringLiteral("buttonCancel"));
     m_textPwdChanged->setObjectName(QStringLiteral("textPwdChanged"));
 
-    auto* hint = new QLabel(QStringLiteral("While exclusive access is on, no other controller can change this device."), this);
+    auto* hint = new QLabel(
+        QStringLiteral("While exclusive access is on, no other controller can change this device."), this);
     hint->setWordWrap(true);
     ViewUtils::SetForeground(*hint, Controls::Theme::Application().Brush(QStringLiteral("brushTextDim")));
     m_boxPassword->setEchoMode(QLineEdit::Password);
     m_boxPassword->setPlaceholderText(QStringLiteral("New password"));
     m_boxPassword->installEventFilter(this);
     m_textPwdChanged->setWordWrap(true);
-    ViewUtils::SetForeground(*m_textPwdChanged, Controls::Theme::Application().Brush(QStringLiteral("brushLedOk")));
+    ViewUtils::SetForeground(*m_textPwdChanged,
+                             Controls::Theme::Application().Brush(QStringLiteral("brushLedOk")));
     m_textPwdChanged->hide();
 
     auto* entryLayout = new QVBoxLayout(m_entryPanel);
@@ -75,13 +75,17 @@ AccessBox::AccessBox(ViewModels::IControlVm& viewModel, QWidget* parent)
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
     m_bindings->TwoWay(
-        vm, "DesiredExclusiveAccess", [this, &vm] { m_switchExclusive->setChecked(vm.DesiredExclusiveAccess()); },
-        m_switchExclusive, &QCheckBox::toggled, [this, &vm] { vm.SetDesiredExclusiveAccess(m_switchExclusive->isChecked()); });
-    m_bindings->OneWay(*this, "IsPasswordOpen", [this] {
-        Controls::ViewConverters::ApplyVisibility(*m_buttonPassword, Lib::BoolToCollapsedConverter::Convert(m_isPasswordOpen));
-        ViewUtils::SetVisible(*m_boxPassword, m_isPasswordOpen);
-        ViewUtils::SetVisible(*m_entryPanel, m_isPasswordOpen);
-    });
+        vm, "DesiredExclusiveAccess",
+        [this, &vm] { m_switchExclusive->setChecked(vm.DesiredExclusiveAccess()); }, m_switchExclusive,
+        &QCheckBox::toggled, [this, &vm] { vm.SetDesiredExclusiveAccess(m_switchExclusive->isChecked()); });
+    m_bindings->OneWay(*this, "IsPasswordOpen",
+                       [this]
+                       {
+                           Controls::ViewConverters::ApplyVisibility(
+                               *m_buttonPassword, Lib::BoolToCollapsedConverter::Convert(m_isPasswordOpen));
+                           ViewUtils::SetVisible(*m_boxPassword, m_isPasswordOpen);
+                           ViewUtils::SetVisible(*m_entryPanel, m_isPasswordOpen);
+                       });
 }
 
 AccessBox::~AccessBox() = default;

@@ -12,7 +12,7 @@ namespace Vt::Controls
 {
 class Bindings;
 class RadioGroup;
-}
+} // namespace Vt::Controls
 
 namespace Vt::Device::Views
 {

@@ -10,14 +10,10 @@
 namespace Vt::Device::Views
 {
 
-DeviceControlPanel::DeviceControlPanel(ViewModels::IControlPanelVm& viewModel, Common::Views::IViewFactory& viewFactory,
-                                       QWidget* parent)
-    : ControlPanel(parent),
-      m_viewModel(viewModel),
-      m_viewFactory(viewFactory),
-      m_host(new QWidget(this)),
-      m_hostLayout(new QVBoxLayout(m_host)),
-      m_buttonManager(new QToolButton(this))
+DeviceControlPanel::DeviceControlPanel(ViewModels::IControlPanelVm& viewModel,
+                                       Common::Views::IViewFactory& viewFactory, QWidget* parent)
+    : ControlPanel(parent), m_viewModel(viewModel), m_viewFactory(viewFactory), m_host(new QWidget(this)),
+      m_hostLayout(new QVBoxLayout(m_host)), m_buttonManager(new QToolButton(this))
 {
     setObjectName(QStringLiteral("deviceControlPanel"));
     SetMinCaptionHeight(26);
@@ -31,24 +27,29 @@ DeviceControlPanel::DeviceControlPanel(ViewModels::IControlPanelVm& viewModel, C
     m_buttonManager->setAutoRaise(true);
     m_buttonManager->setFocusPolicy(Qt::NoFocus);
     AddButton(m_buttonManager);
-    connect(m_buttonManager, &QToolButton::clicked, this, [this] {
-        Lib::Command& command = m_viewModel.CmdNavigate();
-        const std::any target = ViewModels::NavigateTo::PresetManager;
-        if (command.CanExecute(target))
-            command.Execute(target);
-    });
+    connect(m_buttonManager, &QToolButton::clicked, this,
+            [this]
+            {
+                Lib::Command& command = m_viewModel.CmdNavigate();
+                const std::any target = ViewModels::NavigateTo::PresetManager;
+                if (command.CanExecute(target))
+                    command.Execute(target);
+            });
 
     ViewUtils::SetVisible(*this, m_viewModel.IsVisible());
-    m_isVisible = m_viewModel.PropertyChanged().Subscribe([this](std::string_view name) {
-        if (name.empty() || name == "IsVisible")
-            ViewUtils::SetVisible(*this, m_viewModel.IsVisible());
-    });
+    m_isVisible = m_viewModel.PropertyChanged().Subscribe(
+        [this](std::string_view name)
+        {
+            if (name.empty() || name == "IsVisible")
+                ViewUtils::SetVisible(*this, m_viewModel.IsVisible());
+        });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlPanelVm& vm = m_viewModel;
     m_bindings->OneWay(vm, "Caption", [this, &vm] { SetCaption(ViewUtils::ToQString(vm.Caption())); });
     m_bindings->OneWay(vm, "ViewId", [this, &vm] { ShowBox(CreateView(vm.ViewId())); });
-    m_bindings->OneWay(vm, "IsPresets", [this, &vm] { ViewUtils::SetVisible(*m_buttonManager, vm.IsPresets()); });
+    m_bindings->OneWay(vm, "IsPresets",
+                       [this, &vm] { ViewUtils::SetVisible(*m_buttonManager, vm.IsPresets()); });
 }
 
 DeviceControlPanel::~DeviceControlPanel() = default;

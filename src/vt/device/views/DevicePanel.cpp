@@ -26,14 +26,9 @@ constexpr int cBorder = 2;
 
 DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IViewFactory& viewFactory,
                          DeviceControlPanel* settingsView, QWidget* parent)
-    : QWidget(parent),
-      m_viewFactory(viewFactory),
-      m_viewModel(viewModel),
-      m_controlPanel(new QWidget(this)),
-      m_functionPanel(new QFrame(this)),
-      m_functionLayout(new QVBoxLayout(m_functionPanel)),
-      m_namePlate(new NamePlate(viewModel)),
-      m_settingsView(settingsView)
+    : QWidget(parent), m_viewFactory(viewFactory), m_viewModel(viewModel), m_controlPanel(new QWidget(this)),
+      m_functionPanel(new QFrame(this)), m_functionLayout(new QVBoxLayout(m_functionPanel)),
+      m_namePlate(new NamePlate(viewModel)), m_settingsView(settingsView)
 {
     setObjectName(QStringLiteral("devicePanel"));
     setAutoFillBackground(true);
@@ -64,12 +59,16 @@ DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IView
     m_borderBrush = ViewUtils::BoolToBrush(false, "brushIdentify:brushNonIdentify");
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
-    m_bindings->OneWay(vm, "Identify", [this, &vm] {
-        m_borderBrush = ViewUtils::BoolToBrush(vm.Identify(), "brushIdentify:brushNonIdentify");
-        update();
-    });
+    m_bindings->OneWay(vm, "Identify",
+                       [this, &vm]
+                       {
+                           m_borderBrush =
+                               ViewUtils::BoolToBrush(vm.Identify(), "brushIdentify:brushNonIdentify");
+                           update();
+                       });
     m_bindings->OneWay(vm, "FunctionViewId", [this, &vm] { ShowPage(CreateView(vm.FunctionViewId())); });
-    m_bindings->OneWay(vm, "IsAccessGranted", [this, &vm] { ViewUtils::SetVisible(*m_functionPanel, vm.IsAccessGranted()); });
+    m_bindings->OneWay(vm, "IsAccessGranted",
+                       [this, &vm] { ViewUtils::SetVisible(*m_functionPanel, vm.IsAccessGranted()); });
 }
 
 DevicePanel::~DevicePanel() = default;
@@ -133,7 +132,8 @@ void DevicePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(cBorder / 2.0, cBorder / 2.0, -cBorder / 2.0, -cBorder / 2.0);
+    const QRectF frame =
+        QRectF(rect()).adjusted(cBorder / 2.0, cBorder / 2.0, -cBorder / 2.0, -cBorder / 2.0);
     QPainterPath outline;
     outline.addRoundedRect(frame, 6.0, 6.0);
     painter.fillPath(outline, Controls::Theme::Application().Brush(QStringLiteral("brushWindow")));

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <QScreen>
 
 namespace Vt::Device::Views
 {
@@ -19,7 +19,8 @@ Flyout::Flyout(QWidget* owner) : QFrame(owner, Qt::Popup)
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     QPalette palette = Controls::Theme::Application().Palette();
-    palette.setColor(QPalette::Window, Controls::Theme::Application().Color(QStringLiteral("brushPanelHeader")));
+    palette.setColor(QPalette::Window,
+                     Controls::Theme::Application().Color(QStringLiteral("brushPanelHeader")));
     setPalette(palette);
 }
 

@@ -23,7 +23,8 @@ FunctionCaption::FunctionCaption(QWidget* parent)
     nameFont.setPixelSize(13);
     m_deviceName->setFont(nameFont);
     m_deviceName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ViewUtils::SetForeground(*m_caption, Controls::Theme::Application().Brush(QStringLiteral("brushTextNormal")));
+    ViewUtils::SetForeground(*m_caption,
+                             Controls::Theme::Application().Brush(QStringLiteral("brushTextNormal")));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 6);
@@ -44,10 +45,15 @@ void FunctionCaption::SetFunctionVm(ViewModels::IFunctionVm* functionVm)
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IFunctionVm& vm = *m_functionVm;
     m_bindings->OneTime([this, &vm] { m_caption->setText(ViewUtils::ToQString(vm.Caption())); });
-    m_bindings->OneWay(vm, "DeviceName", [this, &vm] { m_deviceName->setText(ViewUtils::ToQString(vm.DeviceName())); });
-    m_bindings->OneWay(vm, "IsAlive", [this, &vm] {
-        ViewUtils::SetForeground(*m_deviceName, ViewUtils::BoolToBrush(vm.IsAlive(), "brushTextAlive:brushTextDead"));
-    });
+    m_bindings->OneWay(vm, "DeviceName",
+                       [this, &vm] { m_deviceName->setText(ViewUtils::ToQString(vm.DeviceName())); });
+    m_bindings->OneWay(vm, "IsAlive",
+                       [this, &vm]
+                       {
+                           ViewUtils::SetForeground(
+                               *m_deviceName,
+                               ViewUtils::BoolToBrush(vm.IsAlive(), "brushTextAlive:brushTextDead"));
+                       });
     if (isVisible())
         m_bindings->Load();
 }

@@ -12,11 +12,13 @@ FunctionPage::FunctionPage(std::shared_ptr<ViewModels::IFunctionVm> functionVm, 
 {
     SetMinCaptionHeight(30);
     SetHeaderMargin(QMargins(0, 0, 8, 0));
-    SetCaptionTemplate([this](const QVariant&, QWidget* captionParent) {
-        m_caption = new FunctionCaption(captionParent);
-        m_caption->SetFunctionVm(m_functionVm.get());
-        return m_caption;
-    });
+    SetCaptionTemplate(
+        [this](const QVariant&, QWidget* captionParent)
+        {
+            m_caption = new FunctionCaption(captionParent);
+            m_caption->SetFunctionVm(m_functionVm.get());
+            return m_caption;
+        });
 }
 
 FunctionPage::~FunctionPage()

@@ -44,14 +44,13 @@ std::string EndpointLine(const Common::Endpoint& endpoint)
 } // namespace
 
 NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
-    : ControlPanel(parent),
-      m_viewModel(viewModel),
-      m_logo(new QLabel(this)),
-      m_infoText(new QLabel(this)),
-      m_productName(new QLabel(this)),
-      m_buttonInfo(MakeHeaderButton(this, "buttonInfo", QStringLiteral("i"), QStringLiteral("Device information"))),
-      m_buttonPresets(MakeHeaderButton(this, "buttonPresets", QString(QChar(0x2605)), QStringLiteral("Presets"))),
-      m_buttonClose(MakeHeaderButton(this, "buttonClose", QString(QChar(0x2715)), QStringLiteral("Close the device")))
+    : ControlPanel(parent), m_viewModel(viewModel), m_logo(new QLabel(this)), m_infoText(new QLabel(this)),
+      m_productName(new QLabel(this)), m_buttonInfo(MakeHeaderButton(this, "buttonInfo", QStringLiteral("i"),
+                                                                     QStringLiteral("Device information"))),
+      m_buttonPresets(
+          MakeHeaderButton(this, "buttonPresets", QString(QChar(0x2605)), QStringLiteral("Presets"))),
+      m_buttonClose(
+          MakeHeaderButton(this, "buttonClose", QString(QChar(0x2715)), QStringLiteral("Close the device")))
 {
     setObjectName(QStringLiteral("namePlate"));
     SetMinCaptionHeight(26);
@@ -85,7 +84,8 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
     m_infoText->setFont(textFont);
     m_infoText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_infoText->setTextFormat(Qt::PlainText);
-    ViewUtils::SetForeground(*m_infoText, Controls::Theme::Application().Brush(QStringLiteral("brushTextNormal")));
+    ViewUtils::SetForeground(*m_infoText,
+                             Controls::Theme::Application().Brush(QStringLiteral("brushTextNormal")));
     m_infoText->hide();
 
     auto* content = new QWidget(this);
@@ -102,38 +102,48 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
 
     connect(m_buttonInfo, &QToolButton::clicked, this, [this] { ButtonInfo_Click(); });
     connect(m_buttonClose, &QToolButton::clicked, this, [this] { m_viewModel.CloseDevice(); });
-    connect(m_buttonPresets, &QToolButton::clicked, this, [this] {
-        Lib::Command& command = m_viewModel.Navigator().CmdNavigate();
-        const std::any target = ViewModels::NavigateTo::Presets;
-        if (command.CanExecute(target))
-            command.Execute(target);
-    });
-    m_canNavigate = m_viewModel.Navigator().CmdNavigate().CanExecuteChanged().Subscribe([this] { UpdatePresetsButton(); });
+    connect(m_buttonPresets, &QToolButton::clicked, this,
+            [this]
+            {
+                Lib::Command& command = m_viewModel.Navigator().CmdNavigate();
+                const std::any target = ViewModels::NavigateTo::Presets;
+                if (command.CanExecute(target))
+                    command.Execute(target);
+            });
+    m_canNavigate = m_viewModel.Navigator().CmdNavigate().CanExecuteChanged().Subscribe(
+        [this] { UpdatePresetsButton(); });
     UpdatePresetsButton();
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
     const ViewModels::IDeviceDescriptorVm& descriptor = vm.Descriptor();
     m_bindings->OneTime([this, &vm] { ViewUtils::SetVisible(*m_buttonPresets, vm.SupportsPresets()); });
-    m_bindings->OneWay(vm, "IsAlive", [this, &vm] {
-        const bool alive = vm.IsAlive();
-        ViewUtils::SetForeground(*m_logo, ViewUtils::BoolToBrush(alive, cNormalOrDead));
-        ViewUtils::SetForeground(*m_productName, ViewUtils::BoolToBrush(alive, cNormalOrDead));
-        SetCaptionBrush(ViewUtils::BoolToBrush(alive, cAliveOrDead));
-    });
-    const auto infoText = [this, &vm] {
+    m_bindings->OneWay(vm, "IsAlive",
+                       [this, &vm]
+                       {
+                           const bool alive = vm.IsAlive();
+                           ViewUtils::SetForeground(*m_logo, ViewUtils::BoolToBrush(alive, cNormalOrDead));
+                           ViewUtils::SetForeground(*m_productName,
+                                                    ViewUtils::BoolToBrush(alive, cNormalOrDead));
+                           SetCaptionBrush(ViewUtils::BoolToBrush(alive, cAliveOrDead));
+                       });
+    const auto infoText = [this, &vm]
+    {
         QString text = ViewUtils::ToQString(GetInfoText(vm.Descriptor()));
         m_infoText->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
     m_bindings->OneWay(vm, "Descriptor", infoText);
     m_bindings->OneWay(descriptor, "", infoText);
-    const auto friendlyName = [this, &vm] { SetCaption(ViewUtils::ToQString(vm.Descriptor().FriendlyName())); };
+    const auto friendlyName = [this, &vm]
+    { SetCaption(ViewUtils::ToQString(vm.Descriptor().FriendlyName())); };
     m_bindings->OneWay(vm, "Descriptor", friendlyName);
     m_bindings->OneWay(descriptor, "FriendlyName", friendlyName);
-    m_bindings->OneTime([this, &vm] {
-        const auto product = vm.Descriptor().ProductInfo();
-        m_productName->setText(product ? ViewUtils::ToQString(product->ProductName()) : QString());
-    });
+    m_bindings->OneTime(
+        [this, &vm]
+        {
+            const auto product = vm.Descriptor().ProductInfo();
+            m_productName->setText(product ? ViewUtils::ToQString(product->ProductName()) : QString());
+        });
 }
 
 NamePlate::~NamePlate() = default;
@@ -142,7 +152,8 @@ std::string NamePlate::GetInfoText(const ViewModels::IDeviceDescriptorVm& descri
 {
     const auto product = descriptor.ProductInfo();
     const std::string productId = product ? std::to_string(product->ProductId()) : std::string("0");
-    return descriptor.HostName() + "\r\nModel: " + productId + "\r\nVariant: " + std::to_string(descriptor.VariantId()) +
+    return descriptor.HostName() + "\r\nModel: " + productId +
+           "\r\nVariant: " + std::to_string(descriptor.VariantId()) +
            "\r\nVersion: " + Lib::Conversions::ToShortVersionString(descriptor.DfuVersion()) + "\r\n" +
            EndpointLine(descriptor.UnicastEp0()) + "\r\n" + EndpointLine(descriptor.UnicastEp1()) + "\r\n" +
            EndpointLine(descriptor.MulticastEp());
@@ -158,7 +169,8 @@ void NamePlate::ButtonInfo_Click()
 
 void NamePlate::UpdatePresetsButton()
 {
-    m_buttonPresets->setEnabled(m_viewModel.Navigator().CmdNavigate().CanExecute(ViewModels::NavigateTo::Presets));
+    m_buttonPresets->setEnabled(
+        m_viewModel.Navigator().CmdNavigate().CanExecute(ViewModels::NavigateTo::Presets));
 }
 
 } // namespace Vt::Device::Views

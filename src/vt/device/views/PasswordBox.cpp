@@ -14,9 +14,7 @@ namespace Vt::Device::Views
 {
 
 PasswordBox::PasswordBox(ViewModels::IControlVm& viewModel, QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(viewModel),
-      m_boxPassword(new QLineEdit(this)),
+    : QWidget(parent), m_viewModel(viewModel), m_boxPassword(new QLineEdit(this)),
       m_buttonOk(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("passwordBox"));
@@ -26,7 +24,8 @@ PasswordBox::PasswordBox(ViewModels::IControlVm& viewModel, QWidget* parent)
     m_boxPassword->setPlaceholderText(QStringLiteral("Password"));
     m_boxPassword->installEventFilter(this);
 
-    auto* text = new QLabel(QStringLiteral("This device is protected by a password. Enter it to control the device."), this);
+    auto* text = new QLabel(
+        QStringLiteral("This device is protected by a password. Enter it to control the device."), this);
     text->setWordWrap(true);
     auto* row = new QHBoxLayout;
     row->addWidget(m_boxPassword, 1);

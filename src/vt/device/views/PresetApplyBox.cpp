@@ -35,14 +35,9 @@ std::unique_ptr<Platform::UiTimer> MakeTimer(Platform::UiTimerFactory* timers)
 
 PresetApplyBox::PresetApplyBox(ViewModels::IPresetsVm& presetsVm, ViewModels::IControlPanelVm& navigator,
                                Platform::UiTimerFactory* timers, QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(presetsVm.SelectedPresetVm()),
-      m_navigator(navigator),
-      m_timer(MakeTimer(timers)),
-      m_presetName(new QLabel(this)),
-      m_message(new QLabel(this)),
-      m_panelNormal(new QWidget(this)),
-      m_panelAdvanced(new QWidget(this)),
+    : QWidget(parent), m_viewModel(presetsVm.SelectedPresetVm()), m_navigator(navigator),
+      m_timer(MakeTimer(timers)), m_presetName(new QLabel(this)), m_message(new QLabel(this)),
+      m_panelNormal(new QWidget(this)), m_panelAdvanced(new QWidget(this)),
       m_buttonAdvanced(new QPushButton(QStringLiteral("Advanced..."), this)),
       m_buttonAll(new QPushButton(QStringLiteral("Select All"), this)),
       m_buttonOk(new QPushButton(QStringLiteral("OK"), this)),
@@ -95,29 +90,35 @@ PresetApplyBox::PresetApplyBox(ViewModels::IPresetsVm& presetsVm, ViewModels::IC
     ViewUtils::SetVisible(*m_buttonAdvanced, m_hasAdvancedParts);
     m_timer->SetInterval(cResultMilliseconds);
     QPointer<PresetApplyBox> self(this);
-    m_timer->SetTick([self] {
-        if (self)
-            self->OnTapped();
-    });
+    m_timer->SetTick(
+        [self]
+        {
+            if (self)
+                self->OnTapped();
+        });
 
     connect(m_buttonAll, &QPushButton::clicked, this, [this] { ButtonAll_Click(); });
     connect(m_buttonOk, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(m_buttonAdvanced, &QPushButton::clicked, this, [this] { ButtonAdvanced_Click(); });
     // Back to the presets box, through the panel's navigation.
-    connect(m_buttonBack, &QPushButton::clicked, this, [this] {
-        const std::any target = ViewModels::NavigateTo::Previous;
-        if (m_navigator.CmdNavigate().CanExecute(target))
-            m_navigator.CmdNavigate().Execute(target);
-    });
+    connect(m_buttonBack, &QPushButton::clicked, this,
+            [this]
+            {
+                const std::any target = ViewModels::NavigateTo::Previous;
+                if (m_navigator.CmdNavigate().CanExecute(target))
+                    m_navigator.CmdNavigate().Execute(target);
+            });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     m_bindings->OneTime([this] { m_presetName->setText(ViewUtils::ToQString(m_viewModel.PresetName())); });
-    m_bindings->OneWay(*this, "MessageVisible", [this] {
-        ViewUtils::SetVisible(*m_message, m_messageVisible);
-        const auto buttons = Lib::BoolToCollapsedConverter::Convert(m_messageVisible);
-        Controls::ViewConverters::ApplyVisibility(*m_buttonOk, buttons);
-        Controls::ViewConverters::ApplyVisibility(*m_buttonBack, buttons);
-    });
+    m_bindings->OneWay(*this, "MessageVisible",
+                       [this]
+                       {
+                           ViewUtils::SetVisible(*m_message, m_messageVisible);
+                           const auto buttons = Lib::BoolToCollapsedConverter::Convert(m_messageVisible);
+                           Controls::ViewConverters::ApplyVisibility(*m_buttonOk, buttons);
+                           Controls::ViewConverters::ApplyVisibility(*m_buttonBack, buttons);
+                       });
     m_loaded = true;
 }
 

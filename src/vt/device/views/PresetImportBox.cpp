@@ -29,11 +29,10 @@ QFont RowFont(QFont font, bool isMarked)
 
 PresetImportBox::PresetImportBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::INavigator& navigator,
                                  QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(viewModel),
-      m_navigator(navigator),
-      m_listBox(new QListWidget(this)),
-      m_warning(new QLabel(QStringLiteral("Presets in italics are stored already: loading them replaces the stored ones."), this)),
+    : QWidget(parent), m_viewModel(viewModel), m_navigator(navigator), m_listBox(new QListWidget(this)),
+      m_warning(new QLabel(
+          QStringLiteral("Presets in italics are stored already: loading them replaces the stored ones."),
+          this)),
       m_load(new QPushButton(QStringLiteral("Load"), this)),
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
@@ -82,7 +81,8 @@ void PresetImportBox::hideEvent(QHideEvent* event)
 ViewModels::IPresetsVm::PresetPtr PresetImportBox::PresetAt(int row) const
 {
     const auto& presets = m_viewModel.ImportedPresets();
-    return row >= 0 && row < static_cast<int>(presets.size()) ? presets[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && row < static_cast<int>(presets.size()) ? presets[static_cast<std::size_t>(row)]
+                                                              : nullptr;
 }
 
 PresetImportBox::~PresetImportBox()
@@ -103,7 +103,8 @@ void PresetImportBox::UserControl_Loaded()
     m_listBox->clear();
     for (const auto& preset : m_viewModel.ImportedPresets())
     {
-        auto* item = new QListWidgetItem(preset ? ViewUtils::ToQString(preset->Name()) : QString(), m_listBox);
+        auto* item =
+            new QListWidgetItem(preset ? ViewUtils::ToQString(preset->Name()) : QString(), m_listBox);
         item->setFont(RowFont(m_listBox->font(), preset && preset->IsMarked()));
     }
     // New names are preselected; a marked preset would replace a stored one.

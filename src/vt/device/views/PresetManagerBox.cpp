@@ -32,13 +32,8 @@ struct PresetManagerBox::Row
 
 PresetManagerBox::PresetManagerBox(ViewModels::IPresetsVm& viewModel, ViewModels::IControlPanelVm& navigator,
                                    std::shared_ptr<Platform::IFilePicker> filePicker, QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(viewModel),
-      m_navigator(navigator),
-      m_filePicker(std::move(filePicker)),
-      m_listView(new QListWidget(this)),
-      m_message(new QLabel(this)),
-      m_flyout(new Flyout(this)),
+    : QWidget(parent), m_viewModel(viewModel), m_navigator(navigator), m_filePicker(std::move(filePicker)),
+      m_listView(new QListWidget(this)), m_message(new QLabel(this)), m_flyout(new Flyout(this)),
       m_buttonImport(new QPushButton(QStringLiteral("Import..."), this)),
       m_buttonExport(new QPushButton(QStringLiteral("Export..."), this)),
       m_buttonDelete(new QPushButton(QStringLiteral("Delete"), this)),
@@ -57,8 +52,9 @@ PresetManagerBox::PresetManagerBox(ViewModels::IPresetsVm& viewModel, ViewModels
     m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_message->setWordWrap(true);
     ViewUtils::SetForeground(*m_message, ViewUtils::BoolToBrush(true, "brushTextFault:brushTextFault"));
-    m_flyout->SetConfirmation(QStringLiteral("Delete the selected presets? They are gone for every device of this product."),
-                              QString(), QStringLiteral("Delete"));
+    m_flyout->SetConfirmation(
+        QStringLiteral("Delete the selected presets? They are gone for every device of this product."),
+        QString(), QStringLiteral("Delete"));
 
     auto* fileButtons = new QHBoxLayout;
     fileButtons->setSpacing(6);
@@ -85,32 +81,36 @@ PresetManagerBox::PresetManagerBox(ViewModels::IPresetsVm& viewModel, ViewModels
     connect(m_buttonFavour, &QPushButton::clicked, this, [this] { Favour_Click(); });
     connect(m_buttonDelete, &QPushButton::clicked, this, [this] { m_flyout->ShowAt(*m_buttonDelete); });
     connect(m_flyout->Button(), &QPushButton::clicked, this, [this] { Delete_Clicked(); });
-    connect(m_buttonBack, &QPushButton::clicked, this, [this] {
-        const std::any target = ViewModels::NavigateTo::Previous;
-        if (m_navigator.CmdNavigate().CanExecute(target))
-            m_navigator.CmdNavigate().Execute(target);
-    });
+    connect(m_buttonBack, &QPushButton::clicked, this,
+            [this]
+            {
+                const std::any target = ViewModels::NavigateTo::Previous;
+                if (m_navigator.CmdNavigate().CanExecute(target))
+                    m_navigator.CmdNavigate().Execute(target);
+            });
 
     const auto& presetVms = m_viewModel.PresetVms();
-    m_presetVms = presetVms.CollectionChanged().Subscribe([this, &presetVms](const Lib::CollectionChange& change) {
-        const int index = static_cast<int>(change.index);
-        switch (change.kind)
+    m_presetVms = presetVms.CollectionChanged().Subscribe(
+        [this, &presetVms](const Lib::CollectionChange& change)
         {
-        case Lib::CollectionChange::Kind::Add:
-            InsertRow(index, presetVms.At(change.index));
-            break;
-        case Lib::CollectionChange::Kind::Remove:
-            if (index < static_cast<int>(m_rows.size()))
+            const int index = static_cast<int>(change.index);
+            switch (change.kind)
             {
-                delete m_listView->takeItem(index);
-                m_rows.erase(m_rows.begin() + index);
+            case Lib::CollectionChange::Kind::Add:
+                InsertRow(index, presetVms.At(change.index));
+                break;
+            case Lib::CollectionChange::Kind::Remove:
+                if (index < static_cast<int>(m_rows.size()))
+                {
+                    delete m_listView->takeItem(index);
+                    m_rows.erase(m_rows.begin() + index);
+                }
+                break;
+            case Lib::CollectionChange::Kind::Reset:
+                FillList();
+                break;
             }
-            break;
-        case Lib::CollectionChange::Kind::Reset:
-            FillList();
-            break;
-        }
-    });
+        });
     FillList();
 }
 
@@ -178,16 +178,19 @@ void PresetManagerBox::InsertRow(int index, const PresetVmPtr& presetVm)
     row->star->installEventFilter(this);
     row->name = new QLabel(row->view);
     row->name->setObjectName(QStringLiteral("name"));
-    row->name->setText(presetVm && presetVm->Preset() ? ViewUtils::ToQString(presetVm->Preset()->Name()) : QString());
+    row->name->setText(presetVm && presetVm->Preset() ? ViewUtils::ToQString(presetVm->Preset()->Name())
+                                                      : QString());
     layout->addWidget(row->star);
     layout->addWidget(row->name, 1);
     if (presetVm)
     {
         Row* raw = row.get();
-        row->isFavourite = presetVm->PropertyChanged().Subscribe([this, raw](std::string_view name) {
-            if (name.empty() || name == "IsFavourite")
-                UpdateStar(*raw);
-        });
+        row->isFavourite = presetVm->PropertyChanged().Subscribe(
+            [this, raw](std::string_view name)
+            {
+                if (name.empty() || name == "IsFavourite")
+                    UpdateStar(*raw);
+            });
     }
     UpdateStar(*row);
 
@@ -206,7 +209,8 @@ void PresetManagerBox::UpdateStar(const Row& row) const
 
 QLabel* PresetManagerBox::Star(int row) const
 {
-    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row)]->star : nullptr;
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row)]->star
+                                                             : nullptr;
 }
 
 void PresetManagerBox::ListView_SelectionChanged()
@@ -224,10 +228,12 @@ void PresetManagerBox::ListView_SelectionChanged()
 std::vector<PresetVmPtr> PresetManagerBox::SelectedRows() const
 {
     auto selected = m_listView->selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<PresetVmPtr> rows;
     for (const QModelIndex& index : selected)
-        if (index.row() < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(index.row())]->presetVm)
+        if (index.row() < static_cast<int>(m_rows.size()) &&
+            m_rows[static_cast<std::size_t>(index.row())]->presetVm)
             rows.push_back(m_rows[static_cast<std::size_t>(index.row())]->presetVm);
     return rows;
 }

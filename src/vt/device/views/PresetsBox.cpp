@@ -24,16 +24,12 @@
 namespace Vt::Device::Views
 {
 
-PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::INavigator& navigator, QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(viewModel),
-      m_navigator(navigator),
-      m_textBox(new QLineEdit(this)),
-      m_listView(new QListWidget(this)),
-      m_buttonDelete(new QPushButton(QStringLiteral("Remove"), this)),
+PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::INavigator& navigator,
+                       QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_navigator(navigator), m_textBox(new QLineEdit(this)),
+      m_listView(new QListWidget(this)), m_buttonDelete(new QPushButton(QStringLiteral("Remove"), this)),
       m_buttonSave(new QPushButton(QStringLiteral("Save"), this)),
-      m_buttonOk(new QPushButton(QStringLiteral("Apply"), this)),
-      m_message(new QLabel(this)),
+      m_buttonOk(new QPushButton(QStringLiteral("Apply"), this)), m_message(new QLabel(this)),
       m_flyout(new Flyout(this))
 {
     setObjectName(QStringLiteral("presetsBox"));
@@ -55,8 +51,9 @@ PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::IN
     m_message->setMinimumHeight(m_buttonSave->sizeHint().height());
     m_message->installEventFilter(this);
     m_message->hide();
-    m_flyout->SetConfirmation(QStringLiteral("A preset of this name exists already. Replace it with the device's settings?"),
-                              QString(), QStringLiteral("Overwrite"));
+    m_flyout->SetConfirmation(
+        QStringLiteral("A preset of this name exists already. Replace it with the device's settings?"),
+        QString(), QStringLiteral("Overwrite"));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -83,13 +80,16 @@ PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::IN
     connect(m_flyout, &Flyout::Closed, this, [this] { Flyout_Closed(); });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
-    m_bindings->OneWay(*this, "MessageVisible", [this] {
-        ViewUtils::SetVisible(*m_message, m_messageVisible);
-        const auto buttons = Lib::BoolToCollapsedConverter::Convert(m_messageVisible);
-        for (QWidget* button : {static_cast<QWidget*>(m_buttonDelete), static_cast<QWidget*>(m_buttonSave),
-                                static_cast<QWidget*>(m_buttonOk)})
-            Controls::ViewConverters::ApplyVisibility(*button, buttons);
-    });
+    m_bindings->OneWay(*this, "MessageVisible",
+                       [this]
+                       {
+                           ViewUtils::SetVisible(*m_message, m_messageVisible);
+                           const auto buttons = Lib::BoolToCollapsedConverter::Convert(m_messageVisible);
+                           for (QWidget* button :
+                                {static_cast<QWidget*>(m_buttonDelete), static_cast<QWidget*>(m_buttonSave),
+                                 static_cast<QWidget*>(m_buttonOk)})
+                               Controls::ViewConverters::ApplyVisibility(*button, buttons);
+                       });
     m_bindings->OneWay(*this, "CanDelete", [this] { m_buttonDelete->setEnabled(m_canDelete); });
     m_bindings->OneWay(*this, "CanSave", [this] { m_buttonSave->setEnabled(m_canSave); });
     m_bindings->OneWay(*this, "CanAccept", [this] { m_buttonOk->setEnabled(m_canAccept); });
@@ -145,21 +145,23 @@ void PresetsBox::FillList()
 void PresetsBox::FollowFavourites()
 {
     const auto& names = m_viewModel.FavouritePresetNames();
-    m_favourites = names.CollectionChanged().Subscribe([this, &names](const Lib::CollectionChange& change) {
-        const int index = static_cast<int>(change.index);
-        switch (change.kind)
+    m_favourites = names.CollectionChanged().Subscribe(
+        [this, &names](const Lib::CollectionChange& change)
         {
-        case Lib::CollectionChange::Kind::Add:
-            m_listView->insertItem(index, ViewUtils::ToQString(names.At(change.index)));
-            break;
-        case Lib::CollectionChange::Kind::Remove:
-            delete m_listView->takeItem(index);
-            break;
-        case Lib::CollectionChange::Kind::Reset:
-            FillList();
-            break;
-        }
-    });
+            const int index = static_cast<int>(change.index);
+            switch (change.kind)
+            {
+            case Lib::CollectionChange::Kind::Add:
+                m_listView->insertItem(index, ViewUtils::ToQString(names.At(change.index)));
+                break;
+            case Lib::CollectionChange::Kind::Remove:
+                delete m_listView->takeItem(index);
+                break;
+            case Lib::CollectionChange::Kind::Reset:
+                FillList();
+                break;
+            }
+        });
 }
 
 int PresetsBox::SelectedCount() const

@@ -38,7 +38,8 @@ public:
     static constexpr const char* cUnnamed = "Unnamed";
 
     // Both outlive the box.
-    PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::INavigator& navigator, QWidget* parent = nullptr);
+    PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::INavigator& navigator,
+               QWidget* parent = nullptr);
     ~PresetsBox() override;
 
     Lib::PropertyChangedEvent& PropertyChanged() const override { return m_notifier.PropertyChanged(); }

@@ -23,8 +23,7 @@ namespace Vt::Device::Views
 using ViewModels::ViewType;
 
 ViewFactory::ViewFactory(ViewModels::IFunctionVmFactory& viewModelFactory, ViewModels::IControlEx& controlEx)
-    : m_viewModelFactory(viewModelFactory),
-      m_controlEx(controlEx),
+    : m_viewModelFactory(viewModelFactory), m_controlEx(controlEx),
       m_filePicker(std::make_shared<Platform::QtUi::QtFilePicker>())
 {
 }

@@ -12,7 +12,8 @@ namespace Vt::Device::Views
 
 QBrush ViewUtils::BoolToBrush(bool value, std::string_view parameter)
 {
-    return Controls::ViewConverters::BoolToResource(value, parameter, DeviceResources::Theme()).value<QBrush>();
+    return Controls::ViewConverters::BoolToResource(value, parameter, DeviceResources::Theme())
+        .value<QBrush>();
 }
 
 void ViewUtils::SetForeground(QWidget& widget, const QBrush& brush)

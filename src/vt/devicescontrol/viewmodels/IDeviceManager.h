@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class IDeviceManager
 {
@@ -15,7 +16,8 @@ public:
     virtual ~IDeviceManager() = default;
 
     // descriptor: a discovered device (its object is also its IDeviceDescriptor).
-    virtual Vt::Lib::Task<> OpenDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) = 0;
+    virtual Vt::Lib::Task<>
+    OpenDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) = 0;
     virtual Vt::Lib::Task<> CloseAllDevices() = 0;
     // Why the last opening left its device closed, for the user; empty after one that opened.
     virtual const std::string& LastOpenFailure() const = 0;

@@ -4,7 +4,8 @@
 #include "vt/lib/IAsyncRefreshable.h"
 #include "vt/lib/Task.h"
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class IDeviceSelector : public virtual Vt::Lib::IAsyncRefreshable
 {

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class IDeviceSelectorVm : public virtual Vt::Lib::INotifyPropertyChanged
 {

@@ -7,7 +7,8 @@
 #include "vt/lib/INotifyPropertyChanged.h"
 #include "vt/lib/Task.h"
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class IMainPageVm : public virtual Vt::Lib::INotifyPropertyChanged, public virtual Vt::Lib::IAsyncRefreshable
 {

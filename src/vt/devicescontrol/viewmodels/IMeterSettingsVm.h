@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class IMeterSettingsVm : public virtual Lib::INotifyPropertyChanged
 {

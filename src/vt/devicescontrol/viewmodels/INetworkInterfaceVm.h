@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class INetworkInterfaceVm : public virtual Lib::INotifyPropertyChanged
 {

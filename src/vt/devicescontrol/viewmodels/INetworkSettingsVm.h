@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <memory>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class INetworkSettingsVm : public virtual Lib::INotifyPropertyChanged
 {

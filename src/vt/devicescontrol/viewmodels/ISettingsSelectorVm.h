@@ -4,7 +4,8 @@
 #include "vt/devicescontrol/viewmodels/ViewType.h"
 #include "vt/lib/INotifyPropertyChanged.h"
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class ISettingsSelectorVm : public virtual Lib::INotifyPropertyChanged
 {

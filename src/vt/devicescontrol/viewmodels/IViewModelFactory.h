@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 class IViewModelFactory
 {

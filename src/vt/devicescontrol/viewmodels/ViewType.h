@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-namespace Vt::DevicesControl::ViewModels {
+namespace Vt::DevicesControl::ViewModels
+{
 
 enum class ViewType : std::int32_t
 {

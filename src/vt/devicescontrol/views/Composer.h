@@ -12,7 +12,8 @@
 
 class QWidget;
 
-namespace Vt::DevicesControl {
+namespace Vt::DevicesControl
+{
 
 class Composer
 {

@@ -20,12 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 using DescriptorPtr = ViewModels::IDeviceSelectorVm::DescriptorPtr;
 using Vt::Discovery::ViewModels::DeviceFiltering;
 
-namespace {
+namespace
+{
 
 constexpr const char* cDanteIdProperty = "danteId";
 
@@ -42,19 +44,24 @@ public:
         m_check->setObjectName(QStringLiteral("check"));
         m_check->setProperty(cDanteIdProperty, QVariant::fromValue<qulonglong>(m_descriptor->DanteId()));
         layout->addWidget(m_check);
-        if (openPane) {
+        if (openPane)
+        {
             m_name = new QLabel(this);
             m_name->setObjectName(QStringLiteral("name"));
             m_name->setTextInteractionFlags(Qt::NoTextInteraction);
             layout->addWidget(m_name, 1);
-        } else {
+        }
+        else
+        {
             layout->addStretch(1);
         }
         Refresh();
-        m_watch = m_descriptor->PropertyChanged().Subscribe([this](std::string_view name) {
-            if (name.empty() || name == "IsSelected" || name == "FriendlyName")
-                Refresh();
-        });
+        m_watch = m_descriptor->PropertyChanged().Subscribe(
+            [this](std::string_view name)
+            {
+                if (name.empty() || name == "IsSelected" || name == "FriendlyName")
+                    Refresh();
+            });
     }
 
     QCheckBox* Check() const { return m_check; }
@@ -78,7 +85,8 @@ private:
 
 // Opens the device of a ticked box; the box stays disabled until the opening is over, so the
 // device cannot be closed from the list meanwhile.
-Vt::Lib::Task<> OpenFromBox(QPointer<QCheckBox> box, ViewModels::IDeviceSelectorVm& viewModel, DescriptorPtr descriptor)
+Vt::Lib::Task<> OpenFromBox(QPointer<QCheckBox> box, ViewModels::IDeviceSelectorVm& viewModel,
+                            DescriptorPtr descriptor)
 {
     box->setEnabled(false);
     co_await viewModel.OpenDevice(std::move(descriptor));
@@ -123,7 +131,8 @@ DeviceSelector::DeviceSelector(ViewModels::IDeviceSelectorVm& viewModel, QWidget
     m_productList = new QComboBox(m_filterPanel);
     m_productList->setObjectName(QStringLiteral("productList"));
     for (const auto& product : m_viewModel.Products())
-        m_productList->addItem(QString::fromStdString(product->ProductName()), QVariant::fromValue(product->ProductId()));
+        m_productList->addItem(QString::fromStdString(product->ProductName()),
+                               QVariant::fromValue(product->ProductId()));
     filterLayout->addWidget(m_productList);
     layout->addWidget(m_filterPanel);
 
@@ -178,32 +187,42 @@ DeviceSelector::DeviceSelector(ViewModels::IDeviceSelectorVm& viewModel, QWidget
     m_bindings.OneWay(m_viewModel, "IsPaneOpen", [this] { ApplyPaneState(); });
     m_bindings.TwoWay(
         m_viewModel, "DeviceFiltering",
-        [this] {
+        [this]
+        {
             m_filterModes->SetSelected<int>(static_cast<int>(m_viewModel.DeviceFiltering()));
             ApplyFiltering();
         },
         m_filterModes, &Vt::Controls::RadioGroup::SelectedItemChanged,
-        [this] { m_viewModel.SetDeviceFiltering(static_cast<DeviceFiltering>(m_filterModes->SelectedItem().toInt())); });
-    m_bindings.OneWay(m_viewModel, "NameFilter", [this] {
-        const QString text = QString::fromStdString(m_viewModel.NameFilter());
-        if (m_nameBox->text() != text)
-            m_nameBox->setText(text);
-    });
+        [this] {
+            m_viewModel.SetDeviceFiltering(
+                static_cast<DeviceFiltering>(m_filterModes->SelectedItem().toInt()));
+        });
+    m_bindings.OneWay(m_viewModel, "NameFilter",
+                      [this]
+                      {
+                          const QString text = QString::fromStdString(m_viewModel.NameFilter());
+                          if (m_nameBox->text() != text)
+                              m_nameBox->setText(text);
+                      });
     m_bindings.TwoWay(
         m_viewModel, "TypeFilter",
-        [this] {
+        [this]
+        {
             const int index = m_productList->findData(QVariant::fromValue(m_viewModel.TypeFilter()));
             m_productList->setCurrentIndex(index);
         },
         m_productList, &QComboBox::currentIndexChanged,
-        [this] {
+        [this]
+        {
             if (m_productList->currentIndex() >= 0)
                 m_viewModel.SetTypeFilter(m_productList->currentData().toUInt());
         });
-    m_bindings.OneWay(m_viewModel, "Notice", [this] {
-        m_notice->setText(QString::fromStdString(m_viewModel.Notice()));
-        ApplyPaneState();
-    });
+    m_bindings.OneWay(m_viewModel, "Notice",
+                      [this]
+                      {
+                          m_notice->setText(QString::fromStdString(m_viewModel.Notice()));
+                          ApplyPaneState();
+                      });
 
     connect(m_nameBox, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_viewModel.SetNameFilter(text.toStdString()); });
@@ -262,7 +281,8 @@ void DeviceSelector::UserControl_Unloaded()
 
 QCheckBox* DeviceSelector::CheckBoxOf(std::uint64_t danteId) const
 {
-    for (QWidget* child : m_deviceList->Children()) {
+    for (QWidget* child : m_deviceList->Children())
+    {
         auto* box = child->findChild<QCheckBox*>(QStringLiteral("check"));
         if (box && box->property(cDanteIdProperty).toULongLong() == danteId)
             return box;
@@ -276,12 +296,14 @@ QWidget* DeviceSelector::MakeItem(const DescriptorPtr& descriptor, bool openPane
         return nullptr;
     auto* item = new DeviceItem(descriptor, openPane);
     QCheckBox* box = item->Check();
-    connect(box, &QCheckBox::toggled, item, [this, box, descriptor](bool checked) {
-        if (checked)
-            CheckBox_Checked(box, descriptor);
-        else
-            CheckBox_Unchecked(descriptor);
-    });
+    connect(box, &QCheckBox::toggled, item,
+            [this, box, descriptor](bool checked)
+            {
+                if (checked)
+                    CheckBox_Checked(box, descriptor);
+                else
+                    CheckBox_Unchecked(descriptor);
+            });
     return item;
 }
 
@@ -299,11 +321,14 @@ void DeviceSelector::ApplyPaneState()
     m_textStatus->setVisible(open);
     m_notice->setVisible(open && !m_viewModel.Notice().empty());
     m_filterIcon->setVisible(FilterIconVisibility(open, m_viewModel.DeviceFiltering()));
-    if (open != m_templateOpen || Vt::Controls::Templator<DescriptorPtr>::GetDataTemplate(*m_deviceList) == nullptr) {
+    if (open != m_templateOpen ||
+        Vt::Controls::Templator<DescriptorPtr>::GetDataTemplate(*m_deviceList) == nullptr)
+    {
         m_templateOpen = open;
         // A new template makes every box anew; boxes of open devices come up ticked.
-        Vt::Controls::Templator<DescriptorPtr>::SetDataTemplate(
-            *m_deviceList, [this, open](const DescriptorPtr& descriptor) { return MakeItem(descriptor, open); });
+        Vt::Controls::Templator<DescriptorPtr>::SetDataTemplate(*m_deviceList,
+                                                                [this, open](const DescriptorPtr& descriptor)
+                                                                { return MakeItem(descriptor, open); });
     }
 }
 

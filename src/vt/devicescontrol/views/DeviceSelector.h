@@ -15,12 +15,14 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 class RadioGroup;
 class StackPanel;
 } // namespace Vt::Controls
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class DeviceSelector : public QWidget
 {

@@ -6,7 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel)
@@ -36,9 +37,11 @@ DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel
 bool DevicesView::eventFilter(QObject* watched, QEvent* event)
 {
     // Each panel keeps the height it asks for; the view scrolls when they do not fit.
-    if (watched == m_panel && event->type() == QEvent::ChildAdded) {
+    if (watched == m_panel && event->type() == QEvent::ChildAdded)
+    {
         QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) {
+        if (child->isWidgetType())
+        {
             auto* panel = static_cast<QWidget*>(child);
             panel->setSizePolicy(panel->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         }
@@ -54,7 +57,8 @@ DevicesView::~DevicesView()
 
 void DevicesView::Update()
 {
-    for (QWidget* child : m_panel->Children()) {
+    for (QWidget* child : m_panel->Children())
+    {
         if (auto* updateable = dynamic_cast<Vt::Lib::IUpdateable*>(child))
             updateable->Update();
     }

@@ -8,11 +8,13 @@
 
 class QScrollArea;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 class FabricatorStackPanel;
 }
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class DevicesView : public QWidget, public Vt::Lib::IUpdateable
 {

@@ -18,15 +18,14 @@
 #include <QSet>
 #include <QVBoxLayout>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 using Discovery::DiscoveryMode;
 
 DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discoveryVm, QWidget* parent)
-    : QWidget(parent)
-    , m_discoveryVm(&discoveryVm)
-    , m_staticIpListVm(&discoveryVm.StaticIpListVm())
-    , m_edits(std::make_unique<EditQueue>())
+    : QWidget(parent), m_discoveryVm(&discoveryVm), m_staticIpListVm(&discoveryVm.StaticIpListVm()),
+      m_edits(std::make_unique<EditQueue>())
 {
     setObjectName(QStringLiteral("discoverySettings"));
     auto* layout = new QVBoxLayout(this);
@@ -84,7 +83,8 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
     m_saveError->setObjectName(QStringLiteral("saveError"));
     m_saveError->setWordWrap(true);
     QPalette palette = m_saveError->palette();
-    palette.setBrush(QPalette::WindowText, Controls::Theme::Application().Brush(QStringLiteral("brushTextFault")));
+    palette.setBrush(QPalette::WindowText,
+                     Controls::Theme::Application().Brush(QStringLiteral("brushTextFault")));
     m_saveError->setPalette(palette);
     m_saveError->hide();
     staticLayout->addWidget(m_saveError);
@@ -99,25 +99,34 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
 
     // The view models raise nothing for these: they are read when the pane is shown.
     m_bindings.TwoWay(
-        *m_discoveryVm, "", [this] { m_modeChoice->setCurrentIndex(static_cast<int>(m_discoveryVm->DiscoveryMode())); },
-        m_modeChoice, &QComboBox::currentIndexChanged, [this] {
+        *m_discoveryVm, "",
+        [this] { m_modeChoice->setCurrentIndex(static_cast<int>(m_discoveryVm->DiscoveryMode())); },
+        m_modeChoice, &QComboBox::currentIndexChanged,
+        [this]
+        {
             const int index = m_modeChoice->currentIndex();
             if (index >= 0)
                 m_discoveryVm->SetDiscoveryMode(static_cast<DiscoveryMode>(index));
         });
     m_bindings.TwoWay(
-        *m_staticIpListVm, "", [this] {
+        *m_staticIpListVm, "",
+        [this]
+        {
             m_staticSwitch->setChecked(m_staticIpListVm->IsEnabled());
             m_staticArea->setVisible(m_staticSwitch->isChecked());
         },
-        m_staticSwitch, &QCheckBox::toggled, [this] { m_staticIpListVm->SetIsEnabled(m_staticSwitch->isChecked()); });
+        m_staticSwitch, &QCheckBox::toggled,
+        [this] { m_staticIpListVm->SetIsEnabled(m_staticSwitch->isChecked()); });
     m_bindings.TwoWay(
-        *m_discoveryVm, "", [this] { m_demoSwitch->setChecked(m_discoveryVm->FakeDevicesEnabled()); }, m_demoSwitch,
-        &QCheckBox::toggled, [this] { m_discoveryVm->SetFakeDevicesEnabled(m_demoSwitch->isChecked()); });
-    m_bindings.OneWay(m_staticIpListVm->IpList(), "Item[]", [this] {
-        FillIpList();
-        ResizeIpList();
-    });
+        *m_discoveryVm, "", [this] { m_demoSwitch->setChecked(m_discoveryVm->FakeDevicesEnabled()); },
+        m_demoSwitch, &QCheckBox::toggled,
+        [this] { m_discoveryVm->SetFakeDevicesEnabled(m_demoSwitch->isChecked()); });
+    m_bindings.OneWay(m_staticIpListVm->IpList(), "Item[]",
+                      [this]
+                      {
+                          FillIpList();
+                          ResizeIpList();
+                      });
     ResizeIpList();
 }
 
@@ -127,7 +136,8 @@ void DiscoverySettings::ResizeIpList()
 {
     const QMargins margins = m_listView->contentsMargins();
     const int rows = static_cast<int>(m_staticIpListVm->IpList().Count());
-    m_listView->setMaximumHeight(cRowHeight * rows + margins.top() + margins.bottom() + 2 * m_listView->frameWidth());
+    m_listView->setMaximumHeight(cRowHeight * rows + margins.top() + margins.bottom() +
+                                 2 * m_listView->frameWidth());
 }
 
 void DiscoverySettings::FillIpList()
@@ -136,7 +146,8 @@ void DiscoverySettings::FillIpList()
     for (const QListWidgetItem* item : m_listView->selectedItems())
         selected.insert(item->text());
     m_listView->clear();
-    for (const std::string& address : m_staticIpListVm->IpList().Items()) {
+    for (const std::string& address : m_staticIpListVm->IpList().Items())
+    {
         auto* item = new QListWidgetItem(QString::fromStdString(address), m_listView);
         item->setSizeHint(QSize(0, cRowHeight));
         item->setSelected(selected.contains(item->text()));
@@ -157,7 +168,8 @@ void DiscoverySettings::Add_Click()
 
 bool DiscoverySettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_editIp) {
+    if (watched == m_editIp)
+    {
         if (event->type() == QEvent::KeyPress)
             return Edit_Key(static_cast<QKeyEvent*>(event)->key());
         if (event->type() == QEvent::FocusOut)
@@ -168,22 +180,26 @@ bool DiscoverySettings::eventFilter(QObject* watched, QEvent* event)
 
 bool DiscoverySettings::Edit_Key(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    {
         // The box keeps its text.
         const std::string text = m_editIp->text().trimmed().toStdString();
         EnableEditBox(false);
         m_buttonAdd->setFocus(Qt::OtherFocusReason);
-        m_edits->Run([self = QPointer(this), list = m_staticIpListVm, text]() -> Lib::Task<> {
-            const std::size_t before = list->IpList().Count();
-            const bool saved = co_await list->Add(text);
-            // False also for a text that is no address or is listed already: only a grown list
-            // is a change that did not reach its file.
-            if (self && (saved || list->IpList().Count() > before))
-                self->ShowSaved(saved);
-        });
+        m_edits->Run(
+            [self = QPointer(this), list = m_staticIpListVm, text]() -> Lib::Task<>
+            {
+                const std::size_t before = list->IpList().Count();
+                const bool saved = co_await list->Add(text);
+                // False also for a text that is no address or is listed already: only a grown list
+                // is a change that did not reach its file.
+                if (self && (saved || list->IpList().Count() > before))
+                    self->ShowSaved(saved);
+            });
         return true;
     }
-    if (key == Qt::Key_Escape) {
+    if (key == Qt::Key_Escape)
+    {
         EnableEditBox(false);
         m_buttonAdd->setFocus(Qt::OtherFocusReason);
         return true;
@@ -198,11 +214,13 @@ void DiscoverySettings::Delete_Click()
         texts.push_back(item->text().toStdString());
     if (texts.empty())
         return;
-    m_edits->Run([self = QPointer(this), list = m_staticIpListVm, texts = std::move(texts)]() -> Lib::Task<> {
-        const bool saved = co_await list->Remove(texts);
-        if (self)
-            self->ShowSaved(saved);
-    });
+    m_edits->Run(
+        [self = QPointer(this), list = m_staticIpListVm, texts = std::move(texts)]() -> Lib::Task<>
+        {
+            const bool saved = co_await list->Remove(texts);
+            if (self)
+                self->ShowSaved(saved);
+        });
 }
 
 void DiscoverySettings::ShowSaved(bool saved)

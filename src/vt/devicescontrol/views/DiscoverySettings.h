@@ -20,12 +20,14 @@ class QListWidget;
 class QPushButton;
 
 // Declared only: moc cannot read the task header behind them.
-namespace Vt::Discovery::ViewModels {
+namespace Vt::Discovery::ViewModels
+{
 class IDiscoveryVm;
 class IStaticIpListVm;
-}
+} // namespace Vt::Discovery::ViewModels
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class EditQueue;
 

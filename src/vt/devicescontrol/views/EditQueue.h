@@ -8,7 +8,8 @@
 #include <functional>
 #include <utility>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class EditQueue
 {
@@ -26,10 +27,14 @@ public:
 private:
     static Lib::Task<> After(Lib::Task<> previous, Edit edit)
     {
-        if (previous.IsValid()) {
-            try {
+        if (previous.IsValid())
+        {
+            try
+            {
                 co_await previous;
-            } catch (...) {
+            }
+            catch (...)
+            {
                 // Already reported when it failed.
             }
         }

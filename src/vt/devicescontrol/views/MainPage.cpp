@@ -14,7 +14,8 @@
 
 #include <stdexcept>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 using ViewModels::ViewType;
 
@@ -22,7 +23,8 @@ bool MainPage::s_isPanePinned = false;
 const QString MainPage::cPinnedGlyph = QString(QChar(0x25E7));
 const QString MainPage::cUnpinnedGlyph = QString(QChar(0x25A1));
 
-namespace {
+namespace
+{
 
 QToolButton* MakeButton(QWidget* parent, const char* name, QChar glyph, const QString& toolTip)
 {
@@ -41,12 +43,12 @@ QToolButton* MakeButton(QWidget* parent, const char* name, QChar glyph, const QS
 } // namespace
 
 MainPage::MainPage(ViewModels::IMainPageVm& viewModel, Vt::Common::ViewModels::IAsyncNavigator& navigator,
-                   Vt::Common::Views::IViewFactory& viewFactory, const PageClock& clock, bool showGroupControl,
-                   std::shared_ptr<void> keepAlive, QWidget* parent)
+                   Vt::Common::Views::IViewFactory& viewFactory, const PageClock& clock,
+                   bool showGroupControl, std::shared_ptr<void> keepAlive, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_navigator(navigator), m_viewFactory(viewFactory),
-      m_keepAlive(std::move(keepAlive)),
-      m_loop(*clock.timers, clock.tickSource, [this] { OnTimerUpdate(); },
-             [this](std::uint32_t now) { return m_viewModel.Refresh(now); }),
+      m_keepAlive(std::move(keepAlive)), m_loop(
+                                             *clock.timers, clock.tickSource, [this] { OnTimerUpdate(); },
+                                             [this](std::uint32_t now) { return m_viewModel.Refresh(now); }),
       m_showGroupControl(showGroupControl), m_self(std::make_shared<MainPage*>(this))
 {
     setObjectName(QStringLiteral("MainPage"));
@@ -58,7 +60,8 @@ MainPage::MainPage(ViewModels::IMainPageVm& viewModel, Vt::Common::ViewModels::I
     m_pane = new QWidget();
     m_pane->setObjectName(QStringLiteral("pane"));
     QPalette panePalette = m_pane->palette();
-    panePalette.setBrush(QPalette::Window, Vt::Controls::Theme::Application().Brush(QStringLiteral("brushPanel")));
+    panePalette.setBrush(QPalette::Window,
+                         Vt::Controls::Theme::Application().Brush(QStringLiteral("brushPanel")));
     m_pane->setPalette(panePalette);
     auto* paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(6, 4, 6, 4);
@@ -89,31 +92,39 @@ MainPage::MainPage(ViewModels::IMainPageVm& viewModel, Vt::Common::ViewModels::I
 
     m_splitView->SetPane(m_pane);
     m_splitView->SetContent(m_viewFactory.CreateView(static_cast<std::int32_t>(m_viewModel.MainViewType())));
-    m_splitView->SetOnPaneOpening([this] {
-        m_viewModel.SetIsPaneOpen(true);
-        UpdateVisibility();
-    });
-    m_splitView->SetOnPaneClosing([this] {
-        m_viewModel.SetIsPaneOpen(false);
-        UpdateVisibility();
-    });
+    m_splitView->SetOnPaneOpening(
+        [this]
+        {
+            m_viewModel.SetIsPaneOpen(true);
+            UpdateVisibility();
+        });
+    m_splitView->SetOnPaneClosing(
+        [this]
+        {
+            m_viewModel.SetIsPaneOpen(false);
+            UpdateVisibility();
+        });
 
-    connect(m_buttonPanel, &QToolButton::clicked, this, [this] { m_splitView->SetIsPaneOpen(!m_splitView->IsPaneOpen()); });
+    connect(m_buttonPanel, &QToolButton::clicked, this,
+            [this] { m_splitView->SetIsPaneOpen(!m_splitView->IsPaneOpen()); });
     connect(m_buttonPin, &QToolButton::clicked, this,
             [this] { PinPane(m_splitView->Mode() == SplitView::DisplayMode::CompactOverlay); });
     connect(m_buttonSettings, &QToolButton::clicked, this, [this] { m_viewModel.ToggleSettingsSelector(); });
     connect(m_buttonGroupControl, &QToolButton::clicked, this, [this] { GroupControl_Click(); });
 
-    m_changes = m_viewModel.PropertyChanged().Subscribe([this](std::string_view name) { OnPropertyChanged(name); });
+    m_changes =
+        m_viewModel.PropertyChanged().Subscribe([this](std::string_view name) { OnPropertyChanged(name); });
     BuildPaneView();
     UpdateVisibility();
 
     std::weak_ptr<MainPage*> self = m_self;
-    m_navigator.SetOnNavigatingFrom([self]() -> Vt::Lib::Task<> {
-        if (auto page = self.lock())
-            return (*page)->Stop();
-        return Vt::Lib::Task<>::Completed();
-    });
+    m_navigator.SetOnNavigatingFrom(
+        [self]() -> Vt::Lib::Task<>
+        {
+            if (auto page = self.lock())
+                return (*page)->Stop();
+            return Vt::Lib::Task<>::Completed();
+        });
 }
 
 MainPage::~MainPage()
@@ -144,7 +155,8 @@ void MainPage::hideEvent(QHideEvent* event)
 void MainPage::Load()
 {
     PinPane(s_isPanePinned);
-    if (!m_isRunning) {
+    if (!m_isRunning)
+    {
         m_viewModel.Activate();
         m_loop.Start();
         m_isRunning = true;
@@ -182,7 +194,8 @@ Vt::Lib::Task<> MainPage::Stop()
 
 void MainPage::PinPane(bool pinned)
 {
-    m_splitView->SetDisplayMode(pinned ? SplitView::DisplayMode::CompactInline : SplitView::DisplayMode::CompactOverlay);
+    m_splitView->SetDisplayMode(pinned ? SplitView::DisplayMode::CompactInline
+                                       : SplitView::DisplayMode::CompactOverlay);
     m_buttonPin->setText(pinned ? cPinnedGlyph : cUnpinnedGlyph);
     m_buttonPin->setToolTip(pinned ? tr("Un-pin panel") : tr("Pin panel"));
     s_isPanePinned = pinned;
@@ -199,7 +212,8 @@ void MainPage::OnTimerUpdate()
 
 void MainPage::OnPropertyChanged(std::string_view name)
 {
-    if (name.empty() || name == "PaneViewType") {
+    if (name.empty() || name == "PaneViewType")
+    {
         BuildPaneView();
         UpdateVisibility();
     }

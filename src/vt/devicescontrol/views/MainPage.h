@@ -18,7 +18,8 @@ class QBoxLayout;
 class QLabel;
 class QToolButton;
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class SplitView;
 

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 MaintenanceSettings::MaintenanceSettings(Common::ViewModels::IMainFrameVm& mainFrame, bool hasMaintenancePage,
                                          QWidget* parent)
@@ -30,7 +31,8 @@ MaintenanceSettings::MaintenanceSettings(Common::ViewModels::IMainFrameVm& mainF
     connect(maintenance, &QPushButton::clicked, this, &MaintenanceSettings::Maintenance_Click);
     m_bindings.TwoWay(
         *m_mainFrame, "ShowLogPane", [this] { m_logPaneSwitch->setChecked(m_mainFrame->ShowLogPane()); },
-        m_logPaneSwitch, &QCheckBox::toggled, [this] { m_mainFrame->SetShowLogPane(m_logPaneSwitch->isChecked()); });
+        m_logPaneSwitch, &QCheckBox::toggled,
+        [this] { m_mainFrame->SetShowLogPane(m_logPaneSwitch->isChecked()); });
 }
 
 void MaintenanceSettings::Maintenance_Click()

@@ -9,11 +9,13 @@
 class QCheckBox;
 
 // Declared only: moc cannot read the task header behind it.
-namespace Vt::Common::ViewModels {
+namespace Vt::Common::ViewModels
+{
 class IMainFrameVm;
 }
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class MaintenanceSettings : public QWidget
 {

@@ -3,7 +3,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 MeteringSettings::MeteringSettings(ViewModels::IMeterSettingsVm& viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(&viewModel)
@@ -11,12 +12,15 @@ MeteringSettings::MeteringSettings(ViewModels::IMeterSettingsVm& viewModel, QWid
     setObjectName(QStringLiteral("meteringSettings"));
     auto* form = new QFormLayout(this);
     ViewModels::IMeterSettingsVm& vm = *m_viewModel;
-    AddChoice(*form, tr("Lineup"), "lineupChoice", vm.LineupsDb(), tr(" dB"), [&vm] { return vm.LineupDb(); },
-              [&vm](std::int32_t v) { vm.SetLineupDb(v); });
-    AddChoice(*form, tr("Range"), "rangeChoice", vm.RangesDb(), tr(" dB"), [&vm] { return vm.RangeDb(); },
-              [&vm](std::int32_t v) { vm.SetRangeDb(v); });
-    AddChoice(*form, tr("Segments"), "segmentChoice", vm.SegmentNumbers(), {}, [&vm] { return vm.NumSegments(); },
-              [&vm](std::int32_t v) { vm.SetNumSegments(v); });
+    AddChoice(
+        *form, tr("Lineup"), "lineupChoice", vm.LineupsDb(), tr(" dB"), [&vm] { return vm.LineupDb(); },
+        [&vm](std::int32_t v) { vm.SetLineupDb(v); });
+    AddChoice(
+        *form, tr("Range"), "rangeChoice", vm.RangesDb(), tr(" dB"), [&vm] { return vm.RangeDb(); },
+        [&vm](std::int32_t v) { vm.SetRangeDb(v); });
+    AddChoice(
+        *form, tr("Segments"), "segmentChoice", vm.SegmentNumbers(), {}, [&vm] { return vm.NumSegments(); },
+        [&vm](std::int32_t v) { vm.SetNumSegments(v); });
 }
 
 void MeteringSettings::AddChoice(QFormLayout& form, const QString& caption, const char* name,
@@ -33,7 +37,8 @@ void MeteringSettings::AddChoice(QFormLayout& form, const QString& caption, cons
     m_bindings.TwoWay(
         *m_viewModel, "", [choice, read] { choice->setCurrentIndex(choice->findData(read())); }, choice,
         &QComboBox::currentIndexChanged,
-        [choice, write] {
+        [choice, write]
+        {
             const QVariant item = choice->currentData();
             if (item.isValid())
                 write(item.toInt());

@@ -14,7 +14,8 @@
 class QComboBox;
 class QFormLayout;
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class MeteringSettings : public QWidget
 {
@@ -24,8 +25,9 @@ public:
     explicit MeteringSettings(ViewModels::IMeterSettingsVm& viewModel, QWidget* parent = nullptr);
 
 private:
-    void AddChoice(QFormLayout& form, const QString& caption, const char* name, std::span<const std::int32_t> items,
-                   const QString& unit, std::function<std::int32_t()> read, std::function<void(std::int32_t)> write);
+    void AddChoice(QFormLayout& form, const QString& caption, const char* name,
+                   std::span<const std::int32_t> items, const QString& unit,
+                   std::function<std::int32_t()> read, std::function<void(std::int32_t)> write);
 
     ViewModels::IMeterSettingsVm* m_viewModel;
     Controls::Bindings m_bindings{*this};

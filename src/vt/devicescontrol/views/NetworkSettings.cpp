@@ -16,12 +16,14 @@
 
 #include <algorithm>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 using Controls::ViewConverters;
 using Network::InterfaceSelectionMode;
 
-namespace {
+namespace
+{
 
 QString Text(const std::string& text)
 {
@@ -43,7 +45,8 @@ NetworkSettings::NetworkSettings(std::shared_ptr<ViewModels::INetworkSettingsVm>
     m_modeGroup = new Controls::RadioGroup;
     m_modeGroup->setObjectName(QStringLiteral("modeGroup"));
     m_modeGroup->AddRadio(tr("All compatible interfaces"), QVariant::fromValue(InterfaceSelectionMode::All));
-    m_modeGroup->AddRadio(tr("Primary and secondary interface"), QVariant::fromValue(InterfaceSelectionMode::Selected));
+    m_modeGroup->AddRadio(tr("Primary and secondary interface"),
+                          QVariant::fromValue(InterfaceSelectionMode::Selected));
     layout->addWidget(m_modeGroup);
 
     m_choicePanel = new QWidget;
@@ -68,19 +71,25 @@ NetworkSettings::NetworkSettings(std::shared_ptr<ViewModels::INetworkSettingsVm>
         [this](const Lib::CollectionChange& change) { List_CollectionChanged(change); });
 
     m_bindings.OneWay(vm, "NumberOfInterfaces",
-                      [this] { m_countText->setText(NumberOfInterfacesText(m_viewModel->NumberOfInterfaces())); });
+                      [this]
+                      { m_countText->setText(NumberOfInterfacesText(m_viewModel->NumberOfInterfaces())); });
     m_bindings.TwoWay(
-        vm, "InterfaceSelectionMode", [this] { m_modeGroup->SetSelected(m_viewModel->InterfaceSelectionMode()); },
-        m_modeGroup, &Controls::RadioGroup::SelectedItemChanged,
-        [this] {
+        vm, "InterfaceSelectionMode",
+        [this] { m_modeGroup->SetSelected(m_viewModel->InterfaceSelectionMode()); }, m_modeGroup,
+        &Controls::RadioGroup::SelectedItemChanged,
+        [this]
+        {
             const QVariant item = m_modeGroup->SelectedItem();
             if (item.metaType() == QMetaType::fromType<InterfaceSelectionMode>())
                 m_viewModel->SetInterfaceSelectionMode(item.value<InterfaceSelectionMode>());
         });
-    m_bindings.OneWay(vm, "InterfaceSelectionMode", [this] {
-        ViewConverters::ApplyVisibility(
-            *m_choicePanel, Lib::VisibleWhen(m_viewModel->InterfaceSelectionMode() == InterfaceSelectionMode::Selected));
-    });
+    m_bindings.OneWay(vm, "InterfaceSelectionMode",
+                      [this]
+                      {
+                          ViewConverters::ApplyVisibility(
+                              *m_choicePanel, Lib::VisibleWhen(m_viewModel->InterfaceSelectionMode() ==
+                                                               InterfaceSelectionMode::Selected));
+                      });
 }
 
 NetworkSettings::~NetworkSettings()
@@ -105,7 +114,8 @@ QWidget* NetworkSettings::MakeChoice(const QString& caption, const char* name, C
     auto* detailPanel = new QWidget;
     detailPanel->setObjectName(prefix + QStringLiteral("Details"));
     auto* form = new QFormLayout(detailPanel);
-    const auto addField = [&](const QString& label, const QString& field) {
+    const auto addField = [&](const QString& label, const QString& field)
+    {
         auto* value = new QLabel;
         value->setObjectName(prefix + field);
         form->addRow(label, value);
@@ -119,11 +129,13 @@ QWidget* NetworkSettings::MakeChoice(const QString& caption, const char* name, C
 
     m_choices.push_back(choice);
     const Choice& bound = m_choices.back();
-    const std::string selectionName = prefix == QStringLiteral("primary") ? "PrimarySelection" : "SecondarySelection";
+    const std::string selectionName =
+        prefix == QStringLiteral("primary") ? "PrimarySelection" : "SecondarySelection";
     m_bindings.TwoWay(
         *m_viewModel, selectionName, [this, &bound] { ShowSelection(bound); }, bound.list,
         &QComboBox::currentIndexChanged,
-        [this, &bound] {
+        [this, &bound]
+        {
             const int index = bound.list->currentIndex();
             const auto& items = m_viewModel->NetworkInterfaces().Items();
             bound.choose(index >= 0 && static_cast<std::size_t>(index) < items.size()
@@ -131,21 +143,31 @@ QWidget* NetworkSettings::MakeChoice(const QString& caption, const char* name, C
                              : nullptr);
         });
 
-    m_bindings.OneWay(details, "IfIndex", [detailPanel, &details] {
-        ViewConverters::ApplyVisibility(*detailPanel, Lib::GreaterThanToVisibilityConverter::Convert(details.IfIndex(), -1));
-    });
-    m_bindings.OneWay(details, "Description", [description, &details] { description->setText(Text(details.Description())); });
+    m_bindings.OneWay(details, "IfIndex",
+                      [detailPanel, &details]
+                      {
+                          ViewConverters::ApplyVisibility(
+                              *detailPanel,
+                              Lib::GreaterThanToVisibilityConverter::Convert(details.IfIndex(), -1));
+                      });
+    m_bindings.OneWay(details, "Description",
+                      [description, &details] { description->setText(Text(details.Description())); });
     m_bindings.OneWay(details, "Speed", [speed, &details] { speed->setText(Text(details.Speed())); });
-    m_bindings.OneWay(details, "IsUp", [form, speed, state, &details] {
-        const bool isUp = details.IsUp();
-        form->setRowVisible(speed, isUp);
-        state->setText(Text(Lib::BoolToTextConverter::Convert(isUp, "Operational:Unplugged")));
-        QPalette palette = state->palette();
-        palette.setBrush(QPalette::WindowText,
-                         ViewConverters::BoolToResource(isUp, "brushGreen:brushTextDead").value<QBrush>());
-        state->setPalette(palette);
-    });
-    m_bindings.OneWay(details, "IPAddress", [address, &details] { address->setText(IpAddressText(details.IPAddress())); });
+    m_bindings.OneWay(
+        details, "IsUp",
+        [form, speed, state, &details]
+        {
+            const bool isUp = details.IsUp();
+            form->setRowVisible(speed, isUp);
+            state->setText(Text(Lib::BoolToTextConverter::Convert(isUp, "Operational:Unplugged")));
+            QPalette palette = state->palette();
+            palette.setBrush(
+                QPalette::WindowText,
+                ViewConverters::BoolToResource(isUp, "brushGreen:brushTextDead").value<QBrush>());
+            state->setPalette(palette);
+        });
+    m_bindings.OneWay(details, "IPAddress",
+                      [address, &details] { address->setText(IpAddressText(details.IPAddress())); });
     return panel;
 }
 
@@ -169,7 +191,8 @@ void NetworkSettings::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // A minimised window is still loaded: only a real show counts.
-    if (!event->spontaneous() && !m_isLoaded) {
+    if (!event->spontaneous() && !m_isLoaded)
+    {
         m_isLoaded = true;
         m_viewModel->OnViewLoaded();
     }
@@ -178,7 +201,8 @@ void NetworkSettings::showEvent(QShowEvent* event)
 void NetworkSettings::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && m_isLoaded) {
+    if (!event->spontaneous() && m_isLoaded)
+    {
         m_isLoaded = false;
         m_viewModel->OnViewUnloaded();
     }
@@ -186,7 +210,8 @@ void NetworkSettings::hideEvent(QHideEvent* event)
 
 void NetworkSettings::FillLists()
 {
-    for (const Choice& choice : m_choices) {
+    for (const Choice& choice : m_choices)
+    {
         const QSignalBlocker blocker(choice.list);
         choice.list->clear();
         for (const auto& entry : m_viewModel->NetworkInterfaces().Items())
@@ -208,14 +233,16 @@ void NetworkSettings::List_CollectionChanged(const Lib::CollectionChange& change
     // The lists mirror the collection by position; the view model has already moved a choice
     // off an entry that goes, so no change here is the user's choice.
     const auto& items = m_viewModel->NetworkInterfaces().Items();
-    for (const Choice& choice : m_choices) {
+    for (const Choice& choice : m_choices)
+    {
         const QSignalBlocker blocker(choice.list);
         const int index = static_cast<int>(change.index);
         if (change.kind == Lib::CollectionChange::Kind::Add && change.index < items.size())
             choice.list->insertItem(index, Text(items[change.index]->Name()));
         else if (change.kind == Lib::CollectionChange::Kind::Remove)
             choice.list->removeItem(index);
-        else {
+        else
+        {
             FillLists();
             return;
         }

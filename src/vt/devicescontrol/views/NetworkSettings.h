@@ -16,18 +16,21 @@
 class QComboBox;
 class QLabel;
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 class RadioGroup;
 }
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class NetworkSettings : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit NetworkSettings(std::shared_ptr<ViewModels::INetworkSettingsVm> viewModel, QWidget* parent = nullptr);
+    explicit NetworkSettings(std::shared_ptr<ViewModels::INetworkSettingsVm> viewModel,
+                             QWidget* parent = nullptr);
     ~NetworkSettings() override;
 
     // Empty for the value that stands for no address, else the dotted address.

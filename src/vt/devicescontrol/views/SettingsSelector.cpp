@@ -4,10 +4,11 @@
 
 #include <QVBoxLayout>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
-SettingsSelector::SettingsSelector(ViewModels::ISettingsSelectorVm& viewModel, Common::Views::IViewFactory& viewFactory,
-                                   QWidget* parent)
+SettingsSelector::SettingsSelector(ViewModels::ISettingsSelectorVm& viewModel,
+                                   Common::Views::IViewFactory& viewFactory, QWidget* parent)
     : QWidget(parent), m_viewModel(&viewModel), m_viewFactory(&viewFactory)
 {
     setObjectName(QStringLiteral("settingsSelector"));
@@ -31,7 +32,9 @@ SettingsSelector::SettingsSelector(ViewModels::ISettingsSelectorVm& viewModel, C
 
     m_bindings.TwoWay(
         *m_viewModel, "ViewType", [this] { m_tabs->SetSelected(m_viewModel->ViewIndex()); }, m_tabs,
-        &Controls::TabSelector::SelectedItemChanged, [this] {
+        &Controls::TabSelector::SelectedItemChanged,
+        [this]
+        {
             bool isInt = false;
             const int index = m_tabs->SelectedItem().toInt(&isInt);
             if (isInt)
@@ -46,13 +49,15 @@ void SettingsSelector::ShowPane()
     const ViewModels::ViewType viewType = m_viewModel->ViewType();
     if (m_pane && m_paneType == viewType)
         return;
-    if (m_pane) {
+    if (m_pane)
+    {
         m_pane->hide();
         m_pane->deleteLater();
     }
     m_paneType = viewType;
     m_pane = m_viewFactory->CreateView(static_cast<std::int32_t>(viewType));
-    if (m_pane) {
+    if (m_pane)
+    {
         m_content->layout()->addWidget(m_pane);
         m_pane->show();
     }

@@ -11,11 +11,13 @@
 
 #include <optional>
 
-namespace Vt::Controls {
+namespace Vt::Controls
+{
 class TabSelector;
 }
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class SettingsSelector : public QWidget
 {

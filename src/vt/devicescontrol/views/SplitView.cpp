@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 SplitView::SplitView(QWidget* parent) : QWidget(parent)
 {
@@ -13,7 +14,8 @@ void SplitView::SetPane(QWidget* pane)
 {
     delete m_pane.data();
     m_pane = pane;
-    if (pane) {
+    if (pane)
+    {
         pane->setParent(this);
         pane->setAutoFillBackground(true);
         pane->show();
@@ -25,7 +27,8 @@ void SplitView::SetContent(QWidget* content)
 {
     delete m_content.data();
     m_content = content;
-    if (content) {
+    if (content)
+    {
         content->setParent(this);
         content->show();
     }
@@ -69,10 +72,12 @@ void SplitView::resizeEvent(QResizeEvent* event)
 void SplitView::Arrange()
 {
     const int paneWidth = std::min(width(), m_isPaneOpen ? cOpenPaneLength : cCompactPaneLength);
-    const int contentLeft = m_displayMode == DisplayMode::CompactInline ? paneWidth : std::min(width(), cCompactPaneLength);
+    const int contentLeft =
+        m_displayMode == DisplayMode::CompactInline ? paneWidth : std::min(width(), cCompactPaneLength);
     if (m_content)
         m_content->setGeometry(contentLeft, 0, std::max(0, width() - contentLeft), height());
-    if (m_pane) {
+    if (m_pane)
+    {
         m_pane->setGeometry(0, 0, paneWidth, height());
         m_pane->raise();
     }

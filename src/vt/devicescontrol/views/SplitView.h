@@ -7,7 +7,8 @@
 
 #include <functional>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 class SplitView : public QWidget
 {

@@ -2,8 +2,8 @@
 
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/DevicesView.h"
-#include "vt/devicescontrol/views/MainPage.h"
 #include "vt/devicescontrol/views/DiscoverySettings.h"
+#include "vt/devicescontrol/views/MainPage.h"
 #include "vt/devicescontrol/views/MaintenanceSettings.h"
 #include "vt/devicescontrol/views/MeteringSettings.h"
 #include "vt/devicescontrol/views/NetworkSettings.h"
@@ -13,7 +13,8 @@
 #include <string>
 #include <utility>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 using ViewModels::ViewType;
 
@@ -26,7 +27,8 @@ ViewFactory::ViewFactory(std::shared_ptr<ViewModels::IViewModelFactory> viewMode
 QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged*)
 {
     ViewModels::IViewModelFactory& vms = *m_viewModelFactory;
-    switch (static_cast<ViewType>(viewType)) {
+    switch (static_cast<ViewType>(viewType))
+    {
     case ViewType::DeviceSelector:
         return new DeviceSelector(vms.DeviceSelectorVm());
     case ViewType::Devices:

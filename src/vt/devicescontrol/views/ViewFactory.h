@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace Vt::DevicesControl::Views {
+namespace Vt::DevicesControl::Views
+{
 
 // Which other pages the shell has, for the buttons that lead there.
 struct OtherPages
@@ -16,7 +17,8 @@ struct OtherPages
     bool maintenance = false;
 };
 
-class ViewFactory final : public Vt::Common::Views::ViewFactory, public std::enable_shared_from_this<ViewFactory>
+class ViewFactory final : public Vt::Common::Views::ViewFactory,
+                          public std::enable_shared_from_this<ViewFactory>
 {
 public:
     // Held by a shared pointer: the page it makes keeps it (and the view models) alive.
@@ -28,7 +30,10 @@ public:
     // (std::invalid_argument).
     QWidget* CreateView(std::int32_t viewType, Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) override;
 
-    const std::shared_ptr<ViewModels::IViewModelFactory>& ViewModelFactory() const { return m_viewModelFactory; }
+    const std::shared_ptr<ViewModels::IViewModelFactory>& ViewModelFactory() const
+    {
+        return m_viewModelFactory;
+    }
 
 private:
     std::shared_ptr<ViewModels::IViewModelFactory> m_viewModelFactory;

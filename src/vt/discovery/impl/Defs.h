@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 struct Defs
 {

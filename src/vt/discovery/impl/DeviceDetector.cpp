@@ -19,9 +19,11 @@
 #include <optional>
 #include <utility>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
-namespace {
+namespace
+{
 
 using Device::Models::Protocol::EOpcode;
 using Device::Models::Protocol::Raw::Header;
@@ -41,7 +43,8 @@ std::uint32_t ReadU32(const Lib::NativeReader& reader)
 {
     bool isOk = false;
     const auto value = reader.ConsumeAs<std::uint32_t>(isOk);
-    if (!isOk) {
+    if (!isOk)
+    {
         throw Lib::RangeError("ReadPosition");
     }
     return value;
@@ -50,13 +53,16 @@ std::uint32_t ReadU32(const Lib::NativeReader& reader)
 // The answer's information record, or nothing when the datagram is not a well-formed Info answer.
 std::optional<std::pair<InfoPacket, bool>> ParseInfoAnswer(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < Header::Size) {
+    if (bytes.size() < Header::Size)
+    {
         return std::nullopt;
     }
     const std::size_t recordSize = bytes.size() - Header::Size;
     bool legacy = false;
-    if (recordSize < InfoPacket::Size) {
-        if (recordSize != LegacyInfoPacket::Size) {
+    if (recordSize < InfoPacket::Size)
+    {
+        if (recordSize != LegacyInfoPacket::Size)
+        {
             return std::nullopt;
         }
         legacy = true;
@@ -64,14 +70,18 @@ std::optional<std::pair<InfoPacket, bool>> ParseInfoAnswer(std::span<const std::
     const std::uint32_t usedSize = legacy ? LegacyInfoPacket::Size : InfoPacket::Size;
     const Header header = Header::Read(bytes);
     if (header.Opcode() != EOpcode::Info || header.magic != Header::MAGIC ||
-        header.PacketSize() != Header::Size + usedSize) {
+        header.PacketSize() != Header::Size + usedSize)
+    {
         return std::nullopt;
     }
     const auto record = bytes.subspan(Header::Size, usedSize);
     InfoPacket packet;
-    if (legacy) {
+    if (legacy)
+    {
         packet.info = LegacyInfoPacket::Read(record);
-    } else {
+    }
+    else
+    {
         packet = InfoPacket::Read(record);
     }
     return std::make_pair(packet, legacy);
@@ -81,15 +91,17 @@ std::optional<std::pair<InfoPacket, bool>> ParseInfoAnswer(std::span<const std::
 
 DeviceDetector::DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool,
                                std::shared_ptr<Common::Models::IStorage> storage)
-    : m_saeaPool(std::move(saeaPool))
-    , m_storage(std::move(storage))
+    : m_saeaPool(std::move(saeaPool)), m_storage(std::move(storage))
 {
     m_staticIpListEnable = DiscoverySettings::StaticIpsEnable();
-    m_settingsSubscription = Lib::AppSettings::OnChanged().Subscribe([this](const std::string& key) {
-        if (key == DiscoverySettings::cKeyEnableStaticIps) {
-            m_staticIpListEnable = DiscoverySettings::StaticIpsEnable();
-        }
-    });
+    m_settingsSubscription = Lib::AppSettings::OnChanged().Subscribe(
+        [this](const std::string& key)
+        {
+            if (key == DiscoverySettings::cKeyEnableStaticIps)
+            {
+                m_staticIpListEnable = DiscoverySettings::StaticIpsEnable();
+            }
+        });
 }
 
 DeviceDetector::~DeviceDetector()
@@ -106,27 +118,35 @@ std::set<std::uint32_t> DeviceDetector::StaticIpBes() const
 
 void DeviceDetector::Start(std::shared_ptr<IDeviceFinder> finder)
 {
-    if (m_deviceFinder && m_deviceFinder != finder) {
+    if (m_deviceFinder && m_deviceFinder != finder)
+    {
         // A finder replaced while running stops before the new one starts.
         m_deviceFinder->Stop();
         m_finderSubscription.Unsubscribe();
     }
     m_deviceFinder = std::move(finder);
-    if (!m_socket) {
-        try {
-            auto socket = std::make_unique<Network::UdpSocket>(Network::SockOptions::Exclusive, m_saeaPool, "Detector");
-            m_socketSubscription = socket->OnDatagramReceived(
-                [this](const Network::Datagram& datagram) { OnDatagramReceived(datagram); });
+    if (!m_socket)
+    {
+        try
+        {
+            auto socket =
+                std::make_unique<Network::UdpSocket>(Network::SockOptions::Exclusive, m_saeaPool, "Detector");
+            m_socketSubscription = socket->OnDatagramReceived([this](const Network::Datagram& datagram)
+                                                              { OnDatagramReceived(datagram); });
             socket->Bind(std::uint16_t{0});
             socket->BeginReceive(cReceiveBufferSize, 1);
             m_socket = std::move(socket);
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             m_socketSubscription.Unsubscribe();
             Logger::Log(std::string("ERROR: Detector socket - ") + e.what());
         }
     }
-    if (m_deviceFinder && !m_finderSubscription.IsSubscribed()) {
-        m_finderSubscription = m_deviceFinder->OnDeviceFound().Subscribe([this](std::uint32_t ipBe) { OnDeviceFound(ipBe); });
+    if (m_deviceFinder && !m_finderSubscription.IsSubscribed())
+    {
+        m_finderSubscription =
+            m_deviceFinder->OnDeviceFound().Subscribe([this](std::uint32_t ipBe) { OnDeviceFound(ipBe); });
         m_deviceFinder->Start();
     }
     Logger::Log("Device Detector started");
@@ -134,7 +154,8 @@ void DeviceDetector::Start(std::shared_ptr<IDeviceFinder> finder)
 
 void DeviceDetector::Stop()
 {
-    if (m_deviceFinder) {
+    if (m_deviceFinder)
+    {
         m_deviceFinder->Stop();
         m_finderSubscription.Unsubscribe();
         m_deviceFinder.reset();
@@ -145,7 +166,8 @@ void DeviceDetector::Stop()
 
 void DeviceDetector::CloseSocket()
 {
-    if (!m_socket) {
+    if (!m_socket)
+    {
         return;
     }
     m_socketSubscription.Unsubscribe();
@@ -160,41 +182,50 @@ Common::Endpoint DeviceDetector::LocalEndpoint() const
 
 void DeviceDetector::OnDeviceFound(std::uint32_t ipBe)
 {
-    if (ipBe == cNoIp || ipBe == cBroadcastIp) {
+    if (ipBe == cNoIp || ipBe == cBroadcastIp)
+    {
         return;
     }
     bool isNew = false;
     {
         std::lock_guard lock(m_lock);
         const auto it = m_discoveryInfos.find(ipBe);
-        if (it == m_discoveryInfos.end()) {
+        if (it == m_discoveryInfos.end())
+        {
             DiscoveryInfo entry(ControlEndpoint(ipBe));
             entry.SetNumInfoRetries(1);
             m_discoveryInfos.emplace(ipBe, std::move(entry));
             isNew = true;
-        } else if (!it->second.IsFake()) {
+        }
+        else if (!it->second.IsFake())
+        {
             // A report is a sign of life, also for a device that answered long ago. A demo
             // device is not on any network, whatever a finder says about its address.
             it->second.SetTimeToLive(DiscoveryInfo::cMaxTimeToLive);
         }
     }
-    if (isNew) {
+    if (isNew)
+    {
         RequestInfo(ControlEndpoint(ipBe));
     }
 }
 
 void DeviceDetector::RequestInfo(Common::Endpoint endpoint)
 {
-    Common::UiContext::Invoke([this, life = std::weak_ptr<int>(m_life), endpoint] {
-        if (life.lock()) {
-            SendRequest(endpoint);
-        }
-    });
+    Common::UiContext::Invoke(
+        [this, life = std::weak_ptr<int>(m_life), endpoint]
+        {
+            if (life.lock())
+            {
+                SendRequest(endpoint);
+            }
+        });
 }
 
 void DeviceDetector::SendRequest(Common::Endpoint endpoint)
 {
-    if (!m_socket) {
+    if (!m_socket)
+    {
         return;
     }
     m_sendBuffer.Clear();
@@ -206,9 +237,12 @@ void DeviceDetector::SendRequest(Common::Endpoint endpoint)
     header.flags = 0;
     header.id = Lib::Utils::HardwareId();
     header.Write(writer.Allocate(Header::Size));
-    try {
+    try
+    {
         m_socket->Send(m_sendBuffer.Data(), endpoint);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         // The next refresh asks again.
         Logger::Log(std::string("ERROR: Detector send - ") + e.what());
     }
@@ -217,7 +251,8 @@ void DeviceDetector::SendRequest(Common::Endpoint endpoint)
 void DeviceDetector::OnDatagramReceived(const Network::Datagram& datagram)
 {
     const auto answer = ParseInfoAnswer(datagram.AsBytes());
-    if (!answer) {
+    if (!answer)
+    {
         return;
     }
     const auto& [record, legacy] = *answer;
@@ -226,42 +261,54 @@ void DeviceDetector::OnDatagramReceived(const Network::Datagram& datagram)
     {
         std::lock_guard lock(m_lock);
         const auto it = m_discoveryInfos.find(ipBe);
-        if (it != m_discoveryInfos.end()) {
+        if (it != m_discoveryInfos.end())
+        {
             DiscoveryInfo& entry = it->second;
-            if (entry.IsFake() || !entry.Accepts(record)) {
+            if (entry.IsFake() || !entry.Accepts(record))
+            {
                 return; // another device answered from that address
             }
-            if (entry.UpdateFrom(record, legacy)) {
+            if (entry.UpdateFrom(record, legacy))
+            {
                 resolved = entry;
             }
-        } else {
-            const auto inserted = m_discoveryInfos.emplace(ipBe, DiscoveryInfo(ControlEndpoint(ipBe), record, legacy));
+        }
+        else
+        {
+            const auto inserted =
+                m_discoveryInfos.emplace(ipBe, DiscoveryInfo(ControlEndpoint(ipBe), record, legacy));
             resolved = inserted.first->second;
         }
     }
-    if (resolved) {
+    if (resolved)
+    {
         NotifyResolved(*resolved);
     }
 }
 
 void DeviceDetector::NotifyResolved(const DiscoveryInfo& entry)
 {
-    Common::UiContext::Enqueue([this, life = std::weak_ptr<int>(m_life), entry] {
-        if (!life.lock()) {
-            return;
-        }
-        Logger::Log("Found " + entry.FriendlyName() + " at " + entry.Endpoint().ToString());
-        m_onDeviceDetected.Raise(entry);
-    });
+    Common::UiContext::Enqueue(
+        [this, life = std::weak_ptr<int>(m_life), entry]
+        {
+            if (!life.lock())
+            {
+                return;
+            }
+            Logger::Log("Found " + entry.FriendlyName() + " at " + entry.Endpoint().ToString());
+            m_onDeviceDetected.Raise(entry);
+        });
 }
 
 void DeviceDetector::Refresh(std::uint32_t now)
 {
-    if (m_deviceFinder) {
+    if (m_deviceFinder)
+    {
         m_deviceFinder->Refresh(now);
     }
     UpdateList();
-    if (m_staticIpListEnable) {
+    if (m_staticIpListEnable)
+    {
         AskStaticIps();
     }
 }
@@ -270,27 +317,33 @@ void DeviceDetector::UpdateList()
 {
     {
         std::lock_guard lock(m_lock);
-        for (auto& [ipBe, entry] : m_discoveryInfos) {
+        for (auto& [ipBe, entry] : m_discoveryInfos)
+        {
             entry.SetTimeToLive(entry.TimeToLive() - 1);
-            if (entry.TimeToLive() <= 0 || !entry.IsResolved()) {
+            if (entry.TimeToLive() <= 0 || !entry.IsResolved())
+            {
                 m_tmpInfos.push_back(entry);
             }
         }
     }
-    for (const auto& collected : m_tmpInfos) {
+    for (const auto& collected : m_tmpInfos)
+    {
         const std::uint32_t ipBe = collected.Endpoint().IpBe();
-        if (collected.TimeToLive() <= 0) {
+        if (collected.TimeToLive() <= 0)
+        {
             std::optional<DiscoveryInfo> removed;
             {
                 std::lock_guard lock(m_lock);
                 const auto it = m_discoveryInfos.find(ipBe);
                 // An answer that came in meanwhile keeps the entry.
-                if (it != m_discoveryInfos.end() && it->second.TimeToLive() <= 0) {
+                if (it != m_discoveryInfos.end() && it->second.TimeToLive() <= 0)
+                {
                     removed = std::move(it->second);
                     m_discoveryInfos.erase(it);
                 }
             }
-            if (removed && removed->IsResolved()) {
+            if (removed && removed->IsResolved())
+            {
                 Logger::Log("Lost " + removed->FriendlyName() + " at " + removed->Endpoint().ToString());
                 m_onDeviceLost.Raise(*removed);
             }
@@ -301,12 +354,14 @@ void DeviceDetector::UpdateList()
         {
             std::lock_guard lock(m_lock);
             const auto it = m_discoveryInfos.find(ipBe);
-            if (it != m_discoveryInfos.end()) {
+            if (it != m_discoveryInfos.end())
+            {
                 retries = it->second.NumInfoRetries() + 1;
                 it->second.SetNumInfoRetries(retries);
             }
         }
-        if (retries == 3) {
+        if (retries == 3)
+        {
             Logger::Log("Device not responding: " + collected.Endpoint().ToString());
         }
     }
@@ -318,30 +373,35 @@ void DeviceDetector::AskStaticIps()
     std::vector<std::uint32_t> unknown;
     {
         std::lock_guard lock(m_lock);
-        for (const std::uint32_t ipBe : m_staticIpBes) {
-            if (!m_discoveryInfos.contains(ipBe)) {
+        for (const std::uint32_t ipBe : m_staticIpBes)
+        {
+            if (!m_discoveryInfos.contains(ipBe))
+            {
                 unknown.push_back(ipBe);
             }
         }
     }
-    for (const std::uint32_t ipBe : unknown) {
+    for (const std::uint32_t ipBe : unknown)
+    {
         SendRequest(ControlEndpoint(ipBe));
     }
 }
 
-template <typename Test>
-void DeviceDetector::Enumerate(Test test)
+template <typename Test> void DeviceDetector::Enumerate(Test test)
 {
     std::vector<DiscoveryInfo> matching;
     {
         std::lock_guard lock(m_lock);
-        for (const auto& [ipBe, entry] : m_discoveryInfos) {
-            if (entry.IsResolved() && test(entry)) {
+        for (const auto& [ipBe, entry] : m_discoveryInfos)
+        {
+            if (entry.IsResolved() && test(entry))
+            {
                 matching.push_back(entry);
             }
         }
     }
-    for (const auto& entry : matching) {
+    for (const auto& entry : matching)
+    {
         m_onDeviceDetected.Raise(entry);
     }
 }
@@ -353,7 +413,8 @@ void DeviceDetector::EnumerateDetected()
 
 void DeviceDetector::EnumerateDetected(const std::string& nameFilter)
 {
-    Enumerate([&](const DiscoveryInfo& entry) { return TextMatch::ContainsIgnoringCase(entry.FriendlyName(), nameFilter); });
+    Enumerate([&](const DiscoveryInfo& entry)
+              { return TextMatch::ContainsIgnoringCase(entry.FriendlyName(), nameFilter); });
 }
 
 void DeviceDetector::EnumerateDetected(std::uint32_t productId)
@@ -363,12 +424,15 @@ void DeviceDetector::EnumerateDetected(std::uint32_t productId)
 
 void DeviceDetector::SetFakeDevicesEnabled(bool enable)
 {
-    if (enable == m_fakeEnabled) {
+    if (enable == m_fakeEnabled)
+    {
         return;
     }
     m_fakeEnabled = enable;
-    if (enable) {
-        for (const auto& row : Fake::Infos()) {
+    if (enable)
+    {
+        for (const auto& row : Fake::Infos())
+        {
             const DiscoveryInfo entry = Fake::MakeEntry(row);
             bool added = false;
             {
@@ -376,7 +440,8 @@ void DeviceDetector::SetFakeDevicesEnabled(bool enable)
                 // A real device at that address keeps its entry; the row is left out.
                 added = m_discoveryInfos.emplace(row.UnicastEp.IpBe(), entry).second;
             }
-            if (added) {
+            if (added)
+            {
                 m_onDeviceDetected.Raise(entry);
             }
         }
@@ -385,23 +450,28 @@ void DeviceDetector::SetFakeDevicesEnabled(bool enable)
     std::vector<std::uint32_t> fakes;
     {
         std::lock_guard lock(m_lock);
-        for (const auto& [ipBe, entry] : m_discoveryInfos) {
-            if (entry.IsFake()) {
+        for (const auto& [ipBe, entry] : m_discoveryInfos)
+        {
+            if (entry.IsFake())
+            {
                 fakes.push_back(ipBe);
             }
         }
     }
-    for (const std::uint32_t ipBe : fakes) {
+    for (const std::uint32_t ipBe : fakes)
+    {
         std::optional<DiscoveryInfo> removed;
         {
             std::lock_guard lock(m_lock);
             const auto it = m_discoveryInfos.find(ipBe);
-            if (it != m_discoveryInfos.end() && it->second.IsFake()) {
+            if (it != m_discoveryInfos.end() && it->second.IsFake())
+            {
                 removed = std::move(it->second);
                 m_discoveryInfos.erase(it);
             }
         }
-        if (removed) {
+        if (removed)
+        {
             m_onDeviceLost.Raise(*removed);
         }
     }
@@ -409,11 +479,13 @@ void DeviceDetector::SetFakeDevicesEnabled(bool enable)
 
 bool DeviceDetector::AddStaticIp(std::uint32_t ipBe)
 {
-    if (ipBe == cNoIp || ipBe == cBroadcastIp) {
+    if (ipBe == cNoIp || ipBe == cBroadcastIp)
+    {
         return false;
     }
     std::lock_guard lock(m_lock);
-    if (m_staticIpBes.size() >= cMaxStaticIps) {
+    if (m_staticIpBes.size() >= cMaxStaticIps)
+    {
         return false; // a longer list could not be read back from its file
     }
     return m_staticIpBes.insert(ipBe).second;
@@ -427,24 +499,32 @@ bool DeviceDetector::RemoveStaticIp(std::uint32_t ipBe)
 
 Lib::Task<> DeviceDetector::Initialise()
 {
-    if (!m_storage) {
+    if (!m_storage)
+    {
         co_return;
     }
-    try {
+    try
+    {
         co_await m_storage->RestoreAsync(*this);
-    } catch (...) {
+    }
+    catch (...)
+    {
         // The list starts empty.
     }
 }
 
 Lib::Task<bool> DeviceDetector::SaveStaticIps()
 {
-    if (!m_storage) {
+    if (!m_storage)
+    {
         co_return false;
     }
-    try {
+    try
+    {
         co_return co_await m_storage->StoreAsync(*this);
-    } catch (...) {
+    }
+    catch (...)
+    {
         co_return false;
     }
 }
@@ -456,7 +536,8 @@ void DeviceDetector::StoreTo(Lib::NativeWriter& writer) const
     writer.Write(std::uint32_t{0});
     writer.Write(std::uint32_t{0});
     writer.Write(static_cast<std::uint32_t>(m_staticIpBes.size()));
-    for (const std::uint32_t ipBe : m_staticIpBes) {
+    for (const std::uint32_t ipBe : m_staticIpBes)
+    {
         writer.Write(ipBe); // little-endian: the bytes stand in dotted order
     }
     writer.Write(std::uint8_t{0});
@@ -468,11 +549,14 @@ void DeviceDetector::RestoreFrom(Lib::NativeReader& reader)
     ReadU32(reader);
     ReadU32(reader);
     const std::uint32_t count = ReadU32(reader);
-    if (count >= 1 && count <= cMaxStaticIps) {
+    if (count >= 1 && count <= cMaxStaticIps)
+    {
         std::set<std::uint32_t> addresses;
-        for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
             const std::uint32_t ipBe = ReadU32(reader);
-            if (ipBe != cNoIp && ipBe != cBroadcastIp) {
+            if (ipBe != cNoIp && ipBe != cBroadcastIp)
+            {
                 addresses.insert(ipBe);
             }
         }
@@ -481,7 +565,8 @@ void DeviceDetector::RestoreFrom(Lib::NativeReader& reader)
     }
     bool isOk = false;
     reader.ConsumeAs<std::uint8_t>(isOk);
-    if (!isOk) {
+    if (!isOk)
+    {
         throw Lib::RangeError("ReadPosition");
     }
 }

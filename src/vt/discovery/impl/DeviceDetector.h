@@ -26,12 +26,14 @@
 #include <string>
 #include <vector>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 class SaeaPool;
 class UdpSocket;
 } // namespace Vt::Network
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class DeviceDetector final : public IDeviceDetector, public Lib::IPersistent
 {
@@ -42,7 +44,8 @@ public:
     static constexpr std::uint32_t cReceiveBufferSize = 144;
 
     // storage: the file of the static address list.
-    DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool, std::shared_ptr<Common::Models::IStorage> storage);
+    DeviceDetector(std::shared_ptr<Network::SaeaPool> saeaPool,
+                   std::shared_ptr<Common::Models::IStorage> storage);
     ~DeviceDetector() override;
     DeviceDetector(const DeviceDetector&) = delete;
     DeviceDetector& operator=(const DeviceDetector&) = delete;
@@ -86,8 +89,7 @@ private:
     void NotifyResolved(const DiscoveryInfo& entry);
     void UpdateList();
     void AskStaticIps();
-    template <typename Test>
-    void Enumerate(Test test);
+    template <typename Test> void Enumerate(Test test);
     void CloseSocket();
 
     std::shared_ptr<Network::SaeaPool> m_saeaPool;

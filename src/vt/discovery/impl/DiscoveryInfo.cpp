@@ -2,14 +2,16 @@
 
 #include <utility>
 
-namespace Vt::Discovery::Impl {
-
-namespace {
-
-template <typename T>
-bool Assign(T& field, T value)
+namespace Vt::Discovery::Impl
 {
-    if (field == value) {
+
+namespace
+{
+
+template <typename T> bool Assign(T& field, T value)
+{
+    if (field == value)
+    {
         return false;
     }
     field = std::move(value);
@@ -18,13 +20,12 @@ bool Assign(T& field, T value)
 
 } // namespace
 
-DiscoveryInfo::DiscoveryInfo(Common::Endpoint endpoint)
-    : m_endpoint(endpoint)
+DiscoveryInfo::DiscoveryInfo(Common::Endpoint endpoint) : m_endpoint(endpoint)
 {
 }
 
-DiscoveryInfo::DiscoveryInfo(Common::Endpoint endpoint, const Device::Models::Protocol::Raw::InfoPacket& record,
-                             bool legacy)
+DiscoveryInfo::DiscoveryInfo(Common::Endpoint endpoint,
+                             const Device::Models::Protocol::Raw::InfoPacket& record, bool legacy)
     : m_endpoint(endpoint)
 {
     UpdateFrom(record, legacy);
@@ -52,7 +53,8 @@ bool DiscoveryInfo::UpdateFrom(const Device::Models::Protocol::Raw::InfoPacket& 
     changed |= Assign(m_isDntUpdateable, info.IsDntUpdateable());
     changed |= Assign(m_isDfuUpdateable, info.IsDfuUpdateable());
     changed |= Assign(m_isDfu2Updateable, info.IsDfu2Updateable());
-    if (!legacy) {
+    if (!legacy)
+    {
         changed |= Assign(m_dntVersion, record.danteVersion);
         changed |= Assign(m_dfu2Version, record.dfu2Version);
     }

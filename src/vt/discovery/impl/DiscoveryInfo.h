@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class DiscoveryInfo final : public IDiscoveryInfo
 {
@@ -19,7 +20,8 @@ public:
     explicit DiscoveryInfo(Common::Endpoint endpoint);
     // A device that answered with the record; legacy: the 120-byte form without the Dante and
     // second firmware versions.
-    DiscoveryInfo(Common::Endpoint endpoint, const Device::Models::Protocol::Raw::InfoPacket& record, bool legacy);
+    DiscoveryInfo(Common::Endpoint endpoint, const Device::Models::Protocol::Raw::InfoPacket& record,
+                  bool legacy);
 
     std::uint64_t DanteId() const override { return m_danteId; }
     Common::Endpoint Endpoint() const override { return m_endpoint; }

@@ -5,20 +5,20 @@
 #include "vt/discovery/impl/Mdns.h"
 #include "vt/lib/AppSettings.h"
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 DiscoveryManager::DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetector,
                                    std::shared_ptr<Network::SaeaPool> saeaPool)
-    : DiscoveryManager(std::move(deviceDetector), [pool = std::move(saeaPool)](DiscoveryMode mode) {
-        return CreateDeviceFinder(mode, pool);
-    })
+    : DiscoveryManager(std::move(deviceDetector), [pool = std::move(saeaPool)](DiscoveryMode mode)
+                       { return CreateDeviceFinder(mode, pool); })
 {
 }
 
-DiscoveryManager::DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetector, FinderFactory finderFactory)
-    : m_deviceDetector(std::move(deviceDetector))
-    , m_finderFactory(std::move(finderFactory))
-    , m_discoveryMode(DiscoverySettings::DiscoveryMode())
+DiscoveryManager::DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetector,
+                                   FinderFactory finderFactory)
+    : m_deviceDetector(std::move(deviceDetector)), m_finderFactory(std::move(finderFactory)),
+      m_discoveryMode(DiscoverySettings::DiscoveryMode())
 {
     m_settingsSubscription =
         Lib::AppSettings::OnChanged().Subscribe([this](const std::string& key) { OnSettingChanged(key); });
@@ -30,10 +30,11 @@ DiscoveryManager::DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetect
         [this](const Network::NetworkInterfaces::Interface& nic) { OnNicAddedOrRemoved(nic); });
 }
 
-std::shared_ptr<IDeviceFinder> DiscoveryManager::CreateDeviceFinder(DiscoveryMode mode,
-                                                                    std::shared_ptr<Network::SaeaPool> saeaPool)
+std::shared_ptr<IDeviceFinder>
+DiscoveryManager::CreateDeviceFinder(DiscoveryMode mode, std::shared_ptr<Network::SaeaPool> saeaPool)
 {
-    switch (mode) {
+    switch (mode)
+    {
     case DiscoveryMode::MdnsUnicast:
     case DiscoveryMode::MdnsMulticast:
         return std::make_shared<Mdns>(mode, std::move(saeaPool));
@@ -64,7 +65,8 @@ void DiscoveryManager::Refresh(std::uint32_t now)
 
 void DiscoveryManager::OnSettingChanged(const std::string& key)
 {
-    if (key != DiscoverySettings::cKeyDiscoveryMode) {
+    if (key != DiscoverySettings::cKeyDiscoveryMode)
+    {
         return;
     }
     m_discoveryMode = DiscoverySettings::DiscoveryMode();
@@ -76,7 +78,8 @@ void DiscoveryManager::OnSettingChanged(const std::string& key)
 
 void DiscoveryManager::OnNicAddedOrRemoved(const Network::NetworkInterfaces::Interface& nic)
 {
-    if (nic.status == Platform::OperationalStatus::Up) {
+    if (nic.status == Platform::OperationalStatus::Up)
+    {
         Restart();
     }
 }

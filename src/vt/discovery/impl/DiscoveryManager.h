@@ -12,18 +12,21 @@
 #include <functional>
 #include <memory>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 class SaeaPool;
 }
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class DiscoveryManager final : public IDiscoveryManager
 {
 public:
     using FinderFactory = std::function<std::shared_ptr<IDeviceFinder>(DiscoveryMode)>;
 
-    DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetector, std::shared_ptr<Network::SaeaPool> saeaPool);
+    DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetector,
+                     std::shared_ptr<Network::SaeaPool> saeaPool);
     // With another source of finders (tests).
     DiscoveryManager(std::shared_ptr<IDeviceDetector> deviceDetector, FinderFactory finderFactory);
     DiscoveryManager(const DiscoveryManager&) = delete;
@@ -35,7 +38,8 @@ public:
     void Refresh(std::uint32_t now) override;
 
     // The multicast DNS finder for its two modes, the DNS-SD finder, or none.
-    static std::shared_ptr<IDeviceFinder> CreateDeviceFinder(DiscoveryMode mode, std::shared_ptr<Network::SaeaPool> saeaPool);
+    static std::shared_ptr<IDeviceFinder> CreateDeviceFinder(DiscoveryMode mode,
+                                                             std::shared_ptr<Network::SaeaPool> saeaPool);
 
 private:
     void OnSettingChanged(const std::string& key);

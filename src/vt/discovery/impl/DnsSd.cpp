@@ -4,17 +4,20 @@
 #include "vt/lib/Conversions.h"
 #include "vt/lib/Logger.h"
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
-namespace {
+namespace
+{
 
-using Platform::DnsSdWatcherStatus;
 using Lib::Logger;
+using Platform::DnsSdWatcherStatus;
 
 } // namespace
 
 DnsSd::DnsSd()
-    : m_watcher(std::make_unique<Platform::DnsSdWatcher>(std::string(SERVICE_TYPE) + "." + NETWORK_PROTOCOL, DOMAIN,
+    : m_watcher(std::make_unique<Platform::DnsSdWatcher>(std::string(SERVICE_TYPE) + "." + NETWORK_PROTOCOL,
+                                                         DOMAIN,
                                                          static_cast<Platform::IDnsSdWatcherHandler&>(*this)))
 {
 }
@@ -33,7 +36,8 @@ bool DnsSd::IsWatching() const
 
 void DnsSd::Start()
 {
-    if (m_running) {
+    if (m_running)
+    {
         return;
     }
     m_running = true;
@@ -44,13 +48,17 @@ void DnsSd::StartWatcher()
 {
     const auto status = m_watcher->Status();
     if (status != DnsSdWatcherStatus::Created && status != DnsSdWatcherStatus::Stopped &&
-        status != DnsSdWatcherStatus::Aborted) {
+        status != DnsSdWatcherStatus::Aborted)
+    {
         return;
     }
     m_watcher->Start();
-    if (IsWatching()) {
+    if (IsWatching())
+    {
         Logger::Log("DNS-SD started");
-    } else {
+    }
+    else
+    {
         // No daemon: this finder reports nothing until the next start.
         Logger::Log("ERROR: DNS-SD - " + m_watcher->LastError());
     }
@@ -58,11 +66,13 @@ void DnsSd::StartWatcher()
 
 void DnsSd::Stop()
 {
-    if (!m_running) {
+    if (!m_running)
+    {
         return;
     }
     m_running = false;
-    if (IsWatching()) {
+    if (IsWatching())
+    {
         m_watcher->Stop();
         Logger::Log("DNS-SD stopped");
     }
@@ -70,18 +80,22 @@ void DnsSd::Stop()
 
 void DnsSd::Refresh(std::uint32_t)
 {
-    if (IsWatching()) {
+    if (IsWatching())
+    {
         m_watcher->Stop(); // the stopped handler starts it again
     }
 }
 
 void DnsSd::OnStopped()
 {
-    Common::UiContext::Invoke([this, life = std::weak_ptr<int>(m_life)] {
-        if (life.lock() && m_running) {
-            StartWatcher();
-        }
-    });
+    Common::UiContext::Invoke(
+        [this, life = std::weak_ptr<int>(m_life)]
+        {
+            if (life.lock() && m_running)
+            {
+                StartWatcher();
+            }
+        });
 }
 
 void DnsSd::OnAdded(const Platform::DnsSdService& service)
@@ -96,19 +110,24 @@ void DnsSd::OnUpdated(const Platform::DnsSdService& service)
 
 void DnsSd::Report(const Platform::DnsSdService& service)
 {
-    if (const std::uint32_t ipBe = ExtractIpBe(service.ipAddresses); ipBe != 0) {
+    if (const std::uint32_t ipBe = ExtractIpBe(service.ipAddresses); ipBe != 0)
+    {
         m_onDeviceFound.Raise(ipBe);
     }
 }
 
 std::uint32_t DnsSd::ExtractIpBe(const std::vector<std::string>& ipAddresses)
 {
-    if (ipAddresses.empty()) {
+    if (ipAddresses.empty())
+    {
         return 0;
     }
-    try {
+    try
+    {
         return Lib::Conversions::ToIpBe(ipAddresses.front());
-    } catch (...) {
+    }
+    catch (...)
+    {
         return 0; // an IPv6 address, or nothing usable
     }
 }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class DnsSd final : public IDeviceFinder, private Platform::IDnsSdWatcherHandler
 {

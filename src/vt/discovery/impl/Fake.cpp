@@ -3,9 +3,11 @@
 #include <limits>
 #include <string>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
-namespace {
+namespace
+{
 
 // 1.2.3.last in network byte order.
 constexpr std::uint32_t DemoIp(std::uint32_t last)

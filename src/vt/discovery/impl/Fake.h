@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class Fake
 {

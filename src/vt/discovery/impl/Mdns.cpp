@@ -9,9 +9,11 @@
 #include <exception>
 #include <string>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
-namespace {
+namespace
+{
 
 using Lib::Logger;
 
@@ -25,8 +27,7 @@ void LogError(const std::exception& e)
 const std::uint32_t Mdns::cMulticastGroupIpBe = Lib::Conversions::ToIpBe("224.0.0.251");
 
 Mdns::Mdns(DiscoveryMode mode, std::shared_ptr<Network::SaeaPool> saeaPool)
-    : m_mode(mode)
-    , m_saeaPool(std::move(saeaPool))
+    : m_mode(mode), m_saeaPool(std::move(saeaPool))
 {
     MdnsMessage::MakeQuery(m_query, cVantrelDomain);
 }
@@ -39,28 +40,37 @@ Mdns::~Mdns()
 void Mdns::Start()
 {
     CloseSocket(); // started again without a stop: one socket at a time
-    try {
-        if (m_mode == DiscoveryMode::MdnsMulticast) {
-            m_socket = std::make_unique<Network::UdpSocket>(Network::SockOptions::Shared, m_saeaPool, "mDNS MC");
+    try
+    {
+        if (m_mode == DiscoveryMode::MdnsMulticast)
+        {
+            m_socket =
+                std::make_unique<Network::UdpSocket>(Network::SockOptions::Shared, m_saeaPool, "mDNS MC");
             m_socket->Bind(cMdnsPort);
             // A failing join is logged by the socket; the other interfaces still join.
-            for (const std::int32_t index : Network::NetworkInterfaces::ActiveIndices()) {
+            for (const std::int32_t index : Network::NetworkInterfaces::ActiveIndices())
+            {
                 m_socket->JoinMulticastGroup(cMulticastGroupIpBe, index);
             }
             Logger::Log("mDNS-M started");
-        } else {
-            m_socket = std::make_unique<Network::UdpSocket>(Network::SockOptions::Exclusive, m_saeaPool, "mDNS UC");
+        }
+        else
+        {
+            m_socket =
+                std::make_unique<Network::UdpSocket>(Network::SockOptions::Exclusive, m_saeaPool, "mDNS UC");
             m_socket->Bind(std::uint16_t{0});
             Logger::Log("mDNS-U started");
         }
         m_socket->SetTtl(255);
-        m_socketSubscription = m_socket->OnDatagramReceived(
-            [this](const Network::Datagram& datagram) { OnMessageReceived(datagram); });
+        m_socketSubscription = m_socket->OnDatagramReceived([this](const Network::Datagram& datagram)
+                                                            { OnMessageReceived(datagram); });
         m_socket->SetMulticastLoopbackEnable(false);
         m_socket->BeginReceive(cMaxPacketSize, 1);
         m_endPoint = Common::Endpoint(cMulticastGroupIpBe, cMdnsPort);
         SendQuery();
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         LogError(e);
     }
 }
@@ -73,7 +83,8 @@ void Mdns::Stop()
 
 void Mdns::CloseSocket()
 {
-    if (!m_socket) {
+    if (!m_socket)
+    {
         return;
     }
     m_socketSubscription.Unsubscribe();
@@ -88,14 +99,19 @@ void Mdns::Refresh(std::uint32_t)
 
 void Mdns::SendQuery()
 {
-    if (!m_socket || m_endPoint.Empty()) {
+    if (!m_socket || m_endPoint.Empty())
+    {
         return;
     }
-    for (const std::int32_t index : Network::NetworkInterfaces::ActiveIndices()) {
-        try {
+    for (const std::int32_t index : Network::NetworkInterfaces::ActiveIndices())
+    {
+        try
+        {
             m_socket->SetMulticastInterface(index);
             m_socket->Send(m_query.Data(), m_endPoint);
-        } catch (const std::exception& e) {
+        }
+        catch (const std::exception& e)
+        {
             LogError(e); // this interface only
         }
     }
@@ -103,7 +119,8 @@ void Mdns::SendQuery()
 
 void Mdns::OnMessageReceived(const Network::Datagram& datagram)
 {
-    if (const auto ipBe = MdnsMessage::FindDeviceAddress(datagram.AsBytes(), cVantrelDomain)) {
+    if (const auto ipBe = MdnsMessage::FindDeviceAddress(datagram.AsBytes(), cVantrelDomain))
+    {
         m_onDeviceFound.Raise(*ipBe);
     }
 }

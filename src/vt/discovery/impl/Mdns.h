@@ -13,12 +13,14 @@
 #include <memory>
 #include <string_view>
 
-namespace Vt::Network {
+namespace Vt::Network
+{
 class SaeaPool;
 class UdpSocket;
 } // namespace Vt::Network
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class Mdns final : public IDeviceFinder
 {

@@ -4,16 +4,19 @@
 
 #include <stdexcept>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t cNoIp = 0;
 constexpr std::uint32_t cBroadcastIp = 0xFFFFFFFFu;
 
 std::uint8_t ByteAt(std::span<const std::uint8_t> b, std::size_t pos)
 {
-    if (pos >= b.size()) {
+    if (pos >= b.size())
+    {
         throw std::out_of_range("mDNS datagram");
     }
     return b[pos];
@@ -26,10 +29,12 @@ std::uint16_t U16BeAt(std::span<const std::uint8_t> b, std::size_t pos)
 
 void MakeQuestion(Lib::VtBinaryWriter& writer, std::string_view name)
 {
-    while (!name.empty()) {
+    while (!name.empty())
+    {
         const auto dot = name.find('.');
         const auto label = name.substr(0, dot);
-        if (label.size() > MdnsMessage::cMaxLabelSize) {
+        if (label.size() > MdnsMessage::cMaxLabelSize)
+        {
             throw std::length_error("mDNS label");
         }
         writer.Write(static_cast<std::uint8_t>(label.size()));
@@ -71,12 +76,15 @@ void MdnsMessage::MakeQuery(Lib::NativeBuffer& buffer, std::string_view name)
 
 std::size_t MdnsMessage::SkipText(std::span<const std::uint8_t> b, std::size_t pos)
 {
-    for (;;) {
+    for (;;)
+    {
         const std::uint8_t length = ByteAt(b, pos);
-        if (length == 0) {
+        if (length == 0)
+        {
             return pos + 1;
         }
-        if (length > cMaxLabelSize) {
+        if (length > cMaxLabelSize)
+        {
             return pos + 2;
         }
         pos += 1 + std::size_t{length};
@@ -87,19 +95,24 @@ std::string MdnsMessage::GetFullString(std::span<const std::uint8_t> b, std::siz
 {
     std::string text;
     text.reserve(cMaxNameLength);
-    for (int step = 0; step < cMaxNameSteps; ++step) {
+    for (int step = 0; step < cMaxNameSteps; ++step)
+    {
         const std::uint8_t length = ByteAt(b, pos);
-        if (length == 0) {
+        if (length == 0)
+        {
             break;
         }
-        if (length > cMaxLabelSize) {
+        if (length > cMaxLabelSize)
+        {
             pos = ((std::size_t{length} << 8) | ByteAt(b, pos + 1)) & 0x3FFF;
             continue;
         }
-        if (pos + 1 + length > b.size()) {
+        if (pos + 1 + length > b.size())
+        {
             throw std::out_of_range("mDNS label");
         }
-        if (text.size() + length + 1 > cMaxNameLength) {
+        if (text.size() + length + 1 > cMaxNameLength)
+        {
             throw std::length_error("mDNS name");
         }
         text.append(reinterpret_cast<const char*>(b.data() + pos + 1), length);
@@ -112,12 +125,15 @@ std::string MdnsMessage::GetFullString(std::span<const std::uint8_t> b, std::siz
 std::optional<std::uint32_t> MdnsMessage::FindDeviceAddress(std::span<const std::uint8_t> b,
                                                             std::string_view serviceName)
 {
-    try {
+    try
+    {
         // A response with the authoritative bit, opcode 0, no error and no other flag.
-        if (ByteAt(b, 2) != 0x84 || ByteAt(b, 3) != 0x00) {
+        if (ByteAt(b, 2) != 0x84 || ByteAt(b, 3) != 0x00)
+        {
             return std::nullopt;
         }
-        if (ByteAt(b, 8) != 0 || ByteAt(b, 9) != 0) {
+        if (ByteAt(b, 8) != 0 || ByteAt(b, 9) != 0)
+        {
             return std::nullopt; // authority records: not an answer of the kind we asked for
         }
         const std::uint16_t questions = U16BeAt(b, 4);
@@ -125,49 +141,64 @@ std::optional<std::uint32_t> MdnsMessage::FindDeviceAddress(std::span<const std:
         const std::uint16_t additionals = U16BeAt(b, 10);
 
         std::size_t pos = 12;
-        for (std::uint16_t i = 0; i < questions; ++i) {
+        for (std::uint16_t i = 0; i < questions; ++i)
+        {
             pos = SkipText(b, pos) + 4;
         }
-        if (answers == 0) {
+        if (answers == 0)
+        {
             return std::nullopt;
         }
         bool matched = false;
-        for (std::uint16_t i = 0; i < answers; ++i) {
+        for (std::uint16_t i = 0; i < answers; ++i)
+        {
             const std::size_t owner = pos;
             pos = SkipText(b, pos);
             const RecordHead head = ReadRecordHead(b, pos);
             pos += 10;
-            if (head.type == cTypePtr) {
+            if (head.type == cTypePtr)
+            {
                 pos = SkipText(b, pos);
-                if (!matched) {
+                if (!matched)
+                {
                     matched = GetFullString(b, owner).starts_with(serviceName);
                 }
-            } else {
+            }
+            else
+            {
                 pos += head.dataLength;
             }
         }
-        if (!matched || additionals == 0) {
+        if (!matched || additionals == 0)
+        {
             return std::nullopt;
         }
-        for (std::uint16_t i = 0; i < additionals; ++i) {
+        for (std::uint16_t i = 0; i < additionals; ++i)
+        {
             pos = SkipText(b, pos);
             const RecordHead head = ReadRecordHead(b, pos);
             pos += 10;
-            if (head.type == cTypeA && head.dataLength == 4) {
-                if (pos + 4 > b.size()) {
+            if (head.type == cTypeA && head.dataLength == 4)
+            {
+                if (pos + 4 > b.size())
+                {
                     return std::nullopt;
                 }
                 // The bytes as they stand: network byte order, the first octet lowest.
                 const std::uint32_t ipBe = std::uint32_t{b[pos]} | (std::uint32_t{b[pos + 1]} << 8) |
-                                           (std::uint32_t{b[pos + 2]} << 16) | (std::uint32_t{b[pos + 3]} << 24);
-                if (ipBe == cNoIp || ipBe == cBroadcastIp) {
+                                           (std::uint32_t{b[pos + 2]} << 16) |
+                                           (std::uint32_t{b[pos + 3]} << 24);
+                if (ipBe == cNoIp || ipBe == cBroadcastIp)
+                {
                     return std::nullopt;
                 }
                 return ipBe;
             }
             pos += head.dataLength;
         }
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         // Malformed, truncated or foreign: dropped without a word.
     }
     return std::nullopt;

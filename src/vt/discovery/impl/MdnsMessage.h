@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 class MdnsMessage
 {

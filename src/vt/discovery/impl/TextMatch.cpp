@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
-namespace {
+namespace
+{
 
 // Folded code points of a UTF-8 text; a byte that does not start a valid sequence stands for
 // itself, so the test never fails on damaged names.
@@ -17,27 +19,35 @@ std::vector<char32_t> Fold(std::string_view text)
     std::vector<char32_t> out;
     out.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    while (pos < text.size())
+    {
         const auto lead = static_cast<std::uint8_t>(text[pos]);
         std::size_t length = 1;
         char32_t cp = lead;
-        if (lead >= 0xC2 && lead <= 0xDF) {
+        if (lead >= 0xC2 && lead <= 0xDF)
+        {
             length = 2;
             cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
+        }
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
             length = 3;
             cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
             length = 4;
             cp = lead & 0x07;
         }
         bool valid = length == 1 || pos + length <= text.size();
-        for (std::size_t i = 1; valid && i < length; ++i) {
+        for (std::size_t i = 1; valid && i < length; ++i)
+        {
             const auto next = static_cast<std::uint8_t>(text[pos + i]);
             valid = (next & 0xC0) == 0x80;
             cp = (cp << 6) | (next & 0x3F);
         }
-        if (!valid) {
+        if (!valid)
+        {
             length = 1;
             cp = lead;
         }
@@ -51,7 +61,8 @@ std::vector<char32_t> Fold(std::string_view text)
 
 bool TextMatch::ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
-    if (part.empty()) {
+    if (part.empty())
+    {
         return true;
     }
     const auto haystack = Fold(text);

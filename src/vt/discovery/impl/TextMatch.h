@@ -2,7 +2,8 @@
 // The name test of the device list filters.
 #include <string_view>
 
-namespace Vt::Discovery::Impl {
+namespace Vt::Discovery::Impl
+{
 
 struct TextMatch
 {

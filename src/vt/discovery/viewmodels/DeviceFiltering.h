@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace Vt::Discovery::ViewModels {
+namespace Vt::Discovery::ViewModels
+{
 
 // Which discovered devices the list shows.
 enum class DeviceFiltering : std::int32_t

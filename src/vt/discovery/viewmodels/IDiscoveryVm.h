@@ -14,7 +14,8 @@
 #include <memory>
 #include <string>
 
-namespace Vt::Discovery::ViewModels {
+namespace Vt::Discovery::ViewModels
+{
 
 class IDiscoveryVm : public virtual Lib::INotifyPropertyChanged, public Lib::IRefreshable
 {

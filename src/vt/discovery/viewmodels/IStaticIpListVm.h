@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace Vt::Discovery::ViewModels {
+namespace Vt::Discovery::ViewModels
+{
 
 class IStaticIpListVm : public virtual Lib::INotifyPropertyChanged
 {

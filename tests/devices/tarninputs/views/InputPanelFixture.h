@@ -36,7 +36,7 @@ public:
     {
         descriptor->m_productInfo = Product(productId);
         descriptor->m_friendlyName = std::move(friendlyName);
-        descriptor->m_isFake = false; // a demonstration device would send nothing
+        descriptor->m_isFake = false;      // a demonstration device would send nothing
         descriptor->m_dfuVersion = 0x2100; // above every input unit's minimum
         device = std::make_shared<TDevice>(std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
                                                descriptor->DanteId(), descriptor->FriendlyName(),

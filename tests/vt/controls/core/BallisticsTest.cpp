@@ -6,15 +6,17 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 struct Step
 {
-    std::uint32_t level;    // given
-    std::uint32_t value;    // displayed after the step
-    std::uint32_t lit;      // lit count after the step
-    bool changed;           // whether the step reported a change
+    std::uint32_t level; // given
+    std::uint32_t value; // displayed after the step
+    std::uint32_t lit;   // lit count after the step
+    bool changed;        // whether the step reported a change
 };
 
 void RunSteps(Ballistics& ballistics, const std::vector<Step>& steps)
@@ -39,24 +41,27 @@ protected:
 TEST_F(BallisticsTest, RiseHoldsThreeUpdatesThenFallsOneSegmentPerUpdate)
 {
     Ballistics face(0);
-    RunSteps(face, {{255, 255, 10, true},
-                    {0, 255, 10, false}, {0, 255, 10, false}, {0, 255, 10, false},
-                    {0, 243, 9, true}, {0, 231, 8, true}, {0, 219, 7, true}, {0, 207, 6, true},
-                    {0, 195, 5, true}, {0, 183, 4, true}, {0, 171, 3, true}, {0, 159, 2, true},
-                    {0, 147, 1, true}, {0, 135, 1, false}, {0, 123, 0, true},
-                    {0, 111, 0, false}, {0, 99, 0, false}, {0, 87, 0, false}, {0, 75, 0, false},
-                    {0, 63, 0, false}, {0, 51, 0, false}, {0, 39, 0, false}, {0, 27, 0, false},
-                    {0, 15, 0, false}, {0, 3, 0, false}, {0, 0, 0, false}, {0, 0, 0, false}});
+    RunSteps(face, {{255, 255, 10, true}, {0, 255, 10, false}, {0, 255, 10, false}, {0, 255, 10, false},
+                    {0, 243, 9, true},    {0, 231, 8, true},   {0, 219, 7, true},   {0, 207, 6, true},
+                    {0, 195, 5, true},    {0, 183, 4, true},   {0, 171, 3, true},   {0, 159, 2, true},
+                    {0, 147, 1, true},    {0, 135, 1, false},  {0, 123, 0, true},   {0, 111, 0, false},
+                    {0, 99, 0, false},    {0, 87, 0, false},   {0, 75, 0, false},   {0, 63, 0, false},
+                    {0, 51, 0, false},    {0, 39, 0, false},   {0, 27, 0, false},   {0, 15, 0, false},
+                    {0, 3, 0, false},     {0, 0, 0, false},    {0, 0, 0, false}});
 }
 
 TEST_F(BallisticsTest, FallMayUndershootTheInputOnceThenRisesAndHoldsAgain)
 {
     Ballistics face(0);
     RunSteps(face, {{200, 200, 5, true},
-                    {195, 200, 5, false}, {195, 200, 5, false}, {195, 200, 5, false},
+                    {195, 200, 5, false},
+                    {195, 200, 5, false},
+                    {195, 200, 5, false},
                     {195, 188, 4, true},
                     {195, 195, 5, true},
-                    {190, 195, 5, false}, {190, 195, 5, false}, {190, 195, 5, false},
+                    {190, 195, 5, false},
+                    {190, 195, 5, false},
+                    {190, 195, 5, false},
                     {190, 183, 4, true}});
 }
 
@@ -75,7 +80,7 @@ TEST_F(BallisticsTest, AScaleChangeKeepsTheValueAndLooksUpTheNewTable)
     Ballistics face(0);
     RunSteps(face, {{219, 219, 7, true}});
     Meters::Configure(-18, 60, 16);
-    RunSteps(face, {{219, 219, 7, false}});  // same level: no look-up, old count stays
+    RunSteps(face, {{219, 219, 7, false}}); // same level: no look-up, old count stays
     RunSteps(face, {{220, 220, Meters::GetNumSegmentsLit(220), true}});
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 // The scale is process-wide: every test leaves the defaults behind.
 class MetersTest : public ::testing::Test
@@ -46,8 +48,8 @@ TEST_F(MetersTest, DefaultScaleBeforeAnyConfigure)
     EXPECT_EQ(Meters::NumSegments(), 10u);
     EXPECT_EQ(Meters::Thresholds(),
               (std::vector<std::uint32_t>{255, 243, 231, 219, 207, 195, 183, 171, 159, 135}));
-    EXPECT_EQ(Meters::Labels(), (std::vector<std::string>{"18", "12", "6", "0", "-6", "-12",
-                                                          "-18", "-24", "-30", "-42"}));
+    EXPECT_EQ(Meters::Labels(),
+              (std::vector<std::string>{"18", "12", "6", "0", "-6", "-12", "-18", "-24", "-30", "-42"}));
 }
 
 struct ScaleCase
@@ -82,36 +84,43 @@ TEST_P(MetersScaleTest, ThresholdsLabelsAndColourParts)
 INSTANTIATE_TEST_SUITE_P(
     Scales, MetersScaleTest,
     ::testing::Values(
-        ScaleCase{-18, 60, 10,
+        ScaleCase{-18,
+                  60,
+                  10,
                   {0, -6, -12, -18, -24, -30, -36, -42, -48, -60},
                   {"18", "12", "6", "0", "-6", "-12", "-18", "-24", "-30", "-42"},
                   {6, 1, 2, 1}},
         // Lower step 5 is lowered to 3.
-        ScaleCase{-20, 60, 12,
+        ScaleCase{-20,
+                  60,
+                  12,
                   {0, -5, -10, -15, -20, -23, -26, -29, -32, -35, -38, -60},
                   {"20", "15", "10", "5", "0", "-3", "-6", "-9", "-12", "-15", "-18", "-40"},
                   {7, 1, 3, 1}},
         // The first step below 0 dB carries the remainder.
-        ScaleCase{-14, 40, 8,
+        ScaleCase{-14,
+                  40,
+                  8,
                   {0, -6, -10, -14, -17, -20, -23, -40},
                   {"14", "8", "4", "0", "-3", "-6", "-9", "-26"},
                   {4, 1, 2, 1}},
         // A zero upper step: the segments above the line-up all sit at the line-up.
-        ScaleCase{-3, 40, 12,
+        ScaleCase{-3,
+                  40,
+                  12,
                   {0, -3, -3, -3, -3, -6, -9, -12, -15, -18, -21, -40},
                   {"3", "0", "0", "0", "0", "-3", "-6", "-9", "-12", "-15", "-18", "-37"},
                   {7, 1, 3, 1}},
         // A lower step of 1 is not snapped.
-        ScaleCase{-24, 40, 16,
-                  {0, -8, -12, -16, -20, -24, -25, -26, -27, -28, -29, -30, -31, -32, -33, -40},
-                  {"24", "16", "12", "8", "4", "0", "-1", "-2", "-3", "-4", "-5", "-6", "-7",
-                   "-8", "-9", "-16"},
-                  {10, 1, 4, 1}},
+        ScaleCase{
+            -24,
+            40,
+            16,
+            {0, -8, -12, -16, -20, -24, -25, -26, -27, -28, -29, -30, -31, -32, -33, -40},
+            {"24", "16", "12", "8", "4", "0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-16"},
+            {10, 1, 4, 1}},
         // Six segments: one threshold below the line-up, then the bottom.
-        ScaleCase{-24, 80, 6,
-                  {0, -8, -16, -24, -30, -80},
-                  {"24", "16", "8", "0", "-6", "-56"},
-                  {2, 1, 2, 1}},
+        ScaleCase{-24, 80, 6, {0, -8, -16, -24, -30, -80}, {"24", "16", "8", "0", "-6", "-56"}, {2, 1, 2, 1}},
         // Four segments (offered by the settings): the line-up keeps its segment.
         ScaleCase{-18, 60, 4, {0, -9, -18, -60}, {"18", "9", "0", "-42"}, {1, 1, 1, 1}},
         // Fewer than four are raised to four.
@@ -133,10 +142,9 @@ struct TableRun
 
 TEST_F(MetersTest, DefaultLevelTable)
 {
-    const std::vector<TableRun> runs{{0, 134, 0},    {135, 158, 1},  {159, 170, 2},
-                                     {171, 182, 3},  {183, 194, 4},  {195, 206, 5},
-                                     {207, 218, 6},  {219, 230, 7},  {231, 242, 8},
-                                     {243, 254, 9},  {255, 255, 10}};
+    const std::vector<TableRun> runs{{0, 134, 0},   {135, 158, 1}, {159, 170, 2}, {171, 182, 3},
+                                     {183, 194, 4}, {195, 206, 5}, {207, 218, 6}, {219, 230, 7},
+                                     {231, 242, 8}, {243, 254, 9}, {255, 255, 10}};
     for (const TableRun& run : runs)
         for (std::uint32_t level = run.from; level <= run.to; ++level)
             EXPECT_EQ(Meters::GetNumSegmentsLit(level), run.lit) << "level " << level;
@@ -155,9 +163,9 @@ TEST_F(MetersTest, ConfigureReplacesTheTable)
 {
     Meters::Configure(-20, 60, 12);
     EXPECT_EQ(Meters::GetNumSegmentsLit(134), 0u);
-    EXPECT_EQ(Meters::GetNumSegmentsLit(135), 1u);  // -60
-    EXPECT_EQ(Meters::GetNumSegmentsLit(179), 2u);  // -38
-    EXPECT_EQ(Meters::GetNumSegmentsLit(215), 8u);  // -20, the line-up
+    EXPECT_EQ(Meters::GetNumSegmentsLit(135), 1u); // -60
+    EXPECT_EQ(Meters::GetNumSegmentsLit(179), 2u); // -38
+    EXPECT_EQ(Meters::GetNumSegmentsLit(215), 8u); // -20, the line-up
     EXPECT_EQ(Meters::GetNumSegmentsLit(254), 11u);
     EXPECT_EQ(Meters::GetNumSegmentsLit(255), 12u);
 }
@@ -166,10 +174,12 @@ TEST_F(MetersTest, EveryConfigureRaisesOnChangedWithTheNewScaleInPlace)
 {
     int raised = 0;
     std::uint32_t segmentsSeen = 0;
-    auto subscription = Meters::OnChanged().Subscribe([&] {
-        ++raised;
-        segmentsSeen = Meters::NumSegments();
-    });
+    auto subscription = Meters::OnChanged().Subscribe(
+        [&]
+        {
+            ++raised;
+            segmentsSeen = Meters::NumSegments();
+        });
     Meters::Configure(-18, 60, 16);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(segmentsSeen, 16u);

@@ -10,8 +10,10 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::GrabAt;
 using Testing::Hex;

@@ -11,8 +11,10 @@
 #include <optional>
 #include <stdexcept>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::GrabAt;
 using Testing::Hex;

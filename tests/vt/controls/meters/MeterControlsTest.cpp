@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QEvent>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::GrabAt;
 using Testing::Hex;

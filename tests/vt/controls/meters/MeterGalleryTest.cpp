@@ -11,8 +11,10 @@
 #include <QHBoxLayout>
 #include <gtest/gtest.h>
 
-namespace Vt::Controls {
-namespace {
+namespace Vt::Controls
+{
+namespace
+{
 
 using Testing::GrabAt;
 

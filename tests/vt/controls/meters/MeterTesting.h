@@ -6,7 +6,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace Vt::Controls::Testing {
+namespace Vt::Controls::Testing
+{
 
 // The scale is process-wide: every meter test starts from and leaves the defaults.
 class MeterTest : public ::testing::Test

@@ -1,8 +1,8 @@
 // The controller the shell holds for an open device: its panel view and every call handed to
 // the control view model, against the simulated device over loopback.
+#include "vt/device/controllers/impl/Controller.h"
 #include "../viewmodels/FakeSettings.h"
 #include "../viewmodels/LoopbackDevice.h"
-#include "vt/device/controllers/impl/Controller.h"
 #include "vt/device/models/IPreset.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/viewmodels/impl/ControlVm.h"
@@ -27,7 +27,8 @@ class ModuleController final : public Vt::Device::Controllers::Impl::Controller
 {
 public:
     ModuleController(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
-                     std::shared_ptr<ControlVm> control, std::shared_ptr<Vt::Common::Views::IViewFactory> views)
+                     std::shared_ptr<ControlVm> control,
+                     std::shared_ptr<Vt::Common::Views::IViewFactory> views)
         : Controller(std::move(descriptor), std::move(control), std::move(views))
     {
     }
@@ -40,7 +41,8 @@ protected:
     {
         Build();
         m_descriptor->m_unicastEp0 = Vt::Common::Endpoint(m_sim->IpBe(), m_sim->Port());
-        m_control = std::make_shared<ControlVm>(m_device, m_descriptor, nullptr, std::make_shared<FakeSettings>());
+        m_control =
+            std::make_shared<ControlVm>(m_device, m_descriptor, nullptr, std::make_shared<FakeSettings>());
         m_controller = std::make_unique<ModuleController>(m_descriptor, m_control, m_views);
         m_control->StartDevice(); // the panel was shown
     }

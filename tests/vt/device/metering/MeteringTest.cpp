@@ -1,7 +1,7 @@
+#include "vt/device/metering/Metering.h"
 #include "support/MemorySettings.h"
 #include "vt/controls/core/Meters.h"
 #include "vt/device/metering/MeterSettings.h"
-#include "vt/device/metering/Metering.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace
 {
 
 using Vt::Controls::Meters;
-using Vt::Device::Metering::MeterSettings;
 using Vt::Device::Metering::Metering;
+using Vt::Device::Metering::MeterSettings;
 using Vt::Lib::AppSettings;
 
 // What the scale was configured with: line-up, range (from its bottom threshold), segments.

@@ -82,8 +82,8 @@ TEST_F(AudioSettingsVmTest, ShowsTheReportedStateAtOnceWhenLoaded)
 TEST_F(AudioSettingsVmTest, EachUserChangeSendsOneCommandAndReportsSendNone)
 {
     OpenPage();
-    EXPECT_EQ(m_vm->DacFilterChoices(), (std::vector<DacFilter>{DacFilter::Normal, DacFilter::Slow,
-                                                                DacFilter::SuperSlow}));
+    EXPECT_EQ(m_vm->DacFilterChoices(),
+              (std::vector<DacFilter>{DacFilter::Normal, DacFilter::Slow, DacFilter::SuperSlow}));
     EXPECT_EQ(m_vm->DeviceSpecificViewId(), 1001);
     PropertyLog log(*m_vm);
 
@@ -109,7 +109,12 @@ TEST_F(AudioSettingsVmTest, EachUserChangeSendsOneCommandAndReportsSendNone)
     EXPECT_EQ(log.Count("DacFilter"), 1u);
 
     // A change made at the device is shown and not echoed.
-    ASSERT_TRUE(DeviceChanges([](auto& u) { u.dac = 1; u.adc = 2; }));
+    ASSERT_TRUE(DeviceChanges(
+        [](auto& u)
+        {
+            u.dac = 1;
+            u.adc = 2;
+        }));
     EXPECT_EQ(m_vm->DacFilter(), DacFilter::Slow);
     EXPECT_EQ(m_vm->AdcFilter(), AdcFilter::Short);
     EXPECT_EQ(Commands(), 4u);
@@ -118,7 +123,14 @@ TEST_F(AudioSettingsVmTest, EachUserChangeSendsOneCommandAndReportsSendNone)
 TEST_F(AudioSettingsVmTest, ValuesBeyondTheirTypeAreIgnored)
 {
     OpenPage();
-    ASSERT_TRUE(DeviceChanges([](auto& u) { u.adc = 1; u.dac = 2; u.srateChoice = 4; u.clockSource = 1; }));
+    ASSERT_TRUE(DeviceChanges(
+        [](auto& u)
+        {
+            u.adc = 1;
+            u.dac = 2;
+            u.srateChoice = 4;
+            u.clockSource = 1;
+        }));
     ASSERT_EQ(m_vm->AdcFilter(), AdcFilter::Slow);
     ASSERT_TRUE(DeviceChanges(
         [](auto& u)
@@ -162,7 +174,12 @@ TEST_F(AudioSettingsVmTest, AnUnloadedPageNoLongerFollowsTheDevice)
 {
     OpenPage();
     m_vm->OnViewUnloaded();
-    ASSERT_TRUE(DeviceChanges([](auto& u) { u.dac = 3; u.sampleRate = 88200; }));
+    ASSERT_TRUE(DeviceChanges(
+        [](auto& u)
+        {
+            u.dac = 3;
+            u.sampleRate = 88200;
+        }));
     EXPECT_EQ(m_vm->DacFilter(), DacFilter::Normal);
     EXPECT_EQ(m_vm->ActualSampleRate(), "48000 Hz");
 }

@@ -94,7 +94,10 @@ TEST_F(ControlPanelVmTest, NavigationTable)
         {NavigateTo::Next1, false, {true, ViewType::Dashboard, "Dashboard"}, audio},
         {NavigateTo::Next2, false, {true, ViewType::Dashboard, "Dashboard"}, audio},
         {NavigateTo::Next3, false, {true, ViewType::Dashboard, "Dashboard"}, audio},
-        {NavigateTo::Previous, true, {false, ViewType::None, "Dashboard"}, operating}, // to the dashboard: closes
+        {NavigateTo::Previous,
+         true,
+         {false, ViewType::None, "Dashboard"},
+         operating}, // to the dashboard: closes
     };
     for (const auto& c : cases)
     {
@@ -212,8 +215,8 @@ TEST_F(ControlPanelVmTest, OldFirmwareIsShownForGood)
     m_vm.ShowIncompatibleFirmware(0x1300, 0x1200); // asked again on every read of the page
     EXPECT_EQ(canExecuteChanges, 1);
     EXPECT_EQ(m_vm.Caption(), "Old Firmware");
-    EXPECT_EQ(m_vm.Message(),
-              "The device's firmware version is 1.2.0 and the minimum required is 1.3.0. Please update the device.");
+    EXPECT_EQ(m_vm.Message(), "The device's firmware version is 1.2.0 and the minimum required is 1.3.0. "
+                              "Please update the device.");
     EXPECT_EQ(m_vm.ViewId(), ToViewId(ViewType::Message));
     EXPECT_TRUE(m_vm.IsVisible());
     EXPECT_FALSE(m_vm.CmdNavigate().CanExecute(NavigateTo::Dashboard));
@@ -228,8 +231,9 @@ TEST_F(ControlPanelVmTest, NewFirmwareIsShownForGood)
 {
     m_vm.ShowIncompatibleProtocol();
     EXPECT_EQ(m_vm.Caption(), "New Firmware");
-    EXPECT_EQ(m_vm.Message(),
-              "The device has newer fimware, incompatible with this application. Please update the application.");
+    EXPECT_EQ(
+        m_vm.Message(),
+        "The device has newer fimware, incompatible with this application. Please update the application.");
     EXPECT_EQ(m_vm.ViewId(), ToViewId(ViewType::Message));
     EXPECT_TRUE(m_vm.IsVisible());
     EXPECT_FALSE(m_vm.CmdNavigate().CanExecute(NavigateTo::Dashboard));

@@ -1,8 +1,8 @@
 // The control view model of an open device against the simulated device over loopback:
 // access states, the firmware gate, alive state, unit and status indicators, the descriptor.
+#include "vt/device/viewmodels/impl/ControlVm.h"
 #include "FakeSettings.h"
 #include "LoopbackDevice.h"
-#include "vt/device/viewmodels/impl/ControlVm.h"
 #include "vt/device/viewmodels/impl/FunctionVm.h"
 
 #include <gtest/gtest.h>
@@ -120,14 +120,15 @@ TEST_F(ControlVmTest, TheStoredAccessWishReachesTheDeviceAndChangesAreStored)
 
 TEST_F(ControlVmTest, OldFirmwareShowsTheMessageAndNoFunctionPage)
 {
-    m_descriptor->m_productInfo = std::make_shared<TestSupport::FakeProductInfo>(Vt::Products::HipType::Bhip, 0x1300, 2);
+    m_descriptor->m_productInfo =
+        std::make_shared<TestSupport::FakeProductInfo>(Vt::Products::HipType::Bhip, 0x1300, 2);
     m_descriptor->m_dfuVersion = 0x1200;
     OpenPanel();
     EXPECT_EQ(m_vm->FunctionViewId(), ToViewId(ViewType::None));
     auto& panel = m_vm->Panel();
     EXPECT_EQ(panel.Caption(), "Old Firmware");
-    EXPECT_EQ(panel.Message(),
-              "The device's firmware version is 1.2.0 and the minimum required is 1.3.0. Please update the device.");
+    EXPECT_EQ(panel.Message(), "The device's firmware version is 1.2.0 and the minimum required is 1.3.0. "
+                               "Please update the device.");
     EXPECT_TRUE(panel.IsVisible());
 
     // Access coming and going does not hide the message.
@@ -148,13 +149,15 @@ TEST_F(ControlVmTest, NewerProtocolShowsTheMessageAndNoFunctionPage)
     OpenPanel();
     EXPECT_EQ(m_vm->FunctionViewId(), ToViewId(ViewType::None));
     EXPECT_EQ(m_vm->Panel().Caption(), "New Firmware");
-    EXPECT_EQ(m_vm->Panel().Message(),
-              "The device has newer fimware, incompatible with this application. Please update the application.");
+    EXPECT_EQ(
+        m_vm->Panel().Message(),
+        "The device has newer fimware, incompatible with this application. Please update the application.");
 }
 
 TEST_F(ControlVmTest, CompatibleFirmwareAtTheLimits)
 {
-    m_descriptor->m_productInfo = std::make_shared<TestSupport::FakeProductInfo>(Vt::Products::HipType::Bhip, 0x1300, 2);
+    m_descriptor->m_productInfo =
+        std::make_shared<TestSupport::FakeProductInfo>(Vt::Products::HipType::Bhip, 0x1300, 2);
     m_descriptor->m_dfuVersion = 0x1300;
     m_descriptor->m_protocolVersion = 2;
     OpenPanel();

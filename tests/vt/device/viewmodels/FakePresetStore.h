@@ -39,7 +39,10 @@ public:
     {
         return Vt::Device::Models::Protocol::Presets::presetDescriptors;
     }
-    const std::shared_ptr<Vt::Device::Models::IPresetFactory>& PresetFactory() const override { return m_factory; }
+    const std::shared_ptr<Vt::Device::Models::IPresetFactory>& PresetFactory() const override
+    {
+        return m_factory;
+    }
 
     Vt::Lib::Task<bool> Add(PresetPtr preset) override
     {
@@ -115,7 +118,8 @@ class FakePresetManager final : public Vt::Device::Models::IPresetManager
 public:
     using PresetPtr = std::shared_ptr<Vt::Device::Models::IPreset>;
 
-    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>> GetSettingsStorage(const std::string&) override
+    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>
+    GetSettingsStorage(const std::string&) override
     {
         return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(nullptr);
     }

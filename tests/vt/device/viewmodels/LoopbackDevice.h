@@ -41,8 +41,8 @@ class PropertyLog
 {
 public:
     explicit PropertyLog(const Vt::Lib::INotifyPropertyChanged& source)
-        : m_subscription(source.PropertyChanged().Subscribe([this](std::string_view name)
-                                                            { names.emplace_back(name); }))
+        : m_subscription(
+              source.PropertyChanged().Subscribe([this](std::string_view name) { names.emplace_back(name); }))
     {
     }
     std::size_t Count(const std::string& name) const
@@ -75,12 +75,14 @@ protected:
     {
         StartSimulatedDevice(config);
         auto info = std::make_shared<Vt::Device::Models::DeviceInfo>(
-            SimulatedIdentity(std::move(product)), config.numRxChannels, config.numTxChannels, choices.adcFilters,
-            choices.dacFilters, choices.srateChoices, choices.clockSourceChoices, false, false);
+            SimulatedIdentity(std::move(product)), config.numRxChannels, config.numTxChannels,
+            choices.adcFilters, choices.dacFilters, choices.srateChoices, choices.clockSourceChoices, false,
+            false);
         auto state = std::make_unique<Vt::Device::Models::Impl::DeviceState>(
             std::make_unique<DeviceTests::PlainReceiver>(), *info);
         SetDevice(std::make_shared<Vt::Device::Models::Impl::Device>(
-            std::make_unique<Vt::Device::Models::Impl::CommandSender>(), std::move(state), info, SharedHub()));
+            std::make_unique<Vt::Device::Models::Impl::CommandSender>(), std::move(state), info,
+            SharedHub()));
     }
 
     // Builds, starts and reads every report of the device once.

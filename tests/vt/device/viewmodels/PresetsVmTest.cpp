@@ -1,10 +1,10 @@
 // A device's presets view model: the list with this device's favourites and the preset flows,
 // with the real device against the simulated device over loopback.
+#include "vt/device/viewmodels/impl/PresetsVm.h"
 #include "FakePresetStore.h"
 #include "FakeSettings.h"
 #include "LoopbackDevice.h"
 #include "vt/device/models/InvalidDataError.h"
-#include "vt/device/viewmodels/impl/PresetsVm.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,7 @@ protected:
         return names;
     }
 
-    template <typename T>
-    T Await(const Vt::Lib::Task<T>& task)
+    template <typename T> T Await(const Vt::Lib::Task<T>& task)
     {
         EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
         return task.Result();
@@ -148,7 +147,8 @@ TEST_F(PresetsVmTest, AnApplicationTheDeviceNeverConfirmsFails)
 TEST_F(PresetsVmTest, MalformedPresetDataReachesTheCallerAndNothingIsSent)
 {
     OpenPresets();
-    auto broken = std::make_shared<Vt::Device::Models::Impl::Preset>("Broken", std::vector<std::uint8_t>{0, 0, 9, 0});
+    auto broken =
+        std::make_shared<Vt::Device::Models::Impl::Preset>("Broken", std::vector<std::uint8_t>{0, 0, 9, 0});
     auto task = m_vm->Apply(broken, 1, 2);
     ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
     EXPECT_THROW(task.Result(), Vt::Device::Models::InvalidDataError);
@@ -176,8 +176,10 @@ TEST_F(PresetsVmTest, DeletingMarkedPresetsForgetsTheCurrentOneAndItsFavourites)
 TEST_F(PresetsVmTest, ImportThenMergeTheMarkedOnes)
 {
     OpenPresets();
-    auto keep = std::make_shared<Vt::Device::Models::Impl::Preset>("Keep", std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0, 0, 0});
-    auto drop = std::make_shared<Vt::Device::Models::Impl::Preset>("Drop", std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0, 0, 0});
+    auto keep = std::make_shared<Vt::Device::Models::Impl::Preset>(
+        "Keep", std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0, 0, 0});
+    auto drop = std::make_shared<Vt::Device::Models::Impl::Preset>(
+        "Drop", std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0, 0, 0});
     m_manager->fileContents = {keep, drop};
     Await(m_vm->Import(Platform::StorageFile("in.tcpreset")));
     ASSERT_EQ(m_vm->ImportedPresets().size(), 2u);

@@ -25,8 +25,7 @@ using Vt::Device::Views::AccessBox;
 using Vt::Device::Views::ConfigBox;
 using Vt::Device::Views::PasswordBox;
 
-template <typename T = QWidget>
-T* Child(const QWidget& parent, const char* name)
+template <typename T = QWidget> T* Child(const QWidget& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
@@ -142,7 +141,8 @@ TEST_F(AccessBoxTest, EnterSendsEscapeAndCancelDoNotAndEveryWayOutClearsTheField
 TEST_F(AccessBoxTest, IsPasswordOpenRaisesOnlyOnAChangeOrNoValue)
 {
     std::vector<std::string> raised;
-    auto subscription = m_box->PropertyChanged().Subscribe([&](std::string_view name) { raised.emplace_back(name); });
+    auto subscription =
+        m_box->PropertyChanged().Subscribe([&](std::string_view name) { raised.emplace_back(name); });
     m_box->SetIsPasswordOpen(false);
     EXPECT_TRUE(raised.empty());
     m_box->SetIsPasswordOpen(std::nullopt);

@@ -29,10 +29,10 @@ namespace DeviceViewTests
 namespace
 {
 
+using ViewModels::NavigateTo;
 using Vt::Device::Types::AdcFilter;
 using Vt::Device::Types::ClockSource;
 using Vt::Device::Types::DacFilter;
-using ViewModels::NavigateTo;
 
 // The window as shown; kept as PNG in the folder TC_GRAB_DIR names, to be looked at.
 QImage Grab(QWidget& window, const char* name)
@@ -88,7 +88,8 @@ TEST_F(DemoPanelTest, TheWholePanelOfADemonstrationDeviceOpensInAWindow)
     Installation demo(m_dir.Path(), Choices());
     auto descriptor = std::make_shared<FakeDescriptor>();
     descriptor->ep0 = Vt::Common::Endpoint::Parse("1.2.3.4:41161");
-    auto control = std::make_shared<ViewModels::Impl::ControlVm>(demo.device, descriptor, demo.presets, demo.settings);
+    auto control =
+        std::make_shared<ViewModels::Impl::ControlVm>(demo.device, descriptor, demo.presets, demo.settings);
     ViewModels::Impl::FunctionVmFactory functions(demo.device, 0, control->Navigator());
     Vt::Device::Views::ViewFactory factory(functions, *control);
 
@@ -113,7 +114,7 @@ TEST_F(DemoPanelTest, TheWholePanelOfADemonstrationDeviceOpensInAWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(panel->Plate()->Caption().toString(), "Stage Left");
     EXPECT_FALSE(panel->SettingsView()->isVisible()); // the overlay waits for navigation
-    EXPECT_EQ(panel->FunctionPage(), nullptr); // the base has no operating page of its own
+    EXPECT_EQ(panel->FunctionPage(), nullptr);        // the base has no operating page of its own
 
     // The configuration box chooses the page.
     control->Navigator().NavigateTo(ToTarget(NavigateTo::Presets));
@@ -121,15 +122,18 @@ TEST_F(DemoPanelTest, TheWholePanelOfADemonstrationDeviceOpensInAWindow)
     control->SetFunctionViewId(ToViewId(ViewType::ChannelNamesFunction));
     EXPECT_TRUE(panel->SettingsView()->isVisible());
     ASSERT_NE(panel->FunctionPage(), nullptr);
-    EXPECT_STREQ(panel->FunctionPage()->metaObject()->className(), "Vt::Device::Views::ChannelNames::Function");
+    EXPECT_STREQ(panel->FunctionPage()->metaObject()->className(),
+                 "Vt::Device::Views::ChannelNames::Function");
     EXPECT_NE(control->Function(), nullptr); // the page's view model is the current function
     ExpectDark(Grab(*window, "DemoPanelChannelNames"));
 
     control->SetFunctionViewId(ToViewId(ViewType::AudioSettingsFunction));
     control->Navigator().NavigateTo(ToTarget(NavigateTo::Access));
-    EXPECT_STREQ(panel->FunctionPage()->metaObject()->className(), "Vt::Device::Views::AudioSettings::Function");
+    EXPECT_STREQ(panel->FunctionPage()->metaObject()->className(),
+                 "Vt::Device::Views::AudioSettings::Function");
     EXPECT_EQ(panel->FunctionPage()->findChild<QLabel*>(QStringLiteral("sampleRate"))->text(), "48000 Hz");
-    EXPECT_EQ(panel->FunctionPage()->findChild<QComboBox*>(QStringLiteral("dacCombo"))->currentText(), "Super slow");
+    EXPECT_EQ(panel->FunctionPage()->findChild<QComboBox*>(QStringLiteral("dacCombo"))->currentText(),
+              "Super slow");
     ExpectDark(Grab(*window, "DemoPanelAudioSettings"));
 
     // The name plate's presets button opens the favourites.
@@ -140,7 +144,8 @@ TEST_F(DemoPanelTest, TheWholePanelOfADemonstrationDeviceOpensInAWindow)
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->metaObject()->className(), "Vt::Device::Views::PresetsBox");
     EXPECT_EQ(box->findChild<QListWidget*>(QStringLiteral("listView"))->count(), 2);
-    EXPECT_EQ(panel->SettingsView()->minimumHeight(), Vt::Device::Views::DeviceControlPanel::cBoxMinimumHeight);
+    EXPECT_EQ(panel->SettingsView()->minimumHeight(),
+              Vt::Device::Views::DeviceControlPanel::cBoxMinimumHeight);
     ExpectDark(Grab(*window, "DemoPanelPresets"));
     EXPECT_EQ(control->Navigator().ViewId(), ToViewId(ViewType::Presets));
 }

@@ -37,8 +37,7 @@ namespace AudioSettings = Vt::Device::Views::AudioSettings;
 namespace ChannelNames = Vt::Device::Views::ChannelNames;
 using Strings = std::vector<std::string>;
 
-template <typename T = QWidget>
-T* Find(const QWidget& parent, const char* name)
+template <typename T = QWidget> T* Find(const QWidget& parent, const char* name)
 {
     return parent.findChild<T*>(QString::fromLatin1(name));
 }
@@ -78,7 +77,8 @@ protected:
         unit.adc = 1;
         unit.dac = 2;
         m_device->ReportUnit(unit); // already known when the page opens
-        m_vm = std::make_shared<Vt::Device::ViewModels::AudioSettings::Impl::FunctionVm>(m_device, m_control.panel, ownViewId);
+        m_vm = std::make_shared<Vt::Device::ViewModels::AudioSettings::Impl::FunctionVm>(
+            m_device, m_control.panel, ownViewId);
         m_page = std::make_unique<AudioSettings::Function>(m_vm, m_control.panel, m_factory);
         m_page->resize(700, 400);
         m_page->show();
@@ -103,7 +103,8 @@ protected:
 TEST_F(AudioSettingsPageTest, AModelWithoutChoicesShowsOnlyRateClockAndLock)
 {
     Open({});
-    for (const char* gone : {"danteSrcLabel", "danteSrcCombo", "filteringLabel", "adcLabel", "adcCombo", "dacLabel", "dacCombo"})
+    for (const char* gone :
+         {"danteSrcLabel", "danteSrcCombo", "filteringLabel", "adcLabel", "adcCombo", "dacLabel", "dacCombo"})
         EXPECT_EQ(Find(*m_page, gone), nullptr) << gone;
     EXPECT_EQ(Find<QLabel>(*m_page, "sampleRate")->text(), "48000 Hz"); // at once, from the state
     EXPECT_EQ(Find<QLabel>(*m_page, "clockSource")->text(), "Internal");
@@ -181,7 +182,8 @@ TEST_F(AudioSettingsPageTest, TheModulesOwnViewTakesRowThreeAcrossTheGrid)
 {
     Open(Full(), 1003);
     ASSERT_EQ(m_factory.asked.size(), 1u);
-    EXPECT_EQ(m_factory.asked[0], std::make_pair(1003, static_cast<Vt::Lib::INotifyPropertyChanged*>(nullptr)));
+    EXPECT_EQ(m_factory.asked[0],
+              std::make_pair(1003, static_cast<Vt::Lib::INotifyPropertyChanged*>(nullptr)));
     QWidget* own = Find(*m_page, "ownView");
     ASSERT_NE(own, nullptr);
     auto* grid = qobject_cast<QGridLayout*>(Find(*m_page, "panel")->layout());

@@ -27,7 +27,10 @@ namespace DeviceViewTests
 class ProductFactory final : public Models::IPresetFactory
 {
 public:
-    std::shared_ptr<Models::IPreset> CreateEmpty() const override { return std::make_shared<Models::Impl::Preset>(); }
+    std::shared_ptr<Models::IPreset> CreateEmpty() const override
+    {
+        return std::make_shared<Models::Impl::Preset>();
+    }
     std::string ProductName() const override { return "TARNA"; }
     std::uint32_t Version() const override { return 1; }
     std::span<const Models::PresetDescriptor> Descriptors() const override { return {}; }
@@ -40,16 +43,16 @@ public:
         : manager(std::make_shared<ToberController::Models::Impl::PresetManager>(
               std::make_shared<Vt::Common::Models::Impl::LocalStorage>(
                   std::string(Vt::Common::Defs::LocalStorageStamp), Vt::Common::Defs::LocalStorageVersion,
-                  std::make_shared<Platform::ApplicationData>(root / "ToberController",
-                                                              std::make_shared<Platform::MemorySettings>())))),
+                  std::make_shared<Platform::ApplicationData>(
+                      root / "ToberController", std::make_shared<Platform::MemorySettings>())))),
           device(std::make_shared<FakeDevice>(choices))
     {
         auto collection = Await(manager->GetProductPresets(std::make_shared<ProductFactory>()));
-        presets = std::make_shared<Vt::Device::ViewModels::Impl::PresetsVm>(manager, collection, settings, device);
+        presets =
+            std::make_shared<Vt::Device::ViewModels::Impl::PresetsVm>(manager, collection, settings, device);
     }
 
-    template <typename T>
-    static T Await(const Vt::Lib::Task<T>& task)
+    template <typename T> static T Await(const Vt::Lib::Task<T>& task)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return task.IsCompleted(); }, 5000));
         return task.Result();

@@ -24,20 +24,19 @@ namespace DeviceViewTests
 namespace
 {
 
+using ViewModels::NavigateTo;
 using Vt::Device::Views::DeviceControlPanel;
 using Vt::Device::Views::DevicePanel;
 using Vt::Device::Views::FunctionCaption;
 using Vt::Device::Views::NamePlate;
 using Vt::Device::Views::ViewUtils;
-using ViewModels::NavigateTo;
 
 QColor Brush(const char* key)
 {
     return Vt::Device::DeviceResources::Theme().Color(QString::fromLatin1(key));
 }
 
-template <typename T = QWidget>
-T* Child(const QWidget& parent, const char* name)
+template <typename T = QWidget> T* Child(const QWidget& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
@@ -47,7 +46,8 @@ T* Child(const QWidget& parent, const char* name)
 class PageVm final : public ViewModels::Impl::FunctionVm
 {
 public:
-    PageVm(const Models::DeviceInfo& info, Vt::Common::ViewModels::INavigator& navigator) : FunctionVm(info, navigator)
+    PageVm(const Models::DeviceInfo& info, Vt::Common::ViewModels::INavigator& navigator)
+        : FunctionVm(info, navigator)
     {
         SetCaption("Operation");
     }
@@ -89,8 +89,9 @@ TEST(NamePlateInfoTest, InformationTextHasSevenLines)
     descriptor.ep1 = Vt::Common::Endpoint::Parse("192.168.7.9:41161");
     descriptor.multicastEp = Vt::Common::Endpoint::Parse("239.1.2.3:6111");
     descriptor.product.reset();
-    EXPECT_EQ(NamePlate::GetInfoText(descriptor), "tarn-a8-0a1b2c\r\nModel: 0\r\nVariant: 2\r\nVersion: 1.2.3\r\n"
-                                                  "10.0.0.5:41161\r\n192.168.7.9:41161\r\n239.1.2.3:6111");
+    EXPECT_EQ(NamePlate::GetInfoText(descriptor),
+              "tarn-a8-0a1b2c\r\nModel: 0\r\nVariant: 2\r\nVersion: 1.2.3\r\n"
+              "10.0.0.5:41161\r\n192.168.7.9:41161\r\n239.1.2.3:6111");
 }
 
 class NamePlateTest : public ::testing::Test
@@ -248,7 +249,8 @@ TEST_F(DeviceControlPanelTest, FollowsTheOverlayAndReplacesTheBoxOnEveryViewIdCh
     QPointer<QWidget> access = m_panel->Box();
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(m_factory.asked.back(),
-              std::make_pair(ToViewId(ViewType::Access), static_cast<Vt::Lib::INotifyPropertyChanged*>(&m_control.panel)));
+              std::make_pair(ToViewId(ViewType::Access),
+                             static_cast<Vt::Lib::INotifyPropertyChanged*>(&m_control.panel)));
     EXPECT_TRUE(access->isVisible());
     EXPECT_EQ(m_panel->Caption().toString(), "Access Mode");
     EXPECT_FALSE(Child<QToolButton>(*m_panel, "buttonManager")->isVisible());

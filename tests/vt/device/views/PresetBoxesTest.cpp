@@ -12,8 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -32,8 +32,7 @@ using Vt::Device::Views::PresetManagerBox;
 using Vt::Device::Views::PresetsBox;
 using Strings = std::vector<std::string>;
 
-template <typename T = QWidget>
-T* Child(const QWidget& parent, const char* name)
+template <typename T = QWidget> T* Child(const QWidget& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
@@ -52,8 +51,8 @@ void DoubleClick(QWidget& widget, QPoint at)
 {
     const QPointF local(at);
     const QPointF global(widget.mapToGlobal(at));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease})
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
     {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);

@@ -30,7 +30,10 @@ using Strings = std::vector<std::string>;
 class PresetFilesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Vt::Common::UiContext::Initialise(std::make_shared<Platform::QtUi::QtDispatcher>()); }
+    void SetUp() override
+    {
+        Vt::Common::UiContext::Initialise(std::make_shared<Platform::QtUi::QtDispatcher>());
+    }
     void TearDown() override { Vt::Common::UiContext::Initialise(nullptr); }
 
     // The manager box of an installation, over a control view model of its own.
@@ -80,7 +83,8 @@ TEST_F(PresetFilesTest, ExportThenImportThroughTheBoxes)
     auto manager = ManagerOf(there, thereControl);
     m_picker->openFile = Platform::StorageFile(file);
     Click(*manager, "buttonImport");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thereControl.panel.ViewId() == ToViewId(ViewType::PresetImport); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return thereControl.panel.ViewId() == ToViewId(ViewType::PresetImport); }, 5000));
     ASSERT_EQ(there.presets->ImportedPresets().size(), 2u);
 
     PresetImportBox import(*there.presets, thereControl.panel);
@@ -88,12 +92,13 @@ TEST_F(PresetFilesTest, ExportThenImportThroughTheBoxes)
     QListWidget& rows = import.ListBox();
     ASSERT_EQ(rows.count(), 2);
     EXPECT_EQ(rows.item(0)->text(), "Show A");
-    EXPECT_TRUE(rows.item(0)->isSelected()); // a new name
+    EXPECT_TRUE(rows.item(0)->isSelected());  // a new name
     EXPECT_FALSE(rows.item(1)->isSelected()); // "Show B" is stored already
     rows.item(1)->setSelected(true);
     EXPECT_TRUE(import.findChild<QWidget*>(QStringLiteral("warning"))->isVisible());
     Click(import, "load");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thereControl.panel.ViewId() == ToViewId(ViewType::PresetManager); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return thereControl.panel.ViewId() == ToViewId(ViewType::PresetManager); }, 5000));
 
     EXPECT_EQ(there.Stored(), (Strings{"Show A", "Show B"}));
     EXPECT_TRUE(there.presets->ImportedPresets().empty());
@@ -108,7 +113,9 @@ TEST_F(PresetFilesTest, ExportThenImportThroughTheBoxes)
 TEST_F(PresetFilesTest, AFileThatIsNoPresetFileIsReportedInTheManagerBox)
 {
     const std::filesystem::path file = m_dir / "notes.tcpreset";
-    { std::ofstream(file) << "not a preset file"; }
+    {
+        std::ofstream(file) << "not a preset file";
+    }
     Installation here(m_dir / "here");
     FakeControlVm control(here.presets.get());
     auto box = ManagerOf(here, control);

@@ -22,7 +22,8 @@ using PresetVmPtr = Vt::Device::ViewModels::IPresetsVm::PresetVmPtr;
 
 inline PresetPtr MakePreset(const std::string& name)
 {
-    return std::make_shared<Vt::Device::Models::Impl::Preset>(name, std::vector<std::uint8_t>{0, 0, 1, 0, 1, 2, 3, 4});
+    return std::make_shared<Vt::Device::Models::Impl::Preset>(
+        name, std::vector<std::uint8_t>{0, 0, 1, 0, 1, 2, 3, 4});
 }
 
 class FakePresetVm final : public Vt::Lib::Notifier, public Vt::Device::ViewModels::IPresetVm
@@ -32,7 +33,10 @@ public:
     const PresetPtr& Preset() const override { return m_preset; }
     bool IsFavourite() const override { return m_isFavourite; }
     void SetIsFavourite(bool value) override { SetAndNotify(m_isFavourite, value, "IsFavourite"); }
-    int CompareTo(const IPresetVm& other) const override { return m_preset->Name().compare(other.Preset()->Name()); }
+    int CompareTo(const IPresetVm& other) const override
+    {
+        return m_preset->Name().compare(other.Preset()->Name());
+    }
 
 private:
     PresetPtr m_preset;
@@ -50,7 +54,8 @@ public:
         if (pending)
             return pending->GetTask();
         if (applyError)
-            return Vt::Lib::Task<bool>::FromException(std::make_exception_ptr(std::runtime_error(*applyError)));
+            return Vt::Lib::Task<bool>::FromException(
+                std::make_exception_ptr(std::runtime_error(*applyError)));
         return Vt::Lib::Task<bool>::FromResult(applyResult);
     }
 
@@ -65,9 +70,15 @@ public:
 class FakePresetsVm final : public Vt::Device::ViewModels::IPresetsVm
 {
 public:
-    const Vt::Lib::IReadOnlyObservableCollection<PresetVmPtr>& PresetVms() const override { return presetVms; }
+    const Vt::Lib::IReadOnlyObservableCollection<PresetVmPtr>& PresetVms() const override
+    {
+        return presetVms;
+    }
     const Vt::Lib::IReadOnlyObservableCollection<PresetPtr>& Presets() const override { return presets; }
-    const Vt::Lib::IReadOnlyObservableCollection<std::string>& FavouritePresetNames() const override { return favourites; }
+    const Vt::Lib::IReadOnlyObservableCollection<std::string>& FavouritePresetNames() const override
+    {
+        return favourites;
+    }
     const std::vector<PresetPtr>& ImportedPresets() const override { return imported; }
     PresetPtr CurrentPreset() const override { return current; }
     PresetPtr SelectedPreset() const override { return selected; }
@@ -96,7 +107,10 @@ public:
             Store(name);
         return Vt::Lib::Task<bool>::FromResult(createResult);
     }
-    Vt::Lib::Task<bool> Apply(PresetPtr, std::uint32_t, std::int32_t) override { return Vt::Lib::Task<bool>::FromResult(false); }
+    Vt::Lib::Task<bool> Apply(PresetPtr, std::uint32_t, std::int32_t) override
+    {
+        return Vt::Lib::Task<bool>::FromResult(false);
+    }
     Vt::Lib::Task<bool> DeleteMarked() override
     {
         for (std::size_t i = presets.Count(); i-- > 0;)
@@ -245,8 +259,9 @@ public:
 class FakeFilePicker final : public Platform::IFilePicker
 {
 public:
-    std::optional<Platform::StorageFile> PickSaveFile(const std::string& defaultExtension,
-                                                      const std::vector<Platform::FileTypeChoice>& choices) override
+    std::optional<Platform::StorageFile>
+    PickSaveFile(const std::string& defaultExtension,
+                 const std::vector<Platform::FileTypeChoice>& choices) override
     {
         ++saves;
         lastExtension = defaultExtension;

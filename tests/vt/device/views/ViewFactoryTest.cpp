@@ -1,8 +1,8 @@
 // The framework's view factory: exactly its (view id, view model kind) pairs.
+#include "vt/device/views/ViewFactory.h"
 #include "PresetTestSupport.h"
 #include "ViewTestSupport.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
-#include "vt/device/views/ViewFactory.h"
 
 #include <QLabel>
 
@@ -21,19 +21,22 @@ using Vt::Device::Views::ViewFactory;
 class NoFilePicker final : public Platform::IFilePicker
 {
 public:
-    std::optional<Platform::StorageFile> PickSaveFile(const std::string&, const std::vector<Platform::FileTypeChoice>&) override
+    std::optional<Platform::StorageFile> PickSaveFile(const std::string&,
+                                                      const std::vector<Platform::FileTypeChoice>&) override
     {
         return std::nullopt;
     }
-    std::optional<Platform::StorageFile> PickOpenFile(const std::vector<std::string>&) override { return std::nullopt; }
+    std::optional<Platform::StorageFile> PickOpenFile(const std::vector<std::string>&) override
+    {
+        return std::nullopt;
+    }
 };
 
 class ViewFactoryTest : public ::testing::Test
 {
 protected:
     ViewFactoryTest()
-        : m_device(std::make_shared<FakeDevice>()),
-          m_functions(m_device, 0, m_control.panel),
+        : m_device(std::make_shared<FakeDevice>()), m_functions(m_device, 0, m_control.panel),
           m_factory(m_functions, m_control)
     {
         m_factory.SetFilePicker(std::make_shared<NoFilePicker>());

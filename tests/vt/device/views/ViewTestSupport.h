@@ -113,7 +113,8 @@ public:
     }
     void SendAdcFiltering(Vt::Device::Types::AdcFilter filter) override { Add("adc " + Num(filter)); }
     void SendDacFiltering(Vt::Device::Types::DacFilter filter) override { Add("dac " + Num(filter)); }
-    void SendChannelName(Vt::Device::Types::IoDirection direction, std::uint8_t channel, std::string_view name) override
+    void SendChannelName(Vt::Device::Types::IoDirection direction, std::uint8_t channel,
+                         std::string_view name) override
     {
         Add("name " + Num(direction) + " " + std::to_string(channel) + " " + std::string(name));
     }
@@ -125,11 +126,7 @@ public:
     std::vector<std::string> sent;
 
 private:
-    template <typename E>
-    static std::string Num(E value)
-    {
-        return std::to_string(static_cast<int>(value));
-    }
+    template <typename E> static std::string Num(E value) { return std::to_string(static_cast<int>(value)); }
     void Add(std::string command) { sent.push_back(std::move(command)); }
 };
 
@@ -153,9 +150,9 @@ class FakeDevice final : public Models::IDevice
 {
 public:
     explicit FakeDevice(const DeviceChoices& choices = {})
-        : m_identity(std::make_shared<Models::Impl::DeviceIdentity>(0x1122334455667788ull, "Stage Left",
-                                                                     std::make_shared<FakeProduct>(),
-                                                                     Vt::Common::Endpoint(), Vt::Common::Endpoint(), true)),
+        : m_identity(std::make_shared<Models::Impl::DeviceIdentity>(
+              0x1122334455667788ull, "Stage Left", std::make_shared<FakeProduct>(), Vt::Common::Endpoint(),
+              Vt::Common::Endpoint(), true)),
           m_info(m_identity, choices.numRx, choices.numTx, choices.adcFilters, choices.dacFilters, {},
                  choices.clockSourceChoices, false, false),
           m_state(std::make_unique<PlainStatusReceiver>(), m_info)
@@ -182,7 +179,8 @@ public:
         createdNames.push_back(name);
         return Vt::Lib::Task<std::shared_ptr<Models::IPreset>>::FromResult(createResult);
     }
-    Vt::Lib::Task<bool> ApplyPreset(const Models::IPreset&, std::uint32_t selection, std::int32_t numParts) override
+    Vt::Lib::Task<bool> ApplyPreset(const Models::IPreset&, std::uint32_t selection,
+                                    std::int32_t numParts) override
     {
         applied.emplace_back(selection, numParts);
         return Vt::Lib::Task<bool>::FromResult(applyResult);
@@ -193,7 +191,8 @@ public:
     {
         std::vector<std::uint8_t> bytes(Models::Protocol::Raw::UnitReport::Size);
         unit.Write(bytes);
-        m_state.ParseReport(static_cast<std::uint8_t>(Models::Protocol::ReportType::Device), ++m_generation, bytes);
+        m_state.ParseReport(static_cast<std::uint8_t>(Models::Protocol::ReportType::Device), ++m_generation,
+                            bytes);
     }
 
     // A names report of one direction: every channel's name, length-prefixed.
@@ -205,7 +204,8 @@ public:
             bytes.push_back(static_cast<std::uint8_t>(name.size()));
             bytes.insert(bytes.end(), name.begin(), name.end());
         }
-        const auto type = inputs ? Models::Protocol::ReportType::InChannelNames : Models::Protocol::ReportType::OutChannelNames;
+        const auto type = inputs ? Models::Protocol::ReportType::InChannelNames
+                                 : Models::Protocol::ReportType::OutChannelNames;
         m_state.ParseReport(static_cast<std::uint8_t>(type), ++m_generation, bytes);
     }
 
@@ -248,7 +248,10 @@ public:
     void SetPassword(std::string_view password) override { passwords.emplace_back(password); }
     bool IsAccessGranted() const override { return m_isAccessGranted; }
     std::int32_t FunctionViewId() override { return m_functionViewId; }
-    void SetFunctionViewId(std::int32_t viewId) override { SetAndNotify(m_functionViewId, viewId, "FunctionViewId"); }
+    void SetFunctionViewId(std::int32_t viewId) override
+    {
+        SetAndNotify(m_functionViewId, viewId, "FunctionViewId");
+    }
     ViewModels::IControlPanelVm& Navigator() override { return panel; }
     void StartDevice() override { ++starts; }
     void CloseDevice() override { ++closes; }

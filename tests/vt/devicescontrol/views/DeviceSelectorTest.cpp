@@ -3,13 +3,13 @@
 // disabled while its device opens; the count, the filters and the closed pane.
 #include "vt/devicescontrol/views/DeviceSelector.h"
 
+#include "vt/controls/FabricatorStackPanel.h"
+#include "vt/controls/RadioGroup.h"
+#include "vt/controls/StackPanel.h"
 #include "vt/devicescontrol/DevicesControlFakes.h"
 #include "vt/devicescontrol/FakeDiscoveryVm.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
 #include "vt/devicescontrol/views/DevicesView.h"
-#include "vt/controls/FabricatorStackPanel.h"
-#include "vt/controls/RadioGroup.h"
-#include "vt/controls/StackPanel.h"
 #include "vt/products/ProductTable.h"
 
 #include <QCheckBox>
@@ -21,13 +21,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using DevicesControlTests::FakeDescriptor;
-using Vt::Discovery::ViewModels::DeviceFiltering;
 using Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm;
 using Vt::DevicesControl::ViewModels::Impl::DeviceSelectorVm;
 using Vt::DevicesControl::Views::DeviceSelector;
+using Vt::Discovery::ViewModels::DeviceFiltering;
 
 class Products : public Vt::Products::IProductManager
 {
@@ -40,7 +41,10 @@ public:
     }
     void FetchProductInfos() override {}
     Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override { return nullptr; }
+    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
+    {
+        return nullptr;
+    }
     Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
     {
         return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
@@ -80,7 +84,8 @@ struct DeviceSelectorTest : ::testing::Test
         devices.show();
     }
 
-    std::shared_ptr<FakeDescriptor> Found(std::uint64_t id, const std::string& name, std::uint32_t product = 174)
+    std::shared_ptr<FakeDescriptor> Found(std::uint64_t id, const std::string& name,
+                                          std::uint32_t product = 174)
     {
         auto descriptor = std::make_shared<FakeDescriptor>(id, name, product);
         discovery.Found(descriptor, product);
@@ -118,7 +123,8 @@ TEST_F(DeviceSelectorTest, TickingABoxOpensThePanelAndClearingItClosesIt)
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(demo->IsSelected());
     EXPECT_EQ(Panels(), 0);
-    EXPECT_EQ(factory.log, (std::vector<std::string>{"create Demo TarnA", "close Demo TarnA", "dispose Demo TarnA"}));
+    EXPECT_EQ(factory.log,
+              (std::vector<std::string>{"create Demo TarnA", "close Demo TarnA", "dispose Demo TarnA"}));
 }
 
 TEST_F(DeviceSelectorTest, ARefusedDeviceEndsUncheckedAndEnabledWithTheReasonShown)

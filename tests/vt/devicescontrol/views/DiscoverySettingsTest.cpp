@@ -2,14 +2,14 @@
 #include "vt/devicescontrol/views/DiscoverySettings.h"
 
 #include "platform/qt/QtDispatcher.h"
+#include "support/ManualClock.h"
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "vt/common/UiContext.h"
 #include "vt/common/models/impl/LocalFile.h"
 #include "vt/discovery/DiscoverySettings.h"
-#include "vt/discovery/impl/DeviceDetector.h"
-#include "support/ManualClock.h"
 #include "vt/discovery/IDiscoveryManager.h"
+#include "vt/discovery/impl/DeviceDetector.h"
 #include "vt/discovery/impl/Fake.h"
 #include "vt/discovery/viewmodels/impl/DiscoveryVm.h"
 #include "vt/discovery/viewmodels/impl/StaticIpListVm.h"
@@ -30,7 +30,8 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 using Vt::Discovery::DiscoveryMode;
 using Vt::Discovery::DiscoverySettings;
@@ -84,8 +85,9 @@ protected:
         const auto restored = m_detector->Initialise();
         ASSERT_TRUE(QTest::qWaitFor([&] { return restored.IsCompleted(); }, 5000));
         m_products = Vt::Products::ProductManager::Create("", m_clock);
-        m_vm = std::make_unique<DiscoveryVm>(m_manager, m_products, m_detector,
-                                             std::make_shared<StaticIpListVm>(m_detector, *m_setter), *m_setter);
+        m_vm =
+            std::make_unique<DiscoveryVm>(m_manager, m_products, m_detector,
+                                          std::make_shared<StaticIpListVm>(m_detector, *m_setter), *m_setter);
         m_vm->Activate();
         m_pane = std::make_unique<Pane>(*m_vm);
         m_pane->show();
@@ -104,8 +106,7 @@ protected:
 
     std::filesystem::path FilePath() const { return m_dir / "Discovery.dat"; }
 
-    template <typename T>
-    T* Find(const char* name) const
+    template <typename T> T* Find(const char* name) const
     {
         T* child = m_pane->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
@@ -246,7 +247,8 @@ TEST_F(DiscoveryPaneTest, TheModeChoiceWritesTheDiscoveryMode)
     EXPECT_EQ(mode->count(), 4);
     EXPECT_EQ(mode->currentIndex(), static_cast<int>(DiscoveryMode::MdnsMulticast));
     std::vector<std::string> changed;
-    const auto keys = AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
+    const auto keys =
+        AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
     mode->setCurrentIndex(static_cast<int>(DiscoveryMode::StaticOnly));
     EXPECT_EQ(DiscoverySettings::DiscoveryMode(), DiscoveryMode::StaticOnly);
     EXPECT_EQ(changed, std::vector<std::string>{"discoveryMode"}) << "the discovery manager restarts on it";

@@ -3,12 +3,12 @@
 // overlays its side pane.
 #include "vt/devicescontrol/views/MainPage.h"
 
-#include "vt/devicescontrol/FakeDeviceSelector.h"
-#include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
-#include "vt/devicescontrol/views/SplitView.h"
 #include "support/ManualClock.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
+#include "vt/devicescontrol/FakeDeviceSelector.h"
+#include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
+#include "vt/devicescontrol/views/SplitView.h"
 #include "vt/lib/IUpdateable.h"
 
 #include <QLabel>
@@ -17,7 +17,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::ViewType;
 using Vt::DevicesControl::Views::MainPage;
@@ -57,7 +58,10 @@ public:
         if (leaving)
             co_await leaving();
     }
-    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override { leaving = std::move(callback); }
+    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override
+    {
+        leaving = std::move(callback);
+    }
 
     Vt::Common::ViewModels::OnNavigatingFrom leaving;
     std::vector<std::int32_t> navigations;
@@ -74,7 +78,8 @@ struct MainPageTest : ::testing::Test
 
     std::unique_ptr<MainPage> MakePage(bool showGroupControl = true)
     {
-        return std::make_unique<MainPage>(vm, navigator, views, Vt::DevicesControl::PageClock{&clock, clock.TickSource()},
+        return std::make_unique<MainPage>(vm, navigator, views,
+                                          Vt::DevicesControl::PageClock{&clock, clock.TickSource()},
                                           showGroupControl);
     }
 

@@ -21,7 +21,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::Impl::MeterSettingsVm;
 using Vt::DevicesControl::Views::MaintenanceSettings;
@@ -89,7 +90,8 @@ TEST_F(MeteringPaneTest, APickReachesTheMetersAtOnceAndSurvivesARestart)
 
         // Picking what is stored changes nothing.
         std::vector<std::string> changed;
-        const auto keys = AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
+        const auto keys =
+            AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
         pane->hide();
         pane->show();
         EXPECT_EQ(Choice(*pane, "lineupChoice")->currentText(), "-12 dB");
@@ -140,7 +142,8 @@ TEST(MaintenancePaneTest, TheSwitchFollowsTheLogPaneBothWaysAndTheButtonOpensThe
     EXPECT_TRUE(frame.ShowLogPane());
 
     QTest::mouseClick(pane.findChild<QPushButton*>(QStringLiteral("maintenanceButton")), Qt::LeftButton);
-    EXPECT_EQ(frame.navigations, std::vector<std::int32_t>{static_cast<std::int32_t>(Vt::Common::AppPageType::Maintenance)});
+    EXPECT_EQ(frame.navigations,
+              std::vector<std::int32_t>{static_cast<std::int32_t>(Vt::Common::AppPageType::Maintenance)});
 }
 
 TEST(MaintenancePaneTest, WithoutAMaintenancePageTheButtonGoesNowhere)

@@ -24,7 +24,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::Impl::NetworkSettingsVm;
 using Vt::DevicesControl::Views::NetworkSettings;
@@ -73,8 +74,7 @@ protected:
         m_pane->show();
     }
 
-    template <typename T>
-    T* Find(const char* name) const
+    template <typename T> T* Find(const char* name) const
     {
         T* child = m_pane->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
@@ -122,8 +122,9 @@ TEST_F(NetworkSettingsPaneTest, FollowsTheMachinesInterfacesAndKeepsTheTwoChoice
     // One end of a pair whose far end lives in another namespace; compatible once it has an address.
     TestSupport::NamespaceThread far;
     ASSERT_TRUE(far.IsValid());
-    ASSERT_TRUE(Ip("link add tcwa type veth peer name tcwb") && Ip("link set tcwb netns " + std::to_string(far.Tid())) &&
-                Ip("link set tcwa up") && Ip("addr add 198.18.3.1/24 dev tcwa"));
+    ASSERT_TRUE(Ip("link add tcwa type veth peer name tcwb") &&
+                Ip("link set tcwb netns " + std::to_string(far.Tid())) && Ip("link set tcwa up") &&
+                Ip("addr add 198.18.3.1/24 dev tcwa"));
     EXPECT_TRUE(WaitForCount("1 network interface")) << Text("countText").toStdString();
 
     ASSERT_TRUE(Ip("link add tcva type veth peer name tcvb") && Ip("addr add 198.18.1.1/24 dev tcva") &&
@@ -140,7 +141,8 @@ TEST_F(NetworkSettingsPaneTest, FollowsTheMachinesInterfacesAndKeepsTheTwoChoice
     EXPECT_FALSE(Find<QWidget>("primaryDetails")->isVisible()) << "none chosen yet";
 
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
+        [&]
+        {
             const auto nic = NetworkInterfaces::Find(Index("tcva"));
             return nic && nic->status == Platform::OperationalStatus::Up;
         },
@@ -165,7 +167,8 @@ TEST_F(NetworkSettingsPaneTest, FollowsTheMachinesInterfacesAndKeepsTheTwoChoice
     Choose("primaryList", "tcwa");
     EXPECT_EQ(PaneSettings::PrimaryInterfaceIndex(), Index("tcwa"));
     EXPECT_EQ(Text("primaryAddress"), "198.18.3.1");
-    EXPECT_EQ(PaneSettings::SecondaryInterfaceIndex(), Index("tcva")) << "another interface pushes nothing out";
+    EXPECT_EQ(PaneSettings::SecondaryInterfaceIndex(), Index("tcva"))
+        << "another interface pushes nothing out";
 
     // The far end goes down: the cable is as good as unplugged.
     ASSERT_TRUE(Ip("link set tcvb down"));
@@ -196,7 +199,8 @@ TEST_F(NetworkSettingsPaneTest, AnInterfaceThatTellsNoSpeedShowsNone)
     // A dummy interface takes multicast only when asked.
     if (!Ip("link add tcdum type dummy"))
         GTEST_SKIP() << "this kernel has no dummy network driver";
-    ASSERT_TRUE(Ip("link set tcdum multicast on") && Ip("addr add 198.18.4.1/24 dev tcdum") && Ip("link set tcdum up"));
+    ASSERT_TRUE(Ip("link set tcdum multicast on") && Ip("addr add 198.18.4.1/24 dev tcdum") &&
+                Ip("link set tcdum up"));
     PaneSettings::SetInterfaceSelectionMode(Vt::Network::InterfaceSelectionMode::Selected, *m_setter);
     PaneSettings::SetPrimaryInterfaceIndex(Index("tcdum"), *m_setter);
     ASSERT_TRUE(QTest::qWaitFor([&] { return NetworkInterfaces::Find(Index("tcdum")).has_value(); }, 10000));

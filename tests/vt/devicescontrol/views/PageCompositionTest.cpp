@@ -21,7 +21,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::ViewType;
 using Vt::DevicesControl::Views::MainPage;
@@ -37,7 +38,10 @@ public:
         if (leaving)
             co_await leaving();
     }
-    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override { leaving = std::move(callback); }
+    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override
+    {
+        leaving = std::move(callback);
+    }
     Vt::Common::ViewModels::OnNavigatingFrom leaving;
 };
 
@@ -46,10 +50,16 @@ class NoProducts : public Vt::Products::IProductManager
 public:
     const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_event; }
     bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override { return {}; }
+    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
+    {
+        return {};
+    }
     void FetchProductInfos() override {}
     Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override { return nullptr; }
+    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
+    {
+        return nullptr;
+    }
     Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
     {
         return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
@@ -109,10 +119,12 @@ TEST_F(PageCompositionTest, EveryVisitBuildsANewPageWhoseDevicesCloseWhenItIsLef
 TEST_F(PageCompositionTest, TheViewFactoryKnowsOnlyThePagesViewTypes)
 {
     auto manager = std::make_unique<Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm>(factory);
-    auto selector = std::make_unique<Vt::DevicesControl::ViewModels::Impl::DeviceSelectorVm>(discovery, products, *manager);
+    auto selector = std::make_unique<Vt::DevicesControl::ViewModels::Impl::DeviceSelectorVm>(
+        discovery, products, *manager);
     auto vms = std::make_shared<Vt::DevicesControl::ViewModels::Impl::ViewModelFactory>(
         frame, discovery, std::move(manager), std::move(selector), setter);
-    auto views = std::make_shared<Vt::DevicesControl::Views::ViewFactory>(vms, Vt::DevicesControl::PageClock{&clock, clock.TickSource()});
+    auto views = std::make_shared<Vt::DevicesControl::Views::ViewFactory>(
+        vms, Vt::DevicesControl::PageClock{&clock, clock.TickSource()});
     std::unique_ptr<QWidget> list(views->CreateView(static_cast<std::int32_t>(ViewType::DeviceSelector)));
     EXPECT_NE(dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(list.get()), nullptr);
     EXPECT_THROW(views->CreateView(8), std::invalid_argument);

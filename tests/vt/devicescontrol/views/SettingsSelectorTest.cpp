@@ -10,7 +10,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Vt::DevicesControl::ViewModels::ViewType;
 using Vt::DevicesControl::ViewModels::Impl::SettingsSelectorVm;
@@ -38,7 +39,9 @@ int ShownType(const SettingsSelector& selector)
 
 Vt::Controls::Tab* Tab(const SettingsSelector& selector, int index)
 {
-    return selector.findChild<Vt::Controls::TabSelector*>(QStringLiteral("pivot"))->Tabs().at(static_cast<std::size_t>(index));
+    return selector.findChild<Vt::Controls::TabSelector*>(QStringLiteral("pivot"))
+        ->Tabs()
+        .at(static_cast<std::size_t>(index));
 }
 
 TEST(SettingsSelectorTest, StartsOnDiscoveryAndBuildsEachChosenPaneAnew)
@@ -59,7 +62,8 @@ TEST(SettingsSelectorTest, StartsOnDiscoveryAndBuildsEachChosenPaneAnew)
         QTest::mouseClick(Tab(selector, 0), Qt::LeftButton);
         selector.hide();
         selector.show();
-        EXPECT_EQ(factory.built, (std::vector<ViewType>{ViewType::DiscoverySettings, ViewType::NetworkSettings}));
+        EXPECT_EQ(factory.built,
+                  (std::vector<ViewType>{ViewType::DiscoverySettings, ViewType::NetworkSettings}));
     }
 
     // The side pane back on the settings: the tab last chosen, with a new pane.

@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-namespace ToberController::Models::Impl {
+namespace ToberController::Models::Impl
+{
 
 FallbackPresetManager::FallbackPresetManager(std::shared_ptr<Vt::Device::Models::IPresetManager> store)
     : m_store(std::move(store))
@@ -27,21 +28,24 @@ FallbackPresetManager::GetSettingsStorage(const std::string& deviceId)
 Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
 FallbackPresetManager::GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory> factory)
 {
-    std::shared_ptr<Vt::Device::Models::IPresetCollection> presets = co_await m_store->GetProductPresets(factory);
+    std::shared_ptr<Vt::Device::Models::IPresetCollection> presets =
+        co_await m_store->GetProductPresets(factory);
     if (!presets)
         presets = std::make_shared<PresetCollection>(std::make_shared<MemoryStorage>(), std::move(factory));
     co_return presets;
 }
 
-Vt::Lib::Task<> FallbackPresetManager::ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection> collection,
-                                                    Platform::StorageFile file)
+Vt::Lib::Task<>
+FallbackPresetManager::ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection> collection,
+                                    Platform::StorageFile file)
 {
     return m_store->ExportMarked(std::move(collection), std::move(file));
 }
 
-Vt::Lib::Task<> FallbackPresetManager::Import(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>& presets,
-                                              Platform::StorageFile file,
-                                              std::shared_ptr<Vt::Device::Models::IPresetFactory> factory)
+Vt::Lib::Task<>
+FallbackPresetManager::Import(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>& presets,
+                              Platform::StorageFile file,
+                              std::shared_ptr<Vt::Device::Models::IPresetFactory> factory)
 {
     return m_store->Import(presets, std::move(file), std::move(factory));
 }

@@ -6,19 +6,22 @@
 
 #include <memory>
 
-namespace ToberController::Models::Impl {
+namespace ToberController::Models::Impl
+{
 
 class FallbackPresetManager final : public Vt::Device::Models::IPresetManager
 {
 public:
     explicit FallbackPresetManager(std::shared_ptr<Vt::Device::Models::IPresetManager> store);
 
-    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>> GetSettingsStorage(const std::string& deviceId) override;
+    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>
+    GetSettingsStorage(const std::string& deviceId) override;
     Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
     GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory> factory) override;
     Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection> collection,
                                  Platform::StorageFile file) override;
-    Vt::Lib::Task<> Import(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>& presets, Platform::StorageFile file,
+    Vt::Lib::Task<> Import(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>& presets,
+                           Platform::StorageFile file,
                            std::shared_ptr<Vt::Device::Models::IPresetFactory> factory) override;
 
 private:

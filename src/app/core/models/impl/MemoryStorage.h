@@ -3,15 +3,22 @@
 // file that cannot be had, so the device opens with what it has in memory for this run.
 #include "vt/common/models/IStorage.h"
 
-namespace ToberController::Models::Impl {
+namespace ToberController::Models::Impl
+{
 
 class MemoryStorage final : public Vt::Common::Models::IStorage
 {
 public:
     // The object in memory is the record: storing it succeeds.
-    Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent&) override { return Vt::Lib::Task<bool>::FromResult(true); }
+    Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent&) override
+    {
+        return Vt::Lib::Task<bool>::FromResult(true);
+    }
     // Nothing was ever stored: the object keeps its values, as from an empty file.
-    Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent&) override { return Vt::Lib::Task<bool>::FromResult(true); }
+    Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent&) override
+    {
+        return Vt::Lib::Task<bool>::FromResult(true);
+    }
 };
 
 } // namespace ToberController::Models::Impl

@@ -23,7 +23,10 @@ public:
                      std::shared_ptr<Vt::Device::Models::IPresetFactory> presetFactory);
 
     const Vt::Lib::IReadOnlyObservableCollection<PresetPtr>& Presets() const override { return m_presets; }
-    std::span<const Vt::Device::Models::PresetDescriptor> Descriptors() const override { return m_descriptors; }
+    std::span<const Vt::Device::Models::PresetDescriptor> Descriptors() const override
+    {
+        return m_descriptors;
+    }
     const std::shared_ptr<Vt::Device::Models::IPresetFactory>& PresetFactory() const override
     {
         return m_presetFactory;

@@ -98,7 +98,8 @@ void KeepUnreadCopy(const Platform::StorageFile& file)
         std::error_code ec;
         if (std::filesystem::file_size(file.Path(), ec) == 0 || ec)
             return;
-        const std::filesystem::path copy = file.Path().string() + std::string(PresetManager::cUnreadCopySuffix);
+        const std::filesystem::path copy =
+            file.Path().string() + std::string(PresetManager::cUnreadCopySuffix);
         Platform::AtomicFile::Replace(copy, Platform::AtomicFile::ReadAll(file.Path()));
         Logger::Log("Kept the presets that could not be read from " + file.Name() + " in " +
                     copy.filename().string());
@@ -112,7 +113,11 @@ void KeepUnreadCopy(const Platform::StorageFile& file)
 char32_t NextCodePoint(std::string_view text, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
     if (length <= 1 || pos + length > text.size())
     {
         ++pos;
@@ -167,16 +172,18 @@ Task<std::shared_ptr<IStorage>> PresetManager::GetSettingsStorage(const std::str
     co_return nullptr;
 }
 
-Task<std::shared_ptr<IPresetCollection>> PresetManager::GetProductPresets(std::shared_ptr<IPresetFactory> factory)
+Task<std::shared_ptr<IPresetCollection>>
+PresetManager::GetProductPresets(std::shared_ptr<IPresetFactory> factory)
 {
     if (!factory)
         throw std::invalid_argument("factory");
     return FindOrCreate(m_presetCollections, m_localStorage, std::move(factory));
 }
 
-Task<std::shared_ptr<IPresetCollection>> PresetManager::FindOrCreate(std::shared_ptr<Table> table,
-                                                                     std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
-                                                                     std::shared_ptr<IPresetFactory> factory)
+Task<std::shared_ptr<IPresetCollection>>
+PresetManager::FindOrCreate(std::shared_ptr<Table> table,
+                            std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
+                            std::shared_ptr<IPresetFactory> factory)
 {
     const std::string name = factory->ProductName();
     Entry& entry = (*table)[name]; // entries are never erased, so the reference stays good
@@ -194,8 +201,9 @@ Task<std::shared_ptr<IPresetCollection>> PresetManager::FindOrCreate(std::shared
     co_return created;
 }
 
-Task<std::shared_ptr<PresetCollection>> PresetManager::CreateCollection(std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
-                                                                        std::shared_ptr<IPresetFactory> factory)
+Task<std::shared_ptr<PresetCollection>>
+PresetManager::CreateCollection(std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
+                                std::shared_ptr<IPresetFactory> factory)
 {
     const std::string name = factory->ProductName();
     try
@@ -273,12 +281,14 @@ Task<> PresetManager::Import(std::vector<std::shared_ptr<IPreset>>& presets, Pla
     catch (const std::exception&)
     {
         presets.clear();
-        return Task<>::FromException(std::make_exception_ptr(PresetImportError(PresetImportError::cFormatError)));
+        return Task<>::FromException(
+            std::make_exception_ptr(PresetImportError(PresetImportError::cFormatError)));
     }
 }
 
-void PresetManager::ReadExport(std::vector<std::shared_ptr<IPreset>>& presets, const Platform::StorageFile& file,
-                               const IPresetFactory& factory, const PresetCollection& collection) const
+void PresetManager::ReadExport(std::vector<std::shared_ptr<IPreset>>& presets,
+                               const Platform::StorageFile& file, const IPresetFactory& factory,
+                               const PresetCollection& collection) const
 {
     std::vector<std::uint8_t> bytes;
     {
@@ -322,7 +332,8 @@ void PresetManager::ReadExport(std::vector<std::shared_ptr<IPreset>>& presets, c
     if (count == 0 || count > Vt::Common::Defs::MaxProductPresets)
         throw PresetImportError(PresetImportError::cFormatError);
 
-    const bool current = storageVersion == m_localStorage->StorageVersion() && presetVersion == factory.Version();
+    const bool current =
+        storageVersion == m_localStorage->StorageVersion() && presetVersion == factory.Version();
     std::vector<std::shared_ptr<IPreset>> read;
     for (std::uint32_t i = 0; i < count; ++i)
     {

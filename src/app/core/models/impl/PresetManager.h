@@ -30,7 +30,8 @@ public:
 
     explicit PresetManager(std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage);
 
-    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>> GetSettingsStorage(const std::string& deviceId) override;
+    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>
+    GetSettingsStorage(const std::string& deviceId) override;
     Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
     GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory> factory) override;
     Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection> collection,
@@ -57,7 +58,8 @@ private:
     CreateCollection(std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
                      std::shared_ptr<Vt::Device::Models::IPresetFactory> factory);
     static Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
-    FindOrCreate(std::shared_ptr<Table> table, std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
+    FindOrCreate(std::shared_ptr<Table> table,
+                 std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
                  std::shared_ptr<Vt::Device::Models::IPresetFactory> factory);
     void ReadExport(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>& presets,
                     const Platform::StorageFile& file, const Vt::Device::Models::IPresetFactory& factory,

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace ToberController::ViewModels::Impl {
+namespace ToberController::ViewModels::Impl
+{
 
 using Vt::Common::AppPageType;
 
@@ -18,7 +19,8 @@ void MainFrameVm::SetShowLogPane(bool show)
 
 Vt::Lib::Task<> MainFrameVm::NavigateTo(std::int32_t where)
 {
-    if (auto leaving = m_onNavigatingFrom) {
+    if (auto leaving = m_onNavigatingFrom)
+    {
         if (*leaving)
             co_await (*leaving)();
         if (m_onNavigatingFrom == leaving)

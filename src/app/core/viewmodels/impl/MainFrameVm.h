@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace ToberController::ViewModels::Impl {
+namespace ToberController::ViewModels::Impl
+{
 
 class MainFrameVm final : public Vt::Lib::Notifier, public Vt::Common::ViewModels::IMainFrameVm
 {

@@ -5,15 +5,17 @@
 #include <stdexcept>
 #include <utility>
 
-namespace ToberController::ViewModels::Impl {
+namespace ToberController::ViewModels::Impl
+{
 
 ViewModelFactory::ViewModelFactory(Vt::Lib::ILogViewerVm& logViewerVm,
                                    std::shared_ptr<Vt::Products::IProductManager> productManager,
                                    std::shared_ptr<Vt::Discovery::ViewModels::IDiscoveryVm> discoveryVm,
                                    std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
-                                   Vt::DevicesControl::PageClock clock, std::vector<Controllers::ModuleEntry> modules)
-    : m_logViewerVm(logViewerVm), m_productManager(std::move(productManager)), m_discoveryVm(std::move(discoveryVm)),
-      m_clock(std::move(clock))
+                                   Vt::DevicesControl::PageClock clock,
+                                   std::vector<Controllers::ModuleEntry> modules)
+    : m_logViewerVm(logViewerVm), m_productManager(std::move(productManager)),
+      m_discoveryVm(std::move(discoveryVm)), m_clock(std::move(clock))
 {
     if (!m_productManager || !m_discoveryVm || !localStorage || !m_clock.timers || !m_clock.tickSource)
         throw std::invalid_argument("The shell's view models need every service and a clock");

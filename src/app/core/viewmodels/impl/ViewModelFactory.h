@@ -9,15 +9,17 @@
 
 #include <memory>
 
-namespace ToberController::ViewModels::Impl {
+namespace ToberController::ViewModels::Impl
+{
 
 class ViewModelFactory final : public IViewModelFactory
 {
 public:
-    ViewModelFactory(Vt::Lib::ILogViewerVm& logViewerVm, std::shared_ptr<Vt::Products::IProductManager> productManager,
+    ViewModelFactory(Vt::Lib::ILogViewerVm& logViewerVm,
+                     std::shared_ptr<Vt::Products::IProductManager> productManager,
                      std::shared_ptr<Vt::Discovery::ViewModels::IDiscoveryVm> discoveryVm,
-                     std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage, Vt::DevicesControl::PageClock clock,
-                     std::vector<Controllers::ModuleEntry> modules);
+                     std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
+                     Vt::DevicesControl::PageClock clock, std::vector<Controllers::ModuleEntry> modules);
     ViewModelFactory(const ViewModelFactory&) = delete;
     ViewModelFactory& operator=(const ViewModelFactory&) = delete;
 

@@ -11,9 +11,11 @@ namespace Devices::TarnInputs::ViewModels::Impl
 class FunctionVmFactory : public Vt::Device::ViewModels::Impl::FunctionVmFactory
 {
 public:
-    FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device, Vt::Common::ViewModels::INavigator& navigator);
+    FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device,
+                      Vt::Common::ViewModels::INavigator& navigator);
 
-    std::shared_ptr<Operation::Impl::FunctionVm> CreateOperatingVm(TarnCommon::ViewModels::IDisplayOptions& options);
+    std::shared_ptr<Operation::Impl::FunctionVm>
+    CreateOperatingVm(TarnCommon::ViewModels::IDisplayOptions& options);
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;

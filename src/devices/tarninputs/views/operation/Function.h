@@ -25,8 +25,8 @@ class Function : public Vt::Device::Views::FunctionPage, public Vt::Lib::IUpdate
 
 public:
     // The view factory outlives the page.
-    Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel, Vt::Common::Views::IViewFactory& viewFactory,
-             QWidget* parent = nullptr);
+    Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel,
+             Vt::Common::Views::IViewFactory& viewFactory, QWidget* parent = nullptr);
     ~Function() override;
 
     // One capture of the meter peaks, handed to every strip; only while the page is shown.

@@ -14,13 +14,15 @@
 #include <utility>
 #include <vector>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
 using Vt::Lib::Logger;
 using Vt::Lib::Task;
 using Vt::Lib::TaskCompletionSource;
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t cFirstCapacity = 64 * 1024;
 constexpr std::uint32_t cMaxCapacity = 256 * 1024 * 1024;
@@ -29,14 +31,18 @@ constexpr std::uint32_t cMaxCapacity = 256 * 1024 * 1024;
 // it writes again into one twice as large.
 std::vector<std::uint8_t> Serialise(const Vt::Lib::IPersistent& persistent)
 {
-    for (std::uint32_t capacity = cFirstCapacity;; capacity *= 2) {
+    for (std::uint32_t capacity = cFirstCapacity;; capacity *= 2)
+    {
         Vt::Lib::NativeBuffer buffer(capacity);
         Vt::Lib::NativeWriter writer(buffer);
-        try {
+        try
+        {
             persistent.StoreTo(writer);
             const auto data = buffer.Data();
             return {data.begin(), data.end()};
-        } catch (const Vt::Lib::RangeError& error) {
+        }
+        catch (const Vt::Lib::RangeError& error)
+        {
             if (error.ParamName() != "WritePosition" || capacity >= cMaxCapacity)
                 throw;
         }
@@ -62,23 +68,31 @@ Task<bool> LocalFile::StoreAsync(const Vt::Lib::IPersistent& persistent)
     if (!m_file)
         return Task<bool>::FromResult(false);
     std::vector<std::uint8_t> bytes;
-    try {
+    try
+    {
         bytes = Serialise(persistent);
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         LogFailure("Failed to write to ", *m_file, error.what());
         return Task<bool>::FromResult(false);
     }
     TaskCompletionSource<bool> done;
-    m_worker->Post([file = *m_file, bytes = std::move(bytes), done]() mutable {
-        bool ok = true;
-        try {
-            Platform::AtomicFile::Replace(file.Path(), bytes);
-        } catch (const std::exception& error) {
-            ok = false;
-            LogFailure("Failed to write to ", file, error.what());
-        }
-        UiContext::Enqueue([done, ok]() mutable { done.SetResult(ok); });
-    });
+    m_worker->Post(
+        [file = *m_file, bytes = std::move(bytes), done]() mutable
+        {
+            bool ok = true;
+            try
+            {
+                Platform::AtomicFile::Replace(file.Path(), bytes);
+            }
+            catch (const std::exception& error)
+            {
+                ok = false;
+                LogFailure("Failed to write to ", file, error.what());
+            }
+            UiContext::Enqueue([done, ok]() mutable { done.SetResult(ok); });
+        });
     return done.GetTask();
 }
 
@@ -87,38 +101,50 @@ Task<bool> LocalFile::RestoreAsync(Vt::Lib::IPersistent& persistent)
     if (!m_file)
         return Task<bool>::FromResult(false);
     TaskCompletionSource<bool> done;
-    m_worker->Post([file = *m_file, &persistent, done]() mutable {
-        std::vector<std::uint8_t> bytes;
-        std::string readError;
-        try {
-            bytes = Platform::AtomicFile::ReadAll(file.Path());
-        } catch (const std::exception& error) {
-            readError = error.what();
-        }
-        UiContext::Enqueue([file, &persistent, done, bytes = std::move(bytes), readError]() mutable {
-            if (!readError.empty()) {
-                LogFailure("Failed to read from ", file, readError);
-                done.SetResult(false);
-                return;
+    m_worker->Post(
+        [file = *m_file, &persistent, done]() mutable
+        {
+            std::vector<std::uint8_t> bytes;
+            std::string readError;
+            try
+            {
+                bytes = Platform::AtomicFile::ReadAll(file.Path());
             }
-            // An empty file is a new one: the object keeps its defaults.
-            if (bytes.empty()) {
-                done.SetResult(true);
-                return;
+            catch (const std::exception& error)
+            {
+                readError = error.what();
             }
-            try {
-                Vt::Lib::NativeBuffer buffer(static_cast<std::uint32_t>(bytes.size()));
-                std::memcpy(buffer.Bytes().data(), bytes.data(), bytes.size());
-                buffer.SetWritePosition(static_cast<std::uint32_t>(bytes.size()));
-                Vt::Lib::NativeReader reader(buffer);
-                persistent.RestoreFrom(reader);
-                done.SetResult(true);
-            } catch (const std::exception& error) {
-                LogFailure("Failed to read from ", file, error.what());
-                done.SetResult(false);
-            }
+            UiContext::Enqueue(
+                [file, &persistent, done, bytes = std::move(bytes), readError]() mutable
+                {
+                    if (!readError.empty())
+                    {
+                        LogFailure("Failed to read from ", file, readError);
+                        done.SetResult(false);
+                        return;
+                    }
+                    // An empty file is a new one: the object keeps its defaults.
+                    if (bytes.empty())
+                    {
+                        done.SetResult(true);
+                        return;
+                    }
+                    try
+                    {
+                        Vt::Lib::NativeBuffer buffer(static_cast<std::uint32_t>(bytes.size()));
+                        std::memcpy(buffer.Bytes().data(), bytes.data(), bytes.size());
+                        buffer.SetWritePosition(static_cast<std::uint32_t>(bytes.size()));
+                        Vt::Lib::NativeReader reader(buffer);
+                        persistent.RestoreFrom(reader);
+                        done.SetResult(true);
+                    }
+                    catch (const std::exception& error)
+                    {
+                        LogFailure("Failed to read from ", file, error.what());
+                        done.SetResult(false);
+                    }
+                });
         });
-    });
     return done.GetTask();
 }
 

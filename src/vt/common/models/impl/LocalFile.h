@@ -15,7 +15,8 @@
 #include <memory>
 #include <optional>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
 class LocalFile final : public IStorage
 {

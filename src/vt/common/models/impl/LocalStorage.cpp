@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
 LocalStorage::LocalStorage(std::string appStamp, std::uint32_t storageVersion,
                            std::shared_ptr<Platform::ApplicationData> data)
@@ -19,27 +20,33 @@ LocalStorage::LocalStorage(std::string appStamp, std::uint32_t storageVersion,
 
 Vt::Lib::Task<> LocalStorage::Initialise()
 {
-    try {
+    try
+    {
         const std::uint32_t version = m_data->Version();
         if (version == m_storageVersion)
             return Vt::Lib::Task<>::Completed();
         m_data->ClearAll();
         // No migration of older data: it is gone, and the new version is stamped.
         m_data->SetVersion(m_storageVersion);
-        if (version != 0) {
-            Vt::Lib::Logger::Log("Local data of storage version " + std::to_string(version)
-                                 + " removed; storage version is now " + std::to_string(m_storageVersion));
+        if (version != 0)
+        {
+            Vt::Lib::Logger::Log("Local data of storage version " + std::to_string(version) +
+                                 " removed; storage version is now " + std::to_string(m_storageVersion));
         }
         return Vt::Lib::Task<>::Completed();
-    } catch (...) {
+    }
+    catch (...)
+    {
         return Vt::Lib::Task<>::FromException(std::current_exception());
     }
 }
 
-Vt::Lib::Task<Platform::StorageFile> LocalStorage::GetOrCreateFile(std::string_view name, std::string_view extension)
+Vt::Lib::Task<Platform::StorageFile> LocalStorage::GetOrCreateFile(std::string_view name,
+                                                                   std::string_view extension)
 {
     using Result = Vt::Lib::Task<Platform::StorageFile>;
-    try {
+    try
+    {
         const std::filesystem::path& folder = m_data->LocalFolder();
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -48,7 +55,9 @@ Vt::Lib::Task<Platform::StorageFile> LocalStorage::GetOrCreateFile(std::string_v
         Platform::StorageFile file(folder / SafeFileName::Make(name, extension));
         Platform::AtomicFile::CreateIfMissing(file.Path());
         return Result::FromResult(std::move(file));
-    } catch (...) {
+    }
+    catch (...)
+    {
         return Result::FromException(std::current_exception());
     }
 }

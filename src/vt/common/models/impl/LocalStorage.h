@@ -7,13 +7,15 @@
 
 #include <memory>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
 class LocalStorage final : public ILocalStorage
 {
 public:
     // The application passes Defs::LocalStorageStamp and Defs::LocalStorageVersion.
-    LocalStorage(std::string appStamp, std::uint32_t storageVersion, std::shared_ptr<Platform::ApplicationData> data);
+    LocalStorage(std::string appStamp, std::uint32_t storageVersion,
+                 std::shared_ptr<Platform::ApplicationData> data);
 
     std::uint32_t StorageVersion() const override { return m_storageVersion; }
     const std::string& AppStamp() const override { return m_appStamp; }
@@ -21,7 +23,8 @@ public:
     // Called once at start-up, before any file is opened. A failure faults the task.
     Vt::Lib::Task<> Initialise();
 
-    Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name, std::string_view extension) override;
+    Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name,
+                                                         std::string_view extension) override;
 
 private:
     std::string m_appStamp;

@@ -8,7 +8,8 @@
 #include <memory>
 #include <utility>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
 class Persistent : public Vt::Lib::ChangeTracker, public Vt::Lib::IPersistent
 {

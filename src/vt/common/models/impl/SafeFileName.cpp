@@ -2,21 +2,25 @@
 
 #include <stdexcept>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
-namespace {
+namespace
+{
 
 bool IsSafe(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
-           || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
 }
 
 void AppendEncoded(std::string& out, std::string_view text)
 {
     constexpr char cHex[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        if (IsSafe(c)) {
+    for (const char c : text)
+    {
+        if (IsSafe(c))
+        {
             out += c;
             continue;
         }

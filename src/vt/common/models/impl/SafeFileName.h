@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::Common::Models::Impl {
+namespace Vt::Common::Models::Impl
+{
 
 class SafeFileName
 {

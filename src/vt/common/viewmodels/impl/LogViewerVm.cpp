@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <utility>
 
-namespace Vt::Common::ViewModels::Impl {
+namespace Vt::Common::ViewModels::Impl
+{
 
 Vt::Lib::ILogViewerVm& LogViewerVm::CreateLogViewerVm(std::uint32_t maxMessages)
 {
@@ -33,14 +34,17 @@ void LogViewerVm::Add(std::string message)
         return;
     // A queued line must not reach a view model that is gone (only tests destroy one).
     std::weak_ptr<LogViewerVm> weak = weak_from_this();
-    if (weak.expired()) {
+    if (weak.expired())
+    {
         UiContext::Invoke([this, message = std::move(message)] { Append(message); });
         return;
     }
-    UiContext::Invoke([weak = std::move(weak), message = std::move(message)] {
-        if (auto self = weak.lock())
-            self->Append(message);
-    });
+    UiContext::Invoke(
+        [weak = std::move(weak), message = std::move(message)]
+        {
+            if (auto self = weak.lock())
+                self->Append(message);
+        });
 }
 
 std::string LogViewerVm::FormatLine(std::uint32_t elapsedMs, const std::string& message)
@@ -54,10 +58,13 @@ std::string LogViewerVm::FormatLine(std::uint32_t elapsedMs, const std::string& 
 void LogViewerVm::Append(const std::string& message)
 {
     const std::size_t count = m_messages.Count();
-    if (count < m_maxMessages) {
+    if (count < m_maxMessages)
+    {
         const std::uint32_t elapsed = m_tickSource() - m_startTick;
         m_messages.Add(FormatLine(elapsed, message));
-    } else if (count == m_maxMessages) {
+    }
+    else if (count == m_maxMessages)
+    {
         m_messages.Add("Log is full (" + std::to_string(m_maxMessages) + " messages)");
     }
 }

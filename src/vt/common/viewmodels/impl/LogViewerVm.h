@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-namespace Vt::Common::ViewModels::Impl {
+namespace Vt::Common::ViewModels::Impl
+{
 
 class LogViewerVm : public Vt::Lib::ILogViewerVm, public std::enable_shared_from_this<LogViewerVm>
 {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 BaseBlockReceiver::BaseBlockReceiver(std::uint32_t maxPacketPayloadSize)
     : m_maxPacketPayloadSize(maxPacketPayloadSize)

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 class BaseBlockReceiver
 {

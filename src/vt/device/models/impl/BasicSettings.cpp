@@ -57,8 +57,8 @@ BasicSettings::BasicSettings(std::shared_ptr<Vt::Common::Models::IStorage> stora
 
 std::size_t BasicSettings::CharacterCount(std::string_view text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void BasicSettings::SetPassword(const std::string& password)
@@ -156,8 +156,9 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
 
 void BasicSettings::StoreTo(Vt::Lib::NativeWriter& writer) const
 {
-    const auto sealed = m_password.empty() ? std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{})
-                                           : m_protector->Protect(AsBytes(m_password));
+    const auto sealed = m_password.empty()
+                            ? std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{})
+                            : m_protector->Protect(AsBytes(m_password));
     if (!sealed)
         Vt::Lib::Logger::Log("The device password could not be protected; it is not stored");
     WriteText(writer, sealed ? std::span<const std::uint8_t>(*sealed) : std::span<const std::uint8_t>());

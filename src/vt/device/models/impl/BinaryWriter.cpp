@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 void BinaryWriter::PatchU16(std::size_t pos, std::uint16_t v)
 {

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 class BinaryWriter
 {
@@ -20,7 +21,10 @@ public:
     void WriteI8(std::int8_t v) { WriteU8(static_cast<std::uint8_t>(v)); }
     void WriteI16(std::int16_t v) { WriteU16(static_cast<std::uint16_t>(v)); }
     void WriteI32(std::int32_t v) { WriteU32(static_cast<std::uint32_t>(v)); }
-    void WriteBytes(std::span<const std::uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+    void WriteBytes(std::span<const std::uint8_t> bytes)
+    {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    }
     void WriteBytes(std::string_view text) { m_bytes.insert(m_bytes.end(), text.begin(), text.end()); }
 
     std::size_t Position() const { return m_bytes.size(); }

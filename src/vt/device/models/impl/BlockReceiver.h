@@ -2,7 +2,8 @@
 // Block receiver of current firmware: every part starts with a 4-byte TransactionHeader.
 #include "vt/device/models/impl/BaseBlockReceiver.h"
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 class BlockReceiver final : public BaseBlockReceiver
 {

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 BinaryWriter& BlockSerialiser::StartBlock(std::uint8_t type, std::uint8_t param)
 {

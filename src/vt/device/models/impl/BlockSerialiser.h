@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 class BlockSerialiser
 {

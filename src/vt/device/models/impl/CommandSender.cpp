@@ -32,8 +32,7 @@ template <typename E> constexpr std::uint8_t Byte(E e)
 
 } // namespace
 
-template <typename Record>
-void CommandSender::SendControl(const Record& record)
+template <typename Record> void CommandSender::SendControl(const Record& record)
 {
     if (!m_sender)
         return;

@@ -43,8 +43,7 @@ protected:
 
 private:
     // One set-control packet holding the record; nothing while no sender is attached.
-    template <typename Record>
-    void SendControl(const Record& record);
+    template <typename Record> void SendControl(const Record& record);
 
     ISender* m_sender = nullptr;
 };

@@ -103,7 +103,8 @@ void DanteChannelNamesState::WritePreset(BlockSerialiser& serialiser) const
         for (const auto& name : *list)
         {
             // Announced names are below 32 bytes already; the cut only guards the format.
-            const std::string_view text = name ? std::string_view(*name).substr(0, cMaxDanteNameLength - 1) : "";
+            const std::string_view text =
+                name ? std::string_view(*name).substr(0, cMaxDanteNameLength - 1) : "";
             writer.WriteU8(static_cast<std::uint8_t>(text.size()));
             writer.WriteBytes(text);
         }

@@ -109,7 +109,8 @@ bool DeviceState::DeserialisePreset(std::span<const std::uint8_t> data)
     std::size_t position = 0;
     while (data.size() - position >= Protocol::Raw::BlockHeader::Size)
     {
-        const auto header = Protocol::Raw::BlockHeader::Read(data.subspan(position, Protocol::Raw::BlockHeader::Size));
+        const auto header =
+            Protocol::Raw::BlockHeader::Read(data.subspan(position, Protocol::Raw::BlockHeader::Size));
         const std::size_t start = position + Protocol::Raw::BlockHeader::Size;
         if (header.PayloadSize() > data.size() - start)
             break;
@@ -131,6 +132,8 @@ bool DeviceState::DeserialisePreset(std::span<const std::uint8_t> data)
     return false;
 }
 
-void DeviceState::DeserialisePresetPart(std::uint8_t, std::span<const std::uint8_t>) {}
+void DeviceState::DeserialisePresetPart(std::uint8_t, std::span<const std::uint8_t>)
+{
+}
 
 } // namespace Vt::Device::Models::Impl

@@ -4,13 +4,13 @@
 // BlockHeader followed by its payload.
 #include "vt/device/models/impl/BaseBlockReceiver.h"
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 class LegacyBlockReceiver final : public BaseBlockReceiver
 {
 public:
-    explicit LegacyBlockReceiver(std::uint32_t maxPacketPayloadSize)
-        : BaseBlockReceiver(maxPacketPayloadSize)
+    explicit LegacyBlockReceiver(std::uint32_t maxPacketPayloadSize) : BaseBlockReceiver(maxPacketPayloadSize)
     {
     }
 

@@ -22,8 +22,7 @@ struct PartSpan
 };
 
 // Walks the parts of data; calls visit(index, part) for each. Returns the number of parts.
-template <typename Visit>
-std::int32_t WalkParts(std::span<const std::uint8_t> data, Visit visit)
+template <typename Visit> std::int32_t WalkParts(std::span<const std::uint8_t> data, Visit visit)
 {
     std::size_t position = 0;
     std::int32_t index = 0;
@@ -86,10 +85,12 @@ std::optional<std::vector<std::uint8_t>> Preset::GetSelectedParts(std::uint32_t 
 
     const std::span<const std::uint8_t> data(*m_rawData);
     std::vector<PartSpan> selected;
-    const std::int32_t found = WalkParts(data, [&](std::int32_t index, PartSpan part) {
-        if (index < 32 && (selection & (1u << index)) != 0)
-            selected.push_back(part);
-    });
+    const std::int32_t found = WalkParts(data,
+                                         [&](std::int32_t index, PartSpan part)
+                                         {
+                                             if (index < 32 && (selection & (1u << index)) != 0)
+                                                 selected.push_back(part);
+                                         });
     if (numParts != 0 && found != numParts)
         throw InvalidDataError("Preset holds " + std::to_string(found) + " parts, not " +
                                std::to_string(numParts));
@@ -140,8 +141,8 @@ std::uint32_t Preset::RecordSize() const
 void Preset::StoreTo(Vt::Lib::NativeWriter& writer) const
 {
     writer.Write(static_cast<std::uint32_t>(m_name.size()));
-    writer.Write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(m_name.data()),
-                                               m_name.size()));
+    writer.Write(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(m_name.data()), m_name.size()));
     if (!m_rawData)
     {
         writer.Write(std::uint32_t{0});

@@ -32,7 +32,8 @@ public:
 
     // Both must outlive this object. The default tick is the system's; the default delay
     // completes through UiContext.
-    PresetIo(ICommandSender& commandSender, IDeviceState& deviceState, TickSource tick = {}, Delay delay = {});
+    PresetIo(ICommandSender& commandSender, IDeviceState& deviceState, TickSource tick = {},
+             Delay delay = {});
     ~PresetIo();
     PresetIo(const PresetIo&) = delete;
     PresetIo& operator=(const PresetIo&) = delete;

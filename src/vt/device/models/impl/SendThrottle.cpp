@@ -2,7 +2,8 @@
 
 #include "platform/Clock.h"
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 SendThrottle::SendThrottle()
     : SendThrottle([] { return Platform::Clock::TickCount(); },
@@ -10,7 +11,8 @@ SendThrottle::SendThrottle()
 {
 }
 
-SendThrottle::SendThrottle(TickSource tick, Sleeper sleep) : m_tick(std::move(tick)), m_sleep(std::move(sleep))
+SendThrottle::SendThrottle(TickSource tick, Sleeper sleep)
+    : m_tick(std::move(tick)), m_sleep(std::move(sleep))
 {
 }
 

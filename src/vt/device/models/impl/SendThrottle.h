@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 class SendThrottle
 {

@@ -1,6 +1,7 @@
 #include "vt/device/models/impl/Utf8.h"
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 bool Utf8::IsValid(std::span<const std::uint8_t> bytes)
 {

@@ -6,7 +6,8 @@
 #include <span>
 #include <string_view>
 
-namespace Vt::Device::Models::Impl {
+namespace Vt::Device::Models::Impl
+{
 
 struct Utf8
 {

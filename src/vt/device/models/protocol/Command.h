@@ -4,7 +4,8 @@
 // each range from its _end member.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 enum class Command : std::uint8_t
 {

@@ -2,7 +2,8 @@
 // Packet and block sizes of the control protocol, in bytes.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 struct Defs
 {

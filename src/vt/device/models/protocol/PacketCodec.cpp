@@ -2,19 +2,22 @@
 
 #include "vt/lib/Utils.h"
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 PacketCodec::PacketCodec(std::uint32_t txBufferSize) : m_txBuffer(txBufferSize)
 {
 }
 
-Lib::NativeWriter PacketCodec::MakePacket(EOpcode opcode, std::uint32_t payloadSize, TransactionType transactionType)
+Lib::NativeWriter PacketCodec::MakePacket(EOpcode opcode, std::uint32_t payloadSize,
+                                          TransactionType transactionType)
 {
     m_isSendPending = true;
     m_txBuffer.Clear();
     Raw::Header header;
     header.magic = Raw::Header::MAGIC ^ m_password;
-    header.size = static_cast<std::uint16_t>((payloadSize + Raw::Header::Size) | static_cast<std::uint32_t>(transactionType));
+    header.size = static_cast<std::uint16_t>((payloadSize + Raw::Header::Size) |
+                                             static_cast<std::uint32_t>(transactionType));
     header.opcode = static_cast<std::uint8_t>(opcode);
     header.flags = m_headerFlags;
     header.id = Lib::Utils::HardwareId();

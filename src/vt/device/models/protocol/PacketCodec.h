@@ -13,7 +13,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 class PacketCodec
 {
@@ -50,10 +51,16 @@ public:
 
     // Receive events, raised on the receiving thread with the reader on the payload.
     const Lib::Event<const Lib::NativeReader&>& OnStatus() const noexcept { return m_onStatus; }
-    const Lib::Event<const Lib::NativeReader&, const Raw::Header&>& OnConfig() const noexcept { return m_onConfig; }
+    const Lib::Event<const Lib::NativeReader&, const Raw::Header&>& OnConfig() const noexcept
+    {
+        return m_onConfig;
+    }
     // A complete report block (a view valid only during the call).
     const Lib::Event<std::span<const std::uint8_t>>& OnReport() const noexcept { return m_onReport; }
-    const Lib::Event<const Lib::NativeReader&>& OnUpdateProgress() const noexcept { return m_onUpdateProgress; }
+    const Lib::Event<const Lib::NativeReader&>& OnUpdateProgress() const noexcept
+    {
+        return m_onUpdateProgress;
+    }
 
 protected:
     // Takes the payload of one Report datagram; returns the block once it is complete, else an

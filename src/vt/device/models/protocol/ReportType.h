@@ -2,7 +2,8 @@
 // Report types of the framework; device modules number theirs from _end on.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 enum class ReportType : std::uint8_t
 {

@@ -3,7 +3,8 @@
 // further bits for their own settings.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 struct SettingsParts
 {

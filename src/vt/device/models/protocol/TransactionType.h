@@ -2,7 +2,8 @@
 // Bit 15 of the header's size field: one whole packet, or one part of a multi-packet block.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 enum class TransactionType : std::uint16_t
 {

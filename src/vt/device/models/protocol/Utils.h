@@ -2,7 +2,8 @@
 // Whether a device's firmware can be driven by this controller.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol {
+namespace Vt::Device::Models::Protocol
+{
 
 struct Utils final
 {

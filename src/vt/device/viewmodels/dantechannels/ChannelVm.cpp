@@ -5,7 +5,8 @@
 namespace Vt::Device::ViewModels::DanteChannels
 {
 
-ChannelVm::ChannelVm(IDirectionVm& directionVm, std::uint32_t index) : m_directionVm(directionVm), m_index(index)
+ChannelVm::ChannelVm(IDirectionVm& directionVm, std::uint32_t index)
+    : m_directionVm(directionVm), m_index(index)
 {
 }
 

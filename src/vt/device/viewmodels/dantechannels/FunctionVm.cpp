@@ -36,8 +36,10 @@ void FunctionVm::OnViewLoaded()
 {
     auto& names = m_deviceState.DanteChannelNamesState();
     // Raised on the UI thread.
-    m_inputSubscription = names.OnInputNameReport().Subscribe([this](std::int32_t i) { OnInputNameReport(i); });
-    m_outputSubscription = names.OnOutputNameReport().Subscribe([this](std::int32_t i) { OnOutputNameReport(i); });
+    m_inputSubscription =
+        names.OnInputNameReport().Subscribe([this](std::int32_t i) { OnInputNameReport(i); });
+    m_outputSubscription =
+        names.OnOutputNameReport().Subscribe([this](std::int32_t i) { OnOutputNameReport(i); });
     const auto& info = DeviceInfo();
     for (std::uint32_t i = 0; i < info.NumDanteRxChannels(); ++i)
         OnInputNameReport(static_cast<std::int32_t>(i));

@@ -18,7 +18,8 @@ public:
     // Index 0 the inputs, 1 the outputs.
     virtual const std::array<IDirectionVm*, 2>& DirectionVms() const = 0;
     // index: the channel number from 0. An empty name returns the channel to its default name.
-    virtual void SendChannelName(Types::IoDirection direction, std::uint32_t index, const std::string& name) = 0;
+    virtual void SendChannelName(Types::IoDirection direction, std::uint32_t index,
+                                 const std::string& name) = 0;
     // Asks the device to restore every channel name to its default.
     virtual void SendRestoreDefaults() = 0;
 };

@@ -51,9 +51,9 @@ void ControlPanelVm::ShowIncompatibleFirmware(std::uint32_t minimumVersion, std:
 {
     MarkIncompatible();
     SetCaption("Old Firmware");
-    SetMessage("The device's firmware version is " + Vt::Lib::Conversions::ToShortVersionString(deviceVersion) +
-               " and the minimum required is " + Vt::Lib::Conversions::ToShortVersionString(minimumVersion) +
-               ". Please update the device.");
+    SetMessage("The device's firmware version is " +
+               Vt::Lib::Conversions::ToShortVersionString(deviceVersion) + " and the minimum required is " +
+               Vt::Lib::Conversions::ToShortVersionString(minimumVersion) + ". Please update the device.");
     SetViewId(ViewType::Message);
     SetIsVisible(true);
 }

@@ -35,7 +35,8 @@ ControlVm::ControlVm(std::shared_ptr<Models::IDevice> device, std::shared_ptr<ID
     // there, the work runs on the UI thread.
     const auto token = m_ui.GetToken();
     m_deviceSubscription = m_device->OnDeviceEvent().Subscribe(
-        [this, token](DeviceEvents events) { UiGuard::Enqueue(token, [this, events] { OnDeviceEvent(events); }); });
+        [this, token](DeviceEvents events)
+        { UiGuard::Enqueue(token, [this, events] { OnDeviceEvent(events); }); });
     m_statusSubscription = m_device->DeviceState().StatusReceiver().OnStatus().Subscribe(
         [this, token](const StatusArgs& args) { UiGuard::Enqueue(token, [this, args] { OnStatus(args); }); });
     m_unitSubscription = m_device->DeviceState().UnitState().OnStateChanged().Subscribe(
@@ -81,7 +82,8 @@ std::int32_t ControlVm::FunctionViewId()
     {
         if (m_descriptor->DfuVersion() < product->MinFirmwareVersion())
         {
-            m_controlPanelVm->ShowIncompatibleFirmware(product->MinFirmwareVersion(), m_descriptor->DfuVersion());
+            m_controlPanelVm->ShowIncompatibleFirmware(product->MinFirmwareVersion(),
+                                                       m_descriptor->DfuVersion());
             return ToViewId(ViewType::None);
         }
         if (m_descriptor->ProtocolVersion() > product->MaxProtocolVersion())
@@ -100,8 +102,8 @@ void ControlVm::SetFunctionViewId(std::int32_t viewId)
 
 void ControlVm::StartDevice()
 {
-    m_descriptorSubscription =
-        m_descriptor->PropertyChanged().Subscribe([this](std::string_view name) { OnDescriptorChanged(name); });
+    m_descriptorSubscription = m_descriptor->PropertyChanged().Subscribe([this](std::string_view name)
+                                                                         { OnDescriptorChanged(name); });
     m_device->Start();
 }
 

@@ -6,9 +6,11 @@
 namespace Vt::Device::ViewModels::Impl
 {
 
-FunctionVmFactory::FunctionVmFactory(std::shared_ptr<Models::IDevice> device, std::int32_t deviceSpecificAudioViewId,
+FunctionVmFactory::FunctionVmFactory(std::shared_ptr<Models::IDevice> device,
+                                     std::int32_t deviceSpecificAudioViewId,
                                      Vt::Common::ViewModels::INavigator& navigator)
-    : m_device(std::move(device)), m_deviceSpecificAudioViewId(deviceSpecificAudioViewId), m_navigator(navigator)
+    : m_device(std::move(device)), m_deviceSpecificAudioViewId(deviceSpecificAudioViewId),
+      m_navigator(navigator)
 {
 }
 
@@ -19,7 +21,8 @@ std::shared_ptr<DanteChannels::IFunctionEx> FunctionVmFactory::CreateDanteChanne
 
 std::shared_ptr<AudioSettings::IFunctionEx> FunctionVmFactory::CreateAudioSettingsVm()
 {
-    return std::make_shared<AudioSettings::Impl::FunctionVm>(m_device, m_navigator, m_deviceSpecificAudioViewId);
+    return std::make_shared<AudioSettings::Impl::FunctionVm>(m_device, m_navigator,
+                                                             m_deviceSpecificAudioViewId);
 }
 
 } // namespace Vt::Device::ViewModels::Impl

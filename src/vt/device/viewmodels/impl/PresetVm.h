@@ -12,7 +12,10 @@ public:
 
     const std::shared_ptr<Models::IPreset>& Preset() const override { return m_preset; }
     bool IsFavourite() const override { return m_isFavourite; }
-    void SetIsFavourite(bool isFavourite) override { SetAndNotify(m_isFavourite, isFavourite, "IsFavourite"); }
+    void SetIsFavourite(bool isFavourite) override
+    {
+        SetAndNotify(m_isFavourite, isFavourite, "IsFavourite");
+    }
     // By the names, in the order of every sorted list; names differing in case are two rows.
     int CompareTo(const IPresetVm& other) const override;
 

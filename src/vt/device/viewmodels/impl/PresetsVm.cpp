@@ -10,7 +10,8 @@ using Vt::Lib::Task;
 
 PresetsVm::PresetsVm(std::shared_ptr<Models::IPresetManager> manager,
                      std::shared_ptr<Models::IPresetCollection> presets,
-                     std::shared_ptr<Models::IBasicSettings> settings, std::shared_ptr<Models::IDevice> device)
+                     std::shared_ptr<Models::IBasicSettings> settings,
+                     std::shared_ptr<Models::IDevice> device)
     : m_manager(std::move(manager)), m_settings(std::move(settings)), m_device(std::move(device)),
       m_presets(std::move(presets)), m_selectedPresetVm(*this, m_presets->Descriptors())
 {

@@ -17,12 +17,16 @@ namespace Vt::Device::ViewModels::Impl
 class PresetsVm : public IPresetsVm
 {
 public:
-    PresetsVm(std::shared_ptr<Models::IPresetManager> manager, std::shared_ptr<Models::IPresetCollection> presets,
+    PresetsVm(std::shared_ptr<Models::IPresetManager> manager,
+              std::shared_ptr<Models::IPresetCollection> presets,
               std::shared_ptr<Models::IBasicSettings> settings, std::shared_ptr<Models::IDevice> device);
     PresetsVm(const PresetsVm&) = delete;
     PresetsVm& operator=(const PresetsVm&) = delete;
 
-    const Vt::Lib::IReadOnlyObservableCollection<PresetVmPtr>& PresetVms() const override { return m_presetVms; }
+    const Vt::Lib::IReadOnlyObservableCollection<PresetVmPtr>& PresetVms() const override
+    {
+        return m_presetVms;
+    }
     const Vt::Lib::IReadOnlyObservableCollection<PresetPtr>& Presets() const override;
     const Vt::Lib::IReadOnlyObservableCollection<std::string>& FavouritePresetNames() const override;
     const std::vector<PresetPtr>& ImportedPresets() const override { return m_importedPresets; }

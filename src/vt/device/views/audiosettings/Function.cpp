@@ -67,15 +67,13 @@ void FillCombo(QComboBox& combo, const std::vector<T>& choices, const LookupText
         combo.addItem(converter.Text(static_cast<std::int32_t>(value)), static_cast<int>(value));
 }
 
-template <typename T>
-void SelectItem(QComboBox& combo, T value)
+template <typename T> void SelectItem(QComboBox& combo, T value)
 {
     combo.setCurrentIndex(combo.findData(static_cast<int>(value)));
 }
 
 // The selected item's value, or none without a selection.
-template <typename T>
-std::optional<T> SelectedItem(const QComboBox& combo)
+template <typename T> std::optional<T> SelectedItem(const QComboBox& combo)
 {
     const QVariant data = combo.currentData();
     if (!data.isValid())
@@ -92,21 +90,14 @@ void Remove(QWidget*& widget)
 } // namespace
 
 Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> functionVm,
-                   Common::ViewModels::INavigator& navigator, Common::Views::IViewFactory& viewFactory, QWidget* parent)
-    : FunctionPage(functionVm, parent),
-      m_functionVm(std::move(functionVm)),
-      m_navigator(navigator),
-      m_panel(new QWidget(this)),
-      m_grid(new QGridLayout(m_panel)),
-      m_buttonRestore(new QToolButton(this)),
-      m_flyout(new Flyout(this)),
-      m_lockLed(new Controls::Shape(m_panel)),
-      m_lockText(MakeValue("lockText", m_panel)),
-      m_sampleRate(MakeValue("sampleRate", m_panel)),
-      m_clockSource(MakeValue("clockSource", m_panel)),
-      m_danteSrcCombo(MakeCombo("danteSrcCombo", m_panel)),
-      m_adcCombo(MakeCombo("adcCombo", m_panel)),
-      m_dacCombo(MakeCombo("dacCombo", m_panel))
+                   Common::ViewModels::INavigator& navigator, Common::Views::IViewFactory& viewFactory,
+                   QWidget* parent)
+    : FunctionPage(functionVm, parent), m_functionVm(std::move(functionVm)), m_navigator(navigator),
+      m_panel(new QWidget(this)), m_grid(new QGridLayout(m_panel)), m_buttonRestore(new QToolButton(this)),
+      m_flyout(new Flyout(this)), m_lockLed(new Controls::Shape(m_panel)),
+      m_lockText(MakeValue("lockText", m_panel)), m_sampleRate(MakeValue("sampleRate", m_panel)),
+      m_clockSource(MakeValue("clockSource", m_panel)), m_danteSrcCombo(MakeCombo("danteSrcCombo", m_panel)),
+      m_adcCombo(MakeCombo("adcCombo", m_panel)), m_dacCombo(MakeCombo("dacCombo", m_panel))
 {
     setObjectName(QStringLiteral("audioSettingsFunction"));
     m_panel->setObjectName(QStringLiteral("panel"));
@@ -127,7 +118,8 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
     QWidget* filteringLabel = MakeLabel(QStringLiteral("Converter filtering"), "filteringLabel", m_panel);
     QWidget* adcLabel = MakeLabel(QStringLiteral("ADC filter"), "adcLabel", m_panel);
     QWidget* dacLabel = MakeLabel(QStringLiteral("DAC filter"), "dacLabel", m_panel);
-    ViewUtils::SetForeground(*filteringLabel, Controls::Theme::Application().Brush(QStringLiteral("brushTextNormal")));
+    ViewUtils::SetForeground(*filteringLabel,
+                             Controls::Theme::Application().Brush(QStringLiteral("brushTextNormal")));
     QFont heading = filteringLabel->font();
     heading.setBold(true);
     filteringLabel->setFont(heading);
@@ -208,28 +200,39 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     if (m_danteSrcCombo != nullptr)
     {
-        m_bindings->OneTime([this, &vm] { FillCombo(*m_danteSrcCombo, vm.ClockSourceChoices(), s_clockSource); });
+        m_bindings->OneTime([this, &vm]
+                            { FillCombo(*m_danteSrcCombo, vm.ClockSourceChoices(), s_clockSource); });
         m_bindings->TwoWay(
             vm, "ClockSourceChoice", [this, &vm] { SelectItem(*m_danteSrcCombo, vm.ClockSourceChoice()); },
-            m_danteSrcCombo, &QComboBox::activated, [this, &vm] {
+            m_danteSrcCombo, &QComboBox::activated,
+            [this, &vm]
+            {
                 if (const auto value = SelectedItem<Types::ClockSource>(*m_danteSrcCombo))
                     vm.SetClockSourceChoice(*value);
             });
     }
-    m_bindings->OneWay(vm, "IsClockLocked", [this, &vm] {
-        m_lockLed->SetFill(ViewUtils::BoolToBrush(vm.IsClockLocked(), "brushLedOk:brushLedFault"));
-        m_lockText->setText(ViewUtils::ToQString(Lib::BoolToTextConverter::Convert(vm.IsClockLocked(), "Locked:Unlocked")));
-    });
-    m_bindings->OneWay(vm, "ActualSampleRate", [this, &vm] { m_sampleRate->setText(ViewUtils::ToQString(vm.ActualSampleRate())); });
-    m_bindings->OneWay(vm, "ActualClockSource", [this, &vm] {
-        m_clockSource->setText(s_clockSource.Text(static_cast<std::int32_t>(vm.ActualClockSource())));
-    });
+    m_bindings->OneWay(vm, "IsClockLocked",
+                       [this, &vm]
+                       {
+                           m_lockLed->SetFill(
+                               ViewUtils::BoolToBrush(vm.IsClockLocked(), "brushLedOk:brushLedFault"));
+                           m_lockText->setText(ViewUtils::ToQString(
+                               Lib::BoolToTextConverter::Convert(vm.IsClockLocked(), "Locked:Unlocked")));
+                       });
+    m_bindings->OneWay(vm, "ActualSampleRate",
+                       [this, &vm] { m_sampleRate->setText(ViewUtils::ToQString(vm.ActualSampleRate())); });
+    m_bindings->OneWay(
+        vm, "ActualClockSource",
+        [this, &vm]
+        { m_clockSource->setText(s_clockSource.Text(static_cast<std::int32_t>(vm.ActualClockSource()))); });
     if (m_adcCombo != nullptr)
     {
         m_bindings->OneTime([this, &vm] { FillCombo(*m_adcCombo, vm.AdcFilterChoices(), s_adcFilter); });
         m_bindings->TwoWay(
-            vm, "AdcFilter", [this, &vm] { SelectItem(*m_adcCombo, vm.AdcFilter()); }, m_adcCombo, &QComboBox::activated,
-            [this, &vm] {
+            vm, "AdcFilter", [this, &vm] { SelectItem(*m_adcCombo, vm.AdcFilter()); }, m_adcCombo,
+            &QComboBox::activated,
+            [this, &vm]
+            {
                 if (const auto value = SelectedItem<Types::AdcFilter>(*m_adcCombo))
                     vm.SetAdcFilter(*value);
             });
@@ -238,8 +241,10 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
     {
         m_bindings->OneTime([this, &vm] { FillCombo(*m_dacCombo, vm.DacFilterChoices(), s_dacFilter); });
         m_bindings->TwoWay(
-            vm, "DacFilter", [this, &vm] { SelectItem(*m_dacCombo, vm.DacFilter()); }, m_dacCombo, &QComboBox::activated,
-            [this, &vm] {
+            vm, "DacFilter", [this, &vm] { SelectItem(*m_dacCombo, vm.DacFilter()); }, m_dacCombo,
+            &QComboBox::activated,
+            [this, &vm]
+            {
                 if (const auto value = SelectedItem<Types::DacFilter>(*m_dacCombo))
                     vm.SetDacFilter(*value);
             });

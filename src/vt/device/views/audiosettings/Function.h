@@ -19,7 +19,7 @@ namespace Vt::Controls
 {
 class Bindings;
 class Shape;
-}
+} // namespace Vt::Controls
 
 namespace Vt::Device::Views
 {

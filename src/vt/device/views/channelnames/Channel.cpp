@@ -12,9 +12,7 @@ namespace Vt::Device::Views::ChannelNames
 {
 
 Channel::Channel(ViewModels::DanteChannels::IChannelVm& viewModel, const QString& label, QWidget* parent)
-    : QWidget(parent),
-      m_viewModel(viewModel),
-      m_label(new QLabel(label, this)),
+    : QWidget(parent), m_viewModel(viewModel), m_label(new QLabel(label, this)),
       m_textBox(new Controls::LimitedTextBox(this))
 {
     m_label->setObjectName(QStringLiteral("label"));
@@ -35,7 +33,8 @@ Channel::Channel(ViewModels::DanteChannels::IChannelVm& viewModel, const QString
             [this](const QString& text) { m_viewModel.SetName(ViewUtils::ToStdString(text)); });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
-    m_bindings->OneWay(m_viewModel, "Name", [this] { m_textBox->setText(ViewUtils::ToQString(m_viewModel.Name())); });
+    m_bindings->OneWay(m_viewModel, "Name",
+                       [this] { m_textBox->setText(ViewUtils::ToQString(m_viewModel.Name())); });
 }
 
 Channel::~Channel() = default;

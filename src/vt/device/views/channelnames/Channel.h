@@ -14,7 +14,7 @@ namespace Vt::Controls
 {
 class Bindings;
 class LimitedTextBox;
-}
+} // namespace Vt::Controls
 
 namespace Vt::Device::Views::ChannelNames
 {
@@ -25,7 +25,8 @@ class Channel : public QWidget
 
 public:
     // The view model outlives the row.
-    Channel(ViewModels::DanteChannels::IChannelVm& viewModel, const QString& label, QWidget* parent = nullptr);
+    Channel(ViewModels::DanteChannels::IChannelVm& viewModel, const QString& label,
+            QWidget* parent = nullptr);
     ~Channel() override;
 
     QLabel& Label() const { return *m_label; }

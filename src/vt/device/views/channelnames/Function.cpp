@@ -14,11 +14,8 @@ namespace Vt::Device::Views::ChannelNames
 
 Function::Function(std::shared_ptr<ViewModels::DanteChannels::IFunctionVm> functionVm,
                    Common::ViewModels::INavigator& navigator, QWidget* parent)
-    : FunctionPage(functionVm, parent),
-      m_functionVm(std::move(functionVm)),
-      m_navigator(navigator),
-      m_buttonRestore(new QToolButton(this)),
-      m_flyout(new Flyout(this))
+    : FunctionPage(functionVm, parent), m_functionVm(std::move(functionVm)), m_navigator(navigator),
+      m_buttonRestore(new QToolButton(this)), m_flyout(new Flyout(this))
 {
     setObjectName(QStringLiteral("channelNamesFunction"));
     m_buttonRestore->setObjectName(QStringLiteral("buttonRestore"));

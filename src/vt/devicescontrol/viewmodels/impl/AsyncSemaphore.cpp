@@ -1,10 +1,12 @@
 #include "vt/devicescontrol/viewmodels/impl/AsyncSemaphore.h"
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 Vt::Lib::Task<> AsyncSemaphore::WaitAsync()
 {
-    if (!m_held) {
+    if (!m_held)
+    {
         m_held = true;
         return Vt::Lib::Task<>::Completed();
     }
@@ -14,7 +16,8 @@ Vt::Lib::Task<> AsyncSemaphore::WaitAsync()
 
 void AsyncSemaphore::Release()
 {
-    if (m_waiters.empty()) {
+    if (m_waiters.empty())
+    {
         m_held = false;
         return;
     }

@@ -6,7 +6,8 @@
 
 #include <deque>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class AsyncSemaphore
 {

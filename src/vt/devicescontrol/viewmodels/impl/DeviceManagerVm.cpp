@@ -7,12 +7,14 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 using Vt::Device::ViewModels::IDeviceDescriptor;
 using Vt::Device::ViewModels::IDeviceDescriptorVm;
 
-namespace {
+namespace
+{
 
 IDeviceDescriptor& AsDescriptor(IDeviceDescriptorVm& descriptor)
 {
@@ -24,11 +26,16 @@ IDeviceDescriptor& AsDescriptor(IDeviceDescriptorVm& descriptor)
 
 std::string Describe(std::exception_ptr error)
 {
-    try {
+    try
+    {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         return e.what();
-    } catch (...) {
+    }
+    catch (...)
+    {
         return "unknown error";
     }
 }
@@ -63,39 +70,51 @@ Vt::Lib::Task<> DeviceManagerVm::OpenDevice(std::shared_ptr<IDeviceDescriptorVm>
     entry.SetSelected(true);
     std::shared_ptr<Vt::Device::Controllers::IController> controller;
     std::exception_ptr failure;
-    try {
+    try
+    {
         controller = co_await m_controllerFactory.CreateController(descriptor);
-    } catch (...) {
+    }
+    catch (...)
+    {
         failure = std::current_exception();
     }
-    if (failure) {
+    if (failure)
+    {
         m_lastOpenFailure = descriptor->FriendlyName() + " could not be opened (" + Describe(failure) + ")";
         Vt::Lib::Logger::Log(m_lastOpenFailure);
-    } else if (!controller) {
+    }
+    else if (!controller)
+    {
         const auto product = descriptor->ProductInfo();
-        m_lastOpenFailure = descriptor->FriendlyName() + " cannot be opened: this version has no panel for "
-            + (product ? product->ProductName() : std::string("its product")) + " devices";
+        m_lastOpenFailure = descriptor->FriendlyName() + " cannot be opened: this version has no panel for " +
+                            (product ? product->ProductName() : std::string("its product")) + " devices";
         Vt::Lib::Logger::Log(m_lastOpenFailure);
-    } else {
+    }
+    else
+    {
         m_lastOpenFailure.clear();
     }
     // Deselected while it was being opened (its device was lost), or the page went meanwhile.
-    if (controller && (m_disposed || !descriptor->IsSelected())) {
+    if (controller && (m_disposed || !descriptor->IsSelected()))
+    {
         controller->Close();
         controller.reset();
     }
-    if (!controller) {
+    if (!controller)
+    {
         entry.Deselect();
         co_return;
     }
 
     std::weak_ptr<IDeviceDescriptorVm> sender = descriptor;
-    Open open{controller, descriptor->PropertyChanged().Subscribe([this, sender](std::string_view name) {
-                  if (name != "IsSelected")
-                      return;
-                  if (auto source = sender.lock())
-                      OnCloseDevice(source);
-              })};
+    Open open{controller, descriptor->PropertyChanged().Subscribe(
+                              [this, sender](std::string_view name)
+                              {
+                                  if (name != "IsSelected")
+                                      return;
+                                  if (auto source = sender.lock())
+                                      OnCloseDevice(source);
+                              })};
     m_controllers.push_back(std::move(open));
     m_viewSources.Add(controller);
 }
@@ -128,7 +147,8 @@ Vt::Lib::Task<> DeviceManagerVm::CloseAllDevices()
     if (m_disposed)
         co_return;
     Turn turn(*this);
-    while (!m_controllers.empty()) {
+    while (!m_controllers.empty())
+    {
         const auto controller = m_controllers.front().controller;
         AsDescriptor(*controller->DeviceDescriptor()).Deselect();
         // A descriptor that was already deselected raises nothing: close it here.
@@ -164,7 +184,8 @@ void DeviceManagerVm::Dispose()
 
 int DeviceManagerVm::IndexOf(std::uint64_t danteId) const
 {
-    for (std::size_t i = 0; i < m_controllers.size(); ++i) {
+    for (std::size_t i = 0; i < m_controllers.size(); ++i)
+    {
         if (m_controllers[i].controller->DeviceDescriptor()->DanteId() == danteId)
             return static_cast<int>(i);
     }

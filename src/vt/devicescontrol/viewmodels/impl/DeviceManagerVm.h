@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class DeviceManagerVm final : public IDeviceManager,
                               public Vt::Common::ViewModels::IViewSourcesVm,
@@ -29,7 +30,8 @@ public:
 
     // A device already open is left as it is. A product without a module, or a device whose
     // opening fails (logged), is deselected again; opening never fails to its caller.
-    Vt::Lib::Task<> OpenDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override;
+    Vt::Lib::Task<>
+    OpenDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override;
     Vt::Lib::Task<> CloseAllDevices() override;
     const std::string& LastOpenFailure() const override { return m_lastOpenFailure; }
     // Polls every open device, in opening order.

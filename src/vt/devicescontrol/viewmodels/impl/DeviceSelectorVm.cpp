@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 using Vt::Discovery::ViewModels::DeviceFiltering;
 
@@ -12,10 +13,12 @@ DeviceFiltering DeviceSelectorVm::s_deviceFiltering = DeviceFiltering::All;
 std::uint32_t DeviceSelectorVm::s_typeFilter = 0;
 
 DeviceSelectorVm::DeviceSelectorVm(Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm,
-                                   Vt::Products::IProductManager& productManager, DeviceManagerVm& deviceManager)
+                                   Vt::Products::IProductManager& productManager,
+                                   DeviceManagerVm& deviceManager)
     : m_discoveryVm(discoveryVm), m_productManager(productManager), m_deviceManager(deviceManager)
 {
-    if (s_typeFilter == 0) {
+    if (s_typeFilter == 0)
+    {
         const auto products = m_productManager.ProductInfos();
         if (!products.empty())
             s_typeFilter = products.front()->ProductId();
@@ -91,7 +94,8 @@ void DeviceSelectorVm::PutTypeFilter(std::uint32_t productId)
     NotifyChanged("TypeFilter");
 }
 
-const Vt::Lib::IReadOnlyObservableCollection<IDeviceSelectorVm::DescriptorPtr>& DeviceSelectorVm::FilteredDevices() const
+const Vt::Lib::IReadOnlyObservableCollection<IDeviceSelectorVm::DescriptorPtr>&
+DeviceSelectorVm::FilteredDevices() const
 {
     return m_discoveryVm.FilteredDevices();
 }
@@ -118,7 +122,8 @@ void DeviceSelectorVm::CloseSelected()
 {
     // A copy: deselecting changes the list.
     const std::vector<DescriptorPtr> listed = m_discoveryVm.FilteredDevices().Items();
-    for (const DescriptorPtr& descriptor : listed) {
+    for (const DescriptorPtr& descriptor : listed)
+    {
         if (!descriptor || !descriptor->IsSelected())
             continue;
         if (auto* entry = dynamic_cast<Vt::Device::ViewModels::IDeviceDescriptor*>(descriptor.get()))

@@ -13,14 +13,15 @@
 #include <cstddef>
 #include <string>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class DeviceSelectorVm final : public Vt::Lib::Notifier, public IDeviceSelectorVm, public IDeviceSelector
 {
 public:
     // All three outlive the selector.
-    DeviceSelectorVm(Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm, Vt::Products::IProductManager& productManager,
-                     DeviceManagerVm& deviceManager);
+    DeviceSelectorVm(Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm,
+                     Vt::Products::IProductManager& productManager, DeviceManagerVm& deviceManager);
 
     // "No devices found", "1 device", "{0} devices".
     static std::string CountText(std::size_t count);

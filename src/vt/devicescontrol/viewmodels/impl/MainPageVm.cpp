@@ -1,8 +1,11 @@
 #include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
-MainPageVm::MainPageVm(IDeviceSelector& deviceSelector) : m_deviceSelector(deviceSelector) {}
+MainPageVm::MainPageVm(IDeviceSelector& deviceSelector) : m_deviceSelector(deviceSelector)
+{
+}
 
 bool MainPageVm::IsPaneOpen() const
 {

@@ -5,7 +5,8 @@
 #include "vt/devicescontrol/viewmodels/IMainPageVm.h"
 #include "vt/lib/Notifier.h"
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class MainPageVm final : public Vt::Lib::Notifier, public IMainPageVm
 {

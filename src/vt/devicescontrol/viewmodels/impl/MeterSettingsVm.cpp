@@ -3,12 +3,16 @@
 #include "vt/common/Defs.h"
 #include "vt/device/metering/MeterSettings.h"
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 using Common::Defs;
 using Device::Metering::MeterSettings;
 
-MeterSettingsVm::MeterSettingsVm(Lib::AppSettings::ISetter& settingsSetter) : m_settingsSetter(&settingsSetter) {}
+MeterSettingsVm::MeterSettingsVm(Lib::AppSettings::ISetter& settingsSetter)
+    : m_settingsSetter(&settingsSetter)
+{
+}
 
 std::span<const std::int32_t> MeterSettingsVm::LineupsDb() const
 {

@@ -5,7 +5,8 @@
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Notifier.h"
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class MeterSettingsVm final : public Lib::Notifier, public IMeterSettingsVm
 {

@@ -6,14 +6,17 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 using Network::NetworkInterfaces;
 using Network::NetworkSettings;
 
 // ---- NetworkInterfaceVm ------------------------------------------------------------------
 
-NetworkSettingsVm::NetworkInterfaceVm::NetworkInterfaceVm() : m_name(cNoneName) {}
+NetworkSettingsVm::NetworkInterfaceVm::NetworkInterfaceVm() : m_name(cNoneName)
+{
+}
 
 NetworkSettingsVm::NetworkInterfaceVm::NetworkInterfaceVm(const NetworkInterfaces::Interface& nic)
     : m_ifIndex(nic.index), m_name(nic.name), m_description(nic.description)
@@ -81,13 +84,17 @@ NetworkSettingsVm::NetworkSettingsVm(Lib::AppSettings::ISetter& settingsSetter)
 
     const std::int32_t primaryIndex = NetworkSettings::PrimaryInterfaceIndex();
     const std::int32_t secondaryIndex = NetworkSettings::SecondaryInterfaceIndex();
-    for (const auto& nic : NetworkInterfaces::Interfaces()) {
+    for (const auto& nic : NetworkInterfaces::Interfaces())
+    {
         auto entry = std::make_shared<NetworkInterfaceVm>(nic);
         m_interfaces.Add(entry);
-        if (nic.index == primaryIndex) {
+        if (nic.index == primaryIndex)
+        {
             m_primarySelection = entry;
             m_primaryInterfaceVm.InitialiseFrom(*entry);
-        } else if (nic.index == secondaryIndex) {
+        }
+        else if (nic.index == secondaryIndex)
+        {
             m_secondarySelection = entry;
             m_secondaryInterfaceVm.InitialiseFrom(*entry);
         }
@@ -140,7 +147,8 @@ void NetworkSettingsVm::Choose(Role chosen, Role other, Entry entry)
     // The list made this change itself: no event for the chosen side.
     *chosen.selection = entry;
     const std::int32_t index = entry->IfIndex();
-    if (index >= 0 && (*other.selection)->IfIndex() == index) {
+    if (index >= 0 && (*other.selection)->IfIndex() == index)
+    {
         *other.selection = None();
         NotifyChanged(other.selectionName);
         other.storeIndex(-1, *m_settingsSetter);
@@ -152,7 +160,8 @@ void NetworkSettingsVm::Choose(Role chosen, Role other, Entry entry)
 
 void NetworkSettingsVm::Reselect(Role role, const Entry& entry)
 {
-    if (*role.selection != entry) {
+    if (*role.selection != entry)
+    {
         *role.selection = entry;
         NotifyChanged(role.selectionName);
     }
@@ -167,8 +176,10 @@ NetworkSettingsVm::NetworkInterfaceVm& NetworkSettingsVm::Of(const Entry& entry)
 void NetworkSettingsVm::OnViewLoaded()
 {
     m_addedSubscription = NetworkInterfaces::OnNicAdded().Subscribe([this](auto nic) { OnNicAdded(nic); });
-    m_changedSubscription = NetworkInterfaces::OnNicChanged().Subscribe([this](auto nic) { OnNicChanged(nic); });
-    m_removedSubscription = NetworkInterfaces::OnNicRemoved().Subscribe([this](auto nic) { OnNicRemoved(nic); });
+    m_changedSubscription =
+        NetworkInterfaces::OnNicChanged().Subscribe([this](auto nic) { OnNicChanged(nic); });
+    m_removedSubscription =
+        NetworkInterfaces::OnNicRemoved().Subscribe([this](auto nic) { OnNicRemoved(nic); });
 }
 
 void NetworkSettingsVm::OnViewUnloaded()
@@ -193,8 +204,10 @@ void NetworkSettingsVm::OnNicAdded(const NetworkInterfaces::Interface& nic)
 void NetworkSettingsVm::OnNicChanged(const NetworkInterfaces::Interface& nic)
 {
     Entry changed;
-    for (const auto& entry : m_interfaces) {
-        if (entry->IfIndex() == nic.index) {
+    for (const auto& entry : m_interfaces)
+    {
+        if (entry->IfIndex() == nic.index)
+        {
             changed = entry;
             break;
         }

@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class NetworkSettingsVm final : public Lib::Notifier, public INetworkSettingsVm
 {

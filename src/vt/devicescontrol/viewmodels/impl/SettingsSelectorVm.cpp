@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
-namespace {
+namespace
+{
 
 // The panes by tab index.
 constexpr std::array<ViewType, 4> cTabs{ViewType::NetworkSettings, ViewType::DiscoverySettings,
@@ -16,7 +18,8 @@ constexpr std::array<ViewType, 4> cTabs{ViewType::NetworkSettings, ViewType::Dis
 
 int SettingsSelectorVm::ViewIndex() const
 {
-    for (std::size_t i = 0; i < cTabs.size(); ++i) {
+    for (std::size_t i = 0; i < cTabs.size(); ++i)
+    {
         if (cTabs[i] == m_viewType)
             return static_cast<int>(i);
     }

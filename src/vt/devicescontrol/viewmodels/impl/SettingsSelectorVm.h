@@ -4,7 +4,8 @@
 #include "vt/devicescontrol/viewmodels/ISettingsSelectorVm.h"
 #include "vt/lib/Notifier.h"
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class SettingsSelectorVm final : public Lib::Notifier, public ISettingsSelectorVm
 {

@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 ViewModelFactory::ViewModelFactory(Vt::Common::ViewModels::IMainFrameVm& mainFrameVm,
                                    Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm,

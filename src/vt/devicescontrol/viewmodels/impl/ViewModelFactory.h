@@ -11,14 +11,17 @@
 
 #include <memory>
 
-namespace Vt::DevicesControl::ViewModels::Impl {
+namespace Vt::DevicesControl::ViewModels::Impl
+{
 
 class ViewModelFactory final : public IViewModelFactory
 {
 public:
     // The main frame's view model, discovery and the setter outlive the page.
-    ViewModelFactory(Vt::Common::ViewModels::IMainFrameVm& mainFrameVm, Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm,
-                     std::unique_ptr<DeviceManagerVm> deviceManager, std::unique_ptr<Impl::DeviceSelectorVm> deviceSelector,
+    ViewModelFactory(Vt::Common::ViewModels::IMainFrameVm& mainFrameVm,
+                     Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm,
+                     std::unique_ptr<DeviceManagerVm> deviceManager,
+                     std::unique_ptr<Impl::DeviceSelectorVm> deviceSelector,
                      Vt::Lib::AppSettings::ISetter& settingsSetter);
     ViewModelFactory(const ViewModelFactory&) = delete;
     ViewModelFactory& operator=(const ViewModelFactory&) = delete;
@@ -26,7 +29,10 @@ public:
     Vt::Common::ViewModels::IMainFrameVm& MainFrameVm() const override { return m_mainFrameVm; }
     Impl::MainPageVm& MainPageVm() const override { return *m_mainPageVm; }
     Impl::DeviceSelectorVm& DeviceSelectorVm() const override { return *m_deviceSelectorVm; }
-    const Vt::Common::ViewModels::IViewSourcesVm& OpenedDevicesVm() const override { return *m_deviceManagerVm; }
+    const Vt::Common::ViewModels::IViewSourcesVm& OpenedDevicesVm() const override
+    {
+        return *m_deviceManagerVm;
+    }
     ISettingsSelectorVm& SettingsSelectorVm() const override { return *m_settingsSelectorVm; }
     std::shared_ptr<INetworkSettingsVm> NetworkSettingsVm() const override;
     IMeterSettingsVm& MeterSettingsVm() const override { return *m_meterSettingsVm; }

@@ -1,22 +1,15 @@
 #include "vt/discovery/viewmodels/impl/Descriptor.h"
 
-namespace Vt::Discovery::ViewModels::Impl {
+namespace Vt::Discovery::ViewModels::Impl
+{
 
 Descriptor::Descriptor(const IDiscoveryInfo& entry, std::shared_ptr<const Products::IProductInfo> productInfo)
-    : m_danteId(entry.DanteId())
-    , m_productInfo(std::move(productInfo))
-    , m_isFake(entry.IsFake())
-    , m_hostName(entry.HostName())
-    , m_friendlyName(entry.FriendlyName())
-    , m_variantId(entry.VariantId())
-    , m_protocolVersion(entry.ProtocolVersion())
-    , m_unicastEp1(entry.Endpoint())
-    , m_dntVersion(entry.DntVersion())
-    , m_dfuVersion(entry.DfuVersion())
-    , m_dfu2Version(entry.Dfu2Version())
-    , m_isDntUpdateable(entry.IsDntUpdateable())
-    , m_isDfuUpdateable(entry.IsDfuUpdateable())
-    , m_isDfu2Updateable(entry.IsDfu2Updateable())
+    : m_danteId(entry.DanteId()), m_productInfo(std::move(productInfo)), m_isFake(entry.IsFake()),
+      m_hostName(entry.HostName()), m_friendlyName(entry.FriendlyName()), m_variantId(entry.VariantId()),
+      m_protocolVersion(entry.ProtocolVersion()), m_unicastEp1(entry.Endpoint()),
+      m_dntVersion(entry.DntVersion()), m_dfuVersion(entry.DfuVersion()), m_dfu2Version(entry.Dfu2Version()),
+      m_isDntUpdateable(entry.IsDntUpdateable()), m_isDfuUpdateable(entry.IsDfuUpdateable()),
+      m_isDfu2Updateable(entry.IsDfu2Updateable())
 {
 }
 
@@ -27,7 +20,8 @@ std::uint32_t Descriptor::ProductId() const
 
 void Descriptor::UpdateMulticastEp(Common::Endpoint endpoint)
 {
-    if (m_multicastEp.SetFrom(endpoint)) {
+    if (m_multicastEp.SetFrom(endpoint))
+    {
         m_notifier.NotifyChanged("MulticastEp");
     }
 }
@@ -44,7 +38,8 @@ void Descriptor::Deselect()
 
 void Descriptor::UpdateFrom(const IDiscoveryInfo& entry)
 {
-    if (m_friendlyName != entry.FriendlyName()) { // ordinal: a change of case is a change
+    if (m_friendlyName != entry.FriendlyName())
+    { // ordinal: a change of case is a change
         m_friendlyName = entry.FriendlyName();
         m_notifier.NotifyChanged("FriendlyName");
     }
@@ -58,28 +53,34 @@ void Descriptor::UpdateFrom(const IDiscoveryInfo& entry)
     m_notifier.SetAndNotify(m_isDfu2Updateable, entry.IsDfu2Updateable(), "IsDfu2Updateable");
 
     const Common::Endpoint ep = entry.Endpoint();
-    if (!m_unicastEp1.IsDifferentIp(ep)) {
+    if (!m_unicastEp1.IsDifferentIp(ep))
+    {
         return;
     }
-    if (m_unicastEp1.Empty()) {
+    if (m_unicastEp1.Empty())
+    {
         m_unicastEp1 = ep;
         m_notifier.NotifyChanged("UnicastEp0");
         return;
     }
-    if (m_unicastEp2.SetFrom(ep)) {
+    if (m_unicastEp2.SetFrom(ep))
+    {
         m_notifier.NotifyChanged("UnicastEp1");
     }
 }
 
 bool Descriptor::PruneEp(const Common::Endpoint& lost)
 {
-    if (!m_unicastEp2.IsDifferentIp(lost)) {
+    if (!m_unicastEp2.IsDifferentIp(lost))
+    {
         m_unicastEp2.Clear();
         m_notifier.NotifyChanged("UnicastEp1");
         return false;
     }
-    if (!m_unicastEp1.IsDifferentIp(lost)) {
-        if (!m_unicastEp2.Empty()) {
+    if (!m_unicastEp1.IsDifferentIp(lost))
+    {
+        if (!m_unicastEp2.Empty())
+        {
             m_unicastEp1 = m_unicastEp2;
             m_unicastEp2.Clear();
             m_notifier.NotifyChanged("UnicastEp0");
@@ -94,7 +95,8 @@ bool Descriptor::PruneEp(const Common::Endpoint& lost)
 
 int Descriptor::CompareTo(const Descriptor* other) const
 {
-    if (!other) {
+    if (!other)
+    {
         return 1; // an absent name orders first
     }
     const int order = m_friendlyName.compare(other->m_friendlyName);

@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 
-namespace Vt::Discovery::ViewModels::Impl {
+namespace Vt::Discovery::ViewModels::Impl
+{
 
-class Descriptor final : public Device::ViewModels::IDeviceDescriptorVm, public Device::ViewModels::IDeviceDescriptor
+class Descriptor final : public Device::ViewModels::IDeviceDescriptorVm,
+                         public Device::ViewModels::IDeviceDescriptor
 {
 public:
     Descriptor(const IDiscoveryInfo& entry, std::shared_ptr<const Products::IProductInfo> productInfo);

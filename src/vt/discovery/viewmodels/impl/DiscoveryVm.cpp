@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
-namespace Vt::Discovery::ViewModels::Impl {
+namespace Vt::Discovery::ViewModels::Impl
+{
 
-namespace {
+namespace
+{
 
 using Vt::Discovery::Impl::TextMatch;
 
@@ -27,13 +29,12 @@ int DiscoveryVm::ByName::operator()(const DescriptorPtr& a, const DescriptorPtr&
 
 DiscoveryVm::DiscoveryVm(std::shared_ptr<IDiscoveryManager> discoveryManager,
                          std::shared_ptr<Products::IProductManager> productManager,
-                         std::shared_ptr<IDeviceDetector> detector, std::shared_ptr<IStaticIpListVm> staticIpListVm,
+                         std::shared_ptr<IDeviceDetector> detector,
+                         std::shared_ptr<IStaticIpListVm> staticIpListVm,
                          Lib::AppSettings::ISetter& settingsSetter)
-    : m_discoveryManager(std::move(discoveryManager))
-    , m_productManager(std::move(productManager))
-    , m_detector(std::move(detector))
-    , m_staticIpListVm(std::move(staticIpListVm))
-    , m_settingsSetter(&settingsSetter)
+    : m_discoveryManager(std::move(discoveryManager)), m_productManager(std::move(productManager)),
+      m_detector(std::move(detector)), m_staticIpListVm(std::move(staticIpListVm)),
+      m_settingsSetter(&settingsSetter)
 {
 }
 
@@ -66,9 +67,10 @@ void DiscoveryVm::SetFakeDevicesEnabled(bool enable)
 
 void DiscoveryVm::Activate()
 {
-    m_detectedSubscription =
-        m_detector->OnDeviceDetected().Subscribe([this](const IDiscoveryInfo& entry) { OnDeviceDetected(entry); });
-    m_lostSubscription = m_detector->OnDeviceLost().Subscribe([this](const IDiscoveryInfo& entry) { OnDeviceLost(entry); });
+    m_detectedSubscription = m_detector->OnDeviceDetected().Subscribe([this](const IDiscoveryInfo& entry)
+                                                                      { OnDeviceDetected(entry); });
+    m_lostSubscription =
+        m_detector->OnDeviceLost().Subscribe([this](const IDiscoveryInfo& entry) { OnDeviceLost(entry); });
     m_discoveryManager->Start();
 }
 
@@ -87,7 +89,8 @@ void DiscoveryVm::ManualRefresh()
 
 void DiscoveryVm::Refresh(std::uint32_t now)
 {
-    if (++m_secondsCount >= static_cast<std::int32_t>(Common::Defs::NetworkRefreshTimeSeconds)) {
+    if (++m_secondsCount >= static_cast<std::int32_t>(Common::Defs::NetworkRefreshTimeSeconds))
+    {
         m_secondsCount = 0;
         m_discoveryManager->Refresh(now);
     }
@@ -95,8 +98,10 @@ void DiscoveryVm::Refresh(std::uint32_t now)
 
 std::shared_ptr<Descriptor> DiscoveryVm::FindVisible(std::uint64_t danteId) const
 {
-    for (const auto& item : m_descriptors) {
-        if (item->DanteId() == danteId) {
+    for (const auto& item : m_descriptors)
+    {
+        if (item->DanteId() == danteId)
+        {
             return AsDescriptor(item);
         }
     }
@@ -105,7 +110,8 @@ std::shared_ptr<Descriptor> DiscoveryVm::FindVisible(std::uint64_t danteId) cons
 
 bool DiscoveryVm::Passes(const IDiscoveryInfo& entry) const
 {
-    switch (m_filterType) {
+    switch (m_filterType)
+    {
     case ViewModels::DeviceFiltering::ByName:
         return TextMatch::ContainsIgnoringCase(entry.FriendlyName(), m_nameFilter);
     case ViewModels::DeviceFiltering::ByType:
@@ -117,7 +123,8 @@ bool DiscoveryVm::Passes(const IDiscoveryInfo& entry) const
 
 void DiscoveryVm::SetAside(const std::shared_ptr<Descriptor>& descriptor)
 {
-    if (std::find(m_selectedOrphans.begin(), m_selectedOrphans.end(), descriptor) == m_selectedOrphans.end()) {
+    if (std::find(m_selectedOrphans.begin(), m_selectedOrphans.end(), descriptor) == m_selectedOrphans.end())
+    {
         m_selectedOrphans.push_back(descriptor);
     }
 }
@@ -132,37 +139,44 @@ void DiscoveryVm::ForgetIfUnlisted(const std::shared_ptr<Descriptor>& descriptor
     const bool visible = m_descriptors.Contains(descriptor);
     const bool setAside =
         std::find(m_selectedOrphans.begin(), m_selectedOrphans.end(), descriptor) != m_selectedOrphans.end();
-    if (!visible && !setAside) {
+    if (!visible && !setAside)
+    {
         m_descriptorSubscriptions.erase(descriptor.get());
     }
 }
 
 void DiscoveryVm::OnDeviceDetected(const IDiscoveryInfo& entry)
 {
-    if (const auto descriptor = FindVisible(entry.DanteId())) {
+    if (const auto descriptor = FindVisible(entry.DanteId()))
+    {
         const bool renamed = descriptor->FriendlyName() != entry.FriendlyName();
-        if (renamed) {
+        if (renamed)
+        {
             RemoveVisible(descriptor);
             if (m_filterType == ViewModels::DeviceFiltering::ByName &&
-                !TextMatch::ContainsIgnoringCase(entry.FriendlyName(), m_nameFilter)) {
+                !TextMatch::ContainsIgnoringCase(entry.FriendlyName(), m_nameFilter))
+            {
                 SetAside(descriptor); // keeps its old data until it is shown again
                 return;
             }
         }
         descriptor->UpdateFrom(entry);
-        if (renamed) {
+        if (renamed)
+        {
             m_descriptors.Add(descriptor); // at the new name's place
         }
         return;
     }
 
     auto productInfo = m_productManager->GetInfo(entry.ProductId());
-    if (!productInfo || !Passes(entry)) {
+    if (!productInfo || !Passes(entry))
+    {
         return;
     }
     const auto orphan = std::find_if(m_selectedOrphans.begin(), m_selectedOrphans.end(),
                                      [&](const auto& d) { return d->DanteId() == entry.DanteId(); });
-    if (orphan != m_selectedOrphans.end()) {
+    if (orphan != m_selectedOrphans.end())
+    {
         // The same object again, so an open panel keeps its descriptor; with the data of now.
         const auto descriptor = *orphan;
         m_selectedOrphans.erase(orphan);
@@ -172,11 +186,14 @@ void DiscoveryVm::OnDeviceDetected(const IDiscoveryInfo& entry)
     }
     auto descriptor = std::make_shared<Descriptor>(entry, std::move(productInfo));
     m_descriptorSubscriptions[descriptor.get()] = descriptor->PropertyChanged().Subscribe(
-        [this, weak = std::weak_ptr<Descriptor>(descriptor)](std::string_view name) {
-            if (name != "IsSelected") {
+        [this, weak = std::weak_ptr<Descriptor>(descriptor)](std::string_view name)
+        {
+            if (name != "IsSelected")
+            {
                 return;
             }
-            if (const auto d = weak.lock()) {
+            if (const auto d = weak.lock())
+            {
                 OnDescriptorSelectedChanged(d);
             }
         });
@@ -186,27 +203,32 @@ void DiscoveryVm::OnDeviceDetected(const IDiscoveryInfo& entry)
 void DiscoveryVm::OnDeviceLost(const IDiscoveryInfo& entry)
 {
     const auto descriptor = FindVisible(entry.DanteId());
-    if (!descriptor || !descriptor->PruneEp(entry.Endpoint())) {
+    if (!descriptor || !descriptor->PruneEp(entry.Endpoint()))
+    {
         return; // not listed, or still seen on the other network
     }
-    if (!descriptor->IsSelected() && !descriptor->IsProtected()) {
+    if (!descriptor->IsSelected() && !descriptor->IsProtected())
+    {
         RemoveVisible(descriptor);
         ForgetIfUnlisted(descriptor);
         return;
     }
     // Listed, not detected: an open panel keeps its identity. A demo device does not come back,
     // so its panel closes (and the deselection removes it).
-    if (descriptor->IsFake()) {
+    if (descriptor->IsFake())
+    {
         descriptor->Deselect();
     }
 }
 
 void DiscoveryVm::OnDescriptorSelectedChanged(const std::shared_ptr<Descriptor>& descriptor)
 {
-    if (descriptor->IsSelected()) {
+    if (descriptor->IsSelected())
+    {
         return;
     }
-    if (!descriptor->IsDetected()) {
+    if (!descriptor->IsDetected())
+    {
         RemoveVisible(descriptor);
     }
     m_selectedOrphans.erase(std::remove(m_selectedOrphans.begin(), m_selectedOrphans.end(), descriptor),
@@ -214,18 +236,21 @@ void DiscoveryVm::OnDescriptorSelectedChanged(const std::shared_ptr<Descriptor>&
     ForgetIfUnlisted(descriptor);
 }
 
-template <typename Keep>
-void DiscoveryVm::Prune(Keep keep)
+template <typename Keep> void DiscoveryVm::Prune(Keep keep)
 {
     std::vector<std::shared_ptr<Descriptor>> failing;
-    for (const auto& item : m_descriptors) {
+    for (const auto& item : m_descriptors)
+    {
         const auto descriptor = AsDescriptor(item);
-        if (!keep(*descriptor)) {
+        if (!keep(*descriptor))
+        {
             failing.push_back(descriptor);
         }
     }
-    for (const auto& descriptor : failing) {
-        if (descriptor->IsSelected()) {
+    for (const auto& descriptor : failing)
+    {
+        if (descriptor->IsSelected())
+        {
             SetAside(descriptor);
         }
         RemoveVisible(descriptor);
@@ -235,7 +260,8 @@ void DiscoveryVm::Prune(Keep keep)
 
 void DiscoveryVm::Reannounce()
 {
-    switch (m_filterType) {
+    switch (m_filterType)
+    {
     case ViewModels::DeviceFiltering::ByName:
         m_detector->EnumerateDetected(m_nameFilter);
         break;
@@ -250,7 +276,8 @@ void DiscoveryVm::Reannounce()
 
 void DiscoveryVm::SetDeviceFiltering(ViewModels::DeviceFiltering filtering)
 {
-    if (filtering == m_filterType) {
+    if (filtering == m_filterType)
+    {
         return;
     }
     m_filterType = filtering;
@@ -260,24 +287,29 @@ void DiscoveryVm::SetDeviceFiltering(ViewModels::DeviceFiltering filtering)
 
 void DiscoveryVm::SetNameFilter(const std::string& text)
 {
-    if (text == m_nameFilter) {
+    if (text == m_nameFilter)
+    {
         return;
     }
     m_nameFilter = text;
-    if (m_filterType != ViewModels::DeviceFiltering::ByName) {
+    if (m_filterType != ViewModels::DeviceFiltering::ByName)
+    {
         return;
     }
-    Prune([&](const Descriptor& d) { return TextMatch::ContainsIgnoringCase(d.FriendlyName(), m_nameFilter); });
+    Prune([&](const Descriptor& d)
+          { return TextMatch::ContainsIgnoringCase(d.FriendlyName(), m_nameFilter); });
     m_detector->EnumerateDetected(m_nameFilter);
 }
 
 void DiscoveryVm::SetTypeFilter(std::uint32_t productId)
 {
-    if (productId == m_typeFilter) {
+    if (productId == m_typeFilter)
+    {
         return;
     }
     m_typeFilter = productId;
-    if (m_filterType != ViewModels::DeviceFiltering::ByType) {
+    if (m_filterType != ViewModels::DeviceFiltering::ByType)
+    {
         return;
     }
     Prune([&](const Descriptor& d) { return d.ProductId() == m_typeFilter; });

@@ -18,17 +18,22 @@
 #include <memory>
 #include <vector>
 
-namespace Vt::Discovery::ViewModels::Impl {
+namespace Vt::Discovery::ViewModels::Impl
+{
 
 class DiscoveryVm final : public Lib::Notifier, public IDiscoveryVm
 {
 public:
-    DiscoveryVm(std::shared_ptr<IDiscoveryManager> discoveryManager, std::shared_ptr<Products::IProductManager> productManager,
+    DiscoveryVm(std::shared_ptr<IDiscoveryManager> discoveryManager,
+                std::shared_ptr<Products::IProductManager> productManager,
                 std::shared_ptr<IDeviceDetector> detector, std::shared_ptr<IStaticIpListVm> staticIpListVm,
                 Lib::AppSettings::ISetter& settingsSetter);
     ~DiscoveryVm() override;
 
-    const Lib::IReadOnlyObservableCollection<DescriptorPtr>& FilteredDevices() const override { return m_descriptors; }
+    const Lib::IReadOnlyObservableCollection<DescriptorPtr>& FilteredDevices() const override
+    {
+        return m_descriptors;
+    }
     IStaticIpListVm& StaticIpListVm() const override { return *m_staticIpListVm; }
     Vt::Discovery::DiscoveryMode DiscoveryMode() const override;
     void SetDiscoveryMode(Vt::Discovery::DiscoveryMode mode) override;
@@ -61,8 +66,7 @@ private:
     void SetAside(const std::shared_ptr<Descriptor>& descriptor);
     void RemoveVisible(const std::shared_ptr<Descriptor>& descriptor);
     // Removes every visible descriptor that fails the test; the selected ones are set aside.
-    template <typename Keep>
-    void Prune(Keep keep);
+    template <typename Keep> void Prune(Keep keep);
     // Stops following a descriptor that is in neither list any more.
     void ForgetIfUnlisted(const std::shared_ptr<Descriptor>& descriptor);
     void Reannounce();

@@ -6,26 +6,32 @@
 #include <optional>
 #include <string_view>
 
-namespace Vt::Discovery::ViewModels::Impl {
+namespace Vt::Discovery::ViewModels::Impl
+{
 
-namespace {
+namespace
+{
 
 std::optional<std::uint32_t> ToIpBe(std::string_view text)
 {
-    try {
+    try
+    {
         return Lib::Conversions::ToIpBe(text);
-    } catch (...) {
+    }
+    catch (...)
+    {
         return std::nullopt;
     }
 }
 
 } // namespace
 
-StaticIpListVm::StaticIpListVm(std::shared_ptr<IDeviceDetector> detector, Lib::AppSettings::ISetter& settingsSetter)
-    : m_detector(std::move(detector))
-    , m_settingsSetter(&settingsSetter)
+StaticIpListVm::StaticIpListVm(std::shared_ptr<IDeviceDetector> detector,
+                               Lib::AppSettings::ISetter& settingsSetter)
+    : m_detector(std::move(detector)), m_settingsSetter(&settingsSetter)
 {
-    for (const std::uint32_t ipBe : m_detector->StaticIpBes()) {
+    for (const std::uint32_t ipBe : m_detector->StaticIpBes())
+    {
         m_staticIps.Add(Lib::Conversions::ToIpStringBe(ipBe));
     }
 }
@@ -43,7 +49,8 @@ void StaticIpListVm::SetIsEnabled(bool enable)
 Lib::Task<bool> StaticIpListVm::Add(std::string text)
 {
     const auto ipBe = ToIpBe(text);
-    if (!ipBe || !m_detector->AddStaticIp(*ipBe)) {
+    if (!ipBe || !m_detector->AddStaticIp(*ipBe))
+    {
         co_return false;
     }
     m_staticIps.Add(std::move(text));
@@ -53,15 +60,18 @@ Lib::Task<bool> StaticIpListVm::Add(std::string text)
 Lib::Task<bool> StaticIpListVm::Remove(std::vector<std::string> texts)
 {
     bool changed = false;
-    for (const auto& text : texts) {
+    for (const auto& text : texts)
+    {
         const auto ipBe = ToIpBe(text);
-        if (ipBe && m_detector->RemoveStaticIp(*ipBe)) {
+        if (ipBe && m_detector->RemoveStaticIp(*ipBe))
+        {
             // The shown text may be spelled otherwise ("192.168.001.010").
             m_staticIps.RemoveAll([&](const std::string& shown) { return ToIpBe(shown) == ipBe; });
             changed = true;
         }
     }
-    if (!changed) {
+    if (!changed)
+    {
         co_return true;
     }
     co_return co_await m_detector->SaveStaticIps();

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace Vt::Discovery::ViewModels::Impl {
+namespace Vt::Discovery::ViewModels::Impl
+{
 
 class StaticIpListVm final : public Lib::Notifier, public IStaticIpListVm
 {

@@ -1,12 +1,12 @@
-#include "vt/common/models/impl/LocalFile.h"
 #include "vt/common/models/impl/LocalStorage.h"
+#include "vt/common/models/impl/LocalFile.h"
 #include "vt/common/models/impl/Persistent.h"
 #include "vt/common/models/impl/SafeFileName.h"
 
 #include "platform/AtomicFile.h"
 #include "support/MemorySettings.h"
-#include "support/UiThreadFixture.h"
 #include "support/TempDir.h"
+#include "support/UiThreadFixture.h"
 #include "vt/common/Defs.h"
 #include "vt/common/UiContext.h"
 #include "vt/lib/NativeReader.h"
@@ -20,7 +20,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -82,7 +83,10 @@ protected:
         return std::make_shared<Platform::ApplicationData>(Folder(), m_settings);
     }
 
-    LocalStorage MakeStorage() { return LocalStorage(std::string(Defs::LocalStorageStamp), Defs::LocalStorageVersion, Data()); }
+    LocalStorage MakeStorage()
+    {
+        return LocalStorage(std::string(Defs::LocalStorageStamp), Defs::LocalStorageVersion, Data());
+    }
 
     Platform::StorageFile File(LocalStorage& storage, std::string_view name, std::string_view extension)
     {
@@ -94,7 +98,8 @@ protected:
     // Runs the task's completion, handed to the UI thread by the file worker.
     bool Await(const Vt::Lib::Task<bool>& task)
     {
-        while (!task.IsCompleted()) {
+        while (!task.IsCompleted())
+        {
             if (!m_dispatcher->WaitForPending(1, 10s))
                 throw std::runtime_error("the file operation never completed");
             m_dispatcher->RunAll();
@@ -129,7 +134,8 @@ TEST_F(LocalStorageTest, FirstRunStampsTheVersionAndTheSameVersionKeepsEverythin
 
 TEST_F(LocalStorageTest, AnotherStoredVersionWipesEveryFileAndSetting)
 {
-    for (const std::uint32_t old : {8u, 10u}) {
+    for (const std::uint32_t old : {8u, 10u})
+    {
         auto data = Data();
         data->SetVersion(old);
         std::ofstream(Folder() / "Solvane.presets") << "old presets";
@@ -180,18 +186,23 @@ TEST_F(LocalStorageTest, HostileNamesStayInsideTheFolder)
         {"TARNB-01_2.x", ".settings", "TARNB-01_2.x.settings"},
         {"...", "", "..."},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const auto file = File(storage, c.name, c.extension);
         EXPECT_EQ(file.Path(), Folder() / c.fileName) << c.name;
         EXPECT_TRUE(fs::exists(file.Path())) << c.name;
     }
-    for (const auto& [name, extension] : {std::pair{"", ".settings"}, std::pair{".", ""}, std::pair{"..", ""}}) {
+    for (const auto& [name, extension] :
+         {std::pair{"", ".settings"}, std::pair{".", ""}, std::pair{"..", ""}})
+    {
         auto task = storage.GetOrCreateFile(name, extension);
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_THROW(task.Result(), std::invalid_argument) << name;
     }
-    for (const auto& entry : fs::recursive_directory_iterator(m_temp.Path())) {
-        if (entry.path() != Folder()) {
+    for (const auto& entry : fs::recursive_directory_iterator(m_temp.Path()))
+    {
+        if (entry.path() != Folder())
+        {
             EXPECT_EQ(entry.path().parent_path(), Folder()) << entry.path();
         }
     }
@@ -229,7 +240,8 @@ TEST_F(LocalStorageTest, StoresOfOneFileRunInOrder)
     LocalFile file(File(storage, "1234", ".settings"));
     Record record;
     std::vector<Vt::Lib::Task<bool>> stores;
-    for (int i = 1; i <= 20; ++i) {
+    for (int i = 1; i <= 20; ++i)
+    {
         record.number = i;
         record.text = std::string(static_cast<std::size_t>(i % 7) * 100, 'x');
         stores.push_back(file.StoreAsync(record));
@@ -265,7 +277,10 @@ TEST_F(LocalStorageTest, FailuresAreLoggedWithTheFileNameAndGiveFalse)
     LocalStorage storage = MakeStorage();
     storage.Initialise().Result();
     const auto short1 = File(storage, "short", ".settings");
-    std::ofstream(short1.Path(), std::ios::binary).write("\x2A\x00\x00\x00\x09\x00" "abc", 9);
+    std::ofstream(short1.Path(), std::ios::binary)
+        .write("\x2A\x00\x00\x00\x09\x00"
+               "abc",
+               9);
     LocalFile file(short1);
     Record record;
     EXPECT_FALSE(Await(file.RestoreAsync(record)));

@@ -12,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Platform::ManualClock;
 using Platform::ManualDispatcher;
@@ -57,9 +58,9 @@ TEST_F(LogViewerVmTest, AtCapacityOneFullLineThenNothingUntilClear)
     EXPECT_EQ(Lines(*vm), (std::vector<std::string>{"0000.000 a", "0000.000 b", "0000.000 c",
                                                     "Log is full (3 messages)"}));
     int resets = 0;
-    auto sub = vm->Messages().CollectionChanged().Subscribe([&](const Vt::Lib::CollectionChange& c) {
-        resets += c.kind == Vt::Lib::CollectionChange::Kind::Reset;
-    });
+    auto sub = vm->Messages().CollectionChanged().Subscribe(
+        [&](const Vt::Lib::CollectionChange& c)
+        { resets += c.kind == Vt::Lib::CollectionChange::Kind::Reset; });
     m_clock.Advance(1500);
     vm->Clear();
     vm->Add("f");
@@ -81,10 +82,12 @@ TEST_F(LogViewerVmTest, DisabledLogDropsMessagesForGood)
 TEST_F(LogViewerVmTest, LinesFromOtherThreadsAreStampedWhenTheUiThreadAppendsThem)
 {
     auto vm = std::make_shared<LogViewerVm>(10, m_clock.TickSource());
-    std::thread worker([&] {
-        vm->Add("one");
-        vm->Add("two");
-    });
+    std::thread worker(
+        [&]
+        {
+            vm->Add("one");
+            vm->Add("two");
+        });
     worker.join();
     EXPECT_TRUE(Lines(*vm).empty());
     m_clock.Advance(2'000);

@@ -18,8 +18,9 @@ std::shared_ptr<const Vt::Common::ValueFormatter> GainFormatter(InputMode mode)
 {
     const auto m = static_cast<std::size_t>(mode);
     return std::make_shared<Vt::Common::LinearFormatter>(
-        static_cast<std::int32_t>(DeviceDefs::minGainIndex[m]), static_cast<std::int32_t>(DeviceDefs::maxGainIndex[m]),
-        DeviceDefs::GainStepDb, DeviceDefs::minGainDb[m], false, "F1");
+        static_cast<std::int32_t>(DeviceDefs::minGainIndex[m]),
+        static_cast<std::int32_t>(DeviceDefs::maxGainIndex[m]), DeviceDefs::GainStepDb,
+        DeviceDefs::minGainDb[m], false, "F1");
 }
 
 } // namespace
@@ -60,7 +61,8 @@ TarnCommon::ViewModels::DisplayOptions ChannelVm::DisplayOptions() const
 
 void ChannelVm::SendGainIndex(std::int32_t index)
 {
-    m_commandSender.SendInputGainIndex(static_cast<std::uint32_t>(m_channelNumber), static_cast<std::uint32_t>(index));
+    m_commandSender.SendInputGainIndex(static_cast<std::uint32_t>(m_channelNumber),
+                                       static_cast<std::uint32_t>(index));
 }
 
 void ChannelVm::UpdateAnalogueInputMode(std::uint32_t mode)

@@ -20,7 +20,8 @@ public:
     static const std::array<std::shared_ptr<const Vt::Common::ValueFormatter>, 4> cPotFormatter;
 
     // Both outlive the channel (the function view model owns it).
-    ChannelVm(Models::ICommandSender& commandSender, Operation::IFunctionVm& functionVm, std::int32_t channelNumber);
+    ChannelVm(Models::ICommandSender& commandSender, Operation::IFunctionVm& functionVm,
+              std::int32_t channelNumber);
 
     std::int32_t ChannelNumber() const override { return m_channelNumber; }
     std::string Label() const override { return m_label; }

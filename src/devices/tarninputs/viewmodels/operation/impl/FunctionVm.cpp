@@ -11,8 +11,8 @@ using Models::StatusArgs;
 
 FunctionVm::FunctionVm(std::shared_ptr<Models::IDevice> device, Vt::Common::ViewModels::INavigator& navigator,
                        TarnCommon::ViewModels::IDisplayOptions& displayOptions)
-    : Vt::Device::ViewModels::Impl::FunctionVm((device ? *device : throw std::invalid_argument("device")).DeviceInfo(),
-                                               navigator),
+    : Vt::Device::ViewModels::Impl::FunctionVm(
+          (device ? *device : throw std::invalid_argument("device")).DeviceInfo(), navigator),
       m_device(std::move(device)), m_displayOptions(displayOptions)
 {
     const std::uint32_t n = m_device->DeviceInfo().NumDanteTxChannels();
@@ -39,8 +39,8 @@ void FunctionVm::OnViewLoaded()
     auto& state = m_device->DeviceState();
     m_nameSubscription = state.DanteChannelNamesState().OnOutputNameReport().Subscribe(
         [this](std::int32_t channel) { OnOutputNameReport(channel); });
-    m_statusSubscription =
-        state.StatusReceiver().OnChannelStatus().Subscribe([this](const StatusArgs& args) { OnChannelStatus(args); });
+    m_statusSubscription = state.StatusReceiver().OnChannelStatus().Subscribe([this](const StatusArgs& args)
+                                                                              { OnChannelStatus(args); });
     state.StatusReceiver().InvalidateCache();
 }
 

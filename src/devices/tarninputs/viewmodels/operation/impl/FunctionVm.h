@@ -23,7 +23,10 @@ public:
     TarnCommon::ViewModels::IDisplayOptions& DisplayOptions() const override { return m_displayOptions; }
     std::int32_t GetMeterIndex(std::int32_t channel) const override;
     std::span<const std::uint8_t> CaptureMeters() override { return m_device->DeviceState().CaptureMeters(); }
-    const std::vector<std::shared_ptr<IChannelVm>>& ChannelViewModels() const override { return m_channelVms; }
+    const std::vector<std::shared_ptr<IChannelVm>>& ChannelViewModels() const override
+    {
+        return m_channelVms;
+    }
 
     void OnViewLoaded() override;
     void OnViewUnloaded() override;

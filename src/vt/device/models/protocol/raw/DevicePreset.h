@@ -20,8 +20,9 @@ struct DevicePreset
 
     static DevicePreset Read(std::span<const std::uint8_t> b)
     {
-        return {Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 0), Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 1),
-                Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 2), Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 3)};
+        return {
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 0), Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 1),
+            Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 2), Vt::Lib::ByteOrder::LoadLe<std::uint8_t>(b, 3)};
     }
 
     void Write(std::span<std::uint8_t> b) const

@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Device::Models::Protocol::Raw {
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct Header
 {
@@ -41,10 +42,14 @@ struct Header
     // Plain magic and a size that matches the payload.
     bool IsValid(std::uint32_t payloadSize) const
     {
-        return magic == MAGIC && static_cast<std::uint64_t>(PacketSize()) == std::uint64_t{payloadSize} + Size;
+        return magic == MAGIC &&
+               static_cast<std::uint64_t>(PacketSize()) == std::uint64_t{payloadSize} + Size;
     }
     bool IsMultipacket() const { return (size & TransactionTypeMask) != 0; }
-    TransactionType GetTransactionType() const { return static_cast<TransactionType>(size & TransactionTypeMask); }
+    TransactionType GetTransactionType() const
+    {
+        return static_cast<TransactionType>(size & TransactionTypeMask);
+    }
     bool IsExclusive() const { return (flags & Exclusive) != 0; }
     bool IsNoMeter() const { return (flags & NoMeter) != 0; }
     bool IsPasswordValid() const { return (flags & PasswordValid) != 0; }

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Device::Models::Protocol::Raw {
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct InfoPacket
 {

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
-namespace Vt::Device::Models::Protocol::Raw {
+namespace Vt::Device::Models::Protocol::Raw
+{
 
-namespace {
+namespace
+{
 
 using Name = std::array<std::uint8_t, LegacyInfoPacket::cNameSize>;
 

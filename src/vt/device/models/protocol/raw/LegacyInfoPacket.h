@@ -7,7 +7,8 @@
 #include <span>
 #include <string>
 
-namespace Vt::Device::Models::Protocol::Raw {
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct LegacyInfoPacket
 {

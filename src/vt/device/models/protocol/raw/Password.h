@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <span>
 
-namespace Vt::Device::Models::Protocol::Raw {
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct Password
 {

@@ -2,7 +2,8 @@
 // The flags word that leads every status payload.
 #include <cstdint>
 
-namespace Vt::Device::Models::Protocol::Raw {
+namespace Vt::Device::Models::Protocol::Raw
+{
 
 struct Status
 {

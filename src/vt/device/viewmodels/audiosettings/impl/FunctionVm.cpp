@@ -15,8 +15,7 @@ namespace
 {
 
 // A reported value of an enumeration, or nothing beyond its last member.
-template <typename E>
-std::optional<E> Member(std::int32_t value)
+template <typename E> std::optional<E> Member(std::int32_t value)
 {
     if (value < 0 || value > static_cast<std::int32_t>(E::_LastValid))
         return std::nullopt;
@@ -88,8 +87,8 @@ void FunctionVm::OnViewLoaded()
     m_unitSubscription = m_deviceState.UnitState().OnStateChanged().Subscribe(
         [this, token = m_ui.GetToken()](const UnitStateArgs& args)
         { ViewModels::Impl::UiGuard::Invoke(token, [this, args] { OnUnitStateChanged(args); }); });
-    m_statusSubscription = m_deviceState.StatusReceiver().OnStatus().Subscribe(
-        [this](const StatusArgs& args) { OnStatus(args); });
+    m_statusSubscription = m_deviceState.StatusReceiver().OnStatus().Subscribe([this](const StatusArgs& args)
+                                                                               { OnStatus(args); });
     m_deviceState.UnitState().ForceUpdate();
     m_deviceState.StatusReceiver().InvalidateCache();
 }
