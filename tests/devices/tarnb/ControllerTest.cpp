@@ -62,7 +62,7 @@ TEST(InputUnitControllerTest, CreateBuildsThePanelFromTheStoredSettings)
     auto controller = Open<Devices::TarnB::Controller>(descriptor, store);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(store->asked, (std::vector<std::string>{"settings tarn-0a1b2c", "presets TARNB"}));
-    EXPECT_EQ(store->factories.at(0)->Descriptors().size(), 1u);
+    EXPECT_TRUE(store->factories.at(0)->Descriptors().empty()) << "the framework's two parts only";
     EXPECT_EQ(controller->DeviceDescriptor(), descriptor);
     EXPECT_EQ(controller->ViewDescriptor().viewType, ToViewId(ViewType::DevicePanel));
 

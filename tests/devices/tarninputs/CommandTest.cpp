@@ -116,13 +116,12 @@ TEST(InputUnitDeviceTest, DeviceInfoOfEachModel)
     EXPECT_FALSE(c.device.IsRunning());
 }
 
-TEST(InputUnitDeviceTest, PresetFactoryOffersTheInputSettings)
+TEST(InputUnitDeviceTest, PresetFactoryOffersNoPartOfItsOwn)
 {
     TarnInputs::Models::Impl::Presets presets(std::make_shared<FakeProductInfo>());
     EXPECT_EQ(presets.ProductName(), "TARNA");
     EXPECT_EQ(presets.Version(), 1u);
-    ASSERT_EQ(presets.Descriptors().size(), 1u);
-    EXPECT_EQ(presets.Descriptors()[0], (Vt::Device::Models::PresetDescriptor{2, "Input settings", false}));
+    EXPECT_TRUE(presets.Descriptors().empty()) << "the framework's audio settings and channel names only";
     const auto empty = presets.CreateEmpty();
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->Name().empty());

@@ -1,7 +1,5 @@
 #pragma once
-// Parts and meters of the input units as the protocol numbers them.
-#include "vt/device/models/protocol/PresetType.h"
-
+// Settings parts and meters of the input units as the protocol numbers them.
 #include <cstdint>
 
 namespace Devices::TarnInputs::Models
@@ -12,11 +10,6 @@ namespace Devices::TarnInputs::Models
 struct SettingsPart
 {
     static constexpr std::uint32_t Channels = 4;
-};
-
-enum class PresetType : std::uint8_t
-{
-    Inputs = static_cast<std::uint8_t>(Vt::Device::Models::Protocol::PresetType::_end), // 2
 };
 
 struct ProtocolDefs

@@ -27,13 +27,6 @@ public:
     }
     std::span<const std::uint8_t> CaptureMeters() override;
 
-protected:
-    // The input settings part (type 2) behind the framework's parts: the channels' gains and
-    // input modes as last reported, laid out as in the status block.
-    std::shared_ptr<Vt::Device::Models::IPreset>
-    SerialisePresets(const std::string& name, Vt::Device::Models::Impl::BlockSerialiser& serialiser) override;
-    void DeserialisePresetPart(std::uint8_t type, std::span<const std::uint8_t> payload) override;
-
 private:
     std::vector<std::uint8_t> m_capturedMeters;
 };

@@ -1,22 +1,11 @@
 #include "devices/tarninputs/models/impl/Presets.h"
 
-#include "devices/tarninputs/models/ProtocolDefs.h"
 #include "vt/device/models/impl/Preset.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace Devices::TarnInputs::Models::Impl
 {
-
-namespace
-{
-
-const std::array<Vt::Device::Models::PresetDescriptor, 1> cPresetDescriptors{{
-    {static_cast<std::uint8_t>(PresetType::Inputs), "Input settings", false},
-}};
-
-} // namespace
 
 Presets::Presets(std::shared_ptr<const Vt::Products::IProductInfo> productInfo)
     : m_productInfo(std::move(productInfo))
@@ -32,7 +21,9 @@ std::shared_ptr<Vt::Device::Models::IPreset> Presets::CreateEmpty() const
 
 std::span<const Vt::Device::Models::PresetDescriptor> Presets::Descriptors() const
 {
-    return cPresetDescriptors;
+    // The layout of an input settings part on the wire is not known, so a unit's presets hold
+    // the framework's parts only, and the product offers no more than they hold.
+    return {};
 }
 
 } // namespace Devices::TarnInputs::Models::Impl

@@ -1,6 +1,6 @@
 #pragma once
-// The preset factory of an input unit: framework presets named and versioned by the product,
-// with one part of the units' own, the input settings.
+// The preset factory of an input unit: framework presets (audio settings and channel names)
+// named and versioned by the product, with no part of the units' own.
 #include "vt/device/models/IPresetFactory.h"
 #include "vt/products/IProductInfo.h"
 

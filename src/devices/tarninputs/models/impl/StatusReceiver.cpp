@@ -2,7 +2,6 @@
 
 #include "vt/lib/ByteOrder.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Devices::TarnInputs::Models::Impl
@@ -35,46 +34,14 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
                     { ProcessBitFields(modes, StatusArgs::Opcode::AnalogueInputMode, mask); });
     }
 
-    UpdateGains(block.subspan(m_layout.gainsOffset, n), force);
-}
-
-void StatusReceiver::UpdateGains(std::span<const std::uint8_t> gains, bool force)
-{
-    std::vector<std::pair<std::uint32_t, std::uint8_t>> changed;
+    for (std::uint32_t c = 0; c < n; ++c)
     {
-        std::lock_guard lock(m_gainsLock);
-        for (std::uint32_t c = 0; c < m_layout.numChannels; ++c)
-        {
-            if (gains[c] == m_gains[c] && !force)
-                continue;
-            m_gains[c] = gains[c];
-            changed.emplace_back(c, gains[c]);
-        }
+        const std::uint8_t gain = block[m_layout.gainsOffset + c];
+        if (gain == m_gains[c] && !force)
+            continue;
+        m_gains[c] = gain;
+        ReportStatusChanged(StatusArgs::Opcode::AnalogueGainIndex, c, gain);
     }
-    // Announced outside the lock: on the UI thread the handlers run at once.
-    for (const auto& [channel, gain] : changed)
-        ReportStatusChanged(StatusArgs::Opcode::AnalogueGainIndex, channel, gain);
-}
-
-std::vector<std::uint8_t> StatusReceiver::InputSettings() const
-{
-    std::vector<std::uint8_t> settings(InputSettingsSize(), 0);
-    {
-        std::lock_guard lock(m_gainsLock);
-        std::copy(m_gains.begin(), m_gains.end(), settings.begin());
-    }
-    ByteOrder::StoreLe<std::uint32_t>(settings, settings.size() - 4, m_inputModes.load());
-    return settings;
-}
-
-void StatusReceiver::ApplyInputSettings(std::span<const std::uint8_t> settings)
-{
-    if (settings.size() < InputSettingsSize())
-        return;
-    const std::uint32_t modes =
-        ByteOrder::LoadLe<std::uint32_t>(settings, InputSettingsSize() - 4) & m_layout.inputModeMask;
-    ProcessBitFields(modes, StatusArgs::Opcode::AnalogueInputMode, 0);
-    UpdateGains(settings.first(m_layout.numChannels), false);
 }
 
 void StatusReceiver::ProcessBitFields(std::uint32_t newWord, StatusArgs::Opcode opcode, std::uint32_t mask)
