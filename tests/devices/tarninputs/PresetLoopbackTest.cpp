@@ -89,8 +89,8 @@ TEST_F(TarnAPresetLoopbackTest, APresetOfTheUnitIsStoredAndAppliedWithItsTwoPart
     ASSERT_TRUE(m_sim->WaitForReceived(SimulatedDevice::OpSetPreset, 1));
     // Audio settings {adc, dac, rate choice, clock choice}, then the transmit names as
     // length-prefixed texts padded to a word.
-    const Bytes expected{0,   0,   1,   0,   1,   0,   2,   0,                          // part 0
-                         1,   0,   3,   0,   4,   'K', 'i', 'c', 'k', 5, 'O', 'u', 't', // part 1
+    const Bytes expected{0,   0,   1, 0, 1, 0,   2,   0,                          // part 0
+                         1,   0,   3, 0, 4, 'K', 'i', 'c', 'k', 5, 'O', 'u', 't', // part 1
                          ' ', '2', 0};
     ASSERT_EQ(m_sim->Presets().size(), 1u);
     EXPECT_EQ(m_sim->Presets()[0], expected);

@@ -141,6 +141,25 @@ TEST_F(DeviceTest, DeadAfterTheFourthSilentPollAliveAgainAfterAnAnswer)
     EXPECT_EQ(Le64(polls[0].bytes, 0), cMagic); // no password: the plain magic
 }
 
+TEST_F(DeviceTest, ADemonstrationDeviceIsAliveAndGrantedAtEveryPollWithoutBeingAsked)
+{
+    auto info = MakeInfo(MakeIdentity(cEp0, cEp1, Vt::Products::HipType::Bhip, true));
+    Device demo(std::make_unique<CommandSender>(),
+                std::make_unique<DeviceState>(std::make_unique<ReceiverOf2>(), *info), info, m_hub);
+    std::vector<DeviceEvents> events;
+    auto sub = demo.OnDeviceEvent().Subscribe([&](DeviceEvents e) { events.push_back(e); });
+    demo.Start();
+    for (std::uint32_t t = 0; t < 20; ++t)
+    {
+        demo.OnPoll(t * 1000);
+        ASSERT_TRUE(demo.IsAlive()) << "poll " << t;
+        ASSERT_EQ(demo.ConnectionState(), ConnectionState::Connected) << "poll " << t;
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(m_log->Count("Stage Left timed out"), 0u);
+    EXPECT_TRUE(m_hub->sent.empty()) << "never asked";
+}
+
 TEST_F(DeviceTest, ConnectionStateFromTheAnswerFlags)
 {
     struct Case

@@ -106,6 +106,15 @@ void BaseDevice::OnStatus(const Vt::Lib::NativeReader&)
 
 void BaseDevice::SendGetConfig()
 {
+    // A demonstration device is never asked, so it could never answer: each poll counts as
+    // answered, alive and granted.
+    if (DeviceIdentity().IsFake())
+    {
+        m_configCount.store(0);
+        SetConnectionState(Models::ConnectionState::Connected);
+        SetAlive(true);
+        return;
+    }
     // Counted up to the cap in one step, so an answer that resets the count meanwhile is not
     // overwritten.
     std::int32_t count = m_configCount.load();
