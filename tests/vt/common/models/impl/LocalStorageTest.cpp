@@ -208,6 +208,23 @@ TEST_F(LocalStorageTest, HostileNamesStayInsideTheFolder)
     }
 }
 
+TEST_F(LocalStorageTest, ARecordOfAVeryLongNameIsStoredAndRestored)
+{
+    LocalStorage storage = MakeStorage();
+    storage.Initialise().Result();
+    std::string hostName;
+    for (int i = 0; i < 64; ++i)
+        hostName += "\xEF\xBF\xBD";
+    auto file = std::make_shared<LocalFile>(File(storage, hostName, ".settings"));
+    Record stored(file);
+    stored.text = "kept";
+    ASSERT_TRUE(Await(stored.StoreAsync()));
+    Record restored(std::make_shared<LocalFile>(File(storage, hostName, ".settings")));
+    ASSERT_TRUE(Await(restored.RestoreAsync()));
+    EXPECT_EQ(restored.text, "kept");
+    EXPECT_TRUE(m_log->Lines().empty());
+}
+
 TEST_F(LocalStorageTest, StoreAndRestoreRoundTripOnTheUiThread)
 {
     LocalStorage storage = MakeStorage();
@@ -302,6 +319,35 @@ TEST(SafeFileName, KeepsSafeNamesAsTheyAre)
 {
     EXPECT_EQ(SafeFileName::Make("Discovery", ".dat"), "Discovery.dat");
     EXPECT_EQ(SafeFileName::Make("a:b", ".x y"), "a%3Ab.x%20y");
+    // The longest name that fits stays as it is: records stored under it still open.
+    const std::string longest(SafeFileName::cMaxLength - 9, 'h');
+    EXPECT_EQ(SafeFileName::Make(longest, ".settings"), longest + ".settings");
+}
+
+TEST(SafeFileName, NamesTooLongAreCutAndTellApartByTheirDigest)
+{
+    std::string replaced; // an invalid UTF-8 host name as the device list shows it
+    for (int i = 0; i < 30; ++i)
+        replaced += "\xEF\xBF\xBD";
+    const std::string oneOver(SafeFileName::cMaxLength - 8, 'h');
+    for (const std::string& name : {replaced, oneOver, std::string(5000, '/'), oneOver + "x"})
+    {
+        const std::string fileName = SafeFileName::Make(name, ".settings");
+        EXPECT_LE(fileName.size(), SafeFileName::cMaxLength) << name.size();
+        EXPECT_TRUE(fileName.ends_with(".settings")) << fileName;
+        EXPECT_EQ(fileName.find('/'), std::string::npos);
+        const std::size_t tilde = fileName.find('~');
+        ASSERT_NE(tilde, std::string::npos) << fileName;
+        EXPECT_LE(tilde, SafeFileName::cKeptLength);
+        EXPECT_GE(tilde + 3, SafeFileName::cKeptLength) << "cut only before an escape";
+        const std::size_t escape = fileName.rfind('%', tilde);
+        EXPECT_TRUE(escape == std::string::npos || escape + 3 <= tilde) << fileName;
+        EXPECT_EQ(SafeFileName::Make(name, ".settings"), fileName) << "the same name, the same file";
+    }
+    // Names alike in their first part stay apart.
+    EXPECT_NE(SafeFileName::Make(oneOver, ".settings"), SafeFileName::Make(oneOver + "x", ".settings"));
+    EXPECT_NE(SafeFileName::Make(oneOver, ".settings"), SafeFileName::Make(oneOver, ".presets"));
+    EXPECT_THROW(SafeFileName::Make("a", std::string(300, 'e')), std::invalid_argument);
 }
 
 } // namespace
