@@ -13,6 +13,7 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -106,12 +107,14 @@ void JsonSettingsFile::Load()
     if (!in || in.bad())
     {
         Log("Failed to read from " + m_file.string() + ": " + ErrnoText() + "; settings start empty");
+        m_keepAside = true;
         return;
     }
     const Json doc = Json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
     {
         Log("Settings file " + m_file.string() + " is damaged; settings start empty");
+        m_keepAside = true;
         return;
     }
     for (const auto& [key, entry] : doc.items())
@@ -168,6 +171,8 @@ void JsonSettingsFile::Save()
     std::error_code ec;
     if (m_file.has_parent_path())
         std::filesystem::create_directories(m_file.parent_path(), ec);
+    if (std::exchange(m_keepAside, false))
+        KeepAside();
     try
     {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -176,6 +181,20 @@ void JsonSettingsFile::Save()
     catch (const FileError& e)
     {
         Log("Failed to write to " + m_file.string() + ": " + e.what());
+    }
+}
+
+void JsonSettingsFile::KeepAside() const
+{
+    const std::filesystem::path copy = m_file.string() + std::string(cDamagedSuffix);
+    try
+    {
+        AtomicFile::Replace(copy, AtomicFile::ReadAll(m_file), 0600);
+        Log("Kept the damaged settings file as " + copy.string());
+    }
+    catch (const FileError& e)
+    {
+        Log("Failed to keep a copy of the damaged settings file " + m_file.string() + ": " + e.what());
     }
 }
 

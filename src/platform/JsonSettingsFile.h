@@ -2,7 +2,8 @@
 // The local settings container kept in one JSON file. Every change rewrites the file
 // atomically (a temporary file beside it, then a rename), so a crash leaves the old or the new
 // file, never a half-written one. A damaged or unreadable file starts the container empty
-// with one log line; the file is replaced on the next change.
+// with one log line; before the first change replaces it, it is copied to
+// "<file>.damaged" (one more log line), so what it held can still be recovered by hand.
 #include "platform/LocalSettings.h"
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace Platform
 {
@@ -18,6 +20,8 @@ class JsonSettingsFile : public LocalSettings
 {
 public:
     using LogSink = std::function<void(const std::string& line)>;
+
+    static constexpr std::string_view cDamagedSuffix = ".damaged";
 
     // Loads the file if it exists. log receives the line about a damaged file or a failed
     // write; it may be empty.
@@ -36,12 +40,14 @@ public:
 private:
     void Load();
     void Save(); // with m_mutex held
+    void KeepAside() const;
     void Log(const std::string& line) const;
 
     std::filesystem::path m_file;
     LogSink m_log;
     mutable std::mutex m_mutex;
     std::map<std::string, SettingValue, std::less<>> m_values;
+    bool m_keepAside = false; // the file on disk could not be read: copy it before replacing it
 };
 
 } // namespace Platform

@@ -1,4 +1,5 @@
 #include "platform/JsonSettingsFile.h"
+#include "platform/AtomicFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,11 @@ TEST(JsonSettingsFile, EveryKindSurvivesARestartWithItsType)
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
 
-TEST(JsonSettingsFile, DamagedFileStartsEmptyWithOneLogLineAndIsReplacedOnTheNextChange)
+TEST(JsonSettingsFile, DamagedFileStartsEmptyAndIsKeptAsideOnceBeforeTheFirstChangeReplacesIt)
 {
     TempDir dir;
     const auto path = dir / "settings.json";
+    const auto aside = dir / "settings.json.damaged";
     for (const std::string damaged : {"{\"multicastPort\": {\"u16\": 61", "[1, 2]", "", "\x01\x02garbage"})
     {
         WriteFile(path, damaged);
@@ -67,10 +69,23 @@ TEST(JsonSettingsFile, DamagedFileStartsEmptyWithOneLogLineAndIsReplacedOnTheNex
         EXPECT_FALSE(file.Get("multicastPort").has_value());
         ASSERT_EQ(lines.size(), 1u) << damaged;
         EXPECT_NE(lines[0].find("settings.json"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(aside)) << "nothing is copied while nothing changes";
+
         file.Set("multicastPort", SettingValue(std::uint16_t{7000}));
+        ASSERT_EQ(lines.size(), 2u) << damaged;
+        EXPECT_EQ(lines[1], "Kept the damaged settings file as " + aside.string());
+        const auto kept = Platform::AtomicFile::ReadAll(aside);
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), damaged);
+        file.Set("multicastPort", SettingValue(std::uint16_t{7001}));
+        EXPECT_EQ(lines.size(), 2u) << "kept aside once";
+
         JsonSettingsFile again(path, Collect(lines));
-        EXPECT_EQ(again.Get("multicastPort"), SettingValue(std::uint16_t{7000}));
-        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(again.Get("multicastPort"), SettingValue(std::uint16_t{7001}));
+        again.Set("multicastPort", SettingValue(std::uint16_t{7002}));
+        EXPECT_EQ(lines.size(), 2u) << "a sound file is not copied";
+        const auto stillKept = Platform::AtomicFile::ReadAll(aside);
+        EXPECT_EQ(std::string(stillKept.begin(), stillKept.end()), damaged);
+        std::filesystem::remove(aside);
     }
 }
 
