@@ -1,6 +1,9 @@
-// The hub's receive path on loopback: datagrams per second from 1 and from 256 subscribed
-// sources, each routed to its own receiver. Sends are paced in windows so the kernel drops
-// nothing and the figure is the hub's, not the socket buffer's.
+// The hub's receive path on loopback against a raw socket loop, from 1, 16 and 256 sources, each
+// routed to its own receiver. Beside throughput each reports the receiving thread's CPU per
+// datagram (its CLOCK_THREAD_CPUTIME_ID), the figure that matters with hundreds of devices.
+// Sends are paced in windows that the receiver drains before the next one leaves, so the kernel
+// drops nothing and the receiver, not the sender, is measured. Compare "cpu_ns_per_datagram" of
+// HubReceive/N with RawRecvmmsg/N of the same run.
 #include "platform/DatagramSocket.h"
 #include "platform/INetworkInterfaceSource.h"
 #include "platform/IoThread.h"
@@ -11,18 +14,32 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
+#include <future>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace
 {
 
 using Vt::Network::UdpHub;
+
+constexpr std::uint64_t cWindow = 64;
+constexpr std::size_t cPayloadSize = 64; // the size of a typical status packet
 
 class NoInterfaces : public Platform::INetworkInterfaceSource
 {
@@ -31,6 +48,26 @@ public:
     void Watch(std::function<void()>) override {}
     void StopWatching() override {}
 };
+
+std::int64_t CpuNs(clockid_t clock)
+{
+    timespec ts{};
+    ::clock_gettime(clock, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+clockid_t IoThreadClock()
+{
+    std::promise<clockid_t> clock;
+    Platform::IoThread::Shared().Post(
+        [&]
+        {
+            clockid_t id{};
+            ::pthread_getcpuclockid(::pthread_self(), &id);
+            clock.set_value(id);
+        });
+    return clock.get_future().get();
+}
 
 class CountingReceiver : public Vt::Network::IUdpReceiver
 {
@@ -67,62 +104,207 @@ UdpHub& TheHub()
     return *s_hub;
 }
 
-void BM_HubReceive(benchmark::State& state)
+// The sending side: one socket per source address 127.0.x.y, sending in turn.
+class Sources
 {
-    const auto sources = static_cast<std::uint32_t>(state.range(0));
-    constexpr std::uint64_t cWindow = 64;
-    UdpHub& hub = TheHub();
-    const auto hubEp = hub.LocalEndpoint(UdpHub::SocketId::UnicastPri);
-    const Platform::SocketAddress to{::inet_addr("127.0.0.1"), hubEp.Port()};
-
-    std::atomic<std::uint64_t> received{0};
-    std::vector<std::unique_ptr<Platform::DatagramSocket>> peers;
-    std::vector<std::shared_ptr<CountingReceiver>> receivers;
-    std::vector<std::uint32_t> addresses;
-    for (std::uint32_t i = 0; i < sources; ++i)
+public:
+    explicit Sources(std::uint32_t count)
     {
-        const std::string address =
-            "127.0." + std::to_string(10 + i / 250) + "." + std::to_string(1 + i % 250);
-        addresses.push_back(::inet_addr(address.c_str()));
-        peers.push_back(std::make_unique<Platform::DatagramSocket>(Platform::IoThread::Shared()));
-        peers.back()->Bind({addresses.back(), 0});
-        receivers.push_back(std::make_shared<CountingReceiver>(received));
-        hub.Subscribe(addresses.back(), receivers.back());
+        for (std::uint32_t i = 0; i < count; ++i)
+        {
+            const std::string address =
+                "127.0." + std::to_string(10 + i / 250) + "." + std::to_string(1 + i % 250);
+            m_addresses.push_back(::inet_addr(address.c_str()));
+            m_peers.push_back(std::make_unique<Platform::DatagramSocket>(Platform::IoThread::Shared()));
+            m_peers.back()->Bind({m_addresses.back(), 0});
+        }
     }
 
-    std::vector<std::byte> payload(64, std::byte{0x5A}); // the size of a typical status packet
-    std::uint64_t sent = 0;
-    std::uint32_t next = 0;
-    for (auto _ : state)
+    const std::vector<std::uint32_t>& Addresses() const { return m_addresses; }
+
+    // Sends one window and waits until `received` shows it all arrived; false with the reason
+    // set on the state when it did not.
+    bool SendWindow(benchmark::State& state, Platform::SocketAddress to,
+                    const std::atomic<std::uint64_t>& received)
     {
         for (std::uint64_t i = 0; i < cWindow; ++i)
         {
-            if (const auto ec = peers[next]->TrySendTo(payload, to))
+            if (const auto ec = m_peers[m_next]->TrySendTo(m_payload, to))
             {
                 state.SkipWithError(("send failed: " + ec.message()).c_str());
-                break;
+                return false;
             }
-            ++sent;
-            next = (next + 1) % sources;
+            ++m_sent;
+            m_next = (m_next + 1) % m_peers.size();
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (received.load(std::memory_order_acquire) < sent)
+        while (received.load(std::memory_order_acquire) < m_sent)
         {
             if (std::chrono::steady_clock::now() > deadline)
             {
                 state.SkipWithError("datagrams lost");
-                break;
+                return false;
             }
             std::this_thread::yield();
         }
+        return true;
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(sent));
-    for (std::uint32_t i = 0; i < sources; ++i)
-    {
-        hub.Unsubscribe(addresses[i], receivers[i].get());
-    }
+
+    std::uint64_t Sent() const { return m_sent; }
+
+private:
+    std::vector<std::uint32_t> m_addresses;
+    std::vector<std::unique_ptr<Platform::DatagramSocket>> m_peers;
+    std::vector<std::byte> m_payload = std::vector<std::byte>(cPayloadSize, std::byte{0x5A});
+    std::uint64_t m_sent = 0;
+    std::size_t m_next = 0;
+};
+
+void Report(benchmark::State& state, std::uint64_t datagrams, std::int64_t cpuNs)
+{
+    state.SetItemsProcessed(static_cast<std::int64_t>(datagrams));
+    state.counters["cpu_ns_per_datagram"] =
+        datagrams == 0 ? 0.0 : static_cast<double>(cpuNs) / static_cast<double>(datagrams);
 }
 
-BENCHMARK(BM_HubReceive)->Arg(1)->Arg(256)->UseRealTime();
+void HubReceive(benchmark::State& state)
+{
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    UdpHub& hub = TheHub();
+    const clockid_t ioClock = IoThreadClock();
+    const auto hubEp = hub.LocalEndpoint(UdpHub::SocketId::UnicastPri);
+    const Platform::SocketAddress to{::inet_addr("127.0.0.1"), hubEp.Port()};
+
+    std::atomic<std::uint64_t> received{0};
+    Sources sources(count);
+    std::vector<std::shared_ptr<CountingReceiver>> receivers;
+    for (const std::uint32_t address : sources.Addresses())
+    {
+        receivers.push_back(std::make_shared<CountingReceiver>(received));
+        hub.Subscribe(address, receivers.back());
+    }
+
+    const std::int64_t cpuStart = CpuNs(ioClock);
+    for (auto _ : state)
+    {
+        if (!sources.SendWindow(state, to, received))
+            break;
+    }
+    Report(state, sources.Sent(), CpuNs(ioClock) - cpuStart);
+    for (std::size_t i = 0; i < receivers.size(); ++i)
+        hub.Unsubscribe(sources.Addresses()[i], receivers[i].get());
+}
+
+// The baseline: a thread of its own blocking in recvmmsg on a socket set up as the hub's (bound
+// on loopback, packet information on), looking each sender up in a map as the hub does.
+class RawLoop
+{
+public:
+    explicit RawLoop(const std::vector<std::uint32_t>& sources)
+    {
+        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        const int on = 1;
+        ::setsockopt(m_fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = ::inet_addr("127.0.0.1");
+        ::bind(m_fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa);
+        socklen_t size = sizeof sa;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&sa), &size);
+        m_address = {sa.sin_addr.s_addr, ntohs(sa.sin_port)};
+        if (::pipe(m_stop.data()) != 0)
+            throw std::system_error(errno, std::system_category(), "pipe");
+        for (const std::uint32_t source : sources)
+            m_clients.emplace(source, 0);
+        std::promise<clockid_t> clock;
+        m_thread = std::thread(
+            [this, &clock]
+            {
+                clockid_t id{};
+                ::pthread_getcpuclockid(::pthread_self(), &id);
+                clock.set_value(id);
+                Run();
+            });
+        m_clock = clock.get_future().get();
+    }
+
+    ~RawLoop()
+    {
+        const char stop = 1;
+        [[maybe_unused]] const auto written = ::write(m_stop[1], &stop, 1);
+        m_thread.join();
+        ::close(m_fd);
+        ::close(m_stop[0]);
+        ::close(m_stop[1]);
+    }
+
+    Platform::SocketAddress Address() const { return m_address; }
+    const std::atomic<std::uint64_t>& Received() const { return m_received; }
+    clockid_t Clock() const { return m_clock; }
+
+private:
+    static constexpr unsigned cBatch = 64;
+    static constexpr std::size_t cBufferSize = 1500;
+
+    void Run()
+    {
+        std::vector<std::array<std::byte, cBufferSize>> buffers(cBatch);
+        std::array<sockaddr_in, cBatch> senders{};
+        std::array<iovec, cBatch> iovs{};
+        std::array<mmsghdr, cBatch> messages{};
+        alignas(cmsghdr) std::array<std::array<std::byte, CMSG_SPACE(sizeof(in_pktinfo))>, cBatch> controls{};
+        std::array<pollfd, 2> fds{pollfd{m_fd, POLLIN, 0}, pollfd{m_stop[0], POLLIN, 0}};
+        for (;;)
+        {
+            if (::poll(fds.data(), fds.size(), -1) < 0 || (fds[1].revents & POLLIN) != 0)
+                return;
+            for (unsigned i = 0; i < cBatch; ++i)
+            {
+                iovs[i] = {buffers[i].data(), buffers[i].size()};
+                messages[i].msg_hdr = {};
+                messages[i].msg_hdr.msg_name = &senders[i];
+                messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+                messages[i].msg_hdr.msg_iov = &iovs[i];
+                messages[i].msg_hdr.msg_iovlen = 1;
+                messages[i].msg_hdr.msg_control = controls[i].data();
+                messages[i].msg_hdr.msg_controllen = controls[i].size();
+            }
+            const int n = ::recvmmsg(m_fd, messages.data(), cBatch, MSG_DONTWAIT, nullptr);
+            for (int i = 0; i < n; ++i)
+            {
+                const auto it = m_clients.find(senders[static_cast<unsigned>(i)].sin_addr.s_addr);
+                if (it != m_clients.end())
+                    ++it->second;
+                benchmark::DoNotOptimize(buffers[static_cast<unsigned>(i)].data());
+            }
+            if (n > 0)
+                m_received.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_release);
+        }
+    }
+
+    int m_fd = -1;
+    std::array<int, 2> m_stop{-1, -1};
+    Platform::SocketAddress m_address;
+    std::unordered_map<std::uint32_t, std::uint64_t> m_clients;
+    std::atomic<std::uint64_t> m_received{0};
+    clockid_t m_clock{};
+    std::thread m_thread;
+};
+
+void RawRecvmmsg(benchmark::State& state)
+{
+    Sources sources(static_cast<std::uint32_t>(state.range(0)));
+    RawLoop loop(sources.Addresses());
+    const std::int64_t cpuStart = CpuNs(loop.Clock());
+    for (auto _ : state)
+    {
+        if (!sources.SendWindow(state, loop.Address(), loop.Received()))
+            break;
+    }
+    Report(state, sources.Sent(), CpuNs(loop.Clock()) - cpuStart);
+}
+
+BENCHMARK(HubReceive)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
+BENCHMARK(RawRecvmmsg)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
 
 } // namespace
