@@ -4,6 +4,7 @@
 
 #include <QChildEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Vt::DevicesControl::Views
@@ -31,6 +32,9 @@ DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel
     m_scroll->setWidget(host);
 
     m_panel->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RefreshInView(); });
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { RefreshInView(); });
     m_panel->SetItemsSource(&m_viewModel.ViewSources());
 }
 
@@ -44,9 +48,57 @@ bool DevicesView::eventFilter(QObject* watched, QEvent* event)
         {
             auto* panel = static_cast<QWidget*>(child);
             panel->setSizePolicy(panel->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            panel->installEventFilter(this);
         }
+        m_childrenChanged = true;
+    }
+    else if (watched == m_panel && event->type() == QEvent::ChildRemoved)
+    {
+        m_childrenChanged = true;
+    }
+    else if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+    {
+        RefreshInView();
+    }
+    else if (watched->isWidgetType() && watched->parent() == m_panel &&
+             (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    {
+        // A panel above grew or shrank: this one may have moved into view or out of it.
+        auto* panel = static_cast<QWidget*>(watched);
+        SetInView(*panel,
+                  QRect(m_panel->mapFrom(m_scroll->viewport(), QPoint(0, 0)), m_scroll->viewport()->size()));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void DevicesView::RefreshInView()
+{
+    const QRect visible(m_panel->mapFrom(m_scroll->viewport(), QPoint(0, 0)), m_scroll->viewport()->size());
+    for (int i = 0; i < m_panel->ChildCount(); ++i)
+    {
+        if (QWidget* child = m_panel->ChildAt(i))
+            SetInView(*child, visible);
+    }
+}
+
+void DevicesView::SetInView(QWidget& child, const QRect& visible)
+{
+    // Enabling repaints the panel and all it holds at once, with the values it took meanwhile.
+    const bool inView = child.geometry().intersects(visible);
+    if (child.updatesEnabled() != inView)
+        child.setUpdatesEnabled(inView);
+}
+
+void DevicesView::CollectUpdateables()
+{
+    m_updateables.clear();
+    for (int i = 0; i < m_panel->ChildCount(); ++i)
+    {
+        QWidget* child = m_panel->ChildAt(i);
+        if (auto* updateable = dynamic_cast<Vt::Lib::IUpdateable*>(child))
+            m_updateables.emplace_back(child, updateable);
+    }
+    m_childrenChanged = false;
 }
 
 DevicesView::~DevicesView()
@@ -57,11 +109,13 @@ DevicesView::~DevicesView()
 
 void DevicesView::Update()
 {
-    for (QWidget* child : m_panel->Children())
-    {
-        if (auto* updateable = dynamic_cast<Vt::Lib::IUpdateable*>(child))
-            updateable->Update();
-    }
+    if (m_childrenChanged)
+        CollectUpdateables();
+    RefreshInView();
+    // Every panel takes its values, seen or not, so meter ballistics and peak holds keep running
+    // and a panel scrolled into view shows the right level at once.
+    for (const auto& [child, updateable] : m_updateables)
+        updateable->Update();
 }
 
 } // namespace Vt::DevicesControl::Views
