@@ -109,7 +109,8 @@ protected:
         m_to = At(SocketId::UnicastPri);
     }
 
-    std::uint64_t Delivered()
+    // The receivers count on the hub's thread: read only while m_mutex is held.
+    std::uint64_t DeliveredLocked() const
     {
         std::uint64_t total = 0;
         for (const auto& r : m_receivers)
@@ -119,11 +120,18 @@ protected:
         return total;
     }
 
+    std::uint64_t Delivered()
+    {
+        std::lock_guard lock(m_mutex);
+        return DeliveredLocked();
+    }
+
     // Waits (bounded) until at least count numbered datagrams were delivered.
     bool WaitDelivered(std::uint64_t count)
     {
         std::unique_lock lock(m_mutex);
-        return m_progress.wait_for(lock, std::chrono::seconds(10), [&] { return Delivered() >= count; });
+        return m_progress.wait_for(lock, std::chrono::seconds(10),
+                                   [&] { return DeliveredLocked() >= count; });
     }
 
     std::mutex m_mutex;
@@ -211,7 +219,7 @@ TEST_F(UdpHubBurstTest, AFloodLosesOnlyWhatTheKernelDropped)
     const std::uint64_t dropped = KernelDrops(m_to.port) - dropsBefore;
 
     std::lock_guard lock(m_mutex);
-    const std::uint64_t seen = Delivered();
+    const std::uint64_t seen = DeliveredLocked();
     EXPECT_EQ(seen + dropped, sent);
     EXPECT_GT(seen, markers) << "the hub kept receiving through the flood";
     for (const auto& receiver : m_receivers)
