@@ -59,19 +59,18 @@ function(tc_test target)
   _tc_collect(files EXCLUDE ${T_EXCLUDE})
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # An empty ENVIRONMENT would swallow the next property name: it is added only when set.
+  set(properties TIMEOUT 120)
   if(T_QT)
     target_link_libraries(${target} PRIVATE ${T_LINKS} tc_test_main_qt GTest::gmock)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
-    set(env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest_main GTest::gmock)
-    set(env "")
   endif()
   # Every test process gets a network namespace of its own (tests/run-isolated).
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/run-isolated)
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 function(tc_benchmark target)
