@@ -10,6 +10,9 @@
 #   subfolders, which have test binaries of their own), registered with CTest.
 #   QT tests run with a QApplication on the offscreen platform.
 # tc_benchmark(<target> SOURCES <files>... LINKS <libs>...)
+# tc_qt_target(<target>)
+#   Marks a target that links Qt. Under TC_TSAN it is left out of the build: Qt itself is not
+#   built with ThreadSanitizer, so its threads and atomics would give reports nobody can act on.
 
 set(TC_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
 set_property(GLOBAL PROPERTY TC_CORE_DIRS "")
@@ -24,6 +27,12 @@ function(_tc_collect out_var)
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
+function(tc_qt_target target)
+  if(TC_TSAN)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 function(_tc_library target kind)
   cmake_parse_arguments(L "" "ALIAS" "EXCLUDE;LINKS" ${ARGN})
   _tc_collect(files EXCLUDE ${L_EXCLUDE})
@@ -36,6 +45,7 @@ function(_tc_library target kind)
   if(kind STREQUAL "QT")
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    tc_qt_target(${target})
   else()
     set(excludes "")
     foreach(ex IN LISTS L_EXCLUDE)
@@ -56,11 +66,15 @@ endfunction()
 
 function(tc_test target)
   cmake_parse_arguments(T "QT" "" "LINKS;EXCLUDE" ${ARGN})
+  if(T_QT AND TC_TSAN)
+    return() # see tc_qt_target
+  endif()
   _tc_collect(files EXCLUDE ${T_EXCLUDE})
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # An empty ENVIRONMENT would swallow the next property name: it is added only when set.
-  set(properties TIMEOUT 120)
+  # The binary's name is its tests' label, so a test preset can pick whole binaries.
+  set(properties TIMEOUT 120 LABELS ${target})
   if(T_QT)
     target_link_libraries(${target} PRIVATE ${T_LINKS} tc_test_main_qt GTest::gmock)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
