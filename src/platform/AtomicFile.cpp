@@ -2,11 +2,15 @@
 
 #include "platform/FileError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +77,66 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+constexpr std::string_view cTempInfix = ".tmp.";
+constexpr std::size_t cTempRandomLength = 6; // mkostemp's XXXXXX
+
+// "<file>.tmp.XXXXXX" as Replace names its temporary file; an empty file matches any name.
+bool IsTempNameOf(std::string_view entry, std::string_view file)
+{
+    const std::size_t suffix = cTempInfix.size() + cTempRandomLength;
+    if (entry.size() <= suffix || (!file.empty() && entry.size() != file.size() + suffix) ||
+        !entry.starts_with(file))
+        return false;
+    const std::string_view tail = entry.substr(entry.size() - suffix);
+    if (!tail.starts_with(cTempInfix))
+        return false;
+    return std::all_of(
+        tail.begin() + cTempInfix.size(), tail.end(),
+        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// Removes a temporary file whose writer is gone: a live writer holds its lock until the
+// rename. The path must still name the file that was locked (a rename may have moved it on).
+void RemoveIfAbandoned(const std::filesystem::path& temp)
+{
+    Descriptor fd(::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (fd.Get() < 0)
+        return;
+    struct stat locked
+    {
+    };
+    struct stat named
+    {
+    };
+    if (::fstat(fd.Get(), &locked) != 0 || !S_ISREG(locked.st_mode) ||
+        ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    if (::lstat(temp.c_str(), &named) == 0 && named.st_dev == locked.st_dev && named.st_ino == locked.st_ino)
+        ::unlink(temp.c_str());
+}
+
+// name empty: the leftovers of every file of the folder.
+void RemoveLeftoversOf(const std::filesystem::path& folder, const std::string& name)
+{
+    try
+    {
+        std::vector<std::filesystem::path> leftovers;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+             it.increment(ec))
+        {
+            if (IsTempNameOf(it->path().filename().string(), name))
+                leftovers.push_back(it->path());
+        }
+        for (const auto& temp : leftovers)
+            RemoveIfAbandoned(temp);
+    }
+    catch (const std::exception&)
+    {
+        // Left for the next open: removing leftovers never fails what opens the file.
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
@@ -99,13 +163,18 @@ std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
 
 void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, mode_t mode)
 {
-    std::string pattern = file.string() + ".tmp.XXXXXX";
+    std::string pattern = file.string() + std::string(cTempInfix) + std::string(cTempRandomLength, 'X');
     Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.Get() < 0)
         ThrowErrno();
     const std::string temp = pattern;
+    // Held through the rename on a second descriptor of the same open file, so RemoveLeftovers
+    // tells this live write from one that was killed.
+    Descriptor lock(::dup(fd.Get()));
     try
     {
+        if (lock.Get() < 0 || ::flock(lock.Get(), LOCK_EX) != 0)
+            ThrowErrno();
         if (::fchmod(fd.Get(), mode) != 0)
             ThrowErrno();
         WriteAll(fd.Get(), bytes);
@@ -122,6 +191,16 @@ void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std:
         throw;
     }
     SyncFolder(file.parent_path());
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& file)
+{
+    RemoveLeftoversOf(file.parent_path(), file.filename().string());
+}
+
+void AtomicFile::RemoveLeftoversIn(const std::filesystem::path& folder)
+{
+    RemoveLeftoversOf(folder, {});
 }
 
 void AtomicFile::CreateIfMissing(const std::filesystem::path& file)

@@ -2,7 +2,8 @@
 // Whole-file reads and writes that never leave a half-written file: the new contents go to a
 // temporary file in the same folder, are flushed to the disk, and then renamed over the old
 // file, so a crash at any moment leaves either the old or the new bytes. Symbolic links are not
-// followed. Failures throw FileError.
+// followed. Failures throw FileError. A writer killed before its rename leaves its temporary
+// file ("<file>.tmp.XXXXXX") behind; RemoveLeftovers removes those when the file is next opened.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -23,6 +24,12 @@ public:
     // file gets exactly the given permission bits.
     static void Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                         mode_t mode = 0644);
+
+    // Removes the temporary files of file's interrupted replaces. The temporary file of a replace
+    // still running (in any process) is locked by its writer and stays. Never throws.
+    static void RemoveLeftovers(const std::filesystem::path& file);
+    // The same for every file of the folder.
+    static void RemoveLeftoversIn(const std::filesystem::path& folder);
 
     // Creates the file empty when it does not exist; an existing file is left as it is.
     static void CreateIfMissing(const std::filesystem::path& file);

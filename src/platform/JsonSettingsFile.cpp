@@ -97,6 +97,7 @@ std::filesystem::path JsonSettingsFile::DefaultPath()
 
 void JsonSettingsFile::Load()
 {
+    AtomicFile::RemoveLeftovers(m_file);
     std::error_code ec;
     if (!std::filesystem::exists(m_file, ec))
         return;

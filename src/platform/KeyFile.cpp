@@ -27,6 +27,8 @@ KeyFile::KeyFile(std::filesystem::path file) : m_file(std::move(file))
 
 KeyLookup KeyFile::Load(SecretKey& key)
 {
+    // A killed replace leaves a copy of the key behind; it goes when the key is next read.
+    AtomicFile::RemoveLeftovers(m_file);
     const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno == ENOENT ? KeyLookup::Missing : KeyLookup::Unavailable;

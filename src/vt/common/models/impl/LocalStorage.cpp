@@ -22,6 +22,8 @@ Vt::Lib::Task<> LocalStorage::Initialise()
 {
     try
     {
+        // What a killed store left behind in an earlier run goes before anything opens.
+        Platform::AtomicFile::RemoveLeftoversIn(m_data->LocalFolder());
         const std::uint32_t version = m_data->Version();
         if (version == m_storageVersion)
             return Vt::Lib::Task<>::Completed();
@@ -53,6 +55,7 @@ Vt::Lib::Task<Platform::StorageFile> LocalStorage::GetOrCreateFile(std::string_v
         if (ec)
             throw Platform::FileError(ec.message());
         Platform::StorageFile file(folder / SafeFileName::Make(name, extension));
+        Platform::AtomicFile::RemoveLeftovers(file.Path());
         Platform::AtomicFile::CreateIfMissing(file.Path());
         return Result::FromResult(std::move(file));
     }

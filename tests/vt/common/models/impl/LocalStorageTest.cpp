@@ -4,6 +4,7 @@
 #include "vt/common/models/impl/SafeFileName.h"
 
 #include "platform/AtomicFile.h"
+#include "support/KilledWriter.h"
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "support/UiThreadFixture.h"
@@ -223,6 +224,29 @@ TEST_F(LocalStorageTest, ARecordOfAVeryLongNameIsStoredAndRestored)
     ASSERT_TRUE(Await(restored.RestoreAsync()));
     EXPECT_EQ(restored.text, "kept");
     EXPECT_TRUE(m_log->Lines().empty());
+}
+
+TEST_F(LocalStorageTest, TemporaryFilesOfKilledStoresGoAtStartUpAndWhenTheirFileIsOpened)
+{
+    LocalStorage storage = MakeStorage();
+    storage.Initialise().Result();
+    const auto record = File(storage, "1234", ".settings");
+    const auto presets = File(storage, "Solvane", ".presets");
+    const std::vector<std::uint8_t> big(64 * 1024, 'n');
+    auto count = [this] { return std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()); };
+    const auto before = count();
+
+    ASSERT_TRUE(TestSupport::KillWriterMidReplace(record.Path(), big));
+    EXPECT_EQ(count(), before + 1);
+    File(storage, "1234", ".settings");
+    EXPECT_EQ(count(), before);
+    EXPECT_EQ(ReadText(record.Path()), "");
+
+    ASSERT_TRUE(TestSupport::KillWriterMidReplace(record.Path(), big));
+    ASSERT_TRUE(TestSupport::KillWriterMidReplace(presets.Path().string() + ".unread", big));
+    EXPECT_EQ(count(), before + 2);
+    MakeStorage().Initialise().Result();
+    EXPECT_EQ(count(), before);
 }
 
 TEST_F(LocalStorageTest, StoreAndRestoreRoundTripOnTheUiThread)

@@ -1,0 +1,105 @@
+// Temporary files of replaces that never reached their rename: removed at the next open,
+// never while their writer lives.
+#include "platform/AtomicFile.h"
+#include "platform/JsonSettingsFile.h"
+#include "platform/KeyFile.h"
+#include "support/KilledWriter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Platform::AtomicFile;
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string ReadText(const fs::path& file)
+{
+    const auto bytes = AtomicFile::ReadAll(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(AtomicFile, AWriterKilledBeforeItsRenameLeavesNothingOnceTheFileIsNextOpened)
+{
+    struct Case
+    {
+        const char* name;
+        std::string contents;
+        std::function<void(const fs::path&)> open;
+    };
+    const std::string key(sizeof(Platform::SecretKey), 'k');
+    const std::vector<Case> cases = {
+        {"settings.json", "{\"a\": {\"bool\": true}}\n",
+         [](const fs::path& file)
+         {
+             Platform::JsonSettingsFile settings(file);
+             EXPECT_TRUE(settings.Get("a").has_value());
+         }},
+        {"device-passwords.key", key,
+         [](const fs::path& file)
+         {
+             Platform::SecretKey read{};
+             EXPECT_EQ(Platform::KeyFile(file).Load(read), Platform::KeyLookup::Found);
+         }},
+        {"any.dat", "old", [](const fs::path& file) { AtomicFile::RemoveLeftovers(file); }},
+    };
+    const std::vector<std::uint8_t> big(64 * 1024, 'n');
+    for (const auto& c : cases)
+    {
+        Platform::TempDir dir;
+        const fs::path file = dir / c.name;
+        std::ofstream(file, std::ios::binary) << c.contents;
+        ASSERT_TRUE(TestSupport::KillWriterMidReplace(file, big)) << c.name;
+        ASSERT_EQ(Names(dir.Path()).size(), 2u) << c.name << ": the killed writer left its temporary file";
+
+        c.open(file);
+        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{c.name});
+        EXPECT_EQ(ReadText(file), c.contents) << c.name;
+    }
+}
+
+TEST(AtomicFile, ALiveWritersTemporaryFileAndOtherNamesStay)
+{
+    Platform::TempDir dir;
+    const fs::path file = dir / "x.dat";
+    for (const char* name : {"x.dat", "x.dat.tmp.AbC123", "x.dat.tmp.short", "x.dat.tmp.AbC12!",
+                             "y.dat.tmp.Zz9Zz9", "x.dat.unread"})
+        std::ofstream(dir / name) << "bytes";
+    const int held = ::open((dir / "x.dat.tmp.AbC123").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    AtomicFile::RemoveLeftovers(file);
+    EXPECT_EQ(Names(dir.Path()).size(), 6u) << "locked by its writer, or not a temporary file of x.dat";
+
+    ::close(held);
+    AtomicFile::RemoveLeftovers(file);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"x.dat", "x.dat.tmp.short", "x.dat.tmp.AbC12!",
+                                                        "y.dat.tmp.Zz9Zz9", "x.dat.unread"}));
+    AtomicFile::RemoveLeftoversIn(dir.Path());
+    EXPECT_EQ(Names(dir.Path()),
+              (std::set<std::string>{"x.dat", "x.dat.tmp.short", "x.dat.tmp.AbC12!", "x.dat.unread"}));
+
+    AtomicFile::RemoveLeftovers(dir / "absent" / "x.dat"); // no folder: nothing to do
+}
+
+} // namespace
