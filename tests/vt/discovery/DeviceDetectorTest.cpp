@@ -336,7 +336,7 @@ TEST_F(DeviceDetectorTest, ADetectedDeviceThatFallsSilentIsLostAndFoundAgainWhen
     EXPECT_EQ(log->Count("Found Sim Device at 127.0.8.5:41161"), 2u);
 }
 
-TEST_F(DeviceDetectorTest, AsksStaticAddressesWithoutAnEntryWhileTheListIsEnabled)
+TEST_F(DeviceDetectorTest, AsksStaticAddressesOnlyWhileTheListIsEnabled)
 {
     SimulatedDevice device(DeviceAt("127.0.8.6"));
     ASSERT_TRUE(detector->AddStaticIp(device.IpBe()));
@@ -346,12 +346,98 @@ TEST_F(DeviceDetectorTest, AsksStaticAddressesWithoutAnEntryWhileTheListIsEnable
     ASSERT_TRUE(Vt::Discovery::DiscoverySettings::SetStaticIpsEnable(true, *setter));
     detector->Refresh(0);
     ASSERT_TRUE(WaitForDetected(1));
-    detector->Refresh(0); // in the table: not asked
-    detector->Refresh(0);
-    detector->Refresh(0); // expires, and the same refresh asks it again
-    ASSERT_EQ(lost.size(), 1u);
-    ASSERT_TRUE(WaitForDetected(2));
-    EXPECT_EQ(device.CountReceived(SimulatedDevice::OpGetInfo), 2u);
+    EXPECT_EQ(device.CountReceived(SimulatedDevice::OpGetInfo), 1u);
+}
+
+// Devices at static addresses, played by hand on the control port: after each refresh every
+// request the detector sent is read (up to a ping sent behind it) and answered when the device
+// is to answer; a renamed marker answer sent last shows when the detector has read the answers.
+class StaticDeviceTest : public DeviceDetectorTest
+{
+protected:
+    struct StaticDevice
+    {
+        StaticDevice(const char* address, std::string deviceName, std::uint64_t id)
+            : peer(address, 41161), name(std::move(deviceName)), danteId(id)
+        {
+        }
+        NetworkTests::Peer peer;
+        std::string name;
+        std::uint64_t danteId;
+        bool answers = true;
+        std::size_t requests = 0; // in the last refresh
+    };
+
+    void Refresh(std::vector<StaticDevice*> devices)
+    {
+        detector->Refresh(m_now += 5000);
+        for (StaticDevice* device : devices)
+        {
+            m_ping.SendTo({'p'}, device->peer.Address());
+            device->requests = 0;
+            for (;;)
+            {
+                const auto got = device->peer.Receive();
+                ASSERT_TRUE(got) << "the ping came back";
+                if (got->bytes == Bytes{'p'})
+                    break;
+                ASSERT_EQ(got->bytes.at(10), 5) << "only information requests";
+                ++device->requests;
+                if (device->answers)
+                    device->peer.SendTo(
+                        MakeAnswer({.danteId = device->danteId, .friendlyName = device->name}),
+                        DetectorAddress());
+            }
+        }
+        const std::string marker = "marker " + std::to_string(++m_markers);
+        m_marker.SendTo(MakeAnswer({.danteId = 1, .friendlyName = marker}), DetectorAddress());
+        ASSERT_TRUE(RunUntil([&] { return DetectedNamed(marker).has_value(); }));
+    }
+
+    std::size_t Count(const std::vector<SeenInfo>& seen, const std::string& name) const
+    {
+        return static_cast<std::size_t>(std::count_if(
+            seen.begin(), seen.end(), [&](const SeenInfo& info) { return info.friendlyName == name; }));
+    }
+
+    std::uint32_t m_now = 0;
+    int m_markers = 0;
+    NetworkTests::Peer m_ping{"127.0.4.9"};
+    NetworkTests::Peer m_marker{"127.0.4.10"};
+};
+
+TEST_F(StaticDeviceTest, AnAnsweringDeviceIsNeverLostAndASilentOneIsLostAfterThreeRefreshes)
+{
+    StaticDevice kept("127.0.4.1", "Kept", 11);
+    StaticDevice silent("127.0.4.2", "Silent", 12);
+    ASSERT_TRUE(Vt::Discovery::DiscoverySettings::SetStaticIpsEnable(true, *setter));
+    ASSERT_TRUE(detector->AddStaticIp(Ip("127.0.4.1")));
+    ASSERT_TRUE(detector->AddStaticIp(Ip("127.0.4.2")));
+    detector->Start(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Refresh({&kept, &silent}));
+    ASSERT_EQ(Count(detected, "Kept"), 1u);
+    ASSERT_EQ(Count(detected, "Silent"), 1u);
+
+    silent.answers = false;
+    for (int refresh = 1; refresh <= 10; ++refresh)
+    {
+        ASSERT_NO_FATAL_FAILURE(Refresh({&kept, &silent}));
+        EXPECT_LE(kept.requests, 1u) << "at most one request per refresh";
+        EXPECT_EQ(Count(lost, "Silent"), refresh >= 3 ? 1u : 0u) << "refresh " << refresh;
+        if (refresh > 3)
+        {
+            EXPECT_EQ(silent.requests, 1u) << "an address without an answer is asked at every refresh";
+        }
+    }
+    EXPECT_EQ(Count(lost, "Kept"), 0u);
+    EXPECT_EQ(Count(detected, "Kept"), 1u) << "no news while nothing changed";
+    EXPECT_FALSE(log->Contains("Lost Kept at 127.0.4.1:41161"));
+    EXPECT_TRUE(log->Contains("Lost Silent at 127.0.4.2:41161"));
+
+    silent.answers = true;
+    ASSERT_NO_FATAL_FAILURE(Refresh({&kept, &silent}));
+    EXPECT_EQ(Count(detected, "Silent"), 2u) << "found again when it answers";
+    EXPECT_EQ(log->Count("Found Silent at 127.0.4.2:41161"), 2u);
 }
 
 TEST_F(DeviceDetectorTest, TheStaticListRefusesNoAddressBroadcastDuplicatesAndOverflow)

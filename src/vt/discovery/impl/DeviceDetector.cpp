@@ -370,18 +370,23 @@ void DeviceDetector::UpdateList()
 
 void DeviceDetector::AskStaticIps()
 {
-    std::vector<std::uint32_t> unknown;
+    std::vector<std::uint32_t> toAsk;
     {
         std::lock_guard lock(m_lock);
         for (const std::uint32_t ipBe : m_staticIpBes)
         {
-            if (!m_discoveryInfos.contains(ipBe))
+            const auto it = m_discoveryInfos.find(ipBe);
+            // No finder reports a static address, so an answered one is asked again at the
+            // refresh before its entry would expire: it is lost only when it stopped answering.
+            // An entry not answered yet is asked by the list update already.
+            if (it == m_discoveryInfos.end() ||
+                (it->second.IsResolved() && !it->second.IsFake() && it->second.TimeToLive() <= 1))
             {
-                unknown.push_back(ipBe);
+                toAsk.push_back(ipBe);
             }
         }
     }
-    for (const std::uint32_t ipBe : unknown)
+    for (const std::uint32_t ipBe : toAsk)
     {
         SendRequest(ControlEndpoint(ipBe));
     }
