@@ -22,6 +22,9 @@ public:
     // The entry is valid during the call only.
     using DeviceEvent = Lib::Event<const IDiscoveryInfo&>;
 
+    // The largest number of static addresses the list file restores.
+    static constexpr std::uint32_t cMaxStaticIps = 999;
+
     ~IDeviceDetector() override = default;
 
     virtual const DeviceEvent& OnDeviceDetected() const = 0;

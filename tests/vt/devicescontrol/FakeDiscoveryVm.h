@@ -18,6 +18,7 @@ public:
     const Vt::Lib::IReadOnlyObservableCollection<std::string>& IpList() const override { return m_list; }
     bool IsEnabled() const override { return false; }
     void SetIsEnabled(bool) override {}
+    std::string Refusal(const std::string&) const override { return {}; }
     Vt::Lib::Task<bool> Add(std::string) override { return Vt::Lib::Task<bool>::FromResult(false); }
     Vt::Lib::Task<bool> Remove(std::vector<std::string>) override
     {

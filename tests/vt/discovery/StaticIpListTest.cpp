@@ -131,6 +131,21 @@ TEST_F(StaticIpListTest, AddRefusesWhatIsNoNewAddressAndRemoveSkipsWhatIsNone)
     EXPECT_EQ(ReadFile(FilePath()), ListFile(0, {}));
 }
 
+TEST_F(StaticIpListTest, AFullListRefusesTheNextAddressAndSaysWhy)
+{
+    auto detector = MakeDetector(FilePath());
+    StaticIpListVm vm(detector, *setter);
+    for (std::uint32_t i = 1; i < DeviceDetector::cMaxStaticIps; ++i)
+    {
+        ASSERT_TRUE(detector->AddStaticIp(htonl(0x0A000000u + i)));
+    }
+    EXPECT_EQ(vm.Refusal("10.9.9.9"), "");
+    detector->AddStaticIp(Ip("10.9.9.9"));
+    EXPECT_EQ(vm.Refusal("10.9.9.8"), "The list is full");
+    EXPECT_FALSE(Await(vm.Add("10.9.9.8")));
+    EXPECT_EQ(vm.Refusal("10.9.9.9"), "Already in the list");
+}
+
 TEST_F(StaticIpListTest, RestoresOnlyCountsFromOneTo999AndDropsNoAddressAndBroadcast)
 {
     struct Case

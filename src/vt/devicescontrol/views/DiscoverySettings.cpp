@@ -72,21 +72,23 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
     buttons->addStretch(1);
     staticLayout->addWidget(m_addDeletePanel);
 
+    // The edit box with the reason it refused a text beside it.
+    m_editRow = new QWidget;
+    m_editRow->setObjectName(QStringLiteral("editRow"));
+    auto* editLayout = new QHBoxLayout(m_editRow);
+    editLayout->setContentsMargins(0, 0, 0, 0);
     m_editIp = new QLineEdit;
     m_editIp->setObjectName(QStringLiteral("editIp"));
     m_editIp->setPlaceholderText(tr("IPv4 address, Enter to add"));
     m_editIp->installEventFilter(this);
-    m_editIp->hide();
-    staticLayout->addWidget(m_editIp);
+    editLayout->addWidget(m_editIp, 1);
+    m_refusal = FaultLabel(QStringLiteral("refusal"));
+    editLayout->addWidget(m_refusal);
+    m_editRow->hide();
+    staticLayout->addWidget(m_editRow);
 
-    m_saveError = new QLabel;
-    m_saveError->setObjectName(QStringLiteral("saveError"));
+    m_saveError = FaultLabel(QStringLiteral("saveError"));
     m_saveError->setWordWrap(true);
-    QPalette palette = m_saveError->palette();
-    palette.setBrush(QPalette::WindowText,
-                     Controls::Theme::Application().Brush(QStringLiteral("brushTextFault")));
-    m_saveError->setPalette(palette);
-    m_saveError->hide();
     staticLayout->addWidget(m_saveError);
     layout->addWidget(m_staticArea);
     layout->addStretch(1);
@@ -96,6 +98,7 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
     connect(m_listView, &QListWidget::itemSelectionChanged, this,
             [this] { m_buttonDelete->setEnabled(!m_listView->selectedItems().isEmpty()); });
     connect(m_staticSwitch, &QCheckBox::toggled, m_staticArea, &QWidget::setVisible);
+    connect(m_editIp, &QLineEdit::textEdited, m_refusal, &QWidget::hide);
 
     // The view models raise nothing for these: they are read when the pane is shown.
     m_bindings.TwoWay(
@@ -132,6 +135,19 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
 
 DiscoverySettings::~DiscoverySettings() = default;
 
+QLabel* DiscoverySettings::FaultLabel(const QString& name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setBrush(QPalette::WindowText,
+                     Controls::Theme::Application().Brush(QStringLiteral("brushTextFault")));
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
 void DiscoverySettings::ResizeIpList()
 {
     const QMargins margins = m_listView->contentsMargins();
@@ -157,13 +173,17 @@ void DiscoverySettings::FillIpList()
 void DiscoverySettings::EnableEditBox(bool on)
 {
     m_addDeletePanel->setVisible(!on);
-    m_editIp->setVisible(on);
+    m_editRow->setVisible(on);
+    if (!on)
+        m_refusal->hide();
 }
 
 void DiscoverySettings::Add_Click()
 {
     EnableEditBox(true);
     m_editIp->setFocus(Qt::OtherFocusReason);
+    // The text kept from last time is replaced by what is typed.
+    m_editIp->selectAll();
 }
 
 bool DiscoverySettings::eventFilter(QObject* watched, QEvent* event)
@@ -182,8 +202,17 @@ bool DiscoverySettings::Edit_Key(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
     {
-        // The box keeps its text.
         const std::string text = m_editIp->text().trimmed().toStdString();
+        const std::string refusal = m_staticIpListVm->Refusal(text);
+        if (!refusal.empty())
+        {
+            // Open with the text selected, so the next address typed replaces it.
+            m_refusal->setText(QString::fromStdString(refusal));
+            m_refusal->show();
+            m_editIp->selectAll();
+            return true;
+        }
+        // The box keeps its text.
         EnableEditBox(false);
         m_buttonAdd->setFocus(Qt::OtherFocusReason);
         m_edits->Run(
@@ -191,8 +220,8 @@ bool DiscoverySettings::Edit_Key(int key)
             {
                 const std::size_t before = list->IpList().Count();
                 const bool saved = co_await list->Add(text);
-                // False also for a text that is no address or is listed already: only a grown list
-                // is a change that did not reach its file.
+                // False also for a text refused meanwhile: only a grown list is a change that did
+                // not reach its file.
                 if (self && (saved || list->IpList().Count() > before))
                     self->ShowSaved(saved);
             });
@@ -200,6 +229,9 @@ bool DiscoverySettings::Edit_Key(int key)
     }
     if (key == Qt::Key_Escape)
     {
+        // A refused text is cleared; any other is kept for the next add.
+        if (m_refusal->isVisible())
+            m_editIp->clear();
         EnableEditBox(false);
         m_buttonAdd->setFocus(Qt::OtherFocusReason);
         return true;

@@ -1,8 +1,9 @@
 #pragma once
 // The discovery pane: the discovery mode, the demo devices, and the static address list with
 // its switch. It has no view model of its own: it binds to the discovery view model and its
-// static address list. Adding (Enter in the edit box) and deleting run one after the other;
-// a change the list could not save is reported here, so nobody believes it is stored.
+// static address list. Adding (Enter in the edit box) and deleting run one after the other; a
+// refused text stays in the open box with the reason beside it, and a change the list could
+// not save is reported here, so nobody believes it is stored.
 #include "vt/controls/Bindings.h"
 #include "vt/lib/Event.h"
 
@@ -46,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QLabel* FaultLabel(const QString& name);
     void ResizeIpList();
     void FillIpList();
     void EnableEditBox(bool on);
@@ -63,7 +65,9 @@ private:
     QCheckBox* m_demoSwitch;
     QListWidget* m_listView;
     QWidget* m_addDeletePanel;
+    QWidget* m_editRow;
     QLineEdit* m_editIp;
+    QLabel* m_refusal;
     QPushButton* m_buttonAdd;
     QPushButton* m_buttonDelete;
     QLabel* m_saveError;

@@ -38,8 +38,6 @@ namespace Vt::Discovery::Impl
 class DeviceDetector final : public IDeviceDetector, public Lib::IPersistent
 {
 public:
-    // The largest number of static addresses the list file restores.
-    static constexpr std::uint32_t cMaxStaticIps = 999;
     // One pending receive of this size serves all answers (an Info datagram is 136 or 144 bytes).
     static constexpr std::uint32_t cReceiveBufferSize = 144;
 

@@ -23,8 +23,12 @@ public:
     virtual bool IsEnabled() const = 0;
     virtual void SetIsEnabled(bool enable) = 0;
 
-    // False for a text that is not four dotted decimal bytes, for 0.0.0.0, 255.255.255.255, an
-    // address already listed or a full list; otherwise whether the list reached its file.
+    // Why Add would refuse the text, in a few words for the user: "Not an IPv4 address" (not
+    // four dotted decimal bytes), "Not a device address" (0.0.0.0, 255.255.255.255), "Already
+    // in the list", "The list is full". Empty when Add would take it.
+    virtual std::string Refusal(const std::string& text) const = 0;
+    // False for a text that Refusal names a reason for; otherwise whether the list reached its
+    // file.
     virtual Lib::Task<bool> Add(std::string text) = 0;
     // Texts that are not addresses are skipped. True when nothing changed, else whether the
     // list reached its file.

@@ -168,12 +168,6 @@ TEST_F(DiscoveryPaneTest, EditsTheStaticListAndItsFile)
     EXPECT_EQ(Listed(), (QStringList{"10.0.0.1", "192.168.1.10"}));
     EXPECT_EQ(Find<QListWidget>("listView")->maximumHeight(), emptyHeight + 2 * Pane::cRowHeight);
 
-    // What is no new address changes nothing and reports nothing.
-    Type("10.0.0", Qt::Key_Return);
-    Type("10.0.0.1", Qt::Key_Return);
-    EXPECT_EQ(Listed(), (QStringList{"10.0.0.1", "192.168.1.10"}));
-    EXPECT_FALSE(Find<QLabel>("saveError")->isVisible());
-
     // Escape closes the box and keeps the text; so does leaving it.
     QTest::mouseClick(Find<QPushButton>("buttonAdd"), Qt::LeftButton);
     Find<QLineEdit>("editIp")->clear();
@@ -202,6 +196,61 @@ TEST_F(DiscoveryPaneTest, EditsTheStaticListAndItsFile)
     EXPECT_FALSE(DiscoverySettings::StaticIpsEnable());
     EXPECT_FALSE(Find<QWidget>("staticArea")->isVisible());
     EXPECT_EQ(m_detector->StaticIpBes().size(), 1u);
+}
+
+TEST_F(DiscoveryPaneTest, ARefusedTextStaysSelectedInTheOpenBoxWithItsReason)
+{
+    Find<QCheckBox>("staticSwitch")->click();
+    Type("10.0.0.1", Qt::Key_Return);
+    ASSERT_TRUE(WaitForFile(ListFile({{10, 0, 0, 1}})));
+    const auto file = ReadFile(FilePath());
+
+    struct Case
+    {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"10.0.0", "Not an IPv4 address"},
+        {"10.0.0.1.5", "Not an IPv4 address"},
+        {"256.1.1.1", "Not an IPv4 address"},
+        {"stage-left", "Not an IPv4 address"},
+        {"", "Not an IPv4 address"},
+        {"0.0.0.0", "Not a device address"},
+        {"255.255.255.255", "Not a device address"},
+        {"10.0.0.1", "Already in the list"},
+        {" 010.000.000.001 ", "Already in the list"},
+    };
+    auto* edit = Find<QLineEdit>("editIp");
+    auto* refusal = Find<QLabel>("refusal");
+    for (const auto& c : cases)
+    {
+        QTest::mouseClick(Find<QPushButton>("buttonAdd"), Qt::LeftButton);
+        QTest::keyClicks(edit, QString::fromLatin1(c.text)); // replaces the text kept from before
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(edit->isVisible() && edit->hasFocus()) << c.text;
+        EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_TRUE(refusal->isVisible()) << c.text;
+        EXPECT_EQ(refusal->text(), QString::fromLatin1(c.reason)) << c.text;
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_FALSE(edit->isVisible()) << c.text;
+        EXPECT_TRUE(edit->text().isEmpty()) << "Escape clears a refused text: " << c.text;
+        EXPECT_FALSE(refusal->isVisible()) << c.text;
+    }
+    EXPECT_EQ(Listed(), QStringList{"10.0.0.1"});
+    EXPECT_EQ(ReadFile(FilePath()), file);
+    EXPECT_FALSE(Find<QLabel>("saveError")->isVisible());
+
+    // Typing over a refused text adds the new address, not the two joined.
+    QTest::mouseClick(Find<QPushButton>("buttonAdd"), Qt::LeftButton);
+    QTest::keyClicks(edit, "10.0.0");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(refusal->isVisible());
+    QTest::keyClicks(edit, "10.0.0.2");
+    EXPECT_FALSE(refusal->isVisible()) << "the reason goes with the text";
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(edit->isVisible());
+    ASSERT_TRUE(WaitForFile(ListFile({{10, 0, 0, 1}, {10, 0, 0, 2}})));
 }
 
 TEST_F(DiscoveryPaneTest, AnAddressThatCannotBeSavedIsReportedUntilASaveSucceeds)

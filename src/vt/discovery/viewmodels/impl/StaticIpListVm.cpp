@@ -46,10 +46,25 @@ void StaticIpListVm::SetIsEnabled(bool enable)
     DiscoverySettings::SetStaticIpsEnable(enable, *m_settingsSetter);
 }
 
+std::string StaticIpListVm::Refusal(const std::string& text) const
+{
+    const auto ipBe = ToIpBe(text);
+    if (!ipBe)
+        return "Not an IPv4 address";
+    if (*ipBe == 0 || *ipBe == 0xFFFFFFFFu)
+        return "Not a device address";
+    const auto listed = m_detector->StaticIpBes();
+    if (listed.contains(*ipBe))
+        return "Already in the list";
+    if (listed.size() >= IDeviceDetector::cMaxStaticIps)
+        return "The list is full";
+    return {};
+}
+
 Lib::Task<bool> StaticIpListVm::Add(std::string text)
 {
     const auto ipBe = ToIpBe(text);
-    if (!ipBe || !m_detector->AddStaticIp(*ipBe))
+    if (!ipBe || !Refusal(text).empty() || !m_detector->AddStaticIp(*ipBe))
     {
         co_return false;
     }

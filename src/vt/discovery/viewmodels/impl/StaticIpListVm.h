@@ -19,6 +19,7 @@ public:
     const Lib::IReadOnlyObservableCollection<std::string>& IpList() const override { return m_staticIps; }
     bool IsEnabled() const override;
     void SetIsEnabled(bool enable) override;
+    std::string Refusal(const std::string& text) const override;
     Lib::Task<bool> Add(std::string text) override;
     Lib::Task<bool> Remove(std::vector<std::string> texts) override;
 
