@@ -1,7 +1,9 @@
 #pragma once
 // The overlay area of a device panel: a captioned box under the name plate that shows one box
-// at a time (message, dashboard, configuration, access, password, the preset boxes), the one
-// the control panel view model's ViewId names. A new box is made on every change of ViewId;
+// at a time (message, dashboard, configuration, options, access, password, the preset boxes),
+// the one the control panel view model's ViewId names. Its header holds the way on: from the
+// dashboard to configuration, options (for a module that has them) and access, Back from those
+// three, Manage from the presets box, and a close button. A new box is made on every change of ViewId;
 // the old one is hidden at once and deleted when control returns to the event loop (it may be
 // the box whose button asked for the change).
 #include "vt/common/views/IViewFactory.h"
@@ -14,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 
-class QToolButton;
 class QVBoxLayout;
 
 namespace Vt::Controls
@@ -24,6 +25,8 @@ class Bindings;
 
 namespace Vt::Device::Views
 {
+
+class NavigateButton;
 
 class DeviceControlPanel : public Controls::ControlPanel
 {
@@ -48,13 +51,20 @@ public:
 
 private:
     void ShowBox(QWidget* box);
+    // The header buttons that depend on the box shown.
+    void UpdateWayButtons();
 
     ViewModels::IControlPanelVm& m_viewModel;
     Common::Views::IViewFactory& m_viewFactory;
     QWidget* m_host;
     QVBoxLayout* m_hostLayout;
     QPointer<QWidget> m_box;
-    QToolButton* m_buttonManager;
+    NavigateButton* m_buttonConfiguration;
+    NavigateButton* m_buttonOptions;
+    NavigateButton* m_buttonAccess;
+    NavigateButton* m_buttonBack;
+    NavigateButton* m_buttonManager;
+    NavigateButton* m_buttonClose;
     // The panel's own visibility follows IsVisible while the panel lives: a collapsed panel
     // must still see the change that shows it again.
     Lib::Subscription m_isVisible;

@@ -3,6 +3,7 @@
 #include "vt/controls/Bindings.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/NavigateTo.h"
+#include "vt/device/views/NavigateButton.h"
 #include "vt/device/views/ViewUtils.h"
 #include "vt/lib/Conversions.h"
 
@@ -24,15 +25,7 @@ constexpr std::string_view cAliveOrDead = "brushTextAlive:brushTextDead";
 QToolButton* MakeHeaderButton(QWidget* parent, const char* name, const QString& glyph, const QString& toolTip)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(glyph);
-    button->setToolTip(toolTip);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(22, 22);
-    QFont font = button->font();
-    font.setPixelSize(13);
-    button->setFont(font);
+    ViewUtils::SetUpHeaderButton(*button, name, glyph, toolTip);
     return button;
 }
 
@@ -47,8 +40,12 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
     : ControlPanel(parent), m_viewModel(viewModel), m_logo(new QLabel(this)), m_infoText(new QLabel(this)),
       m_productName(new QLabel(this)), m_buttonInfo(MakeHeaderButton(this, "buttonInfo", QStringLiteral("i"),
                                                                      QStringLiteral("Device information"))),
-      m_buttonPresets(
-          MakeHeaderButton(this, "buttonPresets", QString(QChar(0x2605)), QStringLiteral("Presets"))),
+      m_buttonDashboard(new NavigateButton(viewModel.Navigator(), ViewModels::NavigateTo::Dashboard,
+                                           "buttonDashboard", QString(QChar(0x25C9)),
+                                           QStringLiteral("Dashboard"), this)),
+      m_buttonPresets(new NavigateButton(viewModel.Navigator(), ViewModels::NavigateTo::Presets,
+                                         "buttonPresets", QString(QChar(0x2605)), QStringLiteral("Presets"),
+                                         this)),
       m_buttonClose(
           MakeHeaderButton(this, "buttonClose", QString(QChar(0x2715)), QStringLiteral("Close the device")))
 {
@@ -60,6 +57,7 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
     infoFont.setFamily(QStringLiteral("DejaVu Serif"));
     m_buttonInfo->setFont(infoFont);
     AddButton(m_buttonInfo);
+    AddButton(m_buttonDashboard);
     AddButton(m_buttonPresets);
     AddButton(m_buttonClose);
 
@@ -102,17 +100,6 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
 
     connect(m_buttonInfo, &QToolButton::clicked, this, [this] { ButtonInfo_Click(); });
     connect(m_buttonClose, &QToolButton::clicked, this, [this] { m_viewModel.CloseDevice(); });
-    connect(m_buttonPresets, &QToolButton::clicked, this,
-            [this]
-            {
-                Lib::Command& command = m_viewModel.Navigator().CmdNavigate();
-                const std::any target = ViewModels::NavigateTo::Presets;
-                if (command.CanExecute(target))
-                    command.Execute(target);
-            });
-    m_canNavigate = m_viewModel.Navigator().CmdNavigate().CanExecuteChanged().Subscribe(
-        [this] { UpdatePresetsButton(); });
-    UpdatePresetsButton();
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
@@ -165,12 +152,6 @@ void NamePlate::ButtonInfo_Click()
     ViewUtils::SetVisible(*m_infoText, m_infoShown);
     ViewUtils::SetVisible(*m_logo, !m_infoShown);
     ViewUtils::SetVisible(*m_productName, !m_infoShown);
-}
-
-void NamePlate::UpdatePresetsButton()
-{
-    m_buttonPresets->setEnabled(
-        m_viewModel.Navigator().CmdNavigate().CanExecute(ViewModels::NavigateTo::Presets));
 }
 
 } // namespace Vt::Device::Views

@@ -2,10 +2,10 @@
 // The name plate at the top of a device's control column: the friendly name as caption, the
 // maker's logo and the product name, or in their place the information text (host name,
 // model, variant, version and end points) that the information button flips to; a close
-// button, and a presets button for devices that support presets.
+// button, the dashboard button (the way into the overlay's boxes), and a presets button for
+// devices that support presets.
 #include "vt/controls/ControlPanel.h"
 #include "vt/device/viewmodels/IControlVm.h"
-#include "vt/lib/Event.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +20,8 @@ class Bindings;
 
 namespace Vt::Device::Views
 {
+
+class NavigateButton;
 
 class NamePlate : public Controls::ControlPanel
 {
@@ -39,7 +41,6 @@ public:
 
 private:
     void ButtonInfo_Click();
-    void UpdatePresetsButton();
 
     ViewModels::IControlVm& m_viewModel;
     bool m_infoShown = false;
@@ -47,9 +48,9 @@ private:
     QLabel* m_infoText;
     QLabel* m_productName;
     QToolButton* m_buttonInfo;
-    QToolButton* m_buttonPresets;
+    NavigateButton* m_buttonDashboard;
+    NavigateButton* m_buttonPresets;
     QToolButton* m_buttonClose;
-    Lib::Subscription m_canNavigate;
     std::unique_ptr<Controls::Bindings> m_bindings;
 };
 

@@ -5,6 +5,7 @@
 #include "vt/lib/Visibility.h"
 
 #include <QPalette>
+#include <QToolButton>
 #include <QWidget>
 
 namespace Vt::Device::Views
@@ -45,6 +46,23 @@ void ViewUtils::SetVisible(QWidget& widget, bool visible)
 bool ViewUtils::IsShown(const QWidget& widget)
 {
     return !widget.isHidden();
+}
+
+void ViewUtils::SetUpHeaderButton(QToolButton& button, const char* name, const QString& text,
+                                  const QString& toolTip)
+{
+    button.setObjectName(QString::fromLatin1(name));
+    button.setText(text);
+    button.setToolTip(toolTip);
+    button.setAutoRaise(true);
+    button.setFocusPolicy(Qt::NoFocus);
+    if (text.size() == 1)
+    {
+        button.setFixedSize(22, 22);
+        QFont font = button.font();
+        font.setPixelSize(13);
+        button.setFont(font);
+    }
 }
 
 } // namespace Vt::Device::Views

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class QToolButton;
 class QWidget;
 
 namespace Vt::Device::Views
@@ -33,6 +34,11 @@ public:
     static void SetVisible(QWidget& widget, bool visible);
     // Whether the element itself is shown (not collapsed), whatever its parents are.
     static bool IsShown(const QWidget& widget);
+
+    // The look of a panel header's buttons: flat, no focus, a one-character text (a glyph) on
+    // a square of the header's height.
+    static void SetUpHeaderButton(QToolButton& button, const char* name, const QString& text,
+                                  const QString& toolTip);
 };
 
 } // namespace Vt::Device::Views

@@ -1,16 +1,20 @@
 // The whole panel of each demonstration input unit as a user sees it: names, modes, gains and
-// moving meters from its status, with the dashboard open. With TC_GRAB_DIR set the pictures are
-// kept as PNG to be looked at.
+// moving meters from its status, with the dashboard, configuration, options and access boxes
+// opened by clicks, and a walk of clicks alone that reaches every box and page. With TC_GRAB_DIR
+// set the pictures are kept as PNG (also at twice the size) to be looked at.
 #include "InputPanelFixture.h"
 #include "devices/tarna/models/impl/Device.h"
 #include "devices/tarnb/models/impl/Device.h"
 #include "devices/tarnc/models/impl/Device.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
+#include "support/ClickWalk.h"
 #include "vt/controls/InputControl.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
+#include "vt/device/views/DeviceControlPanel.h"
 #include "vt/device/views/DevicePanel.h"
+#include "vt/device/views/NamePlate.h"
 #include "vt/products/ProductIds.h"
 
 #include <QComboBox>
@@ -23,12 +27,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace InputUnitTests
 {
 namespace
 {
 
-using Vt::Device::ViewModels::NavigateTo;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 using Vt::Products::ProductIds;
@@ -42,8 +47,28 @@ QImage Grab(QWidget& window, const QString& name)
     {
         QDir().mkpath(dir);
         image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        QPixmap twice(window.size() * 2);
+        twice.setDevicePixelRatio(2);
+        window.render(&twice);
+        twice.save(QDir(dir).filePath(name + QStringLiteral("@2x.png")));
     }
     return image;
+}
+
+// The click a user gives the name plate's or the overlay header's button of that name.
+void Click(Vt::Device::Views::DevicePanel& panel, const char* name)
+{
+    QWidget* button = TestSupport::HeaderButton(panel, name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+    RunDeferredDeletes();
+}
+
+const char* BoxClass(const Vt::Device::Views::DevicePanel& panel)
+{
+    QWidget* box = panel.SettingsView()->Box();
+    return panel.SettingsView()->isVisible() && box ? box->metaObject()->className() : "";
 }
 
 // One strip at three times the size, to look at its details.
@@ -126,7 +151,8 @@ void ShowDemoPanel(std::uint32_t productId, Block block, const std::vector<std::
         panel.Status();
         devicePanel->Update();
     }
-    panel.controlVm->Panel().NavigateTo(NavigateTo::Dashboard);
+    Click(*devicePanel, "buttonDashboard");
+    EXPECT_STREQ(BoxClass(*devicePanel), "Devices::TarnCommon::Views::DashboardBox");
     auto* page = qobject_cast<Devices::TarnInputs::Views::Operation::Function*>(devicePanel->FunctionPage());
     ASSERT_NE(page, nullptr);
     QTest::qWait(0);
@@ -134,8 +160,34 @@ void ShowDemoPanel(std::uint32_t productId, Block block, const std::vector<std::
     ExpectDark(Grab(*window, picture));
     GrabStrip(*page->Strips().front(), picture + QStringLiteral("-strip"));
 
-    panel.controlVm->Panel().NavigateTo(NavigateTo::Options);
-    ExpectDark(Grab(*window, picture + QStringLiteral("-options")));
+    const struct
+    {
+        const char* button;
+        const char* box;
+        const char* picture;
+    } boxes[] = {
+        {"buttonConfiguration", "Vt::Device::Views::ConfigBox", "-configuration"},
+        {"buttonOptions", "Devices::TarnCommon::Views::OptionsBox", "-options"},
+        {"buttonAccess", "Vt::Device::Views::AccessBox", "-access"},
+    };
+    for (const auto& box : boxes)
+    {
+        Click(*devicePanel, box.button);
+        EXPECT_STREQ(BoxClass(*devicePanel), box.box);
+        ExpectDark(Grab(*window, picture + QLatin1String(box.picture)));
+        Click(*devicePanel, "buttonBack");
+        EXPECT_STREQ(BoxClass(*devicePanel), "Devices::TarnCommon::Views::DashboardBox");
+    }
+
+    // Every box and page is reached by clicks alone, from the panel as it opens.
+    TestSupport::ClickWalk walk(*devicePanel, [&panel] { panel.controlVm->Panel().ClosePanel(); });
+    walk.Run();
+    for (const char* view :
+         {"Devices::TarnCommon::Views::DashboardBox", "Vt::Device::Views::ConfigBox",
+          "Devices::TarnCommon::Views::OptionsBox", "Vt::Device::Views::AccessBox",
+          "Vt::Device::Views::AudioSettings::Function", "Vt::Device::Views::ChannelNames::Function"})
+        EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
+    std::cout << walk.Report();
 }
 
 TEST(InputDemoPanelTest, TarnA)

@@ -3,6 +3,7 @@
 // through its overlay and pages, and grabbed (kept as PNG where TC_GRAB_DIR names a folder).
 #include "InstallationSupport.h"
 #include "platform/qt/QtDispatcher.h"
+#include "support/ClickWalk.h"
 #include "support/TempDir.h"
 #include "vt/common/UiContext.h"
 #include "vt/controls/Theme.h"
@@ -148,6 +149,39 @@ TEST_F(DemoPanelTest, TheWholePanelOfADemonstrationDeviceOpensInAWindow)
               Vt::Device::Views::DeviceControlPanel::cBoxMinimumHeight);
     ExpectDark(Grab(*window, "DemoPanelPresets"));
     EXPECT_EQ(control->Navigator().ViewId(), ToViewId(ViewType::Presets));
+}
+
+// The framework's own device has no options: its dashboard offers configuration and access only.
+TEST_F(DemoPanelTest, ADeviceWithoutOptionsOffersNoOptionsButton)
+{
+    Installation demo(m_dir.Path(), Choices());
+    auto control = std::make_shared<ViewModels::Impl::ControlVm>(
+        demo.device, std::make_shared<FakeDescriptor>(), demo.presets, demo.settings);
+    ViewModels::Impl::FunctionVmFactory functions(demo.device, 0, control->Navigator());
+    Vt::Device::Views::ViewFactory factory(functions, *control);
+    std::unique_ptr<QWidget> window(factory.CreateView(ToViewId(ViewType::DevicePanel)));
+    auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(window.get());
+    ASSERT_NE(panel, nullptr);
+    window->resize(900, 500);
+    window->show();
+    const auto header = [panel](const char* name)
+    {
+        QWidget* button = TestSupport::HeaderButton(*panel, name);
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    };
+
+    QTest::mouseClick(panel->Plate()->findChild<QWidget*>(QStringLiteral("buttonDashboard")), Qt::LeftButton);
+    EXPECT_TRUE(panel->SettingsView()->isVisible());
+    EXPECT_EQ(control->Navigator().Caption(), "Dashboard");
+    EXPECT_FALSE(control->Navigator().HasOptions());
+    EXPECT_FALSE(header("buttonOptions")->isVisible());
+    EXPECT_TRUE(header("buttonConfiguration")->isVisible());
+    EXPECT_TRUE(header("buttonAccess")->isVisible());
+
+    QTest::mouseClick(header("buttonConfiguration"), Qt::LeftButton);
+    ASSERT_NE(panel->SettingsView()->Box(), nullptr);
+    EXPECT_STREQ(panel->SettingsView()->Box()->metaObject()->className(), "Vt::Device::Views::ConfigBox");
 }
 
 } // namespace
