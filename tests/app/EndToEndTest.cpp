@@ -12,6 +12,8 @@
 #include "platform/ApplicationData.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
+#include "support/FakeInterfaceSource.h"
+#include "support/HubFixture.h"
 #include "support/MemorySettings.h"
 #include "support/SimulatedDevice.h"
 #include "support/TempDir.h"
@@ -25,8 +27,6 @@
 #include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
-#include "vt/network/FakeInterfaceSource.h"
-#include "vt/network/HubFixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -90,9 +90,9 @@ protected:
         Platform::ApplicationData(dataFolder, nullptr).SetVersion(9);
         settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
         settings->Set("enableStaticIps", Platform::SettingValue(true));
-        settings->Set("multicastPort", Platform::SettingValue(NetworkTests::FreeUdpPort()));
+        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
         Vt::Lib::AppSettings::ResetForTesting(settings);
-        interfaces->Set({NetworkTests::LoopbackAsEthernet()});
+        interfaces->Set({TestSupport::LoopbackAsEthernet()});
 
         ToberController::CompositionOptions options;
         options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
@@ -127,8 +127,8 @@ protected:
     Platform::TempDir temp;
     std::filesystem::path dataFolder = temp.Path() / "ToberController";
     std::shared_ptr<Platform::MemorySettings> settings = std::make_shared<Platform::MemorySettings>();
-    std::shared_ptr<NetworkTests::FakeInterfaceSource> interfaces =
-        std::make_shared<NetworkTests::FakeInterfaceSource>();
+    std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces =
+        std::make_shared<TestSupport::FakeInterfaceSource>();
     Platform::QtUi::QtUiTimerFactory timers;
     ToberController::Views::AppWindow window;
     std::shared_ptr<ToberController::Composition> composition;

@@ -9,13 +9,13 @@
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
 #include "support/FakeDeviceDescriptor.h"
+#include "support/HubFixture.h"
 #include "support/SimulatedDevice.h"
 #include "vt/controls/InputControl.h"
 #include "vt/controls/meters/BarMeter.h"
 #include "vt/device/models/impl/BaseTransport.h"
 #include "vt/device/viewmodels/NavigateTo.h"
 #include "vt/device/views/DevicePanel.h"
-#include "vt/network/HubFixture.h"
 #include "vt/products/ProductIds.h"
 #include "vt/products/ProductTable.h"
 
@@ -71,7 +71,7 @@ struct TarnBFirmware
     }
 };
 
-class TarnBLoopbackTest : public NetworkTests::HubFixture
+class TarnBLoopbackTest : public TestSupport::HubFixture
 {
 protected:
     TarnBLoopbackTest()

@@ -2,9 +2,9 @@
 // The real UDP hub on loopback, a simulated device to talk to and the device model under test
 // sharing the hub: what the device framework's loopback tests stand on.
 #include "DeviceTestSupport.h"
+#include "support/HubFixture.h"
 #include "support/SimulatedDevice.h"
 #include "vt/device/models/impl/Device.h"
-#include "vt/network/HubFixture.h"
 
 #include <atomic>
 #include <chrono>
@@ -14,7 +14,7 @@
 namespace DeviceTests
 {
 
-class DeviceLoopbackFixture : public NetworkTests::HubFixture
+class DeviceLoopbackFixture : public TestSupport::HubFixture
 {
 protected:
     using SimulatedDevice = TestSupport::SimulatedDevice;

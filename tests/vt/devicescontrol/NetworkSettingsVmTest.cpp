@@ -1,9 +1,9 @@
 // The network settings pane's view model over a machine the test describes.
 #include "vt/devicescontrol/viewmodels/impl/NetworkSettingsVm.h"
 
+#include "support/FakeInterfaceSource.h"
 #include "support/MemorySettings.h"
 #include "vt/lib/Conversions.h"
-#include "vt/network/FakeInterfaceSource.h"
 #include "vt/network/NetworkSettings.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 namespace
 {
 
-using NetworkTests::Ethernet;
 using Platform::OperationalStatus;
+using TestSupport::Ethernet;
 using Vt::DevicesControl::ViewModels::INetworkInterfaceVm;
 using Vt::DevicesControl::ViewModels::Impl::NetworkSettingsVm;
 using Vt::Lib::AppSettings;
@@ -77,8 +77,8 @@ protected:
     }
 
     std::shared_ptr<Platform::MemorySettings> m_container = std::make_shared<Platform::MemorySettings>();
-    std::shared_ptr<NetworkTests::FakeInterfaceSource> m_source =
-        std::make_shared<NetworkTests::FakeInterfaceSource>();
+    std::shared_ptr<TestSupport::FakeInterfaceSource> m_source =
+        std::make_shared<TestSupport::FakeInterfaceSource>();
     AppSettings::ISetter* m_setter = nullptr;
     std::vector<std::string> m_writtenKeys;
     std::vector<std::string> m_raised;

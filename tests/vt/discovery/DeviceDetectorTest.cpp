@@ -1,11 +1,11 @@
 // The device detector against simulated devices and hand-built answers on loopback.
 #include "DiscoveryTestSupport.h"
 
+#include "support/Loopback.h"
 #include "support/SimulatedDevice.h"
 #include "support/TestNamespace.h"
 #include "vt/discovery/impl/DeviceDetector.h"
 #include "vt/lib/Utils.h"
-#include "vt/network/Loopback.h"
 
 #include <cstring>
 #include <optional>
@@ -202,17 +202,17 @@ TEST_F(DeviceDetectorTest, TakesOnlyWellFormedInfoAnswers)
         {"half a header", {.length = 8}, false},
     };
     detector->Start(nullptr);
-    std::vector<std::unique_ptr<NetworkTests::Peer>> peers;
+    std::vector<std::unique_ptr<TestSupport::Peer>> peers;
     for (std::size_t i = 0; i < cases.size(); ++i)
     {
         Answer answer = cases[i].answer;
         answer.friendlyName = cases[i].name;
         const std::string address = "127.0.1." + std::to_string(i + 1);
-        peers.push_back(std::make_unique<NetworkTests::Peer>(address.c_str()));
+        peers.push_back(std::make_unique<TestSupport::Peer>(address.c_str()));
         peers.back()->SendTo(MakeAnswer(answer), DetectorAddress());
     }
     // A last good answer: once it is seen, every earlier one has been handled.
-    NetworkTests::Peer marker("127.0.1.200");
+    TestSupport::Peer marker("127.0.1.200");
     marker.SendTo(MakeAnswer({.friendlyName = "marker"}), DetectorAddress());
     ASSERT_TRUE(RunUntil([&] { return DetectedNamed("marker").has_value(); }));
 
@@ -241,8 +241,8 @@ TEST_F(DeviceDetectorTest, TakesOnlyWellFormedInfoAnswers)
 TEST_F(DeviceDetectorTest, KeepsAnAddressToItsDeviceAndAnnouncesOnlyChanges)
 {
     detector->Start(nullptr);
-    NetworkTests::Peer peer("127.0.2.1");
-    NetworkTests::Peer marker("127.0.2.2");
+    TestSupport::Peer peer("127.0.2.1");
+    TestSupport::Peer marker("127.0.2.2");
     peer.SendTo(MakeAnswer({.danteId = 1, .friendlyName = "First"}), DetectorAddress());
     peer.SendTo(MakeAnswer({.danteId = 1, .friendlyName = "First"}), DetectorAddress());
     peer.SendTo(MakeAnswer({.danteId = 2, .friendlyName = "Intruder"}), DetectorAddress());
@@ -264,7 +264,7 @@ TEST_F(DeviceDetectorTest, KeepsAnAddressToItsDeviceAndAnnouncesOnlyChanges)
 TEST_F(DeviceDetectorTest, AnAnswerKeepsADeviceAliveAndSilenceLosesIt)
 {
     detector->Start(nullptr);
-    NetworkTests::Peer peer("127.0.3.1");
+    TestSupport::Peer peer("127.0.3.1");
     const Bytes answer = MakeAnswer({.friendlyName = "Kept"});
     peer.SendTo(answer, DetectorAddress());
     ASSERT_TRUE(WaitForDetected(1));
@@ -272,7 +272,7 @@ TEST_F(DeviceDetectorTest, AnAnswerKeepsADeviceAliveAndSilenceLosesIt)
     detector->Refresh(0);
     detector->Refresh(0);
     peer.SendTo(answer, DetectorAddress()); // a sign of life: three more refreshes to go
-    NetworkTests::Peer marker("127.0.3.2");
+    TestSupport::Peer marker("127.0.3.2");
     marker.SendTo(MakeAnswer({.danteId = 9, .friendlyName = "marker"}), DetectorAddress());
     ASSERT_TRUE(WaitForDetected(2));
     detector->Refresh(0);
@@ -515,7 +515,7 @@ TEST_F(DeviceDetectorTest, DemoDevicesNeverPutADatagramOnTheNetwork)
     // In this namespace 1.2.3.0/24 is local, so whatever is sent to a demo address arrives at
     // the capture socket.
     ASSERT_TRUE(TestSupport::Shell("ip addr add 1.2.3.1/24 dev lo"));
-    NetworkTests::Peer capture("0.0.0.0", 41161);
+    TestSupport::Peer capture("0.0.0.0", 41161);
 
     ASSERT_TRUE(Vt::Discovery::DiscoverySettings::SetStaticIpsEnable(true, *setter));
     detector->Start(finder);

@@ -2,13 +2,13 @@
 #include "DiscoveryFakes.h"
 #include "DiscoveryTestSupport.h"
 
+#include "support/FakeInterfaceSource.h"
 #include "support/SimulatedDevice.h"
 #include "support/TempDir.h"
 #include "vt/discovery/Discovery.h"
 #include "vt/discovery/impl/DiscoveryManager.h"
 #include "vt/discovery/impl/DnsSd.h"
 #include "vt/discovery/impl/Mdns.h"
-#include "vt/network/FakeInterfaceSource.h"
 #include "vt/network/NetworkInterfaces.h"
 
 #include <fstream>
@@ -72,7 +72,7 @@ protected:
     void SetUp() override
     {
         DiscoveryFixture::SetUp();
-        interfaces = std::make_shared<NetworkTests::FakeInterfaceSource>();
+        interfaces = std::make_shared<TestSupport::FakeInterfaceSource>();
         interfaces->Set({Nic("eth0", 2, Platform::OperationalStatus::Up)});
         Vt::Network::NetworkInterfaces::Initialise(interfaces);
         detector = std::make_shared<RecordingDetector>();
@@ -103,7 +103,7 @@ protected:
         Vt::Network::NetworkInterfaces::DetectChanges();
     }
 
-    std::shared_ptr<NetworkTests::FakeInterfaceSource> interfaces;
+    std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces;
     std::shared_ptr<RecordingDetector> detector;
     std::unique_ptr<DiscoveryManager> manager;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the discovery tests share: a UI thread drained by the test, the settings store in memory,
 // the log, a finder the test drives by hand and a wait that keeps the UI queue running.
+#include "support/Loopback.h"
 #include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
 #include "support/RecordingLog.h"
@@ -25,10 +26,7 @@
 namespace DiscoveryTests
 {
 
-inline std::uint32_t Ip(const char* text)
-{
-    return ::inet_addr(text);
-}
+using TestSupport::Ip;
 
 // A finder whose reports the test makes; counts what the detector asks of it.
 class ManualFinder : public Vt::Discovery::IDeviceFinder

@@ -6,9 +6,9 @@
 #include "ChildProcess.h"
 #include "DiscoveryTestSupport.h"
 
+#include "support/FakeInterfaceSource.h"
 #include "support/TempDir.h"
 #include "support/TestNamespace.h"
-#include "vt/network/FakeInterfaceSource.h"
 #include "vt/network/NetworkInterfaces.h"
 
 #include <net/if.h>
@@ -78,7 +78,7 @@ protected:
             }
         }
         ifIndex = static_cast<std::int32_t>(::if_nametoindex("tcd0"));
-        interfaces = std::make_shared<NetworkTests::FakeInterfaceSource>();
+        interfaces = std::make_shared<TestSupport::FakeInterfaceSource>();
         SetActiveInterfaces({ifIndex});
         return {};
     }
@@ -192,7 +192,7 @@ protected:
     }
 
     std::int32_t ifIndex = 0;
-    std::shared_ptr<NetworkTests::FakeInterfaceSource> interfaces;
+    std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces;
     std::string busAddress;
 
 private:

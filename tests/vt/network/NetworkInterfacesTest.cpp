@@ -1,7 +1,7 @@
 // The interface list over synthetic interface records: no sockets.
 #include "vt/network/NetworkInterfaces.h"
 
-#include "FakeInterfaceSource.h"
+#include "support/FakeInterfaceSource.h"
 #include "support/ManualDispatcher.h"
 #include "support/RecordingLog.h"
 #include "vt/common/UiContext.h"
@@ -13,7 +13,7 @@
 namespace
 {
 
-using namespace NetworkTests;
+using namespace TestSupport;
 using Platform::NetworkInterfaceInfo;
 using Platform::OperationalStatus;
 using Vt::Network::NetworkInterfaces;

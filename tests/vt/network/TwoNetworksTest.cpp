@@ -1,7 +1,7 @@
 // The hub on two networks: the test's own network namespace (the controller) joined to a
 // second one (a device) by two veth pairs, one per network. Needs root (or root of a user
 // namespace); everything it makes vanishes with the test process.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include "support/TestNamespace.h"
 #include "vt/lib/Conversions.h"
@@ -11,7 +11,7 @@
 namespace
 {
 
-using namespace NetworkTests;
+using namespace TestSupport;
 using Vt::Common::Endpoint;
 using Vt::Network::InterfaceSelectionMode;
 using Vt::Network::NetworkInterfaces;

@@ -1,6 +1,6 @@
 // Bursts through the hub on loopback: the right receiver, in order, and nothing lost but
 // what the kernel itself dropped.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 namespace
 {
 
-using namespace NetworkTests;
+using namespace TestSupport;
 
 constexpr std::uint32_t cSenders = 4;
 

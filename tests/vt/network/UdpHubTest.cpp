@@ -1,12 +1,12 @@
 // The hub over real UDP on loopback: routing, sends, rebuilds and group membership.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include "vt/lib/Conversions.h"
 
 namespace
 {
 
-using namespace NetworkTests;
+using namespace TestSupport;
 using Vt::Common::Endpoint;
 using Vt::Network::InterfaceSelectionMode;
 using Vt::Network::NetworkInterfaces;

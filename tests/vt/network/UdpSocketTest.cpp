@@ -1,8 +1,8 @@
 // UdpSocket over real UDP on loopback.
 #include "vt/network/UdpSocket.h"
 
-#include "FakeInterfaceSource.h"
-#include "Loopback.h"
+#include "support/FakeInterfaceSource.h"
+#include "support/Loopback.h"
 #include "support/RecordingLog.h"
 #include "vt/network/NetworkInterfaces.h"
 
@@ -17,7 +17,7 @@
 namespace
 {
 
-using namespace NetworkTests;
+using namespace TestSupport;
 using Vt::Common::Endpoint;
 using Vt::Network::Datagram;
 using Vt::Network::SaeaPool;

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-namespace NetworkTests
+namespace TestSupport
 {
 
 class FakeInterfaceSource : public Platform::INetworkInterfaceSource
@@ -94,4 +94,4 @@ inline Platform::NetworkInterfaceInfo LoopbackAsEthernet()
     return nic;
 }
 
-} // namespace NetworkTests
+} // namespace TestSupport

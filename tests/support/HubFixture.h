@@ -2,8 +2,8 @@
 // A UDP hub on loopback with everything it stands on: settings in memory, the interface list
 // of a described machine, a manual UI dispatcher and a captured log. Each fixture takes a free
 // multicast port of its own, so hub tests running side by side never hear each other.
-#include "FakeInterfaceSource.h"
-#include "Loopback.h"
+#include "support/FakeInterfaceSource.h"
+#include "support/Loopback.h"
 #include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
 #include "support/RecordingLog.h"
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace NetworkTests
+namespace TestSupport
 {
 
 inline std::uint16_t FreeUdpPort()
@@ -74,4 +74,4 @@ protected:
     std::unique_ptr<Hub> m_hub;
 };
 
-} // namespace NetworkTests
+} // namespace TestSupport

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace NetworkTests
+namespace TestSupport
 {
 
 inline std::uint32_t Ip(const char* text)
@@ -139,4 +139,4 @@ private:
     std::vector<Entry> m_entries;
 };
 
-} // namespace NetworkTests
+} // namespace TestSupport
