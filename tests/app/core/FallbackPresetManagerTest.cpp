@@ -2,6 +2,7 @@
 // memory and an empty preset collection.
 #include "app/core/models/impl/FallbackPresetManager.h"
 
+#include "support/FakePresetStore.h"
 #include "vt/device/models/impl/Preset.h"
 
 #include <gtest/gtest.h>
@@ -11,44 +12,6 @@ namespace
 
 using ToberController::Models::Impl::FallbackPresetManager;
 
-// A store whose every file fails (it has logged why).
-class FailingStore : public Vt::Device::Models::IPresetManager
-{
-public:
-    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>
-    GetSettingsStorage(const std::string&) override
-    {
-        return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(nullptr);
-    }
-    Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
-    GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory>) override
-    {
-        return Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>::FromResult(nullptr);
-    }
-    Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection>,
-                                 Platform::StorageFile) override
-    {
-        return Vt::Lib::Task<>::Completed();
-    }
-    Vt::Lib::Task<> Import(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>&, Platform::StorageFile,
-                           std::shared_ptr<Vt::Device::Models::IPresetFactory>) override
-    {
-        return Vt::Lib::Task<>::Completed();
-    }
-};
-
-class Factory : public Vt::Device::Models::IPresetFactory
-{
-public:
-    std::shared_ptr<Vt::Device::Models::IPreset> CreateEmpty() const override
-    {
-        return std::make_shared<Vt::Device::Models::Impl::Preset>();
-    }
-    std::string ProductName() const override { return "TarnA"; }
-    std::uint32_t Version() const override { return 1; }
-    std::span<const Vt::Device::Models::PresetDescriptor> Descriptors() const override { return {}; }
-};
-
 class Record : public Vt::Lib::IPersistent
 {
 public:
@@ -57,9 +20,17 @@ public:
     int restored = 0;
 };
 
+// A store whose every file fails (it has logged why).
+std::shared_ptr<TestSupport::FakePresetManager> FailingStore()
+{
+    auto store = std::make_shared<TestSupport::FakePresetManager>();
+    store->failFiles = true;
+    return store;
+}
+
 TEST(FallbackPresetManager, GivesAnInMemoryRecordAndAnEmptyCollectionWhereTheStoreFails)
 {
-    FallbackPresetManager manager(std::make_shared<FailingStore>());
+    FallbackPresetManager manager(FailingStore());
 
     auto storage = manager.GetSettingsStorage("unit-1").Result();
     ASSERT_NE(storage, nullptr);
@@ -68,7 +39,7 @@ TEST(FallbackPresetManager, GivesAnInMemoryRecordAndAnEmptyCollectionWhereTheSto
     EXPECT_EQ(record.restored, 0);
     EXPECT_TRUE(storage->StoreAsync(record).Result());
 
-    auto factory = std::make_shared<Factory>();
+    auto factory = std::make_shared<TestSupport::FakePresetFactory>("TarnA");
     auto presets = manager.GetProductPresets(factory).Result();
     ASSERT_NE(presets, nullptr);
     EXPECT_EQ(presets->Presets().Count(), 0u);

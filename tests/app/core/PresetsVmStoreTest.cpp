@@ -3,13 +3,16 @@
 // and another imports.
 #include "app/core/models/PresetImportError.h"
 #include "app/core/models/impl/PresetManager.h"
+#include "support/FakePresetStore.h"
+#include "support/FakeSettings.h"
+#include "support/LoopbackDeviceFixture.h"
 #include "support/MemorySettings.h"
+#include "support/PropertyLog.h"
+#include "support/RecordingNavigator.h"
 #include "support/TempDir.h"
 #include "vt/common/Defs.h"
 #include "vt/common/models/impl/LocalStorage.h"
 #include "vt/device/models/impl/Preset.h"
-#include "vt/device/viewmodels/FakeSettings.h"
-#include "vt/device/viewmodels/LoopbackDevice.h"
 #include "vt/device/viewmodels/impl/PresetsVm.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +20,13 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using ToberController::Models::PresetImportError;
 using ToberController::Models::Impl::PresetManager;
 using Vt::Device::Models::IPreset;
 using Vt::Device::Models::IPresetCollection;
 using Vt::Device::Models::PresetDescriptor;
 using Vt::Device::ViewModels::Impl::PresetsVm;
-
-class ProductFactory final : public Vt::Device::Models::IPresetFactory
-{
-public:
-    explicit ProductFactory(std::string name = "TARNA") : m_name(std::move(name)) {}
-    std::shared_ptr<IPreset> CreateEmpty() const override
-    {
-        return std::make_shared<Vt::Device::Models::Impl::Preset>();
-    }
-    std::string ProductName() const override { return m_name; }
-    std::uint32_t Version() const override { return 1; }
-    std::span<const PresetDescriptor> Descriptors() const override { return {}; }
-
-private:
-    std::string m_name;
-};
 
 // One installation of the application: its own data folder and preset store.
 struct Installation
@@ -65,7 +52,7 @@ protected:
 
     std::shared_ptr<IPresetCollection> Presets(Installation& at, std::string product = "TARNA")
     {
-        return Await(at.manager->GetProductPresets(std::make_shared<ProductFactory>(std::move(product))));
+        return Await(at.manager->GetProductPresets(std::make_shared<FakePresetFactory>(std::move(product))));
     }
 
     std::unique_ptr<PresetsVm> PresetsOf(Installation& at, std::shared_ptr<FakeSettings> settings)

@@ -2,7 +2,6 @@
 // which device model CreateDevice chooses.
 #include "devices/tarna/Controller.h"
 
-#include "TarnPresetStore.h"
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
 #include "devices/tarnc/models/impl/Device.h"
@@ -11,6 +10,7 @@
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
 #include "support/FakeDeviceDescriptor.h"
+#include "support/FakePresetStore.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/products/ProductIds.h"
@@ -23,6 +23,7 @@ namespace TarnTests
 namespace
 {
 
+using TestSupport::MemoryStorage;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 using Vt::Products::ProductIds;
@@ -46,7 +47,8 @@ std::shared_ptr<TestSupport::FakeDeviceDescriptor> Descriptor(std::uint32_t prod
 
 template <typename TController>
 std::shared_ptr<Vt::Device::Controllers::IController>
-Open(std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor, std::shared_ptr<TarnPresetStore> store)
+Open(std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor,
+     std::shared_ptr<TestSupport::FakePresetManager> store)
 {
     auto task = TController::Create(std::move(descriptor), std::move(store));
     EXPECT_TRUE(task.IsCompleted()); // everything the store gives is at hand
@@ -55,7 +57,7 @@ Open(std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor, std::shared_
 
 TEST(InputUnitControllerTest, CreateBuildsThePanelFromTheStoredSettings)
 {
-    auto store = std::make_shared<TarnPresetStore>();
+    auto store = std::make_shared<TestSupport::FakePresetManager>();
     store->storages["tarn-0a1b2c"] = std::make_shared<MemoryStorage>();
     store->storages["tarn-0a1b2c"]->SetTail({1, 1, 1, 0, 1}); // narrow, names, controls, no meters
     auto descriptor = Descriptor(ProductIds::TarnB);
@@ -81,7 +83,7 @@ TEST(InputUnitControllerTest, CreateBuildsThePanelFromTheStoredSettings)
 
 TEST(InputUnitControllerTest, ANewDeviceOpensWithTheDefaultsAndTwoHostsShareOneRecord)
 {
-    auto store = std::make_shared<TarnPresetStore>();
+    auto store = std::make_shared<TestSupport::FakePresetManager>();
     auto first = Open<Devices::TarnA::Controller>(Descriptor(ProductIds::TarnA), store);
     auto second = Open<Devices::TarnA::Controller>(Descriptor(ProductIds::TarnA), store);
     EXPECT_EQ(store->storages.size(), 1u);
@@ -100,7 +102,7 @@ TEST(InputUnitControllerTest, ANewDeviceOpensWithTheDefaultsAndTwoHostsShareOneR
 
 TEST(InputUnitControllerTest, PresetsThatCannotBeHadFailTheOpen)
 {
-    auto store = std::make_shared<TarnPresetStore>();
+    auto store = std::make_shared<TestSupport::FakePresetManager>();
     store->noPresets = true;
     auto task = Devices::TarnC::Controller::Create(Descriptor(ProductIds::TarnC), store);
     ASSERT_TRUE(task.IsCompleted());

@@ -2,13 +2,13 @@
 // against a simulated TarnB on loopback. The test plays the unit's firmware: it applies the
 // commands the simulated device received to its channels and sends them back in its status
 // block, laid out by hand (meters at 0, gains at 4, input modes at 8).
-#include "TarnPresetStore.h"
 #include "devices/tarnb/Controller.h"
 #include "devices/tarncommon/views/DashboardBox.h"
 #include "devices/tarninputs/views/ViewFactory.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
 #include "support/FakeDeviceDescriptor.h"
+#include "support/FakePresetStore.h"
 #include "support/HubFixture.h"
 #include "support/SimulatedDevice.h"
 #include "vt/controls/InputControl.h"
@@ -37,6 +37,7 @@ using namespace std::chrono_literals;
 using Devices::TarnInputs::Views::Operation::Channel;
 using Devices::TarnInputs::Views::Operation::Function;
 using TestSupport::ByteVector;
+using TestSupport::MemoryStorage;
 using TestSupport::SimulatedDevice;
 
 // The four channels of the simulated unit, as its firmware keeps them.
@@ -181,7 +182,8 @@ protected:
     std::unique_ptr<SimulatedDevice> m_sim;
     std::shared_ptr<TestSupport::FakeDeviceDescriptor> m_descriptor =
         std::make_shared<TestSupport::FakeDeviceDescriptor>();
-    std::shared_ptr<TarnPresetStore> m_store = std::make_shared<TarnPresetStore>();
+    std::shared_ptr<TestSupport::FakePresetManager> m_store =
+        std::make_shared<TestSupport::FakePresetManager>();
     std::shared_ptr<Vt::Device::Controllers::IController> m_controller;
     std::unique_ptr<QWidget> m_window;
     TarnBFirmware m_firmware;

@@ -1,8 +1,9 @@
 // The Tarn settings record's display tail laid out by hand, and the display options view model
 // over the real record on a storage in memory.
-#include "SettingsDoubles.h"
 #include "devices/tarncommon/models/impl/DeviceSettings.h"
 #include "devices/tarncommon/viewmodels/impl/DisplayOptionsVm.h"
+#include "support/MemoryStorage.h"
+#include "support/PlainProtector.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@
 namespace
 {
 
-using namespace TarnTests;
+using TestSupport::MemoryStorage;
+using TestSupport::PlainProtector;
 using Bytes = std::vector<std::uint8_t>;
 using Devices::TarnCommon::Models::Impl::DeviceSettings;
 using Devices::TarnCommon::ViewModels::DisplayOptions;

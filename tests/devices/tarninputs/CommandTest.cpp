@@ -13,7 +13,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using Vt::Device::Types::AdcFilter;
 using Vt::Device::Types::AnalogueInputMode;
 namespace TarnInputs = Devices::TarnInputs;

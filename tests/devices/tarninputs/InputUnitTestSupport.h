@@ -1,7 +1,9 @@
 #pragma once
 // Input-unit devices over a hub without sockets, and status payloads framed by hand from the
 // documented layout: u32 flags, the four framework generation bytes, then the model block.
-#include "vt/device/DeviceTestSupport.h"
+#include "support/DeviceDatagrams.h"
+#include "support/FakeHub.h"
+#include "support/MakeIdentity.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +11,7 @@
 namespace InputUnitTests
 {
 
-using DeviceTests::Bytes;
+using TestSupport::Bytes;
 
 // One input unit's status block as the device lays it out: meter bytes, gain bytes (each at the
 // model's offset) and the input-mode word.

@@ -10,7 +10,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using namespace InputUnitTests;
 using Devices::TarnCommon::ViewModels::DisplayOptions;
 using Devices::TarnInputs::ViewModels::Operation::IChannelVm;

@@ -11,7 +11,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using namespace InputUnitTests;
 using Devices::TarnInputs::Models::StatusArgs;
 

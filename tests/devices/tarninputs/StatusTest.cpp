@@ -14,7 +14,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using namespace InputUnitTests;
 using Devices::TarnInputs::Models::StatusArgs;
 using Vt::Common::UiContext;

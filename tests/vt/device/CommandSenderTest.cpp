@@ -1,7 +1,9 @@
 // Command records as they leave: the bytes behind the header of each SetControl / GetReport.
 #include "vt/device/models/impl/CommandSender.h"
 
-#include "DeviceTestSupport.h"
+#include "support/DeviceDatagrams.h"
+#include "support/FakeHub.h"
+#include "support/MakeIdentity.h"
 #include "vt/device/models/impl/LegacyTransport.h"
 #include "vt/device/models/impl/Transport.h"
 #include "vt/device/models/protocol/SettingsParts.h"
@@ -11,7 +13,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using Vt::Device::Models::Impl::CommandSender;
 using Vt::Device::Models::Impl::LegacyTransport;
 using Vt::Device::Models::Impl::Transport;

@@ -1,5 +1,5 @@
 // The real device model, transport and UDP hub against the simulated device, over loopback.
-#include "DeviceLoopbackFixture.h"
+#include "support/LoopbackDeviceFixture.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 
 #include <atomic>
@@ -9,7 +9,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using namespace std::chrono_literals;
 using Vt::Device::Models::ConnectionState;
 using Vt::Device::Models::UnitStateArgs;
@@ -73,7 +73,7 @@ public:
     void SendGain(std::uint8_t channel, std::uint16_t value) { SendCommand_1_2(7, channel, value); }
 };
 
-class DeviceLoopbackTest : public DeviceLoopbackFixture
+class DeviceLoopbackTest : public LoopbackDeviceFixture
 {
 protected:
     void Open(const SimulatedDeviceConfig& config = {}, const std::string& password = "")

@@ -1,8 +1,10 @@
 // Report dispatch and the channel-names state, from report payloads framed by hand.
 #include "vt/device/models/impl/DeviceState.h"
 
-#include "DeviceTestSupport.h"
+#include "support/DeviceDatagrams.h"
+#include "support/MakeIdentity.h"
 #include "support/ManualDispatcher.h"
+#include "support/PlainReceiver.h"
 #include "vt/common/UiContext.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using Vt::Common::UiContext;
 using Vt::Device::Models::UnitStateArgs;
 using Vt::Device::Models::Impl::DanteChannelNamesState;

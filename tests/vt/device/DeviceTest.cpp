@@ -2,8 +2,11 @@
 // password change, with every answer framed by hand.
 #include "vt/device/models/impl/Device.h"
 
-#include "DeviceTestSupport.h"
+#include "support/DeviceDatagrams.h"
+#include "support/FakeHub.h"
+#include "support/MakeIdentity.h"
 #include "support/ManualDispatcher.h"
+#include "support/RecordingLog.h"
 #include "vt/common/UiContext.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +15,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using Vt::Common::UiContext;
 using Vt::Device::Models::ConnectionState;
 using Vt::Device::Models::DeviceEvents;

@@ -1,9 +1,11 @@
 // Preset creation and application against the real device state, with a recording command
 // sender, a manual tick and a delay the test completes.
 #include "vt/device/models/impl/PresetIo.h"
-#include "DeviceTestSupport.h"
 #include "PresetParts.h"
+#include "support/DeviceDatagrams.h"
+#include "support/MakeIdentity.h"
 #include "support/ManualDispatcher.h"
+#include "support/PlainReceiver.h"
 #include "vt/common/UiContext.h"
 #include "vt/device/models/InvalidDataError.h"
 #include "vt/device/models/impl/DeviceState.h"
@@ -17,6 +19,7 @@ namespace
 {
 
 using namespace DeviceTests;
+using namespace TestSupport;
 using Vt::Common::UiContext;
 using Vt::Device::Models::ICommandSender;
 using Vt::Device::Models::InvalidDataError;

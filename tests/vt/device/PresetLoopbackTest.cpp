@@ -1,8 +1,8 @@
 // Preset application and creation through the real device model, transport and hub against the
 // simulated device, over loopback.
-#include "DeviceLoopbackFixture.h"
 #include "PresetParts.h"
 #include "platform/Clock.h"
+#include "support/LoopbackDeviceFixture.h"
 #include "vt/device/models/impl/Preset.h"
 
 #include <chrono>
@@ -12,13 +12,14 @@ namespace
 {
 
 using namespace DeviceTests;
+using namespace TestSupport;
 using namespace std::chrono_literals;
 using Vt::Device::Models::Impl::CommandSender;
 using Vt::Device::Models::Impl::Device;
 using Vt::Device::Models::Impl::DeviceState;
 using Vt::Device::Models::Impl::Preset;
 
-class PresetLoopbackTest : public DeviceLoopbackFixture
+class PresetLoopbackTest : public LoopbackDeviceFixture
 {
 protected:
     void Open(const SimulatedDeviceConfig& config = {}, bool legacyPresets = false)

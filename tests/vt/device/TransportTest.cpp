@@ -2,7 +2,10 @@
 // framed, the throttle, and what reaches the receive events.
 #include "vt/device/models/impl/Transport.h"
 
-#include "DeviceTestSupport.h"
+#include "support/DeviceDatagrams.h"
+#include "support/FakeHub.h"
+#include "support/MakeIdentity.h"
+#include "support/RecordingLog.h"
 #include "vt/device/models/impl/LegacyTransport.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +13,7 @@
 namespace
 {
 
-using namespace DeviceTests;
+using namespace TestSupport;
 using Vt::Device::Models::Impl::LegacyTransport;
 using Vt::Device::Models::Impl::SendThrottle;
 using Vt::Device::Models::Impl::Transport;

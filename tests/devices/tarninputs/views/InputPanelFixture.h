@@ -2,11 +2,12 @@
 // One input unit's panel as its controller builds it, over a real device model on a hub
 // without sockets, a settings record in memory and a discovered device's descriptor: status
 // blocks, unit and names reports go in by hand, the commands sent come out.
-#include "devices/tarncommon/SettingsDoubles.h"
 #include "devices/tarninputs/InputUnitTestSupport.h"
 #include "devices/tarninputs/viewmodels/impl/ControlVm.h"
 #include "devices/tarninputs/views/ViewFactory.h"
 #include "support/FakeDeviceDescriptor.h"
+#include "support/MemoryStorage.h"
+#include "support/PlainProtector.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 #include "vt/products/ProductTable.h"
 
@@ -40,7 +41,7 @@ public:
         descriptor->m_dfuVersion = 0x2100; // above every input unit's minimum
         device = std::make_shared<TDevice>(std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
                                                descriptor->DanteId(), descriptor->FriendlyName(),
-                                               descriptor->ProductInfo(), DeviceTests::cEp0,
+                                               descriptor->ProductInfo(), TestSupport::cEp0,
                                                Vt::Common::Endpoint(), descriptor->IsFake()),
                                            hub);
         controlVm = std::make_shared<Devices::TarnInputs::ViewModels::Impl::ControlVm>(device, descriptor,
@@ -80,20 +81,20 @@ public:
         std::vector<Bytes> payloads;
         for (const auto& s : hub->sent)
         {
-            if (s.bytes[10] == DeviceTests::WSetControl)
-                payloads.push_back(DeviceTests::Payload(s.bytes));
+            if (s.bytes[10] == TestSupport::WSetControl)
+                payloads.push_back(TestSupport::Payload(s.bytes));
         }
         hub->sent.clear();
         return payloads;
     }
 
-    std::shared_ptr<DeviceTests::FakeHub> hub = std::make_shared<DeviceTests::FakeHub>();
+    std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
     std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor =
         std::make_shared<TestSupport::FakeDeviceDescriptor>();
-    std::shared_ptr<TarnTests::MemoryStorage> storage = std::make_shared<TarnTests::MemoryStorage>();
+    std::shared_ptr<TestSupport::MemoryStorage> storage = std::make_shared<TestSupport::MemoryStorage>();
     std::shared_ptr<Devices::TarnCommon::Models::Impl::DeviceSettings> settings =
         std::make_shared<Devices::TarnCommon::Models::Impl::DeviceSettings>(
-            storage, std::make_shared<TarnTests::PlainProtector>());
+            storage, std::make_shared<TestSupport::PlainProtector>());
     std::shared_ptr<TDevice> device;
     std::shared_ptr<Devices::TarnInputs::ViewModels::Impl::ControlVm> controlVm;
     std::shared_ptr<Devices::TarnInputs::ViewModels::Impl::FunctionVmFactory> functions;

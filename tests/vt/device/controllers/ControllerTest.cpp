@@ -1,8 +1,8 @@
 // The controller the shell holds for an open device: its panel view and every call handed to
 // the control view model, against the simulated device over loopback.
 #include "vt/device/controllers/impl/Controller.h"
-#include "../viewmodels/FakeSettings.h"
-#include "../viewmodels/LoopbackDevice.h"
+#include "support/FakeSettings.h"
+#include "support/LoopbackDeviceFixture.h"
 #include "vt/device/models/IPreset.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/viewmodels/impl/ControlVm.h"
@@ -12,7 +12,7 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using Vt::Device::ViewModels::Impl::ControlVm;
 
 class NoViews final : public Vt::Common::Views::ViewFactory

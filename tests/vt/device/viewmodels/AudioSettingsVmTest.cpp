@@ -1,6 +1,8 @@
 // The audio settings page's view model against the simulated device over loopback: one
 // command per user change, none for what the device reports.
-#include "LoopbackDevice.h"
+#include "support/LoopbackDeviceFixture.h"
+#include "support/PropertyLog.h"
+#include "support/RecordingNavigator.h"
 #include "vt/device/viewmodels/audiosettings/impl/FunctionVm.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,7 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using Vt::Device::Types::AdcFilter;
 using Vt::Device::Types::ClockSource;
 using Vt::Device::Types::DacFilter;

@@ -1,8 +1,10 @@
 // The control view model of an open device against the simulated device over loopback:
 // access states, the firmware gate, alive state, unit and status indicators, the descriptor.
 #include "vt/device/viewmodels/impl/ControlVm.h"
-#include "FakeSettings.h"
-#include "LoopbackDevice.h"
+#include "support/FakeSettings.h"
+#include "support/LoopbackDeviceFixture.h"
+#include "support/PropertyLog.h"
+#include "support/RecordingNavigator.h"
 #include "vt/device/viewmodels/impl/FunctionVm.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using Vt::Device::Models::ConnectionState;
 using Vt::Device::ViewModels::NavigateTo;
 using Vt::Device::ViewModels::ToViewId;
@@ -244,7 +246,7 @@ TEST_F(ControlVmTest, FollowsTheDescriptor)
 
     m_descriptor->SetFriendlyName("Stage Right");
     EXPECT_EQ(page->DeviceName(), "Stage Right");
-    const Vt::Common::Endpoint moved(DeviceTests::IpBe(127, 9, 9, 9), 41161);
+    const Vt::Common::Endpoint moved(TestSupport::IpBe(127, 9, 9, 9), 41161);
     m_descriptor->SetUnicastEp0(moved);
     EXPECT_EQ(m_device->DeviceIdentity().Ep0(), moved);
     EXPECT_EQ(log.Count("Descriptor"), 3u); // the multicast end point, the name, the end point

@@ -1,5 +1,7 @@
 // The channel names page's view model against the simulated device over loopback.
-#include "LoopbackDevice.h"
+#include "support/LoopbackDeviceFixture.h"
+#include "support/PropertyLog.h"
+#include "support/RecordingNavigator.h"
 #include "vt/device/viewmodels/dantechannels/FunctionVm.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,7 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using Vt::Device::Types::IoDirection;
 using Vt::Device::ViewModels::DanteChannels::FunctionVm;
 using Vt::Device::ViewModels::DanteChannels::IChannelVm;

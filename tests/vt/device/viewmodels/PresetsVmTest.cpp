@@ -1,9 +1,11 @@
 // A device's presets view model: the list with this device's favourites and the preset flows,
 // with the real device against the simulated device over loopback.
 #include "vt/device/viewmodels/impl/PresetsVm.h"
-#include "FakePresetStore.h"
-#include "FakeSettings.h"
-#include "LoopbackDevice.h"
+#include "support/FakePresetStore.h"
+#include "support/FakeSettings.h"
+#include "support/LoopbackDeviceFixture.h"
+#include "support/PropertyLog.h"
+#include "support/RecordingNavigator.h"
 #include "vt/device/models/InvalidDataError.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using Vt::Device::ViewModels::IPresetVm;
 using Vt::Device::ViewModels::PresetPart;
 using Vt::Device::ViewModels::Impl::PresetsVm;

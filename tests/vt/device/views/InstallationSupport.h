@@ -6,10 +6,11 @@
 #include "ViewTestSupport.h"
 #include "app/core/models/impl/PresetManager.h"
 #include "platform/ApplicationData.h"
+#include "support/FakePresetStore.h"
+#include "support/FakeSettings.h"
 #include "support/MemorySettings.h"
 #include "vt/common/Defs.h"
 #include "vt/common/models/impl/LocalStorage.h"
-#include "vt/device/viewmodels/FakeSettings.h"
 #include "vt/device/viewmodels/impl/PresetsVm.h"
 
 #include <QTest>
@@ -24,18 +25,6 @@
 namespace DeviceViewTests
 {
 
-class ProductFactory final : public Models::IPresetFactory
-{
-public:
-    std::shared_ptr<Models::IPreset> CreateEmpty() const override
-    {
-        return std::make_shared<Models::Impl::Preset>();
-    }
-    std::string ProductName() const override { return "TARNA"; }
-    std::uint32_t Version() const override { return 1; }
-    std::span<const Models::PresetDescriptor> Descriptors() const override { return {}; }
-};
-
 class Installation
 {
 public:
@@ -47,7 +36,8 @@ public:
                       root / "ToberController", std::make_shared<Platform::MemorySettings>())))),
           device(std::make_shared<FakeDevice>(choices))
     {
-        auto collection = Await(manager->GetProductPresets(std::make_shared<ProductFactory>()));
+        auto collection =
+            Await(manager->GetProductPresets(std::make_shared<TestSupport::FakePresetFactory>()));
         presets =
             std::make_shared<Vt::Device::ViewModels::Impl::PresetsVm>(manager, collection, settings, device);
     }
@@ -73,7 +63,7 @@ public:
     }
 
     std::shared_ptr<ToberController::Models::Impl::PresetManager> manager;
-    std::shared_ptr<ViewModelTests::FakeSettings> settings = std::make_shared<ViewModelTests::FakeSettings>();
+    std::shared_ptr<TestSupport::FakeSettings> settings = std::make_shared<TestSupport::FakeSettings>();
     std::shared_ptr<FakeDevice> device;
     std::shared_ptr<Vt::Device::ViewModels::Impl::PresetsVm> presets;
 };

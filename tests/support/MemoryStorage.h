@@ -1,34 +1,18 @@
 #pragma once
-// Storage and password protection doubles for the Tarn settings record.
-#include "platform/IDataProtector.h"
+// A device's settings record in memory, standing in for its file.
 #include "vt/common/models/IStorage.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
-namespace TarnTests
+namespace TestSupport
 {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// Passwords in these records are empty; the protector is never asked for a real secret.
-class PlainProtector final : public Platform::IDataProtector
-{
-public:
-    std::optional<Bytes> Protect(std::span<const std::uint8_t> clear) override
-    {
-        return Bytes(clear.begin(), clear.end());
-    }
-    Platform::UnprotectResult Unprotect(std::span<const std::uint8_t>) override
-    {
-        return {Platform::UnprotectStatus::NotProtected, {}};
-    }
-};
 
 // Keeps the record's bytes; restores like the local file does (a failed read gives false).
 class MemoryStorage final : public Vt::Common::Models::IStorage
@@ -64,18 +48,18 @@ public:
     }
 
     // The record behind the framework's part (empty password, access wish, no favourites).
-    Bytes Tail() const { return Bytes(bytes.begin() + cFrameworkPart, bytes.end()); }
-    void SetTail(const Bytes& tail)
+    std::vector<std::uint8_t> Tail() const { return std::vector<std::uint8_t>(bytes.begin() + cFrameworkPart, bytes.end()); }
+    void SetTail(const std::vector<std::uint8_t>& tail)
     {
         bytes = {0, 0, 0, 0, 1, 0, 0, 0, 0};
         bytes.insert(bytes.end(), tail.begin(), tail.end());
     }
 
     static constexpr std::ptrdiff_t cFrameworkPart = 9;
-    Bytes bytes;
+    std::vector<std::uint8_t> bytes;
     int stores = 0;
     bool failStores = false;
     bool throwOnStore = false;
 };
 
-} // namespace TarnTests
+} // namespace TestSupport

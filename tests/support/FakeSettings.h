@@ -3,7 +3,7 @@
 #include "vt/device/models/IBasicSettings.h"
 #include "vt/lib/SortedObservableCollection.h"
 
-namespace ViewModelTests
+namespace TestSupport
 {
 
 class FakeSettings final : public Vt::Device::Models::IBasicSettings
@@ -50,4 +50,4 @@ public:
     int saves = 0;
 };
 
-} // namespace ViewModelTests
+} // namespace TestSupport

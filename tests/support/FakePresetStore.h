@@ -1,27 +1,39 @@
 #pragma once
 // The product's stored presets and the preset manager in memory, keeping the store's contract:
-// name order, one preset per name, a failed store leaves the stored presets as they were.
+// name order, one preset per name, a failed store leaves the stored presets as they were. The
+// manager hands out one settings record in memory per device id and records what it was asked.
+#include "support/MemoryStorage.h"
 #include "vt/device/models/IPresetCollection.h"
 #include "vt/device/models/IPresetManager.h"
 #include "vt/device/models/impl/Preset.h"
 #include "vt/device/models/protocol/Presets.h"
 #include "vt/lib/SortedObservableCollection.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
-namespace ViewModelTests
+namespace TestSupport
 {
 
-class NoFactory final : public Vt::Device::Models::IPresetFactory
+// A product's preset factory with no parts of its own.
+class FakePresetFactory final : public Vt::Device::Models::IPresetFactory
 {
 public:
+    explicit FakePresetFactory(std::string productName = "TARNA") : m_name(std::move(productName)) {}
+
     std::shared_ptr<Vt::Device::Models::IPreset> CreateEmpty() const override
     {
         return std::make_shared<Vt::Device::Models::Impl::Preset>();
     }
-    std::string ProductName() const override { return "TARNA"; }
+    std::string ProductName() const override { return m_name; }
     std::uint32_t Version() const override { return 1; }
     std::span<const Vt::Device::Models::PresetDescriptor> Descriptors() const override { return {}; }
+
+private:
+    std::string m_name;
 };
 
 class FakePresetCollection final : public Vt::Device::Models::IPresetCollection
@@ -110,7 +122,7 @@ private:
         presets.Add(std::move(preset));
     }
 
-    std::shared_ptr<Vt::Device::Models::IPresetFactory> m_factory = std::make_shared<NoFactory>();
+    std::shared_ptr<Vt::Device::Models::IPresetFactory> m_factory = std::make_shared<FakePresetFactory>();
 };
 
 class FakePresetManager final : public Vt::Device::Models::IPresetManager
@@ -118,15 +130,25 @@ class FakePresetManager final : public Vt::Device::Models::IPresetManager
 public:
     using PresetPtr = std::shared_ptr<Vt::Device::Models::IPreset>;
 
+    // Null when the files cannot be had (the store has logged why).
     Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>
-    GetSettingsStorage(const std::string&) override
+    GetSettingsStorage(const std::string& deviceId) override
     {
-        return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(nullptr);
+        asked.push_back("settings " + deviceId);
+        if (failFiles)
+            return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(nullptr);
+        auto& storage = storages[deviceId];
+        if (!storage)
+            storage = std::make_shared<MemoryStorage>();
+        return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(storage);
     }
     Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
-    GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory>) override
+    GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory> factory) override
     {
-        return Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>::FromResult(nullptr);
+        asked.push_back("presets " + factory->ProductName());
+        factories.push_back(factory);
+        return Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>::FromResult(
+            failFiles || noPresets ? nullptr : collection);
     }
     Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection> collection,
                                  Platform::StorageFile file) override
@@ -153,10 +175,17 @@ public:
         return Vt::Lib::Task<>::Completed();
     }
 
+    std::vector<std::string> asked;
+    std::map<std::string, std::shared_ptr<MemoryStorage>> storages;
+    std::vector<std::shared_ptr<Vt::Device::Models::IPresetFactory>> factories;
+    std::shared_ptr<FakePresetCollection> collection = std::make_shared<FakePresetCollection>();
+    bool noPresets = false;
+    bool failFiles = false;
+
     std::vector<PresetPtr> fileContents;
     std::string importError;
     std::vector<std::string> exported;
     std::filesystem::path exportedTo;
 };
 
-} // namespace ViewModelTests
+} // namespace TestSupport
