@@ -59,7 +59,8 @@ public:
     }
 
     // Delivers to whoever holds the address, whatever the source endpoint's address says.
-    bool DeliverFromAddressOf(const std::vector<std::uint8_t>& datagram, std::uint32_t subscribedIp, Vt::Common::Endpoint from)
+    bool DeliverFromAddressOf(const std::vector<std::uint8_t>& datagram, std::uint32_t subscribedIp,
+                              Vt::Common::Endpoint from)
     {
         std::shared_ptr<Vt::Network::IUdpReceiver> receiver;
         {

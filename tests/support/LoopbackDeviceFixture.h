@@ -102,8 +102,8 @@ protected:
             SimulatedIdentity(std::move(product)), config.numRxChannels, config.numTxChannels,
             choices.adcFilters, choices.dacFilters, choices.srateChoices, choices.clockSourceChoices, false,
             false);
-        auto state = std::make_unique<Vt::Device::Models::Impl::DeviceState>(std::make_unique<PlainReceiver>(),
-                                                                              *info);
+        auto state =
+            std::make_unique<Vt::Device::Models::Impl::DeviceState>(std::make_unique<PlainReceiver>(), *info);
         SetDevice(std::make_shared<Vt::Device::Models::Impl::Device>(
             std::make_unique<Vt::Device::Models::Impl::CommandSender>(), std::move(state), info,
             SharedHub()));

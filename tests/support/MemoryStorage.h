@@ -48,7 +48,10 @@ public:
     }
 
     // The record behind the framework's part (empty password, access wish, no favourites).
-    std::vector<std::uint8_t> Tail() const { return std::vector<std::uint8_t>(bytes.begin() + cFrameworkPart, bytes.end()); }
+    std::vector<std::uint8_t> Tail() const
+    {
+        return std::vector<std::uint8_t>(bytes.begin() + cFrameworkPart, bytes.end());
+    }
     void SetTail(const std::vector<std::uint8_t>& tail)
     {
         bytes = {0, 0, 0, 0, 1, 0, 0, 0, 0};

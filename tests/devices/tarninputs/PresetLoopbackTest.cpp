@@ -4,14 +4,14 @@
 #include "app/core/models/impl/PresetManager.h"
 #include "devices/tarna/models/impl/Device.h"
 #include "devices/tarninputs/models/impl/Presets.h"
+#include "support/FakeSettings.h"
+#include "support/LoopbackDeviceFixture.h"
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "vt/common/Defs.h"
 #include "vt/common/models/impl/LocalStorage.h"
 #include "vt/device/models/InvalidDataError.h"
 #include "vt/device/models/impl/Preset.h"
-#include "vt/device/viewmodels/FakeSettings.h"
-#include "vt/device/viewmodels/LoopbackDevice.h"
 #include "vt/device/viewmodels/impl/PresetsVm.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 namespace
 {
 
-using namespace ViewModelTests;
+using namespace TestSupport;
 using ToberController::Models::Impl::PresetManager;
 using Vt::Device::ViewModels::Impl::PresetsVm;
 
