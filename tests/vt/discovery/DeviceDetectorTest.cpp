@@ -361,7 +361,7 @@ protected:
             : peer(address, 41161), name(std::move(deviceName)), danteId(id)
         {
         }
-        NetworkTests::Peer peer;
+        TestSupport::Peer peer;
         std::string name;
         std::uint64_t danteId;
         bool answers = true;
@@ -402,8 +402,8 @@ protected:
 
     std::uint32_t m_now = 0;
     int m_markers = 0;
-    NetworkTests::Peer m_ping{"127.0.4.9"};
-    NetworkTests::Peer m_marker{"127.0.4.10"};
+    TestSupport::Peer m_ping{"127.0.4.9"};
+    TestSupport::Peer m_marker{"127.0.4.10"};
 };
 
 TEST_F(StaticDeviceTest, AnAnsweringDeviceIsNeverLostAndASilentOneIsLostAfterThreeRefreshes)
