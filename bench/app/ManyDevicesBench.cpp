@@ -1,0 +1,451 @@
+// The application at the scale of a large show: N simulated TarnB units on loopback (N = 1, 16,
+// 256), each sending ten status packets a second with changing meter levels, all opened through
+// the program's own composition on the offscreen platform, as the check box of each opens one.
+// Over a measuring window it reports the CPU of the receiving thread and of the UI thread (their
+// own CPU clocks) and of the whole process, as percent of one core, and the resident memory
+// each open device adds. The devices live in a child process of their own (this program run
+// with --serve), so neither their CPU nor their memory counts, and they speak the protocol with
+// the test suite's simulated device, which shares no code with the program's parsers.
+//
+// Run: unshare -n bash -c 'ip link set lo up && build/ci/bench/devices_bench'
+#include "app/DeviceModules.h"
+#include "app/core/Composer.h"
+#include "app/views/AppWindow.h"
+#include "app/views/MainFrame.h"
+#include "platform/ApplicationData.h"
+#include "platform/IoThread.h"
+#include "platform/qt/QtDispatcher.h"
+#include "platform/qt/QtUiTimer.h"
+#include "support/FakeInterfaceSource.h"
+#include "support/HubFixture.h"
+#include "support/MemorySettings.h"
+#include "support/SimulatedDevice.h"
+#include "support/TempDir.h"
+#include "vt/common/UiContext.h"
+#include "vt/controls/FabricatorStackPanel.h"
+#include "vt/device/views/DevicePanel.h"
+#include "vt/devicescontrol/views/DeviceSelector.h"
+#include "vt/devicescontrol/views/DevicesView.h"
+#include "vt/devicescontrol/views/MainPage.h"
+#include "vt/devicescontrol/views/SplitView.h"
+#include "vt/discovery/Discovery.h"
+#include "vt/lib/AppSettings.h"
+#include "vt/lib/Logger.h"
+#include "vt/products/ProductIds.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <future>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+using TestSupport::SimulatedDevice;
+using TestSupport::SimulatedDeviceConfig;
+
+constexpr int cStatusIntervalMs = 100;
+constexpr int cMeasureMs = 5000;
+
+std::string AddressOf(int index)
+{
+    return "127.77." + std::to_string(index / 250) + "." + std::to_string(1 + index % 250);
+}
+
+std::uint64_t DanteIdOf(int index)
+{
+    return 0x5E000000ull + static_cast<std::uint64_t>(index);
+}
+
+// --- the device side, in the child process
+
+SimulatedDeviceConfig TarnB(int index)
+{
+    SimulatedDeviceConfig config;
+    config.address = AddressOf(index);
+    config.productId = static_cast<std::uint16_t>(Vt::Products::ProductIds::TarnB);
+    config.variantId = 1;
+    config.danteId = DanteIdOf(index);
+    config.hostName = "tarnb-" + std::to_string(index);
+    config.friendlyName = "Unit " + std::to_string(index);
+    config.statusBlockSize = 12; // four meters, four gains, the mode word
+    config.numRxChannels = 0;
+    config.numTxChannels = 4;
+    config.statusIntervalMs = cStatusIntervalMs;
+    return config;
+}
+
+// Serves `count` devices until stdin closes; writes one byte to stdout once all are bound. The
+// meters move every status interval, as programme material does.
+int Serve(int count)
+{
+    std::vector<std::unique_ptr<SimulatedDevice>> devices;
+    for (int i = 0; i < count; ++i)
+        devices.push_back(std::make_unique<SimulatedDevice>(TarnB(i)));
+    const char ready = 'R';
+    if (::write(STDOUT_FILENO, &ready, 1) != 1)
+        return 1;
+    std::atomic<bool> stop{false};
+    std::thread levels(
+        [&]
+        {
+            std::mt19937 generator(7);
+            std::uniform_int_distribution<int> level(150, 255);
+            while (!stop)
+            {
+                for (auto& device : devices)
+                {
+                    std::vector<std::uint8_t> block(12, 0);
+                    for (int m = 0; m < 4; ++m)
+                        block[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(level(generator));
+                    block[8] = 0x0A;
+                    device->SetStatusBlock(std::move(block));
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(cStatusIntervalMs));
+            }
+        });
+    char byte = 0;
+    while (::read(STDIN_FILENO, &byte, 1) > 0)
+    {
+    }
+    stop = true;
+    levels.join();
+    return 0;
+}
+
+// The child process that holds the devices; it ends when this object goes.
+class DeviceHost
+{
+public:
+    explicit DeviceHost(int count)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+            throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        std::string self = "devices_bench";
+        std::string serve = "--serve";
+        std::string number = std::to_string(count);
+        char* argv[] = {self.data(), serve.data(), number.data(), nullptr};
+        const int spawned = ::posix_spawn(&m_pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        m_toChild = toChild[1];
+        char ready = 0;
+        const bool ok = spawned == 0 && ::read(fromChild[0], &ready, 1) == 1;
+        ::close(fromChild[0]);
+        if (!ok)
+            throw std::runtime_error("the device host did not start");
+    }
+
+    ~DeviceHost()
+    {
+        ::close(m_toChild);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+
+    DeviceHost(const DeviceHost&) = delete;
+    DeviceHost& operator=(const DeviceHost&) = delete;
+
+private:
+    pid_t m_pid = -1;
+    int m_toChild = -1;
+};
+
+// --- the application side
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "devices_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* s_app = []
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *s_app;
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20'000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Runs the event loop as the application's does: idle between events.
+void RunEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::int64_t CpuNs(clockid_t clock)
+{
+    timespec ts{};
+    ::clock_gettime(clock, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+std::int64_t ProcessCpuNs()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t)
+    { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_usec * 1000; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
+clockid_t ClockOf(pthread_t thread)
+{
+    clockid_t id{};
+    ::pthread_getcpuclockid(thread, &id);
+    return id;
+}
+
+clockid_t IoThreadClock()
+{
+    std::promise<clockid_t> clock;
+    Platform::IoThread::Shared().Post([&] { clock.set_value(ClockOf(::pthread_self())); });
+    return clock.get_future().get();
+}
+
+long RssKb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// The program composed as main composes it, in static-only discovery over loopback.
+class Application
+{
+public:
+    Application()
+    {
+        Platform::ApplicationData(m_dataFolder, nullptr).SetVersion(9);
+        m_settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
+        m_settings->Set("enableStaticIps", Platform::SettingValue(true));
+        m_settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
+        Vt::Lib::AppSettings::ResetForTesting(m_settings);
+        m_interfaces->Set({TestSupport::LoopbackAsEthernet()});
+
+        ToberController::CompositionOptions options;
+        options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
+        options.settings = m_settings;
+        options.dataFolder = m_dataFolder;
+        options.firmwareBaseUrl = std::string();
+        options.timers = &m_timers;
+        options.interfaceSource = m_interfaces;
+        options.modules = ToberController::DeviceModules();
+        auto task = ToberController::Composer::Initialise(options, m_window);
+        if (!WaitFor([&] { return task.IsCompleted(); }))
+            throw std::runtime_error("composition did not complete");
+        m_composition = task.Result();
+        m_window.resize(1280, 720);
+        m_window.show();
+        QTest::mouseClick(Page().PanelButton(), Qt::LeftButton);
+    }
+
+    ~Application()
+    {
+        m_window.ClearContent();
+        m_composition.reset();
+        Vt::Discovery::Discovery::ResetForTesting();
+        Vt::Common::UiContext::Initialise(nullptr);
+        Vt::Lib::Logger::ResetForTesting();
+        Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
+    }
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Lists the devices by their static addresses; false when not all of them showed up.
+    bool List(int count)
+    {
+        auto& discovery = *m_composition->discoveryVm;
+        for (int i = 0; i < count; ++i)
+        {
+            auto added = discovery.StaticIpListVm().Add(AddressOf(i));
+            if (!WaitFor([&] { return added.IsCompleted(); }) || !added.Result())
+                return false;
+        }
+        QTest::mouseClick(Selector().RefreshButton(), Qt::LeftButton);
+        return WaitFor([&] { return static_cast<int>(discovery.FilteredDevices().Count()) == count; });
+    }
+
+    // Opens one device as its check box does, and waits until its panel shows its function page.
+    bool Open(int index)
+    {
+        QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
+        if (box == nullptr)
+            return false;
+        box->setChecked(true);
+        auto& panels = Devices().Panel();
+        return WaitFor(
+            [&]
+            {
+                if (!box->isEnabled() || panels.ChildCount() <= index)
+                    return false;
+                auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(panels.ChildAt(index));
+                return panel != nullptr && panel->FunctionPage() != nullptr;
+            });
+    }
+
+private:
+    Vt::DevicesControl::Views::MainPage& Page() const
+    {
+        return dynamic_cast<Vt::DevicesControl::Views::MainPage&>(*m_window.Frame()->Page());
+    }
+    Vt::DevicesControl::Views::DeviceSelector& Selector() const
+    {
+        return dynamic_cast<Vt::DevicesControl::Views::DeviceSelector&>(*Page().PaneView());
+    }
+    Vt::DevicesControl::Views::DevicesView& Devices() const
+    {
+        return dynamic_cast<Vt::DevicesControl::Views::DevicesView&>(*Page().Split().Content());
+    }
+
+    Platform::TempDir m_temp;
+    std::filesystem::path m_dataFolder = m_temp.Path() / "ToberController";
+    std::shared_ptr<Platform::MemorySettings> m_settings = std::make_shared<Platform::MemorySettings>();
+    std::shared_ptr<TestSupport::FakeInterfaceSource> m_interfaces =
+        std::make_shared<TestSupport::FakeInterfaceSource>();
+    Platform::QtUi::QtUiTimerFactory m_timers;
+    ToberController::Views::AppWindow m_window;
+    std::shared_ptr<ToberController::Composition> m_composition;
+};
+
+double Percent(std::int64_t cpuNs, std::int64_t wallNs)
+{
+    return 100.0 * static_cast<double>(cpuNs) / static_cast<double>(wallNs);
+}
+
+void ManyDevices(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    App();
+    DeviceHost host(count);
+    Application app;
+    const clockid_t uiClock = ClockOf(::pthread_self());
+    const clockid_t ioClock = IoThreadClock();
+    if (!app.List(count))
+    {
+        state.SkipWithError("not every device was listed");
+        return;
+    }
+    RunEventsFor(500);
+    const long rssBefore = RssKb();
+
+    std::vector<double> openMs;
+    for (int i = 0; i < count; ++i)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (!app.Open(i))
+        {
+            state.SkipWithError(("device " + std::to_string(i) + " did not open").c_str());
+            return;
+        }
+        openMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    RunEventsFor(1000); // the first reports and a few ticks
+
+    for (auto _ : state)
+    {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const std::int64_t ui = CpuNs(uiClock);
+        const std::int64_t io = CpuNs(ioClock);
+        const std::int64_t process = ProcessCpuNs();
+        RunEventsFor(cMeasureMs);
+        const std::int64_t wall =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallStart)
+                .count();
+        state.counters["ui_pct"] = Percent(CpuNs(uiClock) - ui, wall);
+        state.counters["rx_pct"] = Percent(CpuNs(ioClock) - io, wall);
+        state.counters["process_pct"] = Percent(ProcessCpuNs() - process, wall);
+    }
+    state.counters["rss_kB_per_device"] = static_cast<double>(RssKb() - rssBefore) / count;
+    // Mean opening time of devices 9 to 16 and of the last eight, where there are that many.
+    const auto mean = [&](std::size_t from, std::size_t to)
+    {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += openMs[i];
+        return sum / static_cast<double>(to - from);
+    };
+    if (openMs.size() >= 16)
+    {
+        state.counters["open_ms_16th"] = mean(8, 16);
+        state.counters["open_ms_last"] = mean(openMs.size() - 8, openMs.size());
+    }
+    else
+    {
+        state.counters["open_ms_last"] = openMs.back();
+    }
+}
+
+BENCHMARK(ManyDevices)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(256)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--serve") == 0)
+        return Serve(std::atoi(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
