@@ -1,8 +1,11 @@
 #include "platform/HttpClient.h"
 
+#include "platform/Url.h"
+
 #include <curl/curl.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,7 +16,7 @@ namespace Platform
 namespace
 {
 
-constexpr long cMaxRedirects = 5;
+constexpr int cMaxRedirects = 5;
 constexpr int cIdlePollMs = 1000;
 
 void InitialiseCurlOnce()
@@ -21,15 +24,6 @@ void InitialiseCurlOnce()
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (result != CURLE_OK)
         throw std::runtime_error(std::string("libcurl failed to start: ") + curl_easy_strerror(result));
-}
-
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData)
-{
-    auto* body = static_cast<std::vector<std::uint8_t>*>(userData);
-    const std::size_t bytes = size * count;
-    body->insert(body->end(), reinterpret_cast<const std::uint8_t*>(data),
-                 reinterpret_cast<const std::uint8_t*>(data) + bytes);
-    return bytes;
 }
 
 HttpResponse CancelledResponse()
@@ -44,8 +38,8 @@ HttpResponse CancelledResponse()
 
 struct HttpClient::Request
 {
-    Request(std::string requestUrl, Completion requestCompletion)
-        : url(std::move(requestUrl)), completion(std::move(requestCompletion))
+    Request(std::string requestUrl, std::size_t maxBody, Completion requestCompletion)
+        : url(std::move(requestUrl)), maxBodyBytes(maxBody), completion(std::move(requestCompletion))
     {
     }
     Request(const Request&) = delete;
@@ -62,10 +56,30 @@ struct HttpClient::Request
             done(std::move(response));
     }
 
-    std::string url;
+    // Ends the transfer (the write error) once the body would pass its cap.
+    static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData)
+    {
+        auto* request = static_cast<Request*>(userData);
+        const std::size_t bytes = size * count;
+        if (bytes > request->maxBodyBytes - request->body.size())
+        {
+            request->overCap = true;
+            return 0;
+        }
+        request->body.insert(request->body.end(), reinterpret_cast<const std::uint8_t*>(data),
+                             reinterpret_cast<const std::uint8_t*>(data) + bytes);
+        return bytes;
+    }
+
+    std::string url; // where the current hop goes
+    std::optional<std::string> origin;
+    std::size_t maxBodyBytes;
     Completion completion;
     CURL* easy = nullptr;
     std::vector<std::uint8_t> body;
+    bool overCap = false;
+    int redirects = 0;
+    std::chrono::steady_clock::time_point deadline;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -168,18 +182,37 @@ private:
             return;
         }
         request->easy = easy;
-        const bool secure = request->url.rfind("https:", 0) == 0;
-        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        request->origin = Url::Origin(request->url);
+        request->deadline = std::chrono::steady_clock::now() + m_timeout;
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, cMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeout.count()));
+        // Redirects are followed here, where their target can be checked.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Request::AppendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorText);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+        Launch(std::move(request));
+    }
+
+    // Starts the current hop of the request with what is left of its time.
+    void Launch(std::unique_ptr<Request> request)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            request->deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+        {
+            HttpResponse response;
+            response.outcome = HttpOutcome::TimedOut;
+            response.error = "No complete answer within the time-out";
+            request->Complete(std::move(response));
+            return;
+        }
+        CURL* easy = request->easy;
+        request->body.clear();
+        request->errorText[0] = '\0';
+        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
         if (curl_multi_add_handle(m_multi, easy) != CURLM_OK)
         {
             HttpResponse response;
@@ -201,8 +234,21 @@ private:
 
         HttpResponse response;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-        if (result == CURLE_OK)
+        if (request->overCap)
         {
+            response.outcome = HttpOutcome::Refused;
+            response.error = "The answer from " + request->url + " is larger than its limit of " +
+                             std::to_string(request->maxBodyBytes) + " bytes";
+        }
+        else if (result == CURLE_OK)
+        {
+            char* target = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+            if (response.statusCode >= 300 && response.statusCode <= 399 && target != nullptr)
+            {
+                Redirect(std::move(request), target);
+                return;
+            }
             if (response.statusCode >= 200 && response.statusCode <= 299)
             {
                 response.outcome = HttpOutcome::Ok;
@@ -220,6 +266,28 @@ private:
             response.outcome =
                 result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
             response.error = request->errorText[0] != '\0' ? request->errorText : curl_easy_strerror(result);
+        }
+        request->Complete(std::move(response));
+    }
+
+    void Redirect(std::unique_ptr<Request> request, std::string target)
+    {
+        HttpResponse response;
+        if (!request->origin || Url::Origin(target) != request->origin)
+        {
+            response.outcome = HttpOutcome::Refused;
+            response.error = "Refused the redirect from " + request->url + " to " + target + ": it leaves " +
+                             request->origin.value_or(request->url);
+        }
+        else if (++request->redirects > cMaxRedirects)
+        {
+            response.error = "More than " + std::to_string(cMaxRedirects) + " redirects from " + request->url;
+        }
+        else
+        {
+            request->url = std::move(target);
+            Launch(std::move(request));
+            return;
         }
         request->Complete(std::move(response));
     }
@@ -254,9 +322,9 @@ HttpClient::HttpClient(std::chrono::milliseconds timeout) : m_worker(std::make_u
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::Get(std::string url, Completion completion)
+void HttpClient::Get(std::string url, std::size_t maxBodyBytes, Completion completion)
 {
-    m_worker->Add(std::make_unique<Request>(std::move(url), std::move(completion)));
+    m_worker->Add(std::make_unique<Request>(std::move(url), maxBodyBytes, std::move(completion)));
 }
 
 void HttpClient::CancelPendingRequests()

@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP client over libcurl: one worker thread drives all requests of the client. Redirects
-// are followed (at most 5, http and https only, never from https to http); certificates are
+// are followed by the client itself, at most 5 and only within the request's own origin (so
+// never from https to http); one that leaves it, or a body over the request's cap, ends the
+// request as Refused. The time-out covers the request with its redirects. Certificates are
 // verified. Completions run on the worker thread; a completion must not destroy the client.
 #include "platform/IHttpClient.h"
 
@@ -22,7 +24,7 @@ public:
     // Cancels what is still pending and waits for the worker.
     ~HttpClient() override;
 
-    void Get(std::string url, Completion completion) override;
+    void Get(std::string url, std::size_t maxBodyBytes, Completion completion) override;
     void CancelPendingRequests() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // An HTTP client with a per-request time-out and cancellation of pending requests: the
 // product directory and firmware images are fetched through it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@ enum class HttpOutcome
     NetworkError, // no response: refused, unreachable, bad address, TLS failure, ...
     TimedOut,     // no complete response within the time-out
     Cancelled,    // CancelPendingRequests (or the client going away) ended it
+    Refused,      // the client would not go on: a redirect off the request's origin, a body over its cap
 };
 
 struct HttpResponse
@@ -35,9 +37,11 @@ public:
 
     virtual ~IHttpClient() = default;
 
-    // Starts a GET of an absolute http or https URL and returns at once. completion runs exactly
-    // once, on a worker thread of the client, for success and failure alike.
-    virtual void Get(std::string url, Completion completion) = 0;
+    // Starts a GET of an absolute http or https URL and returns at once. A redirect is followed
+    // only to the same scheme, host and port as url; a body longer than maxBodyBytes ends the
+    // request. completion runs exactly once, on a worker thread of the client, for success and
+    // failure alike.
+    virtual void Get(std::string url, std::size_t maxBodyBytes, Completion completion) = 0;
 
     // Ends every request started before this call; each completes with Cancelled.
     virtual void CancelPendingRequests() = 0;

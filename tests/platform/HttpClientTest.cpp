@@ -21,11 +21,12 @@ using TestSupport::LocalHttpServer;
 constexpr auto cWait = 10s;
 
 // Starts a GET; the future gets the response.
-std::future<HttpResponse> Get(HttpClient& client, const std::string& url)
+std::future<HttpResponse> Get(HttpClient& client, const std::string& url, std::size_t maxBodyBytes = 1 << 20)
 {
     auto promise = std::make_shared<std::promise<HttpResponse>>();
     auto future = promise->get_future();
-    client.Get(url, [promise](HttpResponse response) { promise->set_value(std::move(response)); });
+    client.Get(url, maxBodyBytes,
+               [promise](HttpResponse response) { promise->set_value(std::move(response)); });
     return future;
 }
 
@@ -59,6 +60,50 @@ TEST(HttpClient, FetchesABodyAndReportsErrorStatus)
     EXPECT_TRUE(notFound.body.empty());
 
     EXPECT_EQ(Text(redirected.get()), "3:0:1.2.3:fw.bin\n");
+}
+
+TEST(HttpClient, RedirectsAreFollowedOnlyWithinTheRequestsOrigin)
+{
+    LocalHttpServer server;
+    LocalHttpServer elsewhere; // the same host, another port: another origin
+    elsewhere.SetRoute("/updater/dir.txt", LocalHttpServer::Answer("ff:0:9.9.9:evil.dnt\n"));
+    server.SetRoute("/updater/dir.txt", LocalHttpServer::Redirect(elsewhere.BaseUrl() + "updater/dir.txt"));
+    server.SetRoute("/loop", LocalHttpServer::Redirect("/loop"));
+    HttpClient client(5s);
+
+    auto away = Get(client, server.BaseUrl() + "updater/dir.txt");
+    auto loop = Get(client, server.BaseUrl() + "loop");
+    ASSERT_EQ(away.wait_for(cWait), std::future_status::ready);
+    ASSERT_EQ(loop.wait_for(cWait), std::future_status::ready);
+
+    const HttpResponse refused = away.get();
+    EXPECT_EQ(refused.outcome, HttpOutcome::Refused);
+    EXPECT_TRUE(refused.body.empty());
+    EXPECT_EQ(refused.error,
+              "Refused the redirect from " + server.BaseUrl() + "updater/dir.txt to " + elsewhere.BaseUrl() +
+                  "updater/dir.txt: it leaves http://127.0.0.1:" + std::to_string(server.Port()));
+    EXPECT_EQ(elsewhere.RequestCount("/updater/dir.txt"), 0);
+
+    const HttpResponse endless = loop.get();
+    EXPECT_EQ(endless.outcome, HttpOutcome::NetworkError);
+    EXPECT_EQ(server.RequestCount("/loop"), 6) << "the request and five redirects";
+}
+
+TEST(HttpClient, ABodyOverItsCapIsRefused)
+{
+    LocalHttpServer server;
+    server.SetRoute("/image.dfu", LocalHttpServer::Answer(std::string(100000, 'i')));
+    HttpClient client(5s);
+    auto fits = Get(client, server.BaseUrl() + "image.dfu", 100000);
+    auto over = Get(client, server.BaseUrl() + "image.dfu", 99999);
+    ASSERT_EQ(fits.wait_for(cWait), std::future_status::ready);
+    ASSERT_EQ(over.wait_for(cWait), std::future_status::ready);
+    EXPECT_EQ(fits.get().body.size(), 100000u);
+    const HttpResponse refused = over.get();
+    EXPECT_EQ(refused.outcome, HttpOutcome::Refused);
+    EXPECT_TRUE(refused.body.empty());
+    EXPECT_EQ(refused.error,
+              "The answer from " + server.BaseUrl() + "image.dfu is larger than its limit of 99999 bytes");
 }
 
 TEST(HttpClient, GivesUpOnAServerThatNeverAnswers)

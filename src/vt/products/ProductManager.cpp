@@ -35,6 +35,13 @@ std::string Trimmed(std::string text)
     return text;
 }
 
+// Logs what the client refused to do (a redirect elsewhere, a body over its cap).
+void LogRefusal(const std::string& what, const Platform::HttpResponse& response)
+{
+    if (response.outcome == Platform::HttpOutcome::Refused)
+        Logger::Log(what + ": " + response.error);
+}
+
 } // namespace
 
 void ProductManager::InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter)
@@ -127,12 +134,13 @@ void ProductManager::ReadDirectoryOnce()
 void ProductManager::ReadDirectory(std::function<void(bool)> done)
 {
     m_httpClient->Get(
-        *m_directoryUrl,
+        *m_directoryUrl, cMaxDirectoryBytes,
         [this, alive = std::weak_ptr<int>(m_alive), done = std::move(done)](Platform::HttpResponse response)
         {
             UiContext::Enqueue(
                 [this, alive, done, response = std::move(response)]
                 {
+                    LogRefusal("The product directory was not read", response);
                     bool ok = false;
                     if (!alive.expired() && response.IsSuccess())
                     {
@@ -183,12 +191,14 @@ Vt::Lib::Task<IProductManager::Firmware> ProductManager::GetFirmware(std::uint32
         return Result::FromResult(std::nullopt);
 
     Vt::Lib::TaskCompletionSource<Firmware> result;
-    m_httpClient->Get(*url,
+    const std::size_t cap = std::size_t{(*found)->MaxProgramSize()} + cImageContainerBytes;
+    m_httpClient->Get(*url, cap,
                       [result](Platform::HttpResponse response)
                       {
                           UiContext::Enqueue(
                               [result, response = std::move(response)]() mutable
                               {
+                                  LogRefusal("The firmware was not downloaded", response);
                                   if (response.IsSuccess())
                                       result.SetResult(Firmware(std::move(response.body)));
                                   else

@@ -2,8 +2,11 @@
 // The product catalogue over HTTP. The firmware web folder is the setting "firmwareBaseUrl"
 // (empty by default: then nothing is fetched and the table stands as it is). The directory
 // "updater/dir.txt" and the firmware paths it names are resolved against that folder; a path
-// that resolves to another scheme, host or port is refused. All operations are called on the
-// UI thread; their results and events come back there through UiContext.
+// that resolves to another scheme, host or port is refused, and so is a redirect that leads
+// there. The directory may be at most cMaxDirectoryBytes long, a firmware image at most its
+// product's flash window plus cImageContainerBytes; a refusal is logged, other failures of the
+// directory are not. All operations are called on the UI thread; their results and events
+// come back there through UiContext.
 #include "platform/IHttpClient.h"
 #include "platform/UiTimer.h"
 #include "vt/lib/AppSettings.h"
@@ -28,6 +31,9 @@ public:
     static constexpr std::string_view cFirmwareBaseUrlKey = "firmwareBaseUrl";
     static constexpr std::chrono::milliseconds cRequestTimeout{10'000};
     static constexpr std::uint32_t cRetryDelayMs = 3000;
+    static constexpr std::size_t cMaxDirectoryBytes = 256 * 1024;
+    // Room for the container around the program (a DfuSe file's headers) and then some.
+    static constexpr std::size_t cImageContainerBytes = 64 * 1024;
 
     // Registers the firmware base URL setting with its empty default.
     static void InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter);

@@ -30,7 +30,7 @@ constexpr auto cWait = 10s;
 class RecordingHttpClient : public Platform::IHttpClient
 {
 public:
-    void Get(std::string url, Completion) override { urls.push_back(std::move(url)); }
+    void Get(std::string url, std::size_t, Completion) override { urls.push_back(std::move(url)); }
     void CancelPendingRequests() override { ++cancels; }
     std::vector<std::string> urls;
     int cancels = 0;
@@ -161,6 +161,62 @@ TEST_F(ProductManagerTest, DownloadsFirmwareBelowTheBaseAndRefusesOtherHosts)
         ASSERT_TRUE(none.IsCompleted());
         EXPECT_EQ(none.Result(), std::nullopt);
     }
+}
+
+TEST_F(ProductManagerTest, ADirectoryRedirectedToAnotherOriginIsRefusedAndLogged)
+{
+    LocalHttpServer elsewhere;
+    elsewhere.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:" + elsewhere.BaseUrl() + "evil.dfu\n"));
+    m_server.SetRoute(cDirPath,
+                      LocalHttpServer::Redirect(elsewhere.BaseUrl() + "Software/Dante/updater/dir.txt"));
+    auto manager = Make();
+    manager->FetchProductInfos();
+    Deliver();
+    EXPECT_FALSE(manager->HasInfos());
+    EXPECT_EQ(manager->GetInfo(ProductIds::TarnB)->DfuPath(), "");
+    EXPECT_EQ(elsewhere.RequestCount(cDirPath), 0);
+    ASSERT_EQ(m_log->Lines().size(), 1u);
+    EXPECT_EQ(m_log->Lines()[0].rfind("The product directory was not read: Refused the redirect from " +
+                                          m_server.BaseUrl() + "Software/Dante/updater/dir.txt to " +
+                                          elsewhere.BaseUrl(),
+                                      0),
+              0u)
+        << m_log->Lines()[0];
+}
+
+TEST_F(ProductManagerTest, BodiesOverTheirCapAreRefusedAndLogged)
+{
+    const std::size_t imageCap = ProductManager::cImageContainerBytes + 0x100000;
+    m_server.SetRoute(cDirPath,
+                      LocalHttpServer::Answer(std::string(ProductManager::cMaxDirectoryBytes + 1, ';')));
+    auto manager = Make();
+    manager->FetchProductInfos();
+    Deliver();
+    EXPECT_FALSE(manager->HasInfos());
+    ASSERT_EQ(m_log->Lines().size(), 1u);
+    EXPECT_NE(m_log->Lines()[0].find("is larger than its limit of 262144 bytes"), std::string::npos)
+        << m_log->Lines()[0];
+
+    m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:big.dfu\nae:1:1.2.3:fits.dfu\n"));
+    m_server.SetRoute("/Software/Dante/big.dfu", LocalHttpServer::Answer(std::string(imageCap + 1, 'x')));
+    m_server.SetRoute("/Software/Dante/fits.dfu", LocalHttpServer::Answer(std::string(imageCap, 'x')));
+    m_clock.Advance(3000);
+    Deliver();
+    ASSERT_TRUE(manager->HasInfos());
+
+    auto big = manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
+    Deliver();
+    ASSERT_TRUE(big.IsCompleted());
+    EXPECT_EQ(big.Result(), std::nullopt);
+    ASSERT_EQ(m_log->Lines().size(), 2u);
+    EXPECT_EQ(m_log->Lines()[1].rfind("The firmware was not downloaded: The answer from ", 0), 0u)
+        << m_log->Lines()[1];
+
+    auto fits = manager->GetFirmware(ProductIds::TarnA, FirmwareType::Dfu);
+    Deliver();
+    ASSERT_TRUE(fits.IsCompleted());
+    ASSERT_TRUE(fits.Result().has_value());
+    EXPECT_EQ(fits.Result()->size(), imageCap);
 }
 
 TEST_F(ProductManagerTest, CancelEndsARunningDownloadWithNone)
