@@ -203,42 +203,51 @@ private:
     std::vector<ChildProcess*> m_avahiDaemons;
 };
 
-// Records the addresses a finder reports, from any thread.
+// Records the addresses a finder reports, from any thread. A report may still be running on the
+// I/O thread while the recorder goes away (the finder is stopped after it), so what the handler
+// touches is shared with it.
 class FoundRecorder
 {
 public:
     explicit FoundRecorder(const Vt::Discovery::IDeviceFinder& finder)
         : m_subscription(finder.OnDeviceFound().Subscribe(
-              [this](std::uint32_t ipBe)
+              [state = m_state](std::uint32_t ipBe)
               {
                   {
-                      std::lock_guard lock(m_mutex);
-                      m_found.push_back(ipBe);
+                      std::lock_guard lock(state->mutex);
+                      state->found.push_back(ipBe);
                   }
-                  m_changed.notify_all();
+                  state->changed.notify_all();
               }))
     {
     }
 
     bool WaitFor(std::uint32_t ipBe, std::size_t count, std::chrono::milliseconds timeout)
     {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(
+        std::unique_lock lock(m_state->mutex);
+        return m_state->changed.wait_for(
             lock, timeout,
             [&]
-            { return static_cast<std::size_t>(std::count(m_found.begin(), m_found.end(), ipBe)) >= count; });
+            {
+                const auto& found = m_state->found;
+                return static_cast<std::size_t>(std::count(found.begin(), found.end(), ipBe)) >= count;
+            });
     }
 
     std::vector<std::uint32_t> Found() const
     {
-        std::lock_guard lock(m_mutex);
-        return m_found;
+        std::lock_guard lock(m_state->mutex);
+        return m_state->found;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::uint32_t> m_found;
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::uint32_t> found;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
     Vt::Lib::Subscription m_subscription;
 };
 
