@@ -8,6 +8,7 @@
 #include "app/views/ViewFactory.h"
 #include "platform/AppVersion.h"
 #include "support/MemorySettings.h"
+#include "support/StubProductManager.h"
 #include "vt/common/viewmodels/impl/LogViewerVm.h"
 #include "vt/controls/Theme.h"
 
@@ -35,31 +36,6 @@ using ToberController::Views::LogViewer;
 using ToberController::Views::MainFrame;
 using Vt::Common::AppPageType;
 
-class StubProductManager : public Vt::Products::IProductManager
-{
-public:
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_event; }
-    bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return {};
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
-    {
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
-    }
-    void Cancel() override {}
-
-private:
-    Vt::Lib::Event<> m_event;
-};
-
 class StubViewModelFactory : public ToberController::ViewModels::IViewModelFactory
 {
 public:
@@ -84,7 +60,7 @@ public:
 
     mutable ToberController::ViewModels::Impl::MainFrameVm m_mainFrameVm;
     mutable Vt::Common::ViewModels::Impl::LogViewerVm m_log{2000, [] { return 0u; }};
-    mutable StubProductManager m_products;
+    mutable TestSupport::StubProductManager m_products;
 };
 
 // Pages are labels naming their page type, counted as they are built.

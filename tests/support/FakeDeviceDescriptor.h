@@ -17,6 +17,15 @@ class FakeDeviceDescriptor final : public Vt::Lib::Notifier,
                                    public Vt::Device::ViewModels::IDeviceDescriptor
 {
 public:
+    FakeDeviceDescriptor() = default;
+    // An entry as the devices page lists it: a demonstration device, not selected, its name as
+    // its host name.
+    FakeDeviceDescriptor(std::uint64_t danteId, std::string name, std::uint32_t productId = 174)
+        : m_danteId(danteId), m_friendlyName(name), m_hostName(std::move(name)), m_dfuVersion(0),
+          m_isFake(true), m_isSelected(false), m_productId(productId)
+    {
+    }
+
     std::uint64_t DanteId() const override { return m_danteId; }
     std::shared_ptr<const Vt::Products::IProductInfo> ProductInfo() const override { return m_productInfo; }
     std::string FriendlyName() const override { return m_friendlyName; }
@@ -49,6 +58,9 @@ public:
     void Select() override { SetSelected(true); }
     void Deselect() override { SetSelected(false); }
 
+    // The product the entry names, even without a product row.
+    std::uint32_t ProductId() const { return m_productId; }
+
     // What discovery would change, announced by name.
     void SetFriendlyName(std::string name) { SetAndNotify(m_friendlyName, std::move(name), "FriendlyName"); }
     void SetUnicastEp0(Vt::Common::Endpoint ep) { SetAndNotify(m_unicastEp0, ep, "UnicastEp0"); }
@@ -69,6 +81,7 @@ public:
     bool m_isDetected = true;
     bool m_isSelected = true;
     bool m_isProtected = false;
+    std::uint32_t m_productId = 174;
 };
 
 } // namespace TestSupport

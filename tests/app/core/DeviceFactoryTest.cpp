@@ -2,7 +2,7 @@
 // give nothing, and no module code runs for them.
 #include "app/core/controllers/DeviceFactory.h"
 
-#include "vt/devicescontrol/DevicesControlFakes.h"
+#include "support/FakeDeviceFactory.h"
 #include "vt/products/ProductTable.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace
 {
 
-using DevicesControlTests::FakeDescriptor;
+using TestSupport::FakeDeviceDescriptor;
 using ToberController::Controllers::DeviceFactory;
 using ToberController::Controllers::ModuleEntry;
 using Vt::Device::Controllers::IController;
@@ -25,7 +25,7 @@ Vt::Lib::Task<std::shared_ptr<IController>> CreateCorla(std::shared_ptr<IDeviceD
                                                         std::shared_ptr<Vt::Device::Models::IPresetManager>)
 {
     s_calls.push_back("Corla " + std::to_string(descriptor->ProductInfo()->ProductId()));
-    co_return std::make_shared<DevicesControlTests::FakeController>(descriptor, s_log);
+    co_return std::make_shared<TestSupport::FakeController>(descriptor, s_log);
 }
 
 Vt::Lib::Task<std::shared_ptr<IController>> CreateFailing(std::shared_ptr<IDeviceDescriptorVm>,
@@ -45,13 +45,13 @@ struct DeviceFactoryTest : ::testing::Test
     void SetUp() override { s_calls.clear(); }
     void TearDown() override { s_log.clear(); }
 
-    std::shared_ptr<FakeDescriptor> Device(std::uint32_t productId)
+    std::shared_ptr<FakeDeviceDescriptor> Device(std::uint32_t productId)
     {
-        auto descriptor = std::make_shared<FakeDescriptor>(productId, "Unit", productId);
+        auto descriptor = std::make_shared<FakeDeviceDescriptor>(productId, "Unit", productId);
         for (const auto& row : rows)
         {
             if (row->ProductId() == productId)
-                descriptor->productInfo = row;
+                descriptor->m_productInfo = row;
         }
         return descriptor;
     }
@@ -81,7 +81,7 @@ TEST_F(DeviceFactoryTest, ProductsWithoutAModuleGiveNothingAndRunNoModuleCode)
         EXPECT_EQ(factory.CreateDevice(Device(id)), nullptr) << id;
         EXPECT_FALSE(factory.HasModule(id));
     }
-    auto unknownProduct = std::make_shared<FakeDescriptor>(1, "No row");
+    auto unknownProduct = std::make_shared<FakeDeviceDescriptor>(1, "No row");
     EXPECT_EQ(factory.CreateController(unknownProduct).Result(), nullptr);
     EXPECT_TRUE(s_calls.empty());
 }

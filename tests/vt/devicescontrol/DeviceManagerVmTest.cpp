@@ -2,7 +2,7 @@
 // device, deselection closes, and a device that cannot be opened is deselected again.
 #include "vt/devicescontrol/viewmodels/impl/DeviceManagerVm.h"
 
-#include "DevicesControlFakes.h"
+#include "support/FakeDeviceFactory.h"
 #include "support/RecordingLog.h"
 #include "vt/lib/Logger.h"
 
@@ -11,20 +11,20 @@
 namespace
 {
 
-using DevicesControlTests::FakeDescriptor;
+using TestSupport::FakeDeviceDescriptor;
 using Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm;
 using Strings = std::vector<std::string>;
 
 struct DeviceManagerVmTest : ::testing::Test
 {
-    std::shared_ptr<FakeDescriptor> Device(std::uint64_t id, const std::string& name,
-                                           std::uint32_t product = 174)
+    std::shared_ptr<FakeDeviceDescriptor> Device(std::uint64_t id, const std::string& name,
+                                                 std::uint32_t product = 174)
     {
-        return std::make_shared<FakeDescriptor>(id, name, product);
+        return std::make_shared<FakeDeviceDescriptor>(id, name, product);
     }
     std::size_t Panels() const { return manager.ViewSources().Count(); }
 
-    DevicesControlTests::FakeDeviceFactory factory;
+    TestSupport::FakeDeviceFactory factory;
     DeviceManagerVm manager{factory};
 };
 

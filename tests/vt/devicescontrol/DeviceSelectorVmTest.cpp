@@ -1,9 +1,10 @@
 // The device selector's view model: the page's filter choice remembered over the shared
 // discovery list, the count text, closing the listed selected devices, and the page's life.
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
+#include "support/StubProductManager.h"
 
-#include "DevicesControlFakes.h"
-#include "FakeDiscoveryVm.h"
+#include "support/FakeDeviceFactory.h"
+#include "support/FakeDiscoveryVm.h"
 #include "vt/products/ProductManager.h"
 #include "vt/products/ProductTable.h"
 
@@ -12,37 +13,11 @@
 namespace
 {
 
-using DevicesControlTests::FakeDescriptor;
+using TestSupport::FakeDeviceDescriptor;
 using Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm;
 using Vt::DevicesControl::ViewModels::Impl::DeviceSelectorVm;
 using Vt::Discovery::ViewModels::DeviceFiltering;
 using Strings = std::vector<std::string>;
-
-class TableProducts : public Vt::Products::IProductManager
-{
-public:
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_event; }
-    bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return {m_rows.begin(), m_rows.end()};
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
-    {
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
-    }
-    void Cancel() override {}
-
-private:
-    Vt::Lib::Event<> m_event;
-    std::vector<std::shared_ptr<Vt::Products::ProductInfo>> m_rows = Vt::Products::ProductTable::CreateRows();
-};
 
 struct DeviceSelectorVmTest : ::testing::Test
 {
@@ -53,18 +28,18 @@ struct DeviceSelectorVmTest : ::testing::Test
         ~Forget() { DeviceSelectorVm::ForgetForTesting(); }
     };
 
-    std::shared_ptr<FakeDescriptor> Found(std::uint64_t id, const std::string& name,
-                                          std::uint32_t product = 174)
+    std::shared_ptr<FakeDeviceDescriptor> Found(std::uint64_t id, const std::string& name,
+                                                std::uint32_t product = 174)
     {
-        auto descriptor = std::make_shared<FakeDescriptor>(id, name, product);
+        auto descriptor = std::make_shared<FakeDeviceDescriptor>(id, name, product);
         discovery.Found(descriptor, product);
         return descriptor;
     }
 
     Forget forget;
-    DevicesControlTests::FakeDiscoveryVm discovery;
-    TableProducts products;
-    DevicesControlTests::FakeDeviceFactory factory;
+    TestSupport::FakeDiscoveryVm discovery;
+    TestSupport::StubProductManager products{TestSupport::StubProductManager::Catalogue::ProductTable};
+    TestSupport::FakeDeviceFactory factory;
     DeviceManagerVm manager{factory};
     std::unique_ptr<DeviceSelectorVm> selector =
         std::make_unique<DeviceSelectorVm>(discovery, products, manager);

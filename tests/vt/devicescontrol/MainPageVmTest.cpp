@@ -1,7 +1,7 @@
 // The devices page's view model: the pane's view and what it forwards to the device selector.
 #include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
 
-#include "FakeDeviceSelector.h"
+#include "support/FakeDeviceSelector.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using Vt::DevicesControl::ViewModels::Impl::MainPageVm;
 
 struct MainPageVmTest : ::testing::Test
 {
-    DevicesControlTests::FakeDeviceSelector selector;
+    TestSupport::FakeDeviceSelector selector;
     MainPageVm vm{selector};
     std::vector<std::string> names;
     Vt::Lib::Subscription subscription =

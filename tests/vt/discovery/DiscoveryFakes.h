@@ -1,13 +1,12 @@
 #pragma once
 // Stand-ins for the discovery view model's collaborators: a detector whose table the test fills
 // and empties by hand, a manager that counts, and the product table as the product manager.
+#include "support/StubProductManager.h"
 #include "vt/device/models/protocol/raw/InfoPacket.h"
 #include "vt/discovery/IDeviceDetector.h"
 #include "vt/discovery/IDiscoveryManager.h"
 #include "vt/discovery/impl/DiscoveryInfo.h"
 #include "vt/discovery/impl/TextMatch.h"
-#include "vt/products/IProductManager.h"
-#include "vt/products/ProductTable.h"
 
 #include <arpa/inet.h>
 
@@ -115,45 +114,11 @@ public:
     int refreshes = 0;
 };
 
-class TableProductManager : public Vt::Products::IProductManager
+// The application's product table as the product manager.
+inline std::shared_ptr<TestSupport::StubProductManager> TableProductManager()
 {
-public:
-    TableProductManager()
-    {
-        for (auto& row : Vt::Products::ProductTable::CreateRows())
-        {
-            m_rows.push_back(row);
-        }
-    }
-
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_updated; }
-    bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return m_rows;
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t productId) const override
-    {
-        for (const auto& row : m_rows)
-        {
-            if (row->ProductId() == productId)
-            {
-                return row;
-            }
-        }
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(std::nullopt);
-    }
-    void Cancel() override {}
-
-private:
-    Vt::Lib::Event<> m_updated;
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> m_rows;
-};
+    return std::make_shared<TestSupport::StubProductManager>(
+        TestSupport::StubProductManager::Catalogue::ProductTable);
+}
 
 } // namespace DiscoveryTests

@@ -238,7 +238,7 @@ TEST_F(DiscoveryCompositionTest, MakesOneViewModelWithTheStaticListRestoredFromI
         out.write(reinterpret_cast<const char*>(bytes), sizeof(bytes));
     }
     auto storage = std::make_shared<FolderStorage>(folder.Path());
-    auto products = std::make_shared<TableProductManager>();
+    auto products = TableProductManager();
     const auto vm = Await(Vt::Discovery::Discovery::CreateViewModel(pool, products, storage));
     ASSERT_TRUE(vm);
     EXPECT_EQ(vm->StaticIpListVm().IpList().Items(), std::vector<std::string>{"10.0.0.7"});
@@ -257,8 +257,7 @@ TEST_F(DiscoveryCompositionTest, AStaticAddressOnLoopbackReachesTheListEndToEnd)
     ASSERT_TRUE(DiscoverySettings::SetDiscoveryMode(DiscoveryMode::StaticOnly, *setter));
     ASSERT_TRUE(DiscoverySettings::SetStaticIpsEnable(true, *setter));
     auto storage = std::make_shared<FolderStorage>(folder.Path());
-    const auto vm = Await(
-        Vt::Discovery::Discovery::CreateViewModel(pool, std::make_shared<TableProductManager>(), storage));
+    const auto vm = Await(Vt::Discovery::Discovery::CreateViewModel(pool, TableProductManager(), storage));
     ASSERT_TRUE(Await(vm->StaticIpListVm().Add("127.0.8.7")));
 
     vm->Activate();
@@ -279,8 +278,7 @@ TEST_F(DiscoveryCompositionTest, AStaticAddressOnLoopbackReachesTheListEndToEnd)
 TEST_F(DiscoveryCompositionTest, AListFileThatCannotBeOpenedFailsTheComposition)
 {
     auto storage = std::make_shared<FolderStorage>(folder / "missing");
-    auto task =
-        Vt::Discovery::Discovery::CreateViewModel(pool, std::make_shared<TableProductManager>(), storage);
+    auto task = Vt::Discovery::Discovery::CreateViewModel(pool, TableProductManager(), storage);
     ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
     EXPECT_THROW(task.Result(), std::runtime_error);
 }

@@ -32,8 +32,7 @@ protected:
         manager = std::make_shared<CountingManager>();
         auto staticList =
             std::make_shared<Vt::Discovery::ViewModels::Impl::StaticIpListVm>(detector, *setter);
-        vm = std::make_unique<DiscoveryVm>(manager, std::make_shared<TableProductManager>(), detector,
-                                           staticList, *setter);
+        vm = std::make_unique<DiscoveryVm>(manager, TableProductManager(), detector, staticList, *setter);
         vm->Activate();
     }
 

@@ -2,12 +2,13 @@
 // opens the device's panel in the devices view and clearing it closes the panel; the box is
 // disabled while its device opens; the count, the filters and the closed pane.
 #include "vt/devicescontrol/views/DeviceSelector.h"
+#include "support/StubProductManager.h"
 
+#include "support/FakeDeviceFactory.h"
+#include "support/FakeDiscoveryVm.h"
 #include "vt/controls/FabricatorStackPanel.h"
 #include "vt/controls/RadioGroup.h"
 #include "vt/controls/StackPanel.h"
-#include "vt/devicescontrol/DevicesControlFakes.h"
-#include "vt/devicescontrol/FakeDiscoveryVm.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
 #include "vt/devicescontrol/views/DevicesView.h"
 #include "vt/products/ProductTable.h"
@@ -24,37 +25,11 @@
 namespace
 {
 
-using DevicesControlTests::FakeDescriptor;
+using TestSupport::FakeDeviceDescriptor;
 using Vt::DevicesControl::ViewModels::Impl::DeviceManagerVm;
 using Vt::DevicesControl::ViewModels::Impl::DeviceSelectorVm;
 using Vt::DevicesControl::Views::DeviceSelector;
 using Vt::Discovery::ViewModels::DeviceFiltering;
-
-class Products : public Vt::Products::IProductManager
-{
-public:
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_event; }
-    bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return {m_rows.begin(), m_rows.end()};
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
-    {
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
-    }
-    void Cancel() override {}
-
-private:
-    Vt::Lib::Event<> m_event;
-    std::vector<std::shared_ptr<Vt::Products::ProductInfo>> m_rows = Vt::Products::ProductTable::CreateRows();
-};
 
 // A panel is a label with the device's name.
 class PanelViews : public Vt::Common::Views::ViewFactory
@@ -84,10 +59,10 @@ struct DeviceSelectorTest : ::testing::Test
         devices.show();
     }
 
-    std::shared_ptr<FakeDescriptor> Found(std::uint64_t id, const std::string& name,
-                                          std::uint32_t product = 174)
+    std::shared_ptr<FakeDeviceDescriptor> Found(std::uint64_t id, const std::string& name,
+                                                std::uint32_t product = 174)
     {
-        auto descriptor = std::make_shared<FakeDescriptor>(id, name, product);
+        auto descriptor = std::make_shared<FakeDeviceDescriptor>(id, name, product);
         discovery.Found(descriptor, product);
         return descriptor;
     }
@@ -95,9 +70,9 @@ struct DeviceSelectorTest : ::testing::Test
 
     Forget forget;
     PanelViews panelViews;
-    DevicesControlTests::FakeDiscoveryVm discovery;
-    Products products;
-    DevicesControlTests::FakeDeviceFactory factory;
+    TestSupport::FakeDiscoveryVm discovery;
+    TestSupport::StubProductManager products{TestSupport::StubProductManager::Catalogue::ProductTable};
+    TestSupport::FakeDeviceFactory factory;
     DeviceManagerVm manager{factory};
     DeviceSelectorVm vm{discovery, products, manager};
     Vt::DevicesControl::Views::DevicesView devices{manager};

@@ -3,10 +3,10 @@
 // overlays its side pane.
 #include "vt/devicescontrol/views/MainPage.h"
 
+#include "support/FakeDeviceSelector.h"
 #include "support/ManualClock.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
-#include "vt/devicescontrol/FakeDeviceSelector.h"
 #include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
 #include "vt/devicescontrol/views/SplitView.h"
 #include "vt/lib/IUpdateable.h"
@@ -84,7 +84,7 @@ struct MainPageTest : ::testing::Test
     }
 
     Platform::ManualClock clock{100'000};
-    DevicesControlTests::FakeDeviceSelector selector;
+    TestSupport::FakeDeviceSelector selector;
     Vt::DevicesControl::ViewModels::Impl::MainPageVm vm{selector};
     RecordingNavigator navigator;
     PageViews views;

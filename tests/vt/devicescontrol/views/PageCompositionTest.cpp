@@ -1,12 +1,13 @@
 // The devices page composed anew on every visit: a new page, page view models and device
 // manager each time over the shared discovery list; the page's view factory knows only the
 // page's view types.
+#include "support/StubProductManager.h"
 #include "vt/devicescontrol/views/Composer.h"
 
+#include "support/FakeDeviceFactory.h"
+#include "support/FakeDiscoveryVm.h"
 #include "support/ManualClock.h"
 #include "support/MemorySettings.h"
-#include "vt/devicescontrol/DevicesControlFakes.h"
-#include "vt/devicescontrol/FakeDiscoveryVm.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
 #include "vt/devicescontrol/viewmodels/impl/ViewModelFactory.h"
 #include "vt/devicescontrol/views/DeviceSelector.h"
@@ -45,31 +46,6 @@ public:
     Vt::Common::ViewModels::OnNavigatingFrom leaving;
 };
 
-class NoProducts : public Vt::Products::IProductManager
-{
-public:
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_event; }
-    bool HasInfos() const override { return false; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return {};
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
-    {
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
-    }
-    void Cancel() override {}
-
-private:
-    Vt::Lib::Event<> m_event;
-};
-
 struct PageCompositionTest : ::testing::Test
 {
     std::unique_ptr<QWidget> Compose()
@@ -82,15 +58,15 @@ struct PageCompositionTest : ::testing::Test
     std::shared_ptr<Platform::MemorySettings> container = std::make_shared<Platform::MemorySettings>();
     Vt::Lib::AppSettings::ChangedEvent changed;
     Vt::Lib::AppSettings::ISetter setter{container, changed};
-    DevicesControlTests::FakeDeviceFactory factory;
-    NoProducts products;
-    DevicesControlTests::FakeDiscoveryVm discovery;
+    TestSupport::FakeDeviceFactory factory;
+    TestSupport::StubProductManager products;
+    TestSupport::FakeDiscoveryVm discovery;
     FrameVm frame;
 };
 
 TEST_F(PageCompositionTest, EveryVisitBuildsANewPageWhoseDevicesCloseWhenItIsLeft)
 {
-    auto device = std::make_shared<DevicesControlTests::FakeDescriptor>(1, "Alpha");
+    auto device = std::make_shared<TestSupport::FakeDeviceDescriptor>(1, "Alpha");
     discovery.Found(device, 174);
 
     auto first = Compose();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace DevicesControlTests
+namespace TestSupport
 {
 
 class FakeDeviceSelector : public Vt::DevicesControl::ViewModels::IDeviceSelector
@@ -35,4 +35,4 @@ public:
     std::optional<Vt::Lib::TaskCompletionSource<>> pendingRefresh;
 };
 
-} // namespace DevicesControlTests
+} // namespace TestSupport

@@ -9,7 +9,7 @@
 #include <cctype>
 #include <vector>
 
-namespace DevicesControlTests
+namespace TestSupport
 {
 
 class FakeStaticIpList final : public Vt::Lib::Notifier, public Vt::Discovery::ViewModels::IStaticIpListVm
@@ -118,4 +118,4 @@ private:
     mutable FakeStaticIpList m_staticIps;
 };
 
-} // namespace DevicesControlTests
+} // namespace TestSupport

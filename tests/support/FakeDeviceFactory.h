@@ -1,10 +1,8 @@
 #pragma once
-// Doubles of what the devices page meets: a discovered device's entry, an open device's
-// controller, and a device factory whose openings the test completes.
+// Doubles of what the devices page opens: an open device's controller, and a device factory
+// whose openings the test completes.
+#include "support/FakeDeviceDescriptor.h"
 #include "vt/device/controllers/IDeviceFactory.h"
-#include "vt/device/viewmodels/IDeviceDescriptor.h"
-#include "vt/device/viewmodels/IDeviceDescriptorVm.h"
-#include "vt/lib/Notifier.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,54 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace DevicesControlTests
+namespace TestSupport
 {
-
-class FakeDescriptor final : public Vt::Lib::Notifier,
-                             public Vt::Device::ViewModels::IDeviceDescriptorVm,
-                             public Vt::Device::ViewModels::IDeviceDescriptor
-{
-public:
-    FakeDescriptor(std::uint64_t danteId, std::string name, std::uint32_t productId = 174)
-        : m_danteId(danteId), m_name(std::move(name)), m_productId(productId)
-    {
-    }
-
-    std::uint64_t DanteId() const override { return m_danteId; }
-    std::shared_ptr<const Vt::Products::IProductInfo> ProductInfo() const override { return productInfo; }
-    std::string FriendlyName() const override { return m_name; }
-    std::string HostName() const override { return m_name; }
-    std::uint32_t VariantId() const override { return 0; }
-    std::uint8_t ProtocolVersion() const override { return 1; }
-    std::uint16_t DntVersion() const override { return 0; }
-    std::uint16_t DfuVersion() const override { return 0; }
-    std::uint16_t Dfu2Version() const override { return 0; }
-    Vt::Common::Endpoint UnicastEp0() const override { return {}; }
-    Vt::Common::Endpoint UnicastEp1() const override { return {}; }
-    Vt::Common::Endpoint MulticastEp() const override { return {}; }
-    bool IsDntUpdateable() const override { return false; }
-    bool IsDfuUpdateable() const override { return false; }
-    bool IsDfu2Updateable() const override { return false; }
-    bool IsFake() const override { return true; }
-    bool IsDetected() const override { return true; }
-    bool IsSelected() const override { return m_isSelected; }
-
-    void UpdateMulticastEp(Vt::Common::Endpoint) override {}
-    void SetSelected(bool selected) override { m_isSelected = selected; }
-    bool IsProtected() const override { return false; }
-    void SetIsProtected(bool) override {}
-    void Select() override { SetAndNotify(m_isSelected, true, "IsSelected"); }
-    void Deselect() override { SetAndNotify(m_isSelected, false, "IsSelected"); }
-
-    std::uint32_t ProductId() const { return m_productId; }
-    std::shared_ptr<const Vt::Products::IProductInfo> productInfo;
-
-private:
-    std::uint64_t m_danteId;
-    std::string m_name;
-    std::uint32_t m_productId;
-    bool m_isSelected = false;
-};
 
 class NoViews final : public Vt::Common::Views::ViewFactory
 {
@@ -116,7 +68,7 @@ public:
         log.push_back("create " + descriptor->FriendlyName());
         if (failing)
             throw std::runtime_error("module failed");
-        auto* fake = dynamic_cast<FakeDescriptor*>(descriptor.get());
+        auto* fake = dynamic_cast<FakeDeviceDescriptor*>(descriptor.get());
         ControllerPtr controller;
         if (!fake || fake->ProductId() != productWithoutModule)
             controller = std::make_shared<FakeController>(descriptor, log, panelViews);
@@ -152,4 +104,4 @@ public:
     std::vector<std::string> log;
 };
 
-} // namespace DevicesControlTests
+} // namespace TestSupport

@@ -1,0 +1,59 @@
+#pragma once
+// The product catalogue in memory: no product, or the application's fixed table, as the test
+// chooses. The directory is never read and no firmware is ever had.
+#include "vt/products/IProductManager.h"
+#include "vt/products/ProductTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace TestSupport
+{
+
+class StubProductManager final : public Vt::Products::IProductManager
+{
+public:
+    enum class Catalogue
+    {
+        Empty,
+        ProductTable,
+    };
+
+    explicit StubProductManager(Catalogue catalogue = Catalogue::Empty)
+    {
+        if (catalogue == Catalogue::ProductTable)
+        {
+            for (auto& row : Vt::Products::ProductTable::CreateRows())
+                m_rows.push_back(std::move(row));
+        }
+    }
+
+    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_updated; }
+    bool HasInfos() const override { return false; }
+    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
+    {
+        return m_rows;
+    }
+    void FetchProductInfos() override {}
+    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
+    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t productId) const override
+    {
+        for (const auto& row : m_rows)
+        {
+            if (row->ProductId() == productId)
+                return row;
+        }
+        return nullptr;
+    }
+    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
+    {
+        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
+    }
+    void Cancel() override {}
+
+private:
+    Vt::Lib::Event<> m_updated;
+    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> m_rows;
+};
+
+} // namespace TestSupport
