@@ -49,14 +49,13 @@ public:
     {
         SetAndNotify(m_multicastEp, endpoint, "MulticastEp");
     }
-    void SetSelected(bool selected) override { SetAndNotify(m_isSelected, selected, "IsSelected"); }
+    // As discovery's own entry: the silent setters are the devices page's bookkeeping, only
+    // Select and Deselect are announced.
+    void SetSelected(bool selected) override { m_isSelected = selected; }
     bool IsProtected() const override { return m_isProtected; }
-    void SetIsProtected(bool isProtected) override
-    {
-        SetAndNotify(m_isProtected, isProtected, "IsProtected");
-    }
-    void Select() override { SetSelected(true); }
-    void Deselect() override { SetSelected(false); }
+    void SetIsProtected(bool isProtected) override { m_isProtected = isProtected; }
+    void Select() override { SetAndNotify(m_isSelected, true, "IsSelected"); }
+    void Deselect() override { SetAndNotify(m_isSelected, false, "IsSelected"); }
 
     // The product the entry names, even without a product row.
     std::uint32_t ProductId() const { return m_productId; }
