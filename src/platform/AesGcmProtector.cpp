@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace Platform
 {
@@ -57,7 +58,7 @@ bool AesGcmProtector::IsProtected(std::span<const std::uint8_t> data)
     return data.size() >= cMarkSize && std::equal(cMark.begin(), cMark.end(), data.begin());
 }
 
-const SecretKey* AesGcmProtector::Key(bool create)
+const SecretKey* AesGcmProtector::Key(bool create, std::string& why)
 {
     if (m_key)
         return &*m_key;
@@ -67,23 +68,39 @@ const SecretKey* AesGcmProtector::Key(bool create)
     {
         m_key = key;
     }
-    else if (create && lookup == KeyLookup::Missing)
+    else if (lookup == KeyLookup::Unavailable)
     {
-        if (RAND_bytes(key.data(), Int(key.size())) == 1 && m_keyStore->Store(key))
+        why = "the key store does not answer and may hold the key, so no new key is made";
+    }
+    else if (create)
+    {
+        if (RAND_bytes(key.data(), Int(key.size())) != 1)
+            why = "no random bytes for a new key";
+        else if (!m_keyStore->Store(key))
+            why = "a new key could not be kept";
+        else
             m_key = key;
+    }
+    else
+    {
+        why = "no key is kept";
     }
     OPENSSL_cleanse(key.data(), key.size());
     return m_key ? &*m_key : nullptr;
 }
 
-std::optional<std::vector<std::uint8_t>> AesGcmProtector::Protect(std::span<const std::uint8_t> clear)
+ProtectResult AesGcmProtector::Protect(std::span<const std::uint8_t> clear)
 {
+    ProtectResult result;
     if (clear.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - cOverhead)
-        return std::nullopt;
+    {
+        result.error = "the text is too long";
+        return result;
+    }
     std::lock_guard lock(m_mutex);
-    const SecretKey* key = Key(true);
+    const SecretKey* key = Key(true, result.error);
     if (!key)
-        return std::nullopt;
+        return result;
 
     std::vector<std::uint8_t> out(cOverhead + clear.size());
     std::copy(cMark.begin(), cMark.end(), out.begin());
@@ -91,7 +108,10 @@ std::optional<std::vector<std::uint8_t>> AesGcmProtector::Protect(std::span<cons
     std::uint8_t* cipher = nonce + cNonceSize;
     std::uint8_t* tag = cipher + clear.size();
     if (RAND_bytes(nonce, Int(cNonceSize)) != 1)
-        return std::nullopt;
+    {
+        result.error = "no random bytes for a nonce";
+        return result;
+    }
 
     CipherContext ctx;
     int n = 0;
@@ -104,8 +124,13 @@ std::optional<std::vector<std::uint8_t>> AesGcmProtector::Protect(std::span<cons
         EVP_EncryptFinal_ex(ctx.Get(), cipher + clear.size(), &n) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_GET_TAG, Int(cTagSize), tag) == 1;
     if (!ok)
-        return std::nullopt;
-    return out;
+    {
+        result.error = "the cipher failed";
+        return result;
+    }
+    result.ok = true;
+    result.data = std::move(out);
+    return result;
 }
 
 UnprotectResult AesGcmProtector::Unprotect(std::span<const std::uint8_t> data)
@@ -119,7 +144,8 @@ UnprotectResult AesGcmProtector::Unprotect(std::span<const std::uint8_t> data)
     if (data.size() < cOverhead)
         return result;
     std::lock_guard lock(m_mutex);
-    const SecretKey* key = Key(false);
+    std::string why;
+    const SecretKey* key = Key(false, why);
     if (!key)
         return result;
 

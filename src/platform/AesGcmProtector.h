@@ -1,6 +1,7 @@
 #pragma once
 // IDataProtector with AES-256-GCM under one per-user key. The key is fetched from its store on
-// first use and made (random) when the store holds none. Protected form:
+// first use and made (random) only when the store answers that it holds none: a store that
+// does not answer (and may hold the key) makes protecting fail instead. Protected form:
 //   4 bytes mark {00 'T' 'C' 01}, 12 bytes nonce, the cipher text, 16 bytes tag.
 // The mark starts with a zero byte, which no clear text password holds, so protected bytes are
 // told apart from an old record's clear password.
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace Platform
 {
@@ -27,7 +29,7 @@ public:
     AesGcmProtector(const AesGcmProtector&) = delete;
     AesGcmProtector& operator=(const AesGcmProtector&) = delete;
 
-    std::optional<std::vector<std::uint8_t>> Protect(std::span<const std::uint8_t> clear) override;
+    ProtectResult Protect(std::span<const std::uint8_t> clear) override;
     UnprotectResult Unprotect(std::span<const std::uint8_t> data) override;
 
     // Whether the bytes start with the protection mark.
@@ -35,7 +37,8 @@ public:
 
 private:
     // With m_mutex held. Unprotecting never makes a key: a missing one cannot open anything.
-    const SecretKey* Key(bool create);
+    // why tells a failure.
+    const SecretKey* Key(bool create, std::string& why);
 
     std::shared_ptr<IKeyStore> m_keyStore;
     std::mutex m_mutex;

@@ -20,7 +20,7 @@ KeyLookup ChainedKeyStore::Load(SecretKey& key)
     const KeyLookup fallback = m_fallback->Load(key);
     if (fallback == KeyLookup::Found)
         return fallback;
-    return preferred == KeyLookup::Unavailable && fallback == KeyLookup::Unavailable ? KeyLookup::Unavailable
+    return preferred == KeyLookup::Unavailable || fallback == KeyLookup::Unavailable ? KeyLookup::Unavailable
                                                                                      : KeyLookup::Missing;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/AesGcmProtector.h"
 #include "platform/ChainedKeyStore.h"
 #include "platform/KeyFile.h"
+#include "platform/MarkedKeyStore.h"
 #include "platform/SecretServiceKeyStore.h"
 
 #include <mutex>
@@ -23,7 +24,9 @@ std::shared_ptr<IDataProtector> DataProtection::Default()
     std::lock_guard lock(s_mutex);
     if (!s_default)
     {
-        auto keys = std::make_shared<ChainedKeyStore>(std::make_unique<SecretServiceKeyStore>(),
+        auto secrets = std::make_unique<MarkedKeyStore>(std::make_unique<SecretServiceKeyStore>(),
+                                                        MarkedKeyStore::DefaultMarker());
+        auto keys = std::make_shared<ChainedKeyStore>(std::move(secrets),
                                                       std::make_unique<KeyFile>(KeyFile::DefaultPath()));
         s_default = std::make_shared<AesGcmProtector>(std::move(keys));
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The process's per-user data protection: AES-256-GCM with a key kept in the Secret Service when
 // one answers, otherwise in a key file only the user can read, in the application's config
-// folder. Start-up may replace it; tests give their own protector to the objects they build.
+// folder. Once the Secret Service held the key, a start where it does not answer protects
+// nothing rather than making a second key. Start-up may replace it; tests give their own protector to the
+// objects they build.
 #include "platform/IDataProtector.h"
 
 #include <memory>

@@ -1,7 +1,9 @@
 #include "platform/AesGcmProtector.h"
 #include "platform/ChainedKeyStore.h"
 #include "platform/KeyFile.h"
+#include "platform/MarkedKeyStore.h"
 #include "platform/SecretServiceKeyStore.h"
+#include "support/FakeKeyStore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +72,13 @@ TEST(DataProtection, ProtectedBytesOpenAfterARestartAndHideTheClearText)
     {
         auto protector = MakeProtector(keyFile);
         auto result = protector.Protect(Bytes("s3cret-pass"));
-        ASSERT_TRUE(result.has_value());
-        sealed = *result;
+        ASSERT_TRUE(result.ok) << result.error;
+        sealed = result.data;
         EXPECT_FALSE(Contains(sealed, "s3cret"));
         EXPECT_EQ(sealed.size(), 11 + AesGcmProtector::cOverhead);
         EXPECT_TRUE(AesGcmProtector::IsProtected(sealed));
         // A fresh nonce each time: the same text never gives the same bytes.
-        EXPECT_NE(*protector.Protect(Bytes("s3cret-pass")), sealed);
+        EXPECT_NE(protector.Protect(Bytes("s3cret-pass")).data, sealed);
     }
     struct stat info
     {
@@ -96,7 +98,7 @@ TEST(DataProtection, DamagedForeignOrKeylessBytesFailAndClearBytesAreTold)
 {
     TempDir dir;
     auto protector = MakeProtector(dir / "a.key");
-    const auto sealed = *protector.Protect(Bytes("pw"));
+    const auto sealed = protector.Protect(Bytes("pw")).data;
 
     for (std::size_t i = 0; i < sealed.size(); ++i)
     {
@@ -113,7 +115,7 @@ TEST(DataProtection, DamagedForeignOrKeylessBytesFailAndClearBytesAreTold)
     EXPECT_EQ(protector.Unprotect(truncated).status, UnprotectStatus::Failed);
 
     auto other = MakeProtector(dir / "b.key");
-    ASSERT_TRUE(other.Protect(Bytes("x")).has_value()); // makes its own key
+    ASSERT_TRUE(other.Protect(Bytes("x")).ok); // makes its own key
     EXPECT_EQ(other.Unprotect(sealed).status, UnprotectStatus::Failed);
 
     // Opening never makes a key.
@@ -130,15 +132,17 @@ TEST(DataProtection, KeyFileOfTheWrongSizeIsReplacedAndAnUnwritableOneProtectsNo
     TempDir dir;
     std::ofstream(dir / "short.key") << "abc";
     auto protector = MakeProtector(dir / "short.key");
-    ASSERT_TRUE(protector.Protect(Bytes("pw")).has_value());
+    ASSERT_TRUE(protector.Protect(Bytes("pw")).ok);
     EXPECT_EQ(std::filesystem::file_size(dir / "short.key"), sizeof(SecretKey));
 
     std::ofstream(dir / "file") << "not a folder";
     auto blocked = MakeProtector(dir / "file" / "device-passwords.key");
-    EXPECT_FALSE(blocked.Protect(Bytes("pw")).has_value());
+    const auto failed = blocked.Protect(Bytes("pw"));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.error.empty());
 }
 
-TEST(DataProtection, WithoutASessionBusTheKeyGoesToTheKeyFile)
+TEST(DataProtection, WithoutASessionBusTheKeyGoesToTheKeyFileUnlessTheSecretServiceHeldIt)
 {
     NoSessionBus noBus;
     TempDir dir;
@@ -148,18 +152,88 @@ TEST(DataProtection, WithoutASessionBusTheKeyGoesToTheKeyFile)
     EXPECT_FALSE(secrets.Store(key));
 
     const auto keyFile = dir / "device-passwords.key";
+    const auto marker = dir / "device-passwords.secret-service";
     auto chained = [&]
     {
-        return std::make_shared<ChainedKeyStore>(std::make_unique<SecretServiceKeyStore>(),
-                                                 std::make_unique<KeyFile>(keyFile));
+        return std::make_shared<ChainedKeyStore>(
+            std::make_unique<MarkedKeyStore>(std::make_unique<SecretServiceKeyStore>(), marker),
+            std::make_unique<KeyFile>(keyFile));
     };
+    {
+        std::ofstream(marker) << "held the key once";
+        AesGcmProtector marked(chained());
+        const auto refused = marked.Protect(Bytes("pw"));
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.error, "the key store does not answer and may hold the key, so no new key is made");
+        EXPECT_FALSE(std::filesystem::exists(keyFile));
+        std::filesystem::remove(marker);
+    }
     AesGcmProtector first(chained());
     const auto sealed = first.Protect(Bytes("pw"));
-    ASSERT_TRUE(sealed.has_value());
+    ASSERT_TRUE(sealed.ok) << sealed.error;
     EXPECT_TRUE(std::filesystem::exists(keyFile));
+    EXPECT_FALSE(std::filesystem::exists(marker));
 
     AesGcmProtector second(chained());
-    EXPECT_EQ(second.Unprotect(*sealed).data, Bytes("pw"));
+    EXPECT_EQ(second.Unprotect(sealed.data).data, Bytes("pw"));
+}
+
+TEST(DataProtection, AStoreThatDoesNotAnswerMakesTheChainUnavailableUnlessAKeyIsFound)
+{
+    using enum KeyLookup;
+    struct Case
+    {
+        bool preferredAnswers, preferredHolds, fallbackAnswers, fallbackHolds;
+        KeyLookup expected;
+    };
+    const Case cases[] = {
+        {true, false, true, false, Missing},      {false, false, true, false, Unavailable},
+        {true, false, false, false, Unavailable}, {false, false, true, true, Found},
+        {true, true, false, false, Found},        {false, false, false, false, Unavailable},
+    };
+    for (const auto& c : cases)
+    {
+        auto preferred = std::make_shared<TestSupport::FakeKeyStore::State>();
+        auto fallback = std::make_shared<TestSupport::FakeKeyStore::State>();
+        preferred->answers = c.preferredAnswers;
+        fallback->answers = c.fallbackAnswers;
+        if (c.preferredHolds)
+            preferred->key = SecretKey{1};
+        if (c.fallbackHolds)
+            fallback->key = SecretKey{2};
+        ChainedKeyStore chain(std::make_unique<TestSupport::FakeKeyStore>(preferred),
+                              std::make_unique<TestSupport::FakeKeyStore>(fallback));
+        SecretKey key{};
+        EXPECT_EQ(chain.Load(key), c.expected)
+            << c.preferredAnswers << c.preferredHolds << c.fallbackAnswers << c.fallbackHolds;
+    }
+}
+
+TEST(DataProtection, TheMarkerRecordsThatTheStoreHeldTheKey)
+{
+    TempDir dir;
+    const auto marker = dir / "cfg" / "device-passwords.secret-service";
+    auto state = std::make_shared<TestSupport::FakeKeyStore::State>();
+    MarkedKeyStore store(std::make_unique<TestSupport::FakeKeyStore>(state), marker);
+    SecretKey key{};
+
+    state->answers = false;
+    EXPECT_EQ(store.Load(key), KeyLookup::Missing) << "never held ours";
+    EXPECT_FALSE(store.Store(key));
+    EXPECT_FALSE(std::filesystem::exists(marker));
+
+    state->answers = true;
+    EXPECT_TRUE(store.Store(SecretKey{7}));
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    state->answers = false;
+    EXPECT_EQ(store.Load(key), KeyLookup::Unavailable);
+
+    // A key put there before the marker existed is marked when it is found.
+    std::filesystem::remove(marker);
+    state->answers = true;
+    EXPECT_EQ(store.Load(key), KeyLookup::Found);
+    EXPECT_EQ(key, SecretKey{7});
+    EXPECT_TRUE(std::filesystem::exists(marker));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "platform/IDataProtector.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,9 +13,9 @@ namespace TestSupport
 class PlainProtector final : public Platform::IDataProtector
 {
 public:
-    std::optional<std::vector<std::uint8_t>> Protect(std::span<const std::uint8_t> clear) override
+    Platform::ProtectResult Protect(std::span<const std::uint8_t> clear) override
     {
-        return std::vector<std::uint8_t>(clear.begin(), clear.end());
+        return {true, std::vector<std::uint8_t>(clear.begin(), clear.end()), {}};
     }
     Platform::UnprotectResult Unprotect(std::span<const std::uint8_t>) override
     {

@@ -3,9 +3,13 @@
 #include "vt/device/models/impl/BasicSettings.h"
 #include "platform/AesGcmProtector.h"
 #include "platform/AtomicFile.h"
+#include "platform/ChainedKeyStore.h"
 #include "platform/KeyFile.h"
+#include "platform/MarkedKeyStore.h"
+#include "support/FakeKeyStore.h"
 #include "support/ManualDispatcher.h"
 #include "support/TempDir.h"
+#include "support/UiThreadFixture.h"
 #include "vt/common/UiContext.h"
 #include "vt/common/models/impl/LocalFile.h"
 #include "vt/device/models/InvalidDataError.h"
@@ -90,12 +94,9 @@ public:
     }
 };
 
-class BasicSettingsTest : public ::testing::Test
+class BasicSettingsTest : public TestSupport::UiThreadFixture
 {
 protected:
-    void SetUp() override { UiContext::Initialise(m_dispatcher); }
-    void TearDown() override { UiContext::Initialise(nullptr); }
-
     std::shared_ptr<Platform::IDataProtector> Protector()
     {
         return std::make_shared<Platform::AesGcmProtector>(
@@ -122,7 +123,6 @@ protected:
         ASSERT_TRUE(Wait(file->RestoreAsync(settings)));
     }
 
-    std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();
     Platform::TempDir m_dir;
     std::filesystem::path m_path = m_dir / "sim-device.settings";
 };
@@ -150,37 +150,130 @@ TEST_F(BasicSettingsTest, PasswordSurvivesARestartProtectedAndIsAbsentInClear)
     EXPECT_EQ(restarted.option, 3);
 }
 
-TEST_F(BasicSettingsTest, AClearPasswordOfAnOlderRecordIsReadAndRewrittenProtected)
+TEST_F(BasicSettingsTest, AClearPasswordOfAnOlderRecordIsProtectedAndSavedAtOnce)
+{
+    Bytes record;
+    PutText(record, "old-clear");
+    record.push_back(0);
+    PutU32(record, 1);
+    PutText(record, "Fav");
+    Platform::AtomicFile::Replace(m_path, record);
+    auto file = File();
+    ModuleSettings settings(file, Protector());
+    ASSERT_TRUE(Wait(settings.RestoreAsync()));
+    EXPECT_EQ(settings.Password(), "old-clear");
+    EXPECT_EQ(settings.option, 7); // absent from the shorter record: the default stays
+
+    // Operations of one file run in order: this restore reads what the save wrote.
+    ModuleSettings again(file, Protector());
+    ASSERT_TRUE(Wait(again.RestoreAsync()));
+    const Bytes onDisk = Platform::AtomicFile::ReadAll(m_path);
+    EXPECT_FALSE(Contains(onDisk, "old-clear"));
+    EXPECT_TRUE(Contains(onDisk, "Fav")) << "the rest of the record is saved with it";
+    EXPECT_EQ(again.Password(), "old-clear");
+    EXPECT_FALSE(again.DesiredExclusiveAccess());
+    EXPECT_EQ(again.option, 7);
+}
+
+TEST_F(BasicSettingsTest, AClearPasswordThatCannotBeProtectedStaysAsTheRecordHoldsIt)
 {
     Bytes record;
     PutText(record, "old-clear");
     record.push_back(1);
     PutU32(record, 0);
-    ModuleSettings settings(File(), Protector());
-    Restore(settings, record);
+    Platform::AtomicFile::Replace(m_path, record);
+    auto away = std::make_shared<TestSupport::FakeKeyStore::State>();
+    away->answers = false;
+    auto file = File();
+    BasicSettings settings(
+        file, std::make_shared<Platform::AesGcmProtector>(std::make_shared<TestSupport::FakeKeyStore>(away)));
+    ASSERT_TRUE(Wait(settings.RestoreAsync()));
     EXPECT_EQ(settings.Password(), "old-clear");
-    EXPECT_EQ(settings.option, 7); // absent from the shorter record: the default stays
-
-    ASSERT_TRUE(Wait(settings.Save()));
-    EXPECT_FALSE(Contains(Platform::AtomicFile::ReadAll(m_path), "old-clear"));
-    ModuleSettings again(File(), Protector());
-    ASSERT_TRUE(Wait(again.RestoreAsync()));
-    EXPECT_EQ(again.Password(), "old-clear");
+    BasicSettings probe(file, Protector());
+    ASSERT_TRUE(Wait(probe.RestoreAsync()));
+    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), record) << "not saved without its password";
+    ASSERT_EQ(m_log->Lines().size(), 1u);
+    EXPECT_EQ(m_log->Lines()[0],
+              "The device password could not be protected (the key store does not answer and "
+              "may hold the key, so no new key is made); it stays as the record holds it");
 }
 
-TEST_F(BasicSettingsTest, AnotherUsersProtectedPasswordOpensEmpty)
+TEST_F(BasicSettingsTest, AnotherUsersProtectedPasswordOpensEmptyAndIsWrittenBackAsItWas)
 {
     {
         BasicSettings settings(File(), Protector());
         settings.SetPassword("pw");
         ASSERT_TRUE(Wait(settings.Save()));
     }
+    const Bytes sealed = Platform::AtomicFile::ReadAll(m_path);
     auto otherUser =
         std::make_shared<Platform::AesGcmProtector>(std::make_shared<Platform::KeyFile>(m_dir / "other.key"));
     BasicSettings settings(File(), otherUser);
     ASSERT_TRUE(Wait(settings.RestoreAsync()));
     EXPECT_EQ(settings.Password(), "");
     EXPECT_TRUE(settings.DesiredExclusiveAccess());
+    settings.SetDesiredExclusiveAccess(false);
+    ASSERT_TRUE(Wait(settings.Save()));
+    Bytes expected = sealed;
+    expected[expected.size() - 5] = 0; // only the access wish changed
+    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), expected);
+
+    settings.SetPassword("new");
+    ASSERT_TRUE(Wait(settings.Save()));
+    BasicSettings reopened(File(), otherUser);
+    ASSERT_TRUE(Wait(reopened.RestoreAsync()));
+    EXPECT_EQ(reopened.Password(), "new") << "a new password replaces what did not open";
+}
+
+// Three starts of the program: with the Secret Service, without it, with it again.
+TEST_F(BasicSettingsTest, APasswordOpensAtEveryStartWhereItsKeyStoreAnswersAndNoSecondKeyIsMade)
+{
+    auto service = std::make_shared<TestSupport::FakeKeyStore::State>();
+    const auto keyFile = m_dir / "device-passwords.key";
+    auto start = [&](bool answers)
+    {
+        service->answers = answers;
+        auto keys = std::make_shared<Platform::ChainedKeyStore>(
+            std::make_unique<Platform::MarkedKeyStore>(std::make_unique<TestSupport::FakeKeyStore>(service),
+                                                       m_dir / "device-passwords.secret-service"),
+            std::make_unique<Platform::KeyFile>(keyFile));
+        return std::make_shared<Platform::AesGcmProtector>(std::move(keys));
+    };
+    Platform::AtomicFile::CreateIfMissing(m_path); // as the storage opens it
+    auto file = File();
+    {
+        ModuleSettings first(file, start(true));
+        ASSERT_TRUE(Wait(first.RestoreAsync()));
+        first.SetPassword("stage-pw");
+        ASSERT_TRUE(Wait(first.Save()));
+    }
+    const Bytes sealed = Platform::AtomicFile::ReadAll(m_path);
+    {
+        ModuleSettings second(file, start(false));
+        ASSERT_TRUE(Wait(second.RestoreAsync()));
+        EXPECT_EQ(second.Password(), "");
+        second.option = 9;
+        second.SetPassword("typed-while-away");
+        ASSERT_TRUE(Wait(second.Save()));
+        EXPECT_EQ(second.Password(), "typed-while-away") << "used for this run";
+    }
+    EXPECT_FALSE(std::filesystem::exists(keyFile)) << "no second key";
+    EXPECT_EQ(service->stores, 1);
+    Bytes expected = sealed;
+    expected.back() = 9;
+    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), expected)
+        << "the sealed password is written back unchanged";
+    ASSERT_EQ(m_log->Lines().size(), 2u);
+    EXPECT_EQ(m_log->Lines()[0],
+              "The stored device password could not be unprotected; it is kept until a new one is entered");
+    EXPECT_EQ(m_log->Lines()[1],
+              "The device password could not be protected (the key store does not answer and "
+              "may hold the key, so no new key is made); the stored one is kept");
+
+    ModuleSettings third(file, start(true));
+    ASSERT_TRUE(Wait(third.RestoreAsync()));
+    EXPECT_EQ(third.Password(), "stage-pw");
+    EXPECT_EQ(third.option, 9);
 }
 
 TEST_F(BasicSettingsTest, ChangesSaveOnlyWhenTheyChangeSomething)

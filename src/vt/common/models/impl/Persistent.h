@@ -14,12 +14,16 @@ namespace Vt::Common::Models::Impl
 class Persistent : public Vt::Lib::ChangeTracker, public Vt::Lib::IPersistent
 {
 public:
-    // Without a storage both complete at once with false and do nothing.
+    // Without a storage both complete at once with false and do nothing. After a restore that
+    // succeeded, Restored runs before the task completes.
     Vt::Lib::Task<bool> RestoreAsync()
     {
         if (!m_storage)
-            return Vt::Lib::Task<bool>::FromResult(false);
-        return m_storage->RestoreAsync(*this);
+            co_return false;
+        const bool ok = co_await m_storage->RestoreAsync(*this);
+        if (ok)
+            Restored();
+        co_return ok;
     }
     Vt::Lib::Task<bool> StoreAsync()
     {
@@ -30,6 +34,10 @@ public:
 
 protected:
     explicit Persistent(std::shared_ptr<IStorage> storage) : m_storage(std::move(storage)) {}
+
+    // A derived class that must store again what it read (in a newer form) does it here, once
+    // every field is read.
+    virtual void Restored() {}
 
 private:
     std::shared_ptr<IStorage> m_storage;

@@ -9,6 +9,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vt::Device::Models::Impl
 {
@@ -66,7 +67,24 @@ void BasicSettings::SetPassword(const std::string& password)
     if (CharacterCount(password) > cMaxTextLength || password == m_password)
         return;
     m_password = password;
+    if (m_password.empty())
+        m_sealed.clear();
+    else
+        Seal(m_sealed.empty() ? "it is not stored" : "the stored one is kept");
     SaveAsync();
+}
+
+bool BasicSettings::Seal(const char* keptWhenItFails)
+{
+    auto sealed = m_protector->Protect(AsBytes(m_password));
+    if (!sealed.ok)
+    {
+        Vt::Lib::Logger::Log("The device password could not be protected (" + sealed.error + "); " +
+                             keptWhenItFails);
+        return false;
+    }
+    m_sealed = std::move(sealed.data);
+    return true;
 }
 
 void BasicSettings::SetDesiredExclusiveAccess(bool exclusive)
@@ -106,31 +124,40 @@ void BasicSettings::SaveAsync()
     StoreAsync();
 }
 
-void BasicSettings::ApplyPassword(std::string password)
+bool BasicSettings::ApplyPassword(std::string password)
 {
     // A stored text over the limit is ignored: the device opens with no password.
-    if (CharacterCount(password) <= cMaxTextLength)
+    const bool fits = CharacterCount(password) <= cMaxTextLength;
+    if (fits)
         m_password = std::move(password);
     else
         m_password.clear();
     OPENSSL_cleanse(password.data(), password.size());
+    return fits;
 }
 
 void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
 {
     const auto stored = ReadBytes(reader, "password");
     auto opened = m_protector->Unprotect(stored);
+    m_sealed.clear();
+    m_saveWhenRestored = false;
     switch (opened.status)
     {
     case Platform::UnprotectStatus::Ok:
-        ApplyPassword(std::string(opened.data.begin(), opened.data.end()));
+        if (ApplyPassword(std::string(opened.data.begin(), opened.data.end())))
+            m_sealed.assign(stored.begin(), stored.end());
         break;
     case Platform::UnprotectStatus::NotProtected: // a record from before protection
-        ApplyPassword(std::string(stored.begin(), stored.end()));
+        m_saveWhenRestored = !stored.empty();
+        if (ApplyPassword(std::string(stored.begin(), stored.end())) && !m_password.empty())
+            m_saveWhenRestored = Seal("it stays as the record holds it");
         break;
     case Platform::UnprotectStatus::Failed:
         m_password.clear();
-        Vt::Lib::Logger::Log("The stored device password could not be unprotected");
+        m_sealed.assign(stored.begin(), stored.end());
+        Vt::Lib::Logger::Log(
+            "The stored device password could not be unprotected; it is kept until a new one is entered");
         break;
     }
     if (!opened.data.empty())
@@ -154,14 +181,15 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
     }
 }
 
+void BasicSettings::Restored()
+{
+    if (std::exchange(m_saveWhenRestored, false))
+        SaveAsync();
+}
+
 void BasicSettings::StoreTo(Vt::Lib::NativeWriter& writer) const
 {
-    const auto sealed = m_password.empty()
-                            ? std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{})
-                            : m_protector->Protect(AsBytes(m_password));
-    if (!sealed)
-        Vt::Lib::Logger::Log("The device password could not be protected; it is not stored");
-    WriteText(writer, sealed ? std::span<const std::uint8_t>(*sealed) : std::span<const std::uint8_t>());
+    WriteText(writer, m_sealed);
     writer.Write(static_cast<std::uint8_t>(m_desiredExclusiveAccess ? 1 : 0));
     writer.Write(static_cast<std::uint32_t>(m_favouritePresetNames.Count()));
     for (const auto& name : m_favouritePresetNames)

@@ -5,14 +5,17 @@
 //   u32 length, the password protected for the current user; u8 exclusive access (1 = true);
 //   u32 favourite count; per favourite: u32 length, the name in UTF-8.
 // The password is never written in clear. A record of an older version that holds it in clear is
-// read, and rewritten protected at its next save. Protected bytes that no longer open (another
-// user's or a lost key) give an empty password.
+// read, protected and saved again as soon as the restore is done. Protected bytes that do not
+// open now (another user's key, a key store that does not answer) give an empty password and
+// are written back as they are until the user enters a new password; a new password that
+// cannot be protected leaves what the record held.
 #include "platform/IDataProtector.h"
 #include "vt/common/models/impl/Persistent.h"
 #include "vt/device/models/IBasicSettings.h"
 #include "vt/lib/SortedObservableCollection.h"
 
 #include <memory>
+#include <vector>
 
 namespace Vt::Device::Models::Impl
 {
@@ -51,9 +54,15 @@ public:
 private:
     // Starts a save and does not wait for it.
     void SaveAsync();
-    void ApplyPassword(std::string password);
+    // False (and the password empty) for a stored text over the limit.
+    bool ApplyPassword(std::string password);
+    // Protects m_password into m_sealed; on failure m_sealed stays and false is returned.
+    bool Seal(const char* keptWhenItFails);
+    void Restored() override;
 
     std::string m_password;
+    std::vector<std::uint8_t> m_sealed; // what StoreTo writes for the password
+    bool m_saveWhenRestored = false;    // the record held the password in clear
     bool m_desiredExclusiveAccess = true;
     Vt::Lib::SortedObservableCollection<std::string> m_favouritePresetNames;
     std::shared_ptr<Platform::IDataProtector> m_protector;
