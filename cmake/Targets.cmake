@@ -3,8 +3,9 @@
 # tc_core_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [LINKS <libs>...])
 #   A Qt-free static library of every .cpp below the current folder. It never links Qt, so
 #   a stray Qt include fails to compile; the qt_free_core test also greps for it.
-# tc_qt_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [LINKS <libs>...])
-#   The same for a library of views and controls, linked with Qt 6 Widgets.
+# tc_qt_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [QT_FREE <subdir>...] [LINKS <libs>...])
+#   The same for a library of views and controls, linked with Qt 6 Widgets. The QT_FREE
+#   subfolders are held to the core's rule: the qt_free_core test greps them too.
 # tc_test(<target> [QT] [EXCLUDE <subdir>...] [LINKS <libs>...])
 #   One GoogleTest binary of every .cpp below the current folder (less the excluded
 #   subfolders, which have test binaries of their own), registered with CTest.
@@ -34,7 +35,7 @@ function(tc_qt_target target)
 endfunction()
 
 function(_tc_library target kind)
-  cmake_parse_arguments(L "" "ALIAS" "EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "ALIAS" "EXCLUDE;QT_FREE;LINKS" ${ARGN})
   _tc_collect(files EXCLUDE ${L_EXCLUDE})
   add_library(${target} STATIC ${files})
   if(L_ALIAS)
@@ -46,6 +47,9 @@ function(_tc_library target kind)
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     tc_qt_target(${target})
+    foreach(sub IN LISTS L_QT_FREE)
+      set_property(GLOBAL APPEND PROPERTY TC_CORE_DIRS "${CMAKE_CURRENT_SOURCE_DIR}/${sub}|")
+    endforeach()
   else()
     set(excludes "")
     foreach(ex IN LISTS L_EXCLUDE)

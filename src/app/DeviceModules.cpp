@@ -14,9 +14,10 @@ namespace
 using DescriptorPtr = std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>;
 
 template <typename TController>
-std::shared_ptr<Vt::Device::Models::IDevice> CreateDevice(DescriptorPtr descriptor)
+std::shared_ptr<Vt::Device::Models::IDevice>
+CreateDevice(DescriptorPtr descriptor, const Vt::Device::Controllers::ModuleContext& context)
 {
-    return TController::CreateDevice(descriptor);
+    return TController::CreateDevice(descriptor, context);
 }
 
 template <typename TController>
@@ -32,7 +33,7 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
     // Product ids and their modules: 3 Solvane, 6 TarnD, 9 TarnE, 28 TarnC, 29 Ostrel,
     // 30 Vennic, 31 Brennic, 45 Orvik, 49 and 92 Corla, 111 Halvek, 162 HalvekMx, 174 TarnA,
     // 175 CorlaB, 177 TarnB; 122, 176 and every other id have none. Listed are the modules
-    // built into this program.
+    // built into this program; adding one is a line here and one in src/devices/CMakeLists.txt.
     using Vt::Products::ProductIds;
     return {
         Entry<Devices::TarnC::Controller>(ProductIds::TarnC, "TarnC"),

@@ -1,5 +1,5 @@
 #pragma once
-// The device modules this program is built with, by product id.
+// The device modules this program is built with, by product id: the one C++ table of them.
 #include "app/core/controllers/DeviceFactory.h"
 
 #include <vector>

@@ -6,7 +6,6 @@
 #include "vt/common/UiContext.h"
 #include "vt/common/viewmodels/impl/LogViewerVm.h"
 #include "vt/device/metering/Metering.h"
-#include "vt/device/models/impl/BaseTransport.h"
 #include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/network/NetworkInterfaces.h"
@@ -27,7 +26,6 @@ Composition::~Composition()
     if (hub)
     {
         hub->Dispose();
-        Vt::Device::Models::Impl::BaseTransport::Initialise(nullptr);
         hub.reset();
     }
     Vt::Network::NetworkInterfaces::Shutdown();
@@ -75,11 +73,11 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
     else
         Vt::Network::NetworkInterfaces::Initialise();
 
-    // 7., 8. The socket operation pool and the one hub every device transport subscribes to.
+    // 7., 8. The socket operation pool and the one hub every device transport subscribes to;
+    //    the device factory hands it to every module entry point.
     composition->saeaPool = std::make_shared<Vt::Network::SaeaPool>(cMinSaeaCount, cMaxSaeaCount);
     composition->hub =
         std::make_shared<Vt::Network::UdpHub>(composition->saeaPool, cUnicastRxSaeas, cMulticastRxSaeas);
-    Vt::Device::Models::Impl::BaseTransport::Initialise(composition->hub);
 
     // 9., 10. The discovery keys, then the one discovered-device list of the process.
     Vt::Discovery::Discovery::Initialise(setter);
@@ -91,7 +89,7 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
                                                                            : &Platform::Clock::TickCount};
     composition->viewModelFactory = std::make_unique<ViewModels::Impl::ViewModelFactory>(
         logViewerVm, composition->productManager, composition->discoveryVm, composition->localStorage, clock,
-        std::move(options.modules));
+        std::move(options.modules), Vt::Device::Controllers::ModuleContext{composition->hub});
 
     // 12., 13. The view factory and the main frame.
     window.CreateMainFrame(*composition->viewModelFactory, setter);

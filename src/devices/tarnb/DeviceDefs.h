@@ -1,7 +1,6 @@
 #pragma once
 // TarnB: 4 analogue inputs feeding 4 Dante transmit channels. The gain ranges are the input
 // units' own (TarnInputs::DeviceDefs).
-#include "devices/tarnb/models/raw/Status.h"
 #include "devices/tarninputs/DeviceDefs.h"
 #include "devices/tarninputs/models/InputUnitLayout.h"
 
@@ -10,18 +9,17 @@ namespace Devices::TarnB
 
 struct DeviceDefs : TarnInputs::DeviceDefs
 {
-    static constexpr std::uint32_t NumDanteOutputs = 4;
     static constexpr std::uint32_t NumChannels = 4;
-    static constexpr std::uint32_t NumDanteMeterChannels = 4;
-    static constexpr std::uint32_t NumMeterChannels = 4;
 
+    // TarnB's block of the status packet (little-endian): meters at 0-3, gains at 4-7, input modes at 8 (bits
+    // 0-7).
     static constexpr TarnInputs::Models::InputUnitLayout Layout{
-        NumChannels,
-        Models::Raw::Status::Size,
-        Models::Raw::Status::MetersOffset,
-        Models::Raw::Status::GainsOffset,
-        Models::Raw::Status::InputModesOffset,
-        Models::Raw::Status::InputModeMask,
+        .numChannels = NumChannels,
+        .statusSize = 12,
+        .metersOffset = 0,     // meter reading per channel: level = 255 - byte
+        .gainsOffset = 4,      // gain index per channel
+        .inputModesOffset = 8, // u32, channel c's mode in bits 2c and 2c+1
+        .inputModeMask = 0xFFu,
     };
 };
 

@@ -1,38 +1,6 @@
 #include "devices/tarnc/Controller.h"
 
-#include "devices/tarnc/models/impl/Device.h"
-#include "devices/tarnc/models/impl/legacy/Device.h"
-#include "devices/tarninputs/views/PanelBuilder.h"
+#include "devices/tarninputs/views/ViewFactory.h"
 
-namespace Devices::TarnC
-{
-
-Controller::Controller(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
-                       std::shared_ptr<Vt::Device::ViewModels::IDeviceControl> controlVm,
-                       std::shared_ptr<Vt::Common::Views::IViewFactory> viewFactory)
-    : Vt::Device::Controllers::Impl::Controller(std::move(descriptor), std::move(controlVm),
-                                                std::move(viewFactory))
-{
-}
-
-Vt::Lib::Task<std::shared_ptr<Vt::Device::Controllers::IController>>
-Controller::Create(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
-                   std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager)
-{
-    auto panel =
-        co_await TarnInputs::Views::PanelBuilder::Build(descriptor, std::move(presetManager), &CreateDevice);
-    co_return std::make_shared<Controller>(std::move(descriptor), std::move(panel.controlVm),
-                                           std::move(panel.viewFactory));
-}
-
-std::shared_ptr<TarnInputs::Models::Impl::Device>
-Controller::CreateDevice(const std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>& descriptor)
-{
-    auto identity = MakeIdentity(*descriptor);
-    // Variant 0 runs the old firmware.
-    if (descriptor->VariantId() == 0)
-        return std::make_shared<Models::Impl::Legacy::Device>(std::move(identity));
-    return std::make_shared<Models::Impl::Device>(std::move(identity));
-}
-
-} // namespace Devices::TarnC
+template class Devices::TarnInputs::Controller<Devices::TarnC::DeviceDefs,
+                                               Devices::TarnInputs::Views::ViewFactory>;

@@ -3,6 +3,7 @@
 #include "app/core/controllers/DeviceFactory.h"
 
 #include "support/FakeDeviceFactory.h"
+#include "support/FakeHub.h"
 #include "vt/products/ProductTable.h"
 
 #include <gtest/gtest.h>
@@ -20,29 +21,40 @@ using Vt::Device::ViewModels::IDeviceDescriptorVm;
 
 std::vector<std::string> s_calls;
 std::vector<std::string> s_log;
+std::vector<Vt::Network::IUdpHub*> s_hubs;
 
 Vt::Lib::Task<std::shared_ptr<IController>> CreateCorla(std::shared_ptr<IDeviceDescriptorVm> descriptor,
-                                                        std::shared_ptr<Vt::Device::Models::IPresetManager>)
+                                                        std::shared_ptr<Vt::Device::Models::IPresetManager>,
+                                                        Vt::Device::Controllers::ModuleContext context)
 {
+    s_hubs.push_back(context.hub.get());
     s_calls.push_back("Corla " + std::to_string(descriptor->ProductInfo()->ProductId()));
     co_return std::make_shared<TestSupport::FakeController>(descriptor, s_log);
 }
 
 Vt::Lib::Task<std::shared_ptr<IController>> CreateFailing(std::shared_ptr<IDeviceDescriptorVm>,
-                                                          std::shared_ptr<Vt::Device::Models::IPresetManager>)
+                                                          std::shared_ptr<Vt::Device::Models::IPresetManager>,
+                                                          Vt::Device::Controllers::ModuleContext)
 {
     throw std::runtime_error("settings unreadable");
 }
 
-std::shared_ptr<Vt::Device::Models::IDevice> CreateNoDevice(std::shared_ptr<IDeviceDescriptorVm> descriptor)
+std::shared_ptr<Vt::Device::Models::IDevice>
+CreateNoDevice(std::shared_ptr<IDeviceDescriptorVm> descriptor,
+               const Vt::Device::Controllers::ModuleContext& context)
 {
+    s_hubs.push_back(context.hub.get());
     s_calls.push_back("device " + std::to_string(descriptor->ProductInfo()->ProductId()));
     return nullptr;
 }
 
 struct DeviceFactoryTest : ::testing::Test
 {
-    void SetUp() override { s_calls.clear(); }
+    void SetUp() override
+    {
+        s_calls.clear();
+        s_hubs.clear();
+    }
     void TearDown() override { s_log.clear(); }
 
     std::shared_ptr<FakeDeviceDescriptor> Device(std::uint32_t productId)
@@ -91,6 +103,16 @@ TEST_F(DeviceFactoryTest, AFailureInsideTheModuleReachesTheCaller)
     auto opened = factory.CreateController(Device(175));
     ASSERT_TRUE(opened.IsCompleted());
     EXPECT_THROW(opened.Result(), std::runtime_error);
+}
+
+TEST_F(DeviceFactoryTest, EveryEntryPointIsHandedTheHubOfTheFactory)
+{
+    auto hub = std::make_shared<TestSupport::FakeHub>();
+    DeviceFactory withHub{nullptr, {{49, "Corla", &CreateCorla, &CreateNoDevice}}, {hub}};
+    ASSERT_TRUE(withHub.CreateController(Device(49)).IsCompleted());
+    withHub.CreateDevice(Device(49));
+    factory.CreateDevice(Device(49));
+    EXPECT_EQ(s_hubs, (std::vector<Vt::Network::IUdpHub*>{hub.get(), hub.get(), nullptr}));
 }
 
 } // namespace

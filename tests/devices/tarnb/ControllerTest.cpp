@@ -4,8 +4,7 @@
 
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
-#include "devices/tarnc/models/impl/Device.h"
-#include "devices/tarnc/models/impl/legacy/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/viewmodels/impl/ControlVm.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
@@ -50,7 +49,7 @@ std::shared_ptr<Vt::Device::Controllers::IController>
 Open(std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor,
      std::shared_ptr<TestSupport::FakePresetManager> store)
 {
-    auto task = TController::Create(std::move(descriptor), std::move(store));
+    auto task = TController::Create(std::move(descriptor), std::move(store), {});
     EXPECT_TRUE(task.IsCompleted()); // everything the store gives is at hand
     return task.Result();
 }
@@ -104,35 +103,36 @@ TEST(InputUnitControllerTest, PresetsThatCannotBeHadFailTheOpen)
 {
     auto store = std::make_shared<TestSupport::FakePresetManager>();
     store->noPresets = true;
-    auto task = Devices::TarnC::Controller::Create(Descriptor(ProductIds::TarnC), store);
+    auto task = Devices::TarnC::Controller::Create(Descriptor(ProductIds::TarnC), store, {});
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_THROW(task.Result(), std::runtime_error);
 }
 
 TEST(InputUnitControllerTest, CreateDeviceChoosesTheModelByVariant)
 {
-    const auto legacy = Devices::TarnC::Controller::CreateDevice(Descriptor(ProductIds::TarnC, 0));
-    EXPECT_NE(std::dynamic_pointer_cast<Devices::TarnC::Models::Impl::Legacy::Device>(legacy), nullptr);
+    const auto legacy = Devices::TarnC::Controller::CreateDevice(Descriptor(ProductIds::TarnC, 0), {});
+    EXPECT_NE(std::dynamic_pointer_cast<InputUnitTests::TarnCLegacyDevice>(legacy), nullptr);
     EXPECT_TRUE(legacy->DeviceInfo().IsLegacyPresets());
     for (std::uint32_t variant : {1u, 7u})
     {
-        const auto current = Devices::TarnC::Controller::CreateDevice(Descriptor(ProductIds::TarnC, variant));
-        EXPECT_NE(std::dynamic_pointer_cast<Devices::TarnC::Models::Impl::Device>(current), nullptr);
-        EXPECT_EQ(std::dynamic_pointer_cast<Devices::TarnC::Models::Impl::Legacy::Device>(current), nullptr);
+        const auto current =
+            Devices::TarnC::Controller::CreateDevice(Descriptor(ProductIds::TarnC, variant), {});
+        EXPECT_NE(std::dynamic_pointer_cast<InputUnitTests::TarnCDevice>(current), nullptr);
+        EXPECT_EQ(std::dynamic_pointer_cast<InputUnitTests::TarnCLegacyDevice>(current), nullptr);
     }
     // TarnA and TarnB know no legacy model.
-    EXPECT_FALSE(Devices::TarnA::Controller::CreateDevice(Descriptor(ProductIds::TarnA, 0))
+    EXPECT_FALSE(Devices::TarnA::Controller::CreateDevice(Descriptor(ProductIds::TarnA, 0), {})
                      ->DeviceInfo()
                      .IsLegacyPresets());
-    const auto tarnB = Devices::TarnB::Controller::CreateDevice(Descriptor(ProductIds::TarnB, 0));
+    const auto tarnB = Devices::TarnB::Controller::CreateDevice(Descriptor(ProductIds::TarnB, 0), {});
     EXPECT_EQ(tarnB->DeviceInfo().NumDanteTxChannels(), 4u);
     EXPECT_FALSE(tarnB->IsRunning());
 
     // The identity comes from the descriptor, demo flag included; two calls give two devices.
     const auto descriptor = Descriptor(ProductIds::TarnB);
     descriptor->m_unicastEp0 = Vt::Common::Endpoint::Parse("127.0.0.9:41161");
-    const auto a = Devices::TarnB::Controller::CreateDevice(descriptor);
-    const auto b = Devices::TarnB::Controller::CreateDevice(descriptor);
+    const auto a = Devices::TarnB::Controller::CreateDevice(descriptor, {});
+    const auto b = Devices::TarnB::Controller::CreateDevice(descriptor, {});
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->DeviceIdentity().IsFake());
     EXPECT_EQ(a->DeviceIdentity().FriendlyName(), "FOH Rack");

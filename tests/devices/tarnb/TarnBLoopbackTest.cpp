@@ -88,8 +88,6 @@ protected:
         config.statusIntervalMs = 40; // as a unit does, whatever the test sends besides
         m_sim = std::make_unique<SimulatedDevice>(config);
         StartHub();
-        Vt::Device::Models::Impl::BaseTransport::Initialise(
-            std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](Vt::Network::IUdpHub*) {}));
 
         m_descriptor->m_productInfo = Product(Vt::Products::ProductIds::TarnB);
         m_descriptor->m_hostName = config.hostName;
@@ -109,7 +107,6 @@ protected:
         if (m_controller)
             m_controller->Close();
         m_controller.reset();
-        Vt::Device::Models::Impl::BaseTransport::Initialise(nullptr);
         m_sim.reset();
     }
 
@@ -126,7 +123,9 @@ protected:
     // Opens the panel as the devices page does: Create, the panel view shown, the first poll.
     void Open()
     {
-        auto task = Devices::TarnB::Controller::Create(m_descriptor, m_store);
+        auto task = Devices::TarnB::Controller::Create(
+            m_descriptor, m_store,
+            {std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](Vt::Network::IUdpHub*) {})});
         ASSERT_TRUE(Pump([&] { return task.IsCompleted(); }));
         m_controller = task.Result();
         m_window.reset(m_controller->ViewFactory().CreateView(m_controller->ViewDescriptor()));

@@ -1,11 +1,7 @@
 // Command bytes as they leave the input units, and what each model's device declares.
 #include "InputUnitTestSupport.h"
-#include "devices/tarna/models/impl/Device.h"
-#include "devices/tarnb/models/impl/Device.h"
-#include "devices/tarnc/models/impl/Device.h"
-#include "devices/tarnc/models/impl/legacy/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/models/ProtocolDefs.h"
-#include "devices/tarninputs/models/impl/Presets.h"
 #include "vt/device/models/protocol/SettingsParts.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +36,7 @@ template <typename TDevice> struct Unit
 
 TEST(InputUnitCommandTest, GainAndModeGoToOneChannel)
 {
-    Unit<Devices::TarnB::Models::Impl::Device> unit;
+    Unit<InputUnitTests::TarnBDevice> unit;
     auto& sender = unit.device.CommandSender();
     EXPECT_EQ(sender.MasterChannel(), -1);
 
@@ -52,7 +48,7 @@ TEST(InputUnitCommandTest, GainAndModeGoToOneChannel)
 
 TEST(InputUnitCommandTest, MasterChannelSendsOnePacketForAllChannels)
 {
-    Unit<Devices::TarnC::Models::Impl::Device> tarnC;
+    Unit<InputUnitTests::TarnCDevice> tarnC;
     tarnC.device.CommandSender().SetMasterChannel(0);
     tarnC.device.CommandSender().SendInputGainIndex(0, 12);
     tarnC.device.CommandSender().SendInputGainIndex(3, 4); // not the master: alone
@@ -60,12 +56,12 @@ TEST(InputUnitCommandTest, MasterChannelSendsOnePacketForAllChannels)
                     5, 4, 12, 0, 5, 5, 12, 0, 5, 6, 12, 0, 5, 7, 12, 0};
     EXPECT_EQ(tarnC.Sent(), (std::vector<Bytes>{all, {5, 3, 4, 0}}));
 
-    Unit<Devices::TarnB::Models::Impl::Device> tarnB;
+    Unit<InputUnitTests::TarnBDevice> tarnB;
     tarnB.device.CommandSender().SetMasterChannel(0);
     tarnB.device.CommandSender().SendAnalogueInputMode(0, AnalogueInputMode::Mic);
     EXPECT_EQ(tarnB.Sent(), (std::vector<Bytes>{{6, 0, 2, 0, 6, 1, 2, 0, 6, 2, 2, 0, 6, 3, 2, 0}}));
 
-    Unit<Devices::TarnA::Models::Impl::Device> tarnA;
+    Unit<InputUnitTests::TarnADevice> tarnA;
     tarnA.device.CommandSender().SetMasterChannel(0);
     tarnA.device.CommandSender().SendInputGainIndex(0, 6);
     EXPECT_EQ(tarnA.Sent(), (std::vector<Bytes>{{5, 0, 6, 0, 5, 1, 6, 0}}));
@@ -77,7 +73,7 @@ TEST(InputUnitCommandTest, MasterChannelSendsOnePacketForAllChannels)
 
 TEST(InputUnitCommandTest, RestoreDefaultsCarriesTheChannelsPart)
 {
-    Unit<Devices::TarnA::Models::Impl::Device> unit;
+    Unit<InputUnitTests::TarnADevice> unit;
     namespace Protocol = Vt::Device::Models::Protocol;
     unit.device.CommandSender().SendRestoreDefaults(Protocol::SettingsParts::Device |
                                                     Protocol::SettingsParts::ChannelNames |
@@ -89,10 +85,10 @@ TEST(InputUnitDeviceTest, DeviceInfoOfEachModel)
 {
     const std::vector<AdcFilter> filters{AdcFilter::Normal, AdcFilter::Short, AdcFilter::Slow,
                                          AdcFilter::SlowShort};
-    Unit<Devices::TarnA::Models::Impl::Device> a;
-    Unit<Devices::TarnB::Models::Impl::Device> b;
-    Unit<Devices::TarnC::Models::Impl::Device> c;
-    Unit<Devices::TarnC::Models::Impl::Legacy::Device> legacy;
+    Unit<InputUnitTests::TarnADevice> a;
+    Unit<InputUnitTests::TarnBDevice> b;
+    Unit<InputUnitTests::TarnCDevice> c;
+    Unit<InputUnitTests::TarnCLegacyDevice> legacy;
     const std::vector<std::pair<const Vt::Device::Models::DeviceInfo*, std::uint32_t>> infos{
         {&a.device.DeviceInfo(), 2},
         {&b.device.DeviceInfo(), 4},
@@ -118,7 +114,7 @@ TEST(InputUnitDeviceTest, DeviceInfoOfEachModel)
 
 TEST(InputUnitDeviceTest, PresetFactoryOffersNoPartOfItsOwn)
 {
-    TarnInputs::Models::Impl::Presets presets(std::make_shared<FakeProductInfo>());
+    InputUnitTests::InputUnitPresets presets(std::make_shared<FakeProductInfo>());
     EXPECT_EQ(presets.ProductName(), "TARNA");
     EXPECT_EQ(presets.Version(), 1u);
     EXPECT_TRUE(presets.Descriptors().empty()) << "the framework's audio settings and channel names only";

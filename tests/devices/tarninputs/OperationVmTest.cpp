@@ -1,8 +1,7 @@
 // The operation page's view models over a real TarnB or TarnC model on a hub without sockets:
 // status blocks framed by hand go in, channel properties and command bytes come out.
 #include "InputUnitTestSupport.h"
-#include "devices/tarnb/models/impl/Device.h"
-#include "devices/tarnc/models/impl/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/viewmodels/impl/FunctionVmFactory.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +79,7 @@ private:
     std::vector<Vt::Lib::Subscription> m_subscriptions;
 };
 
-using TarnBPage = Page<Devices::TarnB::Models::Impl::Device>;
+using TarnBPage = Page<InputUnitTests::TarnBDevice>;
 
 std::pair<std::int32_t, std::int32_t> Range(const IChannelVm& channel)
 {
@@ -89,7 +88,7 @@ std::pair<std::int32_t, std::int32_t> Range(const IChannelVm& channel)
 
 TEST(InputUnitOperationVmTest, ChannelsStartAsLineAtZeroWithTheirLabelsAndMeters)
 {
-    Page<Devices::TarnC::Models::Impl::Device> page(TarnCBlock());
+    Page<InputUnitTests::TarnCDevice> page(TarnCBlock());
     ASSERT_EQ(page.vm->NumChannels(), 8u);
     for (std::size_t c = 0; c < 8; ++c)
     {

@@ -2,8 +2,7 @@
 // read back by another start of the program and applied to the unit through the presets view
 // model, with the product's own part count.
 #include "app/core/models/impl/PresetManager.h"
-#include "devices/tarna/models/impl/Device.h"
-#include "devices/tarninputs/models/impl/Presets.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "support/FakeSettings.h"
 #include "support/LoopbackDeviceFixture.h"
 #include "support/MemorySettings.h"
@@ -42,7 +41,7 @@ protected:
         config.numTxChannels = 2;
         config.statusBlockSize = 12;
         StartSimulatedDevice(config);
-        SetDevice(std::make_shared<Devices::TarnA::Models::Impl::Device>(SimulatedIdentity(), SharedHub()));
+        SetDevice(std::make_shared<InputUnitTests::TarnADevice>(SimulatedIdentity(), SharedHub()));
         m_device->Start();
         ASSERT_TRUE(PollAndAnswer());
     }
@@ -55,7 +54,7 @@ protected:
 
     std::unique_ptr<PresetsVm> PresetsOf(const std::shared_ptr<PresetManager>& store)
     {
-        auto factory = std::make_shared<Devices::TarnInputs::Models::Impl::Presets>(
+        auto factory = std::make_shared<InputUnitTests::InputUnitPresets>(
             std::make_shared<TestSupport::FakeProductInfo>());
         auto vm = std::make_unique<PresetsVm>(store, Await(store->GetProductPresets(factory)), m_settings,
                                               m_device);

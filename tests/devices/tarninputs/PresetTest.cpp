@@ -3,8 +3,7 @@
 #include "vt/device/models/impl/Preset.h"
 
 #include "InputUnitTestSupport.h"
-#include "devices/tarnb/models/impl/Device.h"
-#include "devices/tarnc/models/impl/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ TEST(InputUnitPresetTest, RealAndDemonstrationUnitsWriteTheAudioSettingsAndChann
 {
     for (const bool demo : {false, true})
     {
-        Devices::TarnB::Models::Impl::Device tarnB(
+        InputUnitTests::TarnBDevice tarnB(
             MakeIdentity(cEp0, Vt::Common::Endpoint(), Vt::Products::HipType::Bhip, demo),
             std::make_shared<FakeHub>());
         tarnB.DeviceState().StatusReceiver().ParsePayload(
@@ -39,7 +38,7 @@ TEST(InputUnitPresetTest, RealAndDemonstrationUnitsWriteTheAudioSettingsAndChann
                   (std::vector<std::uint8_t>{0, 1}))
             << (demo ? "demonstration unit" : "real unit");
 
-        Devices::TarnC::Models::Impl::Device tarnC(
+        InputUnitTests::TarnCDevice tarnC(
             MakeIdentity(cEp0, Vt::Common::Endpoint(), Vt::Products::HipType::Bhip, demo),
             std::make_shared<FakeHub>());
         EXPECT_EQ(PartTypes(tarnC.DeviceState().SerialisePreset("C")), (std::vector<std::uint8_t>{0, 1}));
@@ -48,7 +47,7 @@ TEST(InputUnitPresetTest, RealAndDemonstrationUnitsWriteTheAudioSettingsAndChann
 
 TEST(InputUnitPresetTest, ADemonstrationUnitIgnoresAPartOfAnotherType)
 {
-    Devices::TarnB::Models::Impl::Device demo(
+    InputUnitTests::TarnBDevice demo(
         MakeIdentity(cEp0, Vt::Common::Endpoint(), Vt::Products::HipType::Bhip, true),
         std::make_shared<FakeHub>());
     std::vector<StatusArgs> events;

@@ -1,10 +1,7 @@
 // Status blocks framed by hand from each model's layout, parsed off the UI thread as the network
 // thread does; the events are taken from the UI queue.
 #include "InputUnitTestSupport.h"
-#include "devices/tarna/models/impl/Device.h"
-#include "devices/tarnb/models/impl/Device.h"
-#include "devices/tarnc/models/impl/Device.h"
-#include "devices/tarnc/models/impl/legacy/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "support/ManualDispatcher.h"
 #include "vt/common/UiContext.h"
 
@@ -68,7 +65,7 @@ private:
 
 TEST(InputUnitStatusTest, FirstStatusReportsWhatIsNotZeroModesBeforeGains)
 {
-    InputStatus<Devices::TarnB::Models::Impl::Device> unit;
+    InputStatus<InputUnitTests::TarnBDevice> unit;
     // Mic, Line, Phantom, Reserved.
     Block block = TarnBBlock().SetModes(0x36).SetGain(0, 3).SetGain(2, 17).SetGain(3, 6);
     EXPECT_EQ(unit.Receive(block), (std::vector<StatusArgs>{Mode(0, 2), Mode(1, 1), Mode(2, 3), Gain(0, 3),
@@ -81,7 +78,7 @@ TEST(InputUnitStatusTest, FirstStatusReportsWhatIsNotZeroModesBeforeGains)
 
 TEST(InputUnitStatusTest, InvalidatedCacheReportsEveryChannel)
 {
-    InputStatus<Devices::TarnA::Models::Impl::Device> unit;
+    InputStatus<InputUnitTests::TarnADevice> unit;
     const Block block = TarnABlock().SetModes(0x06).SetGain(1, 4);
     unit.Receive(block);
     unit.device.DeviceState().StatusReceiver().InvalidateCache();
@@ -91,24 +88,24 @@ TEST(InputUnitStatusTest, InvalidatedCacheReportsEveryChannel)
 
 TEST(InputUnitStatusTest, ModeBitsBeyondTheChannelsAreNotRead)
 {
-    InputStatus<Devices::TarnA::Models::Impl::Device> tarnA;
+    InputStatus<InputUnitTests::TarnADevice> tarnA;
     EXPECT_EQ(tarnA.Receive(TarnABlock().SetModes(0xF6)), (std::vector<StatusArgs>{Mode(0, 2), Mode(1, 1)}));
     EXPECT_TRUE(tarnA.Receive(TarnABlock().SetModes(0x96)).empty());
     // The bytes behind TarnA's two meters and gains are not its channels either.
     EXPECT_TRUE(tarnA.Receive(TarnABlock().SetModes(0x06).SetGain(2, 9).SetGain(3, 9)).empty());
 
-    InputStatus<Devices::TarnB::Models::Impl::Device> tarnB;
+    InputStatus<InputUnitTests::TarnBDevice> tarnB;
     EXPECT_EQ(tarnB.Receive(TarnBBlock().SetModes(0xFF40)), (std::vector<StatusArgs>{Mode(3, 1)}));
     EXPECT_TRUE(tarnB.Receive(TarnBBlock().SetModes(0x0140)).empty());
 
-    InputStatus<Devices::TarnC::Models::Impl::Device> tarnC;
+    InputStatus<InputUnitTests::TarnCDevice> tarnC;
     EXPECT_EQ(tarnC.Receive(TarnCBlock().SetModes(0x8000)), (std::vector<StatusArgs>{Mode(7, 2)}));
     EXPECT_TRUE(tarnC.Receive(TarnCBlock().SetModes(0xABCD8000)).empty());
 }
 
 TEST(InputUnitStatusTest, TarnCLayoutReachesItsLastChannel)
 {
-    InputStatus<Devices::TarnC::Models::Impl::Device> unit;
+    InputStatus<InputUnitTests::TarnCDevice> unit;
     Block block = TarnCBlock().SetGain(7, 11).SetModes(0xC000);
     EXPECT_EQ(unit.Receive(block), (std::vector<StatusArgs>{Mode(7, 3), Gain(7, 11)}));
     block.SetMeter(7, 0).SetMeter(0, 200);
@@ -120,7 +117,7 @@ TEST(InputUnitStatusTest, TarnCLayoutReachesItsLastChannel)
 
 TEST(InputUnitStatusTest, MetersHoldTheHighestLevelUntilCaptured)
 {
-    InputStatus<Devices::TarnB::Models::Impl::Device> unit;
+    InputStatus<InputUnitTests::TarnBDevice> unit;
     unit.Receive(TarnBBlock().SetMeter(0, 100).SetMeter(1, 30).SetMeter(2, 255).SetMeter(3, 0));
     unit.Receive(TarnBBlock().SetMeter(0, 40).SetMeter(1, 90).SetMeter(2, 254).SetMeter(3, 10));
     auto& state = unit.device.DeviceState();
@@ -136,8 +133,8 @@ TEST(InputUnitStatusTest, MetersHoldTheHighestLevelUntilCaptured)
 TEST(InputUnitStatusTest, LegacyTarnCNeverAsksForItsOutputNames)
 {
     const auto ui = std::make_shared<Platform::ManualDispatcher>();
-    InputStatus<Devices::TarnC::Models::Impl::Legacy::Device> legacy(ui);
-    InputStatus<Devices::TarnC::Models::Impl::Device> current(ui);
+    InputStatus<InputUnitTests::TarnCLegacyDevice> legacy(ui);
+    InputStatus<InputUnitTests::TarnCDevice> current(ui);
     const Block block = TarnCBlock().SetModes(0x0009).SetGain(1, 2);
     const std::vector<StatusArgs> expected{Mode(0, 1), Mode(1, 2), Gain(1, 2)};
 

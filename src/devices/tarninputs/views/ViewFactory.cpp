@@ -6,8 +6,7 @@
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
 #include "vt/device/viewmodels/ViewType.h"
-
-#include <stdexcept>
+#include "vt/lib/NotNull.h"
 
 namespace Devices::TarnInputs::Views
 {
@@ -23,19 +22,12 @@ namespace
 constexpr DisplayOptions cOfferedOptions = DisplayOptions::ChannelNames | DisplayOptions::Narrow |
                                            DisplayOptions::Controls | DisplayOptions::InputMeters;
 
-template <typename T> T& Checked(const std::shared_ptr<T>& p, const char* name)
-{
-    if (!p)
-        throw std::invalid_argument(name);
-    return *p;
-}
-
 } // namespace
 
 ViewFactory::ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
                          std::shared_ptr<ViewModels::IControlVm> controlVm)
-    : Vt::Device::Views::ViewFactory(Checked(viewModelFactory, "viewModelFactory"),
-                                     Checked(controlVm, "controlVm")),
+    : Vt::Device::Views::ViewFactory(Vt::Lib::NotNull(viewModelFactory, "viewModelFactory"),
+                                     Vt::Lib::NotNull(controlVm, "controlVm")),
       m_viewModelFactory(std::move(viewModelFactory)), m_controlVm(std::move(controlVm)),
       m_functionVm(m_viewModelFactory->CreateOperatingVm(m_controlVm->DeviceOptionsVm()))
 {

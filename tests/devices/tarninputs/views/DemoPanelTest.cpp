@@ -3,9 +3,7 @@
 // opened by clicks, and a walk of clicks alone that reaches every box and page. With TC_GRAB_DIR
 // set the pictures are kept as PNG (also at twice the size) to be looked at.
 #include "InputPanelFixture.h"
-#include "devices/tarna/models/impl/Device.h"
-#include "devices/tarnb/models/impl/Device.h"
-#include "devices/tarnc/models/impl/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
 #include "support/ClickWalk.h"
@@ -192,7 +190,7 @@ void ShowDemoPanel(std::uint32_t productId, Block block, const std::vector<std::
 
 TEST(InputDemoPanelTest, TarnA)
 {
-    ShowDemoPanel<Devices::TarnA::Models::Impl::Device>(
+    ShowDemoPanel<InputUnitTests::TarnADevice>(
         ProductIds::TarnA,
         TarnABlock().SetModes(0x0B).SetGain(0, 9).SetGain(1, 12).SetMeter(0, 70).SetMeter(1, 110),
         {"Host L", "Host R"}, {1000, 460}, QStringLiteral("TarnA"));
@@ -200,19 +198,19 @@ TEST(InputDemoPanelTest, TarnA)
 
 TEST(InputDemoPanelTest, TarnB)
 {
-    ShowDemoPanel<Devices::TarnB::Models::Impl::Device>(ProductIds::TarnB,
-                                                        TarnBBlock()
-                                                            .SetModes(0x9E)
-                                                            .SetGain(0, 8)
-                                                            .SetGain(1, 14)
-                                                            .SetGain(2, 3)
-                                                            .SetGain(3, 6)
-                                                            .SetMeter(0, 60)
-                                                            .SetMeter(1, 90)
-                                                            .SetMeter(2, 130)
-                                                            .SetMeter(3, 105),
-                                                        {"Vox 1", "Vox 2", "Keys", "Guitar"}, {1000, 460},
-                                                        QStringLiteral("TarnB"));
+    ShowDemoPanel<InputUnitTests::TarnBDevice>(ProductIds::TarnB,
+                                               TarnBBlock()
+                                                   .SetModes(0x9E)
+                                                   .SetGain(0, 8)
+                                                   .SetGain(1, 14)
+                                                   .SetGain(2, 3)
+                                                   .SetGain(3, 6)
+                                                   .SetMeter(0, 60)
+                                                   .SetMeter(1, 90)
+                                                   .SetMeter(2, 130)
+                                                   .SetMeter(3, 105),
+                                               {"Vox 1", "Vox 2", "Keys", "Guitar"}, {1000, 460},
+                                               QStringLiteral("TarnB"));
 }
 
 TEST(InputDemoPanelTest, TarnC)
@@ -222,7 +220,7 @@ TEST(InputDemoPanelTest, TarnC)
     const std::uint8_t meters[] = {60, 90, 130, 105, 200, 80, 255, 120};
     for (std::uint32_t c = 0; c < 8; ++c)
         block.SetGain(c, gains[c]).SetMeter(c, meters[c]);
-    ShowDemoPanel<Devices::TarnC::Models::Impl::Device>(
+    ShowDemoPanel<InputUnitTests::TarnCDevice>(
         ProductIds::TarnC, block, {"Kick", "Snare", "Hi-hat", "Tom 1", "Tom 2", "OH L", "OH R", "Room"},
         {1280, 560}, QStringLiteral("TarnC"), true);
 }

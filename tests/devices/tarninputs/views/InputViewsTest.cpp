@@ -2,10 +2,9 @@
 // factory makes, the channel strips as the display options shape them, both directions of the
 // strip's bindings, the page's meters, and the dashboard and options boxes.
 #include "InputPanelFixture.h"
-#include "devices/tarna/models/impl/Device.h"
-#include "devices/tarnb/models/impl/Device.h"
 #include "devices/tarncommon/views/DashboardBox.h"
 #include "devices/tarncommon/views/OptionsBox.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
 #include "vt/controls/InputControl.h"
@@ -36,7 +35,7 @@ using Vt::Device::ViewModels::ViewType;
 using Vt::Device::Views::ViewUtils;
 using Vt::Products::ProductIds;
 
-using TarnBPanel = InputPanel<Devices::TarnB::Models::Impl::Device>;
+using TarnBPanel = InputPanel<InputUnitTests::TarnBDevice>;
 
 constexpr std::int32_t cChannelView = 1000;
 

@@ -2,7 +2,7 @@
 // view models: the name plate's dashboard button and the overlay's header buttons, and all of
 // them disabled while access is denied.
 #include "InputPanelFixture.h"
-#include "devices/tarnb/models/impl/Device.h"
+#include "devices/tarninputs/InputUnitModels.h"
 #include "support/ClickWalk.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/NavigateTo.h"
@@ -91,7 +91,7 @@ protected:
         ASSERT_EQ(Box(), wanted);
     }
 
-    InputPanel<Devices::TarnB::Models::Impl::Device> m_panel{Vt::Products::ProductIds::TarnB, TarnBBlock()};
+    InputPanel<InputUnitTests::TarnBDevice> m_panel{Vt::Products::ProductIds::TarnB, TarnBBlock()};
     std::unique_ptr<QWidget> m_window;
     DevicePanel* m_devicePanel = nullptr;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The shell's view-model factory: holds the services handed in by the composition and makes
 // the ones that live as long as the window content: the preset store on the local storage, the
-// device factory on the preset store, and the main frame's view model.
+// device factory on the preset store and the module context (the hub), and the main frame's
+// view model.
 #include "app/core/controllers/DeviceFactory.h"
 #include "app/core/viewmodels/IViewModelFactory.h"
 #include "app/core/viewmodels/impl/MainFrameVm.h"
@@ -19,7 +20,8 @@ public:
                      std::shared_ptr<Vt::Products::IProductManager> productManager,
                      std::shared_ptr<Vt::Discovery::ViewModels::IDiscoveryVm> discoveryVm,
                      std::shared_ptr<Vt::Common::Models::ILocalStorage> localStorage,
-                     Vt::DevicesControl::PageClock clock, std::vector<Controllers::ModuleEntry> modules);
+                     Vt::DevicesControl::PageClock clock, std::vector<Controllers::ModuleEntry> modules,
+                     Vt::Device::Controllers::ModuleContext moduleContext = {});
     ViewModelFactory(const ViewModelFactory&) = delete;
     ViewModelFactory& operator=(const ViewModelFactory&) = delete;
 

@@ -1,6 +1,6 @@
 #include "devices/tarncommon/viewmodels/impl/DisplayOptionsVm.h"
 
-#include <stdexcept>
+#include "vt/lib/NotNull.h"
 
 namespace Devices::TarnCommon::ViewModels::Impl
 {
@@ -10,8 +10,7 @@ using Flags = ViewModels::DisplayOptions;
 
 DisplayOptionsVm::DisplayOptionsVm(std::shared_ptr<IDeviceSettings> settings)
 {
-    if (!settings)
-        throw std::invalid_argument("settings");
+    Vt::Lib::NotNull(settings, "settings");
     Apply(std::move(settings));
 }
 

@@ -40,10 +40,9 @@ Device::Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identi
 Device::Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info, const InputUnitLayout& layout,
                std::unique_ptr<Impl::StatusReceiver> statusReceiver,
                std::shared_ptr<Vt::Network::IUdpHub> hub)
-    : Vt::Device::Models::Impl::Device(
-          std::make_unique<Impl::CommandSender>(layout.numChannels),
-          std::make_unique<Impl::DeviceState>(std::move(statusReceiver), *info, layout.numChannels), info,
-          std::move(hub))
+    : DeviceOf(std::make_unique<Impl::CommandSender>(layout.numChannels),
+               std::make_unique<Impl::DeviceState>(std::move(statusReceiver), *info, layout.numChannels),
+               info, std::move(hub))
 {
 }
 

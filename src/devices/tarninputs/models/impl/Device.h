@@ -7,31 +7,19 @@
 #include "devices/tarninputs/models/InputUnitLayout.h"
 #include "devices/tarninputs/models/impl/CommandSender.h"
 #include "devices/tarninputs/models/impl/DeviceState.h"
-#include "vt/device/models/impl/Device.h"
+#include "vt/device/models/impl/DeviceOf.h"
 
 #include <memory>
 
 namespace Devices::TarnInputs::Models::Impl
 {
 
-class Device : public Vt::Device::Models::Impl::Device, public Models::IDevice
+class Device
+    : public Vt::Device::Models::Impl::DeviceOf<Impl::CommandSender, Impl::DeviceState, Models::IDevice>
 {
 public:
     Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity, const InputUnitLayout& layout,
            std::shared_ptr<Vt::Network::IUdpHub> hub = nullptr);
-
-    const Vt::Device::Models::DeviceInfo& DeviceInfo() const override
-    {
-        return Vt::Device::Models::Impl::Device::DeviceInfo();
-    }
-    Impl::CommandSender& CommandSender() override
-    {
-        return static_cast<Impl::CommandSender&>(Vt::Device::Models::Impl::Device::CommandSender());
-    }
-    Impl::DeviceState& DeviceState() override
-    {
-        return static_cast<Impl::DeviceState&>(Vt::Device::Models::Impl::Device::DeviceState());
-    }
 
 protected:
     Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity, const InputUnitLayout& layout,

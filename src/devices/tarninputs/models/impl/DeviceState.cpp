@@ -5,7 +5,7 @@ namespace Devices::TarnInputs::Models::Impl
 
 DeviceState::DeviceState(std::unique_ptr<Impl::StatusReceiver> statusReceiver,
                          const Vt::Device::Models::DeviceInfo& info, std::uint32_t numChannels)
-    : Vt::Device::Models::Impl::DeviceState(std::move(statusReceiver), info), m_capturedMeters(numChannels, 0)
+    : DeviceStateOf(std::move(statusReceiver), info), m_capturedMeters(numChannels, 0)
 {
 }
 

@@ -3,7 +3,7 @@
 // status receiver and the captured meters. Its reports and presets are the framework's.
 #include "devices/tarninputs/models/IDeviceState.h"
 #include "devices/tarninputs/models/impl/StatusReceiver.h"
-#include "vt/device/models/impl/DeviceState.h"
+#include "vt/device/models/impl/DeviceOf.h"
 
 #include <memory>
 #include <vector>
@@ -11,20 +11,12 @@
 namespace Devices::TarnInputs::Models::Impl
 {
 
-class DeviceState : public Vt::Device::Models::Impl::DeviceState, public Models::IDeviceState
+class DeviceState : public Vt::Device::Models::Impl::DeviceStateOf<Impl::StatusReceiver, Models::IDeviceState>
 {
 public:
     DeviceState(std::unique_ptr<Impl::StatusReceiver> statusReceiver,
                 const Vt::Device::Models::DeviceInfo& info, std::uint32_t numChannels);
 
-    Impl::StatusReceiver& StatusReceiver() override
-    {
-        return static_cast<Impl::StatusReceiver&>(Vt::Device::Models::Impl::DeviceState::StatusReceiver());
-    }
-    Vt::Device::Models::Impl::DanteChannelNamesState& DanteChannelNamesState() override
-    {
-        return Vt::Device::Models::Impl::DeviceState::DanteChannelNamesState();
-    }
     std::span<const std::uint8_t> CaptureMeters() override;
 
 private:

@@ -1,28 +1,16 @@
 #include "devices/tarninputs/viewmodels/impl/ControlVm.h"
 
-#include <stdexcept>
+#include "vt/lib/NotNull.h"
 
 namespace Devices::TarnInputs::ViewModels::Impl
 {
-
-namespace
-{
-
-template <typename T> T& Checked(const std::shared_ptr<T>& p, const char* name)
-{
-    if (!p)
-        throw std::invalid_argument(name);
-    return *p;
-}
-
-} // namespace
 
 ControlVm::ControlVm(std::shared_ptr<Models::Impl::Device> device,
                      std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
                      std::shared_ptr<Vt::Device::ViewModels::IPresetsVm> presetsVm,
                      std::shared_ptr<TarnCommon::Models::Impl::DeviceSettings> settings)
     : Vt::Device::ViewModels::Impl::ControlVm(device, std::move(descriptor), std::move(presetsVm), settings),
-      m_commandSender(Checked(device, "device").CommandSender()),
+      m_commandSender(Vt::Lib::NotNull(device, "device").CommandSender()),
       m_deviceOptionsVm(std::make_shared<TarnCommon::ViewModels::Impl::DisplayOptionsVm>(std::move(settings)))
 {
     Panel().SetHasOptions(true);

@@ -9,8 +9,6 @@ namespace Vt::Device::Models::Impl
 
 using Vt::Common::Endpoint;
 
-std::shared_ptr<Network::IUdpHub> BaseTransport::s_hub;
-
 // What the hub holds for the two addresses: it forwards to the transport until detached. The
 // lock makes Stop wait for a datagram being handled, so none reaches a stopped transport.
 class BaseTransport::HubReceiver final : public Network::IUdpReceiver
@@ -47,15 +45,10 @@ private:
     const std::uint32_t m_ip1;
 };
 
-void BaseTransport::Initialise(std::shared_ptr<Network::IUdpHub> udpHub)
-{
-    s_hub = std::move(udpHub);
-}
-
 BaseTransport::BaseTransport(std::shared_ptr<const IDeviceIdentity> deviceIdentity,
                              const Protocol::TransportParams& params, std::shared_ptr<Network::IUdpHub> hub)
     : PacketCodec(params.MaxPacketSize()), m_deviceIdentity(std::move(deviceIdentity)),
-      m_transportParams(params), m_hub(hub ? std::move(hub) : s_hub)
+      m_transportParams(params), m_hub(std::move(hub))
 {
     if (!m_deviceIdentity)
         throw std::invalid_argument("deviceIdentity");

@@ -23,9 +23,6 @@ namespace Vt::Device::Models::Impl
 class BaseTransport : public Protocol::PacketCodec, public ISender
 {
 public:
-    // The process-wide hub of every transport, set once at start-up.
-    static void Initialise(std::shared_ptr<Network::IUdpHub> udpHub);
-
     ~BaseTransport() override;
 
     const Protocol::TransportParams& TransportParams() const { return m_transportParams; }
@@ -53,7 +50,7 @@ public:
     void SetThrottle(SendThrottle throttle) { m_throttle = std::move(throttle); }
 
 protected:
-    // The hub is the process-wide one unless one is given.
+    // Without a hub the transport neither receives nor sends.
     BaseTransport(std::shared_ptr<const IDeviceIdentity> deviceIdentity,
                   const Protocol::TransportParams& params, std::shared_ptr<Network::IUdpHub> hub);
 
@@ -62,8 +59,6 @@ private:
 
     void OnIdentityChanged(std::string_view name);
     void SendTo(std::span<const std::uint8_t> data, const Vt::Common::Endpoint& ep, std::uint32_t gapMs);
-
-    static std::shared_ptr<Network::IUdpHub> s_hub;
 
     std::shared_ptr<const IDeviceIdentity> m_deviceIdentity;
     Protocol::TransportParams m_transportParams;

@@ -1,8 +1,7 @@
 #include "devices/tarninputs/viewmodels/operation/impl/FunctionVm.h"
 
 #include "devices/tarninputs/models/ProtocolDefs.h"
-
-#include <stdexcept>
+#include "vt/lib/NotNull.h"
 
 namespace Devices::TarnInputs::ViewModels::Operation::Impl
 {
@@ -11,8 +10,7 @@ using Models::StatusArgs;
 
 FunctionVm::FunctionVm(std::shared_ptr<Models::IDevice> device, Vt::Common::ViewModels::INavigator& navigator,
                        TarnCommon::ViewModels::IDisplayOptions& displayOptions)
-    : Vt::Device::ViewModels::Impl::FunctionVm(
-          (device ? *device : throw std::invalid_argument("device")).DeviceInfo(), navigator),
+    : Vt::Device::ViewModels::Impl::FunctionVm(Vt::Lib::NotNull(device, "device").DeviceInfo(), navigator),
       m_device(std::move(device)), m_displayOptions(displayOptions)
 {
     const std::uint32_t n = m_device->DeviceInfo().NumDanteTxChannels();
