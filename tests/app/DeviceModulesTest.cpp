@@ -4,6 +4,7 @@
 #include "app/core/models/impl/FallbackPresetManager.h"
 #include "platform/qt/QtDispatcher.h"
 #include "support/FakeDeviceDescriptor.h"
+#include "support/FakePresetStore.h"
 #include "vt/common/UiContext.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/products/ProductTable.h"
@@ -17,36 +18,13 @@ namespace
 
 using ToberController::Controllers::ModuleEntry;
 
-// A store that can give no file: the fallback gives every device a record in memory and an
-// empty preset collection.
-class NoFiles final : public Vt::Device::Models::IPresetManager
-{
-public:
-    Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>> GetSettingsStorage(const std::string&) override
-    {
-        return Vt::Lib::Task<std::shared_ptr<Vt::Common::Models::IStorage>>::FromResult(nullptr);
-    }
-    Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>
-    GetProductPresets(std::shared_ptr<Vt::Device::Models::IPresetFactory>) override
-    {
-        return Vt::Lib::Task<std::shared_ptr<Vt::Device::Models::IPresetCollection>>::FromResult(nullptr);
-    }
-    Vt::Lib::Task<> ExportMarked(std::shared_ptr<Vt::Device::Models::IPresetCollection>,
-                                 Platform::StorageFile) override
-    {
-        return Vt::Lib::Task<>::Completed();
-    }
-    Vt::Lib::Task<> Import(std::vector<std::shared_ptr<Vt::Device::Models::IPreset>>&, Platform::StorageFile,
-                           std::shared_ptr<Vt::Device::Models::IPresetFactory>) override
-    {
-        return Vt::Lib::Task<>::Completed();
-    }
-};
-
 class DeviceModuleTest : public ::testing::TestWithParam<ModuleEntry>
 {
 protected:
-    void SetUp() override { Vt::Common::UiContext::Initialise(std::make_shared<Platform::QtUi::QtDispatcher>()); }
+    void SetUp() override
+    {
+        Vt::Common::UiContext::Initialise(std::make_shared<Platform::QtUi::QtDispatcher>());
+    }
     void TearDown() override { Vt::Common::UiContext::Initialise(nullptr); }
 
     std::shared_ptr<TestSupport::FakeDeviceDescriptor> DemoDevice() const
@@ -72,7 +50,9 @@ TEST_P(DeviceModuleTest, OpensItsDemonstrationDeviceAndClosesItAgain)
     auto descriptor = DemoDevice();
     ASSERT_NE(descriptor->m_productInfo, nullptr) << "no product row for " << entry.productId;
 
-    auto store = std::make_shared<ToberController::Models::Impl::FallbackPresetManager>(std::make_shared<NoFiles>());
+    auto files = std::make_shared<TestSupport::FakePresetManager>();
+    files->failFiles = true;
+    auto store = std::make_shared<ToberController::Models::Impl::FallbackPresetManager>(files);
     auto opening = entry.create(descriptor, store, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return opening.IsCompleted(); }, 5000));
     const auto controller = opening.Result();

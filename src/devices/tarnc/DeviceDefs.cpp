@@ -13,7 +13,8 @@ DeviceDefs::CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& desc
 {
     if (descriptor.VariantId() == 0)
         return std::make_shared<Models::Impl::Legacy::Device>(std::move(identity), std::move(hub));
-    return std::make_shared<TarnInputs::Models::Impl::UnitDevice<DeviceDefs>>(std::move(identity), std::move(hub));
+    return std::make_shared<TarnInputs::Models::Impl::UnitDevice<DeviceDefs>>(std::move(identity),
+                                                                              std::move(hub));
 }
 
 } // namespace Devices::TarnC

@@ -29,9 +29,10 @@ class Controller final : public Vt::Device::Controllers::Impl::Controller
 {
 public:
     using DescriptorPtr = std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>;
-    using Builder = Vt::Device::Controllers::Impl::PanelBuilder<TarnCommon::Models::Impl::DeviceSettings,
-                                                                 Models::Impl::Device, ViewModels::Impl::ControlVm,
-                                                                 ViewModels::Impl::FunctionVmFactory, TViewFactory>;
+    using Builder =
+        Vt::Device::Controllers::Impl::PanelBuilder<TarnCommon::Models::Impl::DeviceSettings,
+                                                    Models::Impl::Device, ViewModels::Impl::ControlVm,
+                                                    ViewModels::Impl::FunctionVmFactory, TViewFactory>;
 
     Controller(DescriptorPtr descriptor, std::shared_ptr<Vt::Device::ViewModels::IDeviceControl> controlVm,
                std::shared_ptr<Vt::Common::Views::IViewFactory> viewFactory)
@@ -45,8 +46,8 @@ public:
     Create(DescriptorPtr descriptor, std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
            Vt::Device::Controllers::ModuleContext context);
     // Not started; no settings, password or presets.
-    static std::shared_ptr<Models::Impl::Device> CreateDevice(const DescriptorPtr& descriptor,
-                                                              const Vt::Device::Controllers::ModuleContext& context);
+    static std::shared_ptr<Models::Impl::Device>
+    CreateDevice(const DescriptorPtr& descriptor, const Vt::Device::Controllers::ModuleContext& context);
 };
 
 // Defined out of the class, so that a model's extern template declaration keeps every other
@@ -58,7 +59,8 @@ Controller<TDefs, TViewFactory>::Create(DescriptorPtr descriptor,
                                         Vt::Device::Controllers::ModuleContext context)
 {
     // A local, not a temporary of the awaited call: g++ 12 destroys such temporaries twice.
-    typename Builder::Makers makers{.device = [context](const DescriptorPtr& d) { return CreateDevice(d, context); },
+    typename Builder::Makers makers{.device = [context](const DescriptorPtr& d)
+                                    { return CreateDevice(d, context); },
                                     .presetParts = Models::cPresetParts};
     auto panel = co_await Builder::Build(descriptor, std::move(presetManager), std::move(makers));
     co_return std::make_shared<Controller>(std::move(descriptor), std::move(panel.controlVm),

@@ -51,8 +51,7 @@ public:
 private:
     explicit LampDevice(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info)
         : DeviceOf(std::make_unique<Impl::CommandSender>(),
-                   std::make_unique<Impl::DeviceState>(std::make_unique<LampStatus>(), *info), info,
-                   nullptr)
+                   std::make_unique<Impl::DeviceState>(std::make_unique<LampStatus>(), *info), info, nullptr)
     {
     }
 };
@@ -63,7 +62,8 @@ class LampViewFactory final : public Vt::Device::Views::ViewFactory
 public:
     LampViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> functions,
                     std::shared_ptr<ViewModels::Impl::ControlVm> controlVm)
-        : ViewFactory(*functions, *controlVm), m_functions(std::move(functions)), m_controlVm(std::move(controlVm))
+        : ViewFactory(*functions, *controlVm), m_functions(std::move(functions)),
+          m_controlVm(std::move(controlVm))
     {
     }
 
@@ -75,12 +75,14 @@ private:
 class LampController final : public Vt::Device::Controllers::Impl::Controller
 {
 public:
-    using Builder = Vt::Device::Controllers::Impl::PanelBuilder<Impl::BasicSettings, LampDevice,
-                                                                 ViewModels::Impl::ControlVm,
-                                                                 ViewModels::Impl::FunctionVmFactory, LampViewFactory>;
+    using Builder =
+        Vt::Device::Controllers::Impl::PanelBuilder<Impl::BasicSettings, LampDevice,
+                                                    ViewModels::Impl::ControlVm,
+                                                    ViewModels::Impl::FunctionVmFactory, LampViewFactory>;
 
     LampController(std::shared_ptr<ViewModels::IDeviceDescriptorVm> descriptor,
-                   std::shared_ptr<ViewModels::Impl::ControlVm> controlVm, std::shared_ptr<LampViewFactory> views)
+                   std::shared_ptr<ViewModels::Impl::ControlVm> controlVm,
+                   std::shared_ptr<LampViewFactory> views)
         : Controller(std::move(descriptor), controlVm, std::move(views)), controlVm(std::move(controlVm))
     {
     }
@@ -93,8 +95,11 @@ public:
             .device = [](const std::shared_ptr<ViewModels::IDeviceDescriptorVm>& d)
             { return std::make_shared<LampDevice>(MakeIdentity(*d)); },
             .presetParts = cLampParts,
-            .functions = [](std::shared_ptr<LampDevice> device, ViewModels::Impl::ControlVm& control)
-            { return std::make_shared<ViewModels::Impl::FunctionVmFactory>(std::move(device), 0, control.Navigator()); },
+            .functions =
+                [](std::shared_ptr<LampDevice> device, ViewModels::Impl::ControlVm& control) {
+                    return std::make_shared<ViewModels::Impl::FunctionVmFactory>(std::move(device), 0,
+                                                                                 control.Navigator());
+                },
         };
         auto panel = co_await Builder::Build(descriptor, std::move(presetManager), std::move(makers));
         co_return std::make_shared<LampController>(std::move(descriptor), std::move(panel.controlVm),
@@ -107,7 +112,10 @@ public:
 class ModuleKitTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Vt::Common::UiContext::Initialise(std::make_shared<Platform::QtUi::QtDispatcher>()); }
+    void SetUp() override
+    {
+        Vt::Common::UiContext::Initialise(std::make_shared<Platform::QtUi::QtDispatcher>());
+    }
     void TearDown() override { Vt::Common::UiContext::Initialise(nullptr); }
 
     Platform::TempDir m_dir;
@@ -117,8 +125,8 @@ TEST_F(ModuleKitTest, AModuleOfTheKitAloneGetsAWorkingPanelWithItsOwnPresetPart)
 {
     Installation installation(m_dir.Path());
     auto descriptor = std::make_shared<TestSupport::FakeDeviceDescriptor>();
-    descriptor->m_productInfo = std::make_shared<Vt::Products::ProductInfo>(900, "LAMP", Vt::Products::HipType{},
-                                                                           0, 1, 1, 0, 0);
+    descriptor->m_productInfo =
+        std::make_shared<Vt::Products::ProductInfo>(900, "LAMP", Vt::Products::HipType{}, 0, 1, 1, 0, 0);
     descriptor->m_hostName = "lamp-01";
     descriptor->m_friendlyName = "Stage Lamp";
     descriptor->m_isFake = true;

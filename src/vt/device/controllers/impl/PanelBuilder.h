@@ -24,19 +24,21 @@
 namespace Vt::Device::Controllers::Impl
 {
 
-template <typename TSettings, typename TDevice, typename TControlVm, typename TFunctions, typename TViewFactory>
+template <typename TSettings, typename TDevice, typename TControlVm, typename TFunctions,
+          typename TViewFactory>
 class PanelBuilder
 {
 public:
     using DescriptorPtr = std::shared_ptr<ViewModels::IDeviceDescriptorVm>;
-    using SettingsMaker = std::function<std::shared_ptr<TSettings>(std::shared_ptr<Common::Models::IStorage>)>;
+    using SettingsMaker =
+        std::function<std::shared_ptr<TSettings>(std::shared_ptr<Common::Models::IStorage>)>;
     using DeviceMaker = std::function<std::shared_ptr<TDevice>(const DescriptorPtr&)>;
-    using ControlVmMaker =
-        std::function<std::shared_ptr<TControlVm>(std::shared_ptr<TDevice>, DescriptorPtr,
-                                                  std::shared_ptr<ViewModels::IPresetsVm>, std::shared_ptr<TSettings>)>;
+    using ControlVmMaker = std::function<std::shared_ptr<TControlVm>(std::shared_ptr<TDevice>, DescriptorPtr,
+                                                                     std::shared_ptr<ViewModels::IPresetsVm>,
+                                                                     std::shared_ptr<TSettings>)>;
     using FunctionsMaker = std::function<std::shared_ptr<TFunctions>(std::shared_ptr<TDevice>, TControlVm&)>;
-    using ViewFactoryMaker =
-        std::function<std::shared_ptr<TViewFactory>(std::shared_ptr<TFunctions>, std::shared_ptr<TControlVm>)>;
+    using ViewFactoryMaker = std::function<std::shared_ptr<TViewFactory>(std::shared_ptr<TFunctions>,
+                                                                         std::shared_ptr<TControlVm>)>;
 
     struct Makers
     {
@@ -49,12 +51,13 @@ public:
                                       std::shared_ptr<ViewModels::IPresetsVm> presetsVm,
                                       std::shared_ptr<TSettings> settings)
         {
-            return std::make_shared<TControlVm>(std::move(device), std::move(descriptor), std::move(presetsVm),
-                                                std::move(settings));
+            return std::make_shared<TControlVm>(std::move(device), std::move(descriptor),
+                                                std::move(presetsVm), std::move(settings));
         };
         FunctionsMaker functions = [](std::shared_ptr<TDevice> device, TControlVm& controlVm)
         { return std::make_shared<TFunctions>(std::move(device), controlVm.ControlPanelVm()); };
-        ViewFactoryMaker viewFactory = [](std::shared_ptr<TFunctions> functions, std::shared_ptr<TControlVm> controlVm)
+        ViewFactoryMaker viewFactory =
+            [](std::shared_ptr<TFunctions> functions, std::shared_ptr<TControlVm> controlVm)
         { return std::make_shared<TViewFactory>(std::move(functions), std::move(controlVm)); };
     };
 
@@ -67,12 +70,13 @@ public:
 
     PanelBuilder() = delete;
 
-    static Lib::Task<Panel> Build(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
-                                  Makers makers)
+    static Lib::Task<Panel> Build(DescriptorPtr descriptor,
+                                  std::shared_ptr<Models::IPresetManager> presetManager, Makers makers)
     {
         Lib::NotNull(descriptor, "descriptor");
         Lib::NotNull(presetManager, "presetManager");
-        if (!makers.device || !makers.settings || !makers.controlVm || !makers.functions || !makers.viewFactory)
+        if (!makers.device || !makers.settings || !makers.controlVm || !makers.functions ||
+            !makers.viewFactory)
             throw std::invalid_argument("makers");
 
         auto storage = co_await presetManager->GetSettingsStorage(descriptor->HostName());
@@ -85,8 +89,8 @@ public:
         auto presets = co_await presetManager->GetProductPresets(presetFactory);
         if (!presets)
             throw std::runtime_error("The presets of " + presetFactory->ProductName() + " cannot be opened");
-        auto presetsVm =
-            std::make_shared<ViewModels::Impl::PresetsVm>(presetManager, std::move(presets), settings, device);
+        auto presetsVm = std::make_shared<ViewModels::Impl::PresetsVm>(presetManager, std::move(presets),
+                                                                       settings, device);
 
         Panel panel;
         panel.controlVm = makers.controlVm(device, descriptor, std::move(presetsVm), settings);
