@@ -111,18 +111,36 @@ void JsonSettingsFile::Load()
         m_keepAside = true;
         return;
     }
-    const Json doc = Json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
+    auto values = Parse(text.str());
+    if (!values)
     {
         Log("Settings file " + m_file.string() + " is damaged; settings start empty");
         m_keepAside = true;
         return;
     }
+    m_values = std::move(*values);
+}
+
+std::optional<JsonSettingsFile::Values> JsonSettingsFile::Parse(std::string_view text)
+{
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return std::nullopt;
+    Values values;
     for (const auto& [key, entry] : doc.items())
     {
         if (auto value = FromJson(entry))
-            m_values.emplace(key, std::move(*value));
+            values.emplace(key, std::move(*value));
     }
+    return values;
+}
+
+std::string JsonSettingsFile::Write(const Values& values)
+{
+    Json doc = Json::object();
+    for (const auto& [key, value] : values)
+        doc[key] = ToJson(value);
+    return doc.dump(2) + "\n";
 }
 
 std::optional<SettingValue> JsonSettingsFile::Get(std::string_view key) const
@@ -164,10 +182,7 @@ void JsonSettingsFile::Clear()
 
 void JsonSettingsFile::Save()
 {
-    Json doc = Json::object();
-    for (const auto& [key, value] : m_values)
-        doc[key] = ToJson(value);
-    const std::string bytes = doc.dump(2) + "\n";
+    const std::string bytes = Write(m_values);
 
     std::error_code ec;
     if (m_file.has_parent_path())

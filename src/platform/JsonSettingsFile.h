@@ -20,6 +20,7 @@ class JsonSettingsFile : public LocalSettings
 {
 public:
     using LogSink = std::function<void(const std::string& line)>;
+    using Values = std::map<std::string, SettingValue, std::less<>>;
 
     static constexpr std::string_view cDamagedSuffix = ".damaged";
 
@@ -37,6 +38,12 @@ public:
 
     const std::filesystem::path& File() const { return m_file; }
 
+    // The values of a settings file's text, or nothing for a damaged one. A value of an unknown
+    // kind or out of its kind's range is left out.
+    static std::optional<Values> Parse(std::string_view text);
+    // The settings file's text of the values.
+    static std::string Write(const Values& values);
+
 private:
     void Load();
     void Save(); // with m_mutex held
@@ -46,7 +53,7 @@ private:
     std::filesystem::path m_file;
     LogSink m_log;
     mutable std::mutex m_mutex;
-    std::map<std::string, SettingValue, std::less<>> m_values;
+    Values m_values;
     bool m_keepAside = false; // the file on disk could not be read: copy it before replacing it
 };
 

@@ -3,11 +3,10 @@
 #include "vt/common/UiContext.h"
 #include "vt/device/models/protocol/EOpcode.h"
 #include "vt/device/models/protocol/raw/Header.h"
-#include "vt/device/models/protocol/raw/InfoPacket.h"
-#include "vt/device/models/protocol/raw/LegacyInfoPacket.h"
 #include "vt/discovery/DiscoverySettings.h"
 #include "vt/discovery/impl/Defs.h"
 #include "vt/discovery/impl/Fake.h"
+#include "vt/discovery/impl/InfoAnswer.h"
 #include "vt/discovery/impl/TextMatch.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
@@ -27,8 +26,6 @@ namespace
 
 using Device::Models::Protocol::EOpcode;
 using Device::Models::Protocol::Raw::Header;
-using Device::Models::Protocol::Raw::InfoPacket;
-using Device::Models::Protocol::Raw::LegacyInfoPacket;
 using Lib::Logger;
 
 constexpr std::uint32_t cNoIp = 0;
@@ -48,43 +45,6 @@ std::uint32_t ReadU32(const Lib::NativeReader& reader)
         throw Lib::RangeError("ReadPosition");
     }
     return value;
-}
-
-// The answer's information record, or nothing when the datagram is not a well-formed Info answer.
-std::optional<std::pair<InfoPacket, bool>> ParseInfoAnswer(std::span<const std::uint8_t> bytes)
-{
-    if (bytes.size() < Header::Size)
-    {
-        return std::nullopt;
-    }
-    const std::size_t recordSize = bytes.size() - Header::Size;
-    bool legacy = false;
-    if (recordSize < InfoPacket::Size)
-    {
-        if (recordSize != LegacyInfoPacket::Size)
-        {
-            return std::nullopt;
-        }
-        legacy = true;
-    }
-    const std::uint32_t usedSize = legacy ? LegacyInfoPacket::Size : InfoPacket::Size;
-    const Header header = Header::Read(bytes);
-    if (header.Opcode() != EOpcode::Info || header.magic != Header::MAGIC ||
-        header.PacketSize() != Header::Size + usedSize)
-    {
-        return std::nullopt;
-    }
-    const auto record = bytes.subspan(Header::Size, usedSize);
-    InfoPacket packet;
-    if (legacy)
-    {
-        packet.info = LegacyInfoPacket::Read(record);
-    }
-    else
-    {
-        packet = InfoPacket::Read(record);
-    }
-    return std::make_pair(packet, legacy);
 }
 
 } // namespace
@@ -250,7 +210,7 @@ void DeviceDetector::SendRequest(Common::Endpoint endpoint)
 
 void DeviceDetector::OnDatagramReceived(const Network::Datagram& datagram)
 {
-    const auto answer = ParseInfoAnswer(datagram.AsBytes());
+    const auto answer = InfoAnswer::Parse(datagram.AsBytes());
     if (!answer)
     {
         return;
