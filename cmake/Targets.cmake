@@ -96,3 +96,41 @@ function(tc_benchmark target)
   add_executable(${target} ${B_SOURCES})
   target_link_libraries(${target} PRIVATE ${B_LINKS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# tc_fuzz(<name> SOURCES <files>... LINKS <libs>... [ROUNDS <n>])
+#   A fuzz program over one family of outside formats: SOURCES define LLVMFuzzerTestOneInput,
+#   its kept seed corpus is tests/fuzz/corpus/<name>/. Every build has the test <name>_replay,
+#   which runs each corpus file and then ROUNDS (default 20000) deterministic mutations of them
+#   through the entry. With TC_FUZZ (preset fuzz) also the libFuzzer program <name>, built by
+#   the target tc_fuzzers, and a test labelled "fuzz" that runs it from its corpus for
+#   TC_FUZZ_SECONDS; what it finds goes to a scratch folder of the build, never into the corpus.
+set(TC_FUZZ_SECONDS 15 CACHE STRING "How long each libFuzzer program runs in its test")
+if(TC_FUZZ AND NOT TARGET tc_fuzzers)
+  add_custom_target(tc_fuzzers)
+endif()
+
+function(tc_fuzz name)
+  cmake_parse_arguments(F "" "ROUNDS" "SOURCES;LINKS" ${ARGN})
+  if(NOT F_ROUNDS)
+    set(F_ROUNDS 20000)
+  endif()
+  set(corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+  add_executable(${name}_replay ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzReplayMain.cpp)
+  target_include_directories(${name}_replay PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name}_replay PRIVATE ${F_LINKS})
+  add_test(NAME ${name}_replay COMMAND ${name}_replay --rounds ${F_ROUNDS} ${corpus})
+  set_tests_properties(${name}_replay PROPERTIES TIMEOUT 300)
+  if(TC_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${F_LINKS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(tc_fuzzers ${name})
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
+    add_test(NAME ${name}
+             COMMAND bash -c "rm -rf '${work}' && mkdir -p '${work}/new' && exec \"$0\" \"$@\""
+                     $<TARGET_FILE:${name}> -max_total_time=${TC_FUZZ_SECONDS} -seed=1
+                     -artifact_prefix=${work}/ ${work}/new ${corpus})
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+  endif()
+endfunction()

@@ -1,10 +1,15 @@
-// Runs the fuzz entry without libFuzzer, for CI: over seeds built from the documented layouts,
-// then over a fixed number of deterministic mutations of them. With --write-corpus DIR it writes
-// the seeds as files, a starting corpus for the libFuzzer build.
+// Runs a fuzz entry without libFuzzer, in every build: each file of the corpus folders (or the
+// single files) given, in name order, then a number of deterministic mutations of them.
+//   <program>_replay [--rounds N] PATH...
+// A failed invariant aborts, so the test fails with the entry's message.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,50 +21,32 @@ namespace
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Datagram(std::uint8_t opcode, const Bytes& payload, std::uint8_t sequence, bool multi = false)
+Bytes ReadFile(const std::filesystem::path& file)
 {
-    Bytes d{'V', 'T', ' ', 'C', 't', 'r', 'l', 0};
-    const std::size_t size = 16 + payload.size();
-    d.push_back(static_cast<std::uint8_t>(size));
-    d.push_back(static_cast<std::uint8_t>((size >> 8) | (multi ? 0x80 : 0)));
-    d.insert(d.end(), {opcode, 0, sequence, 0, 0, 0});
-    d.insert(d.end(), payload.begin(), payload.end());
-    return d;
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Append(Bytes& input, const Bytes& datagram)
+std::vector<std::filesystem::path> Inputs(const std::vector<std::string>& paths)
 {
-    input.push_back(static_cast<std::uint8_t>(datagram.size()));
-    input.push_back(static_cast<std::uint8_t>(datagram.size() >> 8));
-    input.insert(input.end(), datagram.begin(), datagram.end());
-}
-
-std::vector<Bytes> Seeds()
-{
-    std::vector<Bytes> seeds;
-    // Current framing, 1 model report, 2 status bytes, 2 + 2 channels.
-    Bytes a{0, 1, 2, 2, 2};
-    Append(a, Datagram(1, {3, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0, 0xFF, 0x10}, 1));
-    Append(a, Datagram(10, {1, 2, 4, 0, 0x80, 0xBB, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}, 2));
-    Append(a, Datagram(10, {2, 3, 2, 0, 3, 'K', 'i', 'k', 1, 'S', 0, 0}, 3));
-    Append(a, Datagram(6, {239, 254, 50, 123, 0x17, 0xDF, 0, 0}, 4));
-    seeds.push_back(a);
-    // A two-part block.
-    Bytes b{0, 1, 0, 2, 2};
-    Bytes part0{9, 0, 0x6A, 0x01, 4, 7, 0x68, 0x01};
-    part0.resize(4 + 1428, 0x11);
-    Bytes part1{9, 1, 0x6A, 0x01};
-    part1.resize(4 + (1448 - 1428), 0x22);
-    Append(b, Datagram(10, part1, 5, true));
-    Append(b, Datagram(10, part0, 6, true));
-    seeds.push_back(b);
-    // Legacy framing and names.
-    Bytes c{1 | 4, 0, 0, 1, 1};
-    Append(c, Datagram(10, {2, 1, 1, 0, 1, 'A', 1, 'B'}, 1));
-    Bytes lpart{3, 0, 0, 0, 2, 1, 0x02, 0x00, 1, 'A', 1, 'B'};
-    Append(c, Datagram(10, lpart, 2, true));
-    seeds.push_back(c);
-    return seeds;
+    std::vector<std::filesystem::path> files;
+    for (const auto& path : paths)
+    {
+        if (!std::filesystem::is_directory(path))
+        {
+            files.emplace_back(path);
+            continue;
+        }
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+        {
+            if (entry.is_regular_file())
+                found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return files;
 }
 
 Bytes Mutate(const Bytes& seed, std::mt19937& rng)
@@ -97,26 +84,33 @@ Bytes Mutate(const Bytes& seed, std::mt19937& rng)
 
 int main(int argc, char** argv)
 {
-    const auto seeds = Seeds();
-    if (argc == 3 && std::strcmp(argv[1], "--write-corpus") == 0)
+    long rounds = 0;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i)
     {
-        for (std::size_t i = 0; i < seeds.size(); ++i)
-        {
-            std::ofstream out(std::string(argv[2]) + "/seed" + std::to_string(i), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(seeds[i].data()),
-                      static_cast<std::streamsize>(seeds[i].size()));
-        }
-        return 0;
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::atol(argv[++i]);
+        else
+            paths.emplace_back(argv[i]);
     }
-    const int rounds = argc == 2 ? std::atoi(argv[1]) : 20000;
-    std::mt19937 rng(20261221);
-    for (const auto& s : seeds)
-        LLVMFuzzerTestOneInput(s.data(), s.size());
-    for (int i = 0; i < rounds; ++i)
+    const auto files = Inputs(paths);
+    if (files.empty())
     {
-        const Bytes input = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], rng);
+        std::fprintf(stderr, "no corpus files found\n");
+        return 1;
+    }
+    std::vector<Bytes> inputs;
+    for (const auto& file : files)
+    {
+        inputs.push_back(ReadFile(file));
+        LLVMFuzzerTestOneInput(inputs.back().data(), inputs.back().size());
+    }
+    std::mt19937 rng(20261221);
+    for (long i = 0; i < rounds; ++i)
+    {
+        const Bytes input = Mutate(inputs[static_cast<std::size_t>(i) % inputs.size()], rng);
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
-    std::printf("%d inputs ran\n", rounds + static_cast<int>(seeds.size()));
+    std::printf("%zu corpus files and %ld mutations ran\n", files.size(), rounds);
     return 0;
 }
