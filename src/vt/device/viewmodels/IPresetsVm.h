@@ -48,9 +48,10 @@ public:
 
     virtual bool Contains(const std::string& name) const = 0;
     virtual PresetPtr Find(const std::string& name) const = 0;
-    // Takes the device's current settings as a preset of that name (replacing a stored one of
-    // the same name), makes it a favourite and stores it. False when the device gave none or
-    // the store failed (the list then shows what is stored).
+    // Takes the device's current settings as a preset of that name, without its outer white
+    // space (replacing a stored one of the same name), makes it a favourite and stores it.
+    // False for a name of white space only, when the device gave none or when the store failed
+    // (the list then shows what is stored).
     virtual Vt::Lib::Task<bool> CreatePreset(std::string name) = 0;
     // selection: bit n picks the part of type n; numParts: the product's part count.
     // True once the device confirmed it. Malformed preset data ends the task with its error.

@@ -219,7 +219,7 @@ bool PresetsBox::TextBox_KeyUp(int key)
 {
     if (m_busy)
         return false;
-    SetCanSave(!m_textBox->text().isEmpty());
+    SetCanSave(!m_textBox->text().trimmed().isEmpty());
     switch (key)
     {
     case Qt::Key_Return:
@@ -305,7 +305,7 @@ void PresetsBox::SaveClicked()
     if (m_busy)
         return;
     m_busy = true;
-    m_typedName = ViewUtils::ToStdString(m_textBox->text());
+    m_typedName = ViewUtils::ToStdString(m_textBox->text().trimmed());
     m_buttonSave->setFocus(Qt::OtherFocusReason);
     if (m_viewModel.Contains(m_typedName))
     {

@@ -97,6 +97,13 @@ TEST_F(PresetsVmTest, CreatingAPresetStoresTheDeviceStateAsAFavourite)
     EXPECT_TRUE(Await(m_vm->CreatePreset("Show")));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Show*"}));
     EXPECT_EQ(m_store->Presets().Count(), 1u);
+
+    // Outer white space is no part of a name, and nothing is no name.
+    EXPECT_TRUE(Await(m_vm->CreatePreset("  Show\t")));
+    EXPECT_FALSE(Await(m_vm->CreatePreset(" \t ")));
+    EXPECT_FALSE(Await(m_vm->CreatePreset("")));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Show*"}));
+    EXPECT_EQ(m_store->Presets().Count(), 1u);
 }
 
 TEST_F(PresetsVmTest, AFailedStoreIsReportedAndTheListShowsWhatIsStored)

@@ -132,6 +132,23 @@ TEST_F(PresetsBoxTest, WithoutCurrentPresetSavingWaitsForATypedNameAndEnterSaves
     EXPECT_TRUE(m_save->isVisible());
 }
 
+TEST_F(PresetsBoxTest, ANameIsSavedWithoutItsOuterSpacesAndSpacesAloneAreNoName)
+{
+    Open();
+    Type("   ");
+    EXPECT_FALSE(m_save->isEnabled());
+    QTest::keyClick(m_text, Qt::Key_Return);
+    EXPECT_TRUE(m_vm.created.empty());
+
+    m_text->clear();
+    Type("  Show B ");
+    EXPECT_TRUE(m_save->isEnabled());
+    QTest::mouseClick(m_save, Qt::LeftButton);
+    EXPECT_EQ(m_vm.created, Strings{"Show B"});
+    ASSERT_EQ(m_list->count(), 1);
+    EXPECT_EQ(m_list->item(0)->text(), "Show B");
+}
+
 TEST_F(PresetsBoxTest, AFailedSaveSaysSo)
 {
     m_vm.createResult = false;

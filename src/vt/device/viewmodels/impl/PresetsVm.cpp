@@ -8,6 +8,20 @@ namespace Vt::Device::ViewModels::Impl
 using Vt::Lib::CollectionChange;
 using Vt::Lib::Task;
 
+namespace
+{
+
+std::string Trimmed(const std::string& text)
+{
+    constexpr const char* cSpace = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(cSpace);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(cSpace) - first + 1);
+}
+
+} // namespace
+
 PresetsVm::PresetsVm(std::shared_ptr<Models::IPresetManager> manager,
                      std::shared_ptr<Models::IPresetCollection> presets,
                      std::shared_ptr<Models::IBasicSettings> settings,
@@ -107,6 +121,9 @@ IPresetsVm::PresetPtr PresetsVm::Find(const std::string& name) const
 
 Task<bool> PresetsVm::CreatePreset(std::string name)
 {
+    name = Trimmed(name);
+    if (name.empty())
+        co_return false; // a star on an empty row
     const auto alive = m_alive.GetToken();
     auto preset = co_await m_device->CreatePreset(name);
     if (!preset || alive.expired())
