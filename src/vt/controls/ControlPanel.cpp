@@ -1,5 +1,6 @@
 #include "vt/controls/ControlPanel.h"
 
+#include "vt/controls/ElidedLabel.h"
 #include "vt/controls/Theme.h"
 
 #include <QGridLayout>
@@ -128,7 +129,9 @@ void ControlPanel::UpdateCaption()
     }
     else
     {
-        auto* label = new QLabel(m_caption.toString(), m_topRow);
+        // Captions are often device or channel names: plain, and cut where the header is short.
+        auto* label = new ElidedLabel(m_topRow);
+        label->SetFullText(m_caption.toString());
         QFont font = label->font();
         font.setPixelSize(13);
         font.setBold(true);

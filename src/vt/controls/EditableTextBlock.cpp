@@ -68,6 +68,7 @@ void EditableTextBlock::contextMenuEvent(QContextMenuEvent* event)
 void EditableTextBlock::LoadTextBlock()
 {
     auto* block = new QLabel(m_text);
+    block->setTextFormat(Qt::PlainText);
     block->setAlignment(m_textAlignment | Qt::AlignVCenter);
     block->setFixedHeight(height());
     block->setTextFormat(Qt::PlainText);

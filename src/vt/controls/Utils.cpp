@@ -36,4 +36,11 @@ void Utils::LoseFocus(QWidget* control)
     control->setFocusPolicy(policy);
 }
 
+QString Utils::PlainToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
 } // namespace Vt::Controls

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers of the controls: a search of the widget tree by object name, and a way to
-// take the keyboard focus away from a control.
+// Small helpers of the controls: a search of the widget tree by object name, a way to take
+// the keyboard focus away from a control, and tool tips of outside text.
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +22,10 @@ public:
     // Moves the keyboard focus away from the control; its focus policy and enabled state
     // stay as they were. A null control is ignored.
     static void LoseFocus(QWidget* control);
+
+    // A tool tip that shows the text as it is: a tool tip takes text that looks like markup as
+    // rich text, so the text goes escaped into one of its own.
+    static QString PlainToolTip(const QString& text);
 };
 
 } // namespace Vt::Controls

@@ -1,6 +1,7 @@
 #include "vt/device/views/FunctionCaption.h"
 
 #include "vt/controls/Bindings.h"
+#include "vt/controls/ElidedLabel.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/views/ViewUtils.h"
 
@@ -11,10 +12,11 @@ namespace Vt::Device::Views
 {
 
 FunctionCaption::FunctionCaption(QWidget* parent)
-    : QWidget(parent), m_caption(new QLabel(this)), m_deviceName(new QLabel(this))
+    : QWidget(parent), m_caption(new QLabel(this)), m_deviceName(new Controls::ElidedLabel(this))
 {
     m_caption->setObjectName(QStringLiteral("caption"));
     m_deviceName->setObjectName(QStringLiteral("deviceName"));
+    m_caption->setTextFormat(Qt::PlainText);
     QFont captionFont = m_caption->font();
     captionFont.setPixelSize(15);
     captionFont.setBold(true);
@@ -46,7 +48,7 @@ void FunctionCaption::SetFunctionVm(ViewModels::IFunctionVm* functionVm)
     ViewModels::IFunctionVm& vm = *m_functionVm;
     m_bindings->OneTime([this, &vm] { m_caption->setText(ViewUtils::ToQString(vm.Caption())); });
     m_bindings->OneWay(vm, "DeviceName",
-                       [this, &vm] { m_deviceName->setText(ViewUtils::ToQString(vm.DeviceName())); });
+                       [this, &vm] { m_deviceName->SetFullText(ViewUtils::ToQString(vm.DeviceName())); });
     m_bindings->OneWay(vm, "IsAlive",
                        [this, &vm]
                        {

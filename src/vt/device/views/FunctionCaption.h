@@ -13,7 +13,8 @@ class QLabel;
 namespace Vt::Controls
 {
 class Bindings;
-}
+class ElidedLabel;
+} // namespace Vt::Controls
 
 namespace Vt::Device::Views
 {
@@ -32,7 +33,7 @@ public:
 
 private:
     QLabel* m_caption;
-    QLabel* m_deviceName;
+    Controls::ElidedLabel* m_deviceName;
     ViewModels::IFunctionVm* m_functionVm = nullptr;
     std::unique_ptr<Controls::Bindings> m_bindings;
 };

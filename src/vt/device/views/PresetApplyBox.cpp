@@ -46,6 +46,7 @@ PresetApplyBox::PresetApplyBox(ViewModels::IPresetsVm& presetsVm, ViewModels::IC
     setObjectName(QStringLiteral("grid"));
     setMinimumHeight(300);
     m_presetName->setObjectName(QStringLiteral("presetName"));
+    m_presetName->setTextFormat(Qt::PlainText);
     m_message->setObjectName(QStringLiteral("message"));
     m_panelNormal->setObjectName(QStringLiteral("panelNormal"));
     m_panelAdvanced->setObjectName(QStringLiteral("panelAdvanced"));

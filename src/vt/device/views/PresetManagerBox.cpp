@@ -178,6 +178,7 @@ void PresetManagerBox::InsertRow(int index, const PresetVmPtr& presetVm)
     row->star->installEventFilter(this);
     row->name = new QLabel(row->view);
     row->name->setObjectName(QStringLiteral("name"));
+    row->name->setTextFormat(Qt::PlainText); // a name from an imported file is no markup
     row->name->setText(presetVm && presetVm->Preset() ? ViewUtils::ToQString(presetVm->Preset()->Name())
                                                       : QString());
     layout->addWidget(row->star);

@@ -1,9 +1,11 @@
 #include "vt/devicescontrol/views/DeviceSelector.h"
 
 #include "platform/UnhandledException.h"
+#include "vt/controls/ElidedLabel.h"
 #include "vt/controls/RadioGroup.h"
 #include "vt/controls/StackPanel.h"
 #include "vt/controls/Templator.h"
+#include "vt/controls/Utils.h"
 #include "vt/device/viewmodels/IDeviceDescriptor.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
 
@@ -46,7 +48,7 @@ public:
         layout->addWidget(m_check);
         if (openPane)
         {
-            m_name = new QLabel(this);
+            m_name = new Controls::ElidedLabel(this);
             m_name->setObjectName(QStringLiteral("name"));
             m_name->setTextInteractionFlags(Qt::NoTextInteraction);
             layout->addWidget(m_name, 1);
@@ -71,15 +73,15 @@ private:
     {
         const QString name = QString::fromStdString(m_descriptor->FriendlyName());
         if (m_name)
-            m_name->setText(name);
+            m_name->SetFullText(name);
         else
-            m_check->setToolTip(name);
+            m_check->setToolTip(Controls::Utils::PlainToolTip(name));
         m_check->setChecked(m_descriptor->IsSelected());
     }
 
     DescriptorPtr m_descriptor;
     QCheckBox* m_check;
-    QLabel* m_name = nullptr;
+    Controls::ElidedLabel* m_name = nullptr;
     Vt::Lib::Subscription m_watch;
 };
 
@@ -99,6 +101,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText); // notices name devices
     return label;
 }
 

@@ -137,7 +137,7 @@ TEST(InputChannelViewTest, StripFollowsTheDeviceAndSendsTheUsersChanges)
     std::unique_ptr<QWidget> page(panel.views->CreateView(ToViewId(ViewType::OperatingFunction)));
     page->resize(900, 400);
     page->show(); // loaded: attached to the device, a full report asked for
-    panel.ReportNames({"Vox", "Gtr", "Keys", "Bass"});
+    panel.ReportNames({"Vox", "<b>Gtr</b>", "Keys", "Bass"});
     panel.Status();
 
     auto& function = static_cast<Function&>(*page);
@@ -146,6 +146,8 @@ TEST(InputChannelViewTest, StripFollowsTheDeviceAndSendsTheUsersChanges)
     auto& controls = *strip.Controls();
     EXPECT_EQ(strip.Caption().toString(), "1");
     EXPECT_EQ(strip.ChannelName()->text(), "Vox");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(function.Strips()[1]->ChannelName()->ShownText(), "<b>Gtr</b>") << "a name is no markup";
     EXPECT_EQ(controls.InputMode(), 1); // Mic
     EXPECT_EQ(controls.Combo().currentText(), "Mic");
     EXPECT_EQ(controls.Pot().Value(), 12);

@@ -233,7 +233,7 @@ TEST_F(ControlPanelVmTest, NewFirmwareIsShownForGood)
     EXPECT_EQ(m_vm.Caption(), "New Firmware");
     EXPECT_EQ(
         m_vm.Message(),
-        "The device has newer fimware, incompatible with this application. Please update the application.");
+        "The device has newer firmware, incompatible with this application. Please update the application.");
     EXPECT_EQ(m_vm.ViewId(), ToViewId(ViewType::Message));
     EXPECT_TRUE(m_vm.IsVisible());
     EXPECT_FALSE(m_vm.CmdNavigate().CanExecute(NavigateTo::Dashboard));

@@ -153,7 +153,7 @@ TEST_F(ControlVmTest, NewerProtocolShowsTheMessageAndNoFunctionPage)
     EXPECT_EQ(m_vm->Panel().Caption(), "New Firmware");
     EXPECT_EQ(
         m_vm->Panel().Message(),
-        "The device has newer fimware, incompatible with this application. Please update the application.");
+        "The device has newer firmware, incompatible with this application. Please update the application.");
 }
 
 TEST_F(ControlVmTest, CompatibleFirmwareAtTheLimits)

@@ -1,6 +1,8 @@
 // The frame of an open device: device panel, name plate, overlay box and function caption
 // against the control view model and the real control panel view model.
 #include "ViewTestSupport.h"
+#include "vt/controls/ElidedLabel.h"
+#include "vt/controls/ShownToolTip.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/NavigateTo.h"
 #include "vt/device/viewmodels/impl/FunctionVm.h"
@@ -80,6 +82,31 @@ TEST(FunctionCaptionTest, CaptionOnceNameAndAliveColourFollow)
     EXPECT_EQ(name->text(), "Monitor");
 }
 
+TEST(FunctionCaptionTest, ADeviceNameIsShownAsItIsAndCutWhereItDoesNotFit)
+{
+    FakeDevice device;
+    FakeControlVm control;
+    PageVm vm(device.DeviceInfo(), control.panel);
+    const QString name = QStringLiteral("<b>Stage</b> &amp; Left");
+    vm.SetDeviceName(name.toStdString());
+    FunctionCaption caption;
+    caption.SetFunctionVm(&vm);
+    caption.resize(600, 40);
+    caption.show();
+    QCoreApplication::processEvents();
+    auto* label = Child<Vt::Controls::ElidedLabel>(caption, "deviceName");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->ShownText(), name) << "markup shows as typed";
+    EXPECT_TRUE(label->toolTip().isEmpty()) << "the whole name is in sight";
+
+    caption.resize(130, 40);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(label->IsElided());
+    EXPECT_TRUE(label->ShownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->ShownText()), label->contentsRect().width());
+    EXPECT_EQ(Vt::Controls::Testing::ShownToolTip(label->toolTip()), name);
+}
+
 TEST(NamePlateInfoTest, InformationTextHasSevenLines)
 {
     FakeDescriptor descriptor;
@@ -128,6 +155,31 @@ TEST_F(NamePlateTest, ShowsTheDeviceAndFollowsItsNameAndAliveState)
     m_control.descriptor.product->m_name = "Tarn B4";
     m_control.descriptor.NotifyChanged("ProductInfo");
     EXPECT_EQ(product->text(), "Tarn A8");
+}
+
+TEST_F(NamePlateTest, ALongNameIsCutToThePlateAndMarkupShowsAsItIs)
+{
+    m_control.descriptor.friendlyName = "<i>FOH</i> left & right delay tower"; // 31 bytes, a device's longest
+    Show();
+    m_plate->resize(300, m_plate->sizeHint().height()); // the width of the panel's control column
+    QCoreApplication::processEvents();
+    auto* caption = Child<Vt::Controls::ElidedLabel>(*m_plate, "caption");
+    EXPECT_EQ(caption->textFormat(), Qt::PlainText);
+    EXPECT_EQ(caption->text(), QStringLiteral("<i>FOH</i> left & right delay tower"));
+    EXPECT_TRUE(caption->IsElided());
+    EXPECT_TRUE(caption->ShownText().startsWith(QStringLiteral("<i>FOH</i>")));
+    EXPECT_EQ(Vt::Controls::Testing::ShownToolTip(caption->toolTip()), caption->text());
+    // The header buttons keep their place inside the plate.
+    const QWidget* close = Child(*m_plate, "buttonClose");
+    EXPECT_LE(close->mapTo(m_plate.get(), QPoint(close->width(), 0)).x(), m_plate->width());
+    EXPECT_LE(caption->mapTo(m_plate.get(), QPoint(caption->width(), 0)).x(),
+              Child(*m_plate, "buttonInfo")->mapTo(m_plate.get(), QPoint(0, 0)).x());
+
+    m_control.descriptor.Rename("Stage Left");
+    QCoreApplication::processEvents();
+    caption = Child<Vt::Controls::ElidedLabel>(*m_plate, "caption");
+    EXPECT_FALSE(caption->IsElided());
+    EXPECT_TRUE(caption->toolTip().isEmpty());
 }
 
 TEST_F(NamePlateTest, InformationButtonFlipsBetweenLogoAndText)

@@ -6,8 +6,10 @@
 
 #include "support/FakeDeviceFactory.h"
 #include "support/FakeDiscoveryVm.h"
+#include "vt/controls/ElidedLabel.h"
 #include "vt/controls/FabricatorStackPanel.h"
 #include "vt/controls/RadioGroup.h"
+#include "vt/controls/ShownToolTip.h"
 #include "vt/controls/StackPanel.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
 #include "vt/devicescontrol/views/DevicesView.h"
@@ -114,6 +116,25 @@ TEST_F(DeviceSelectorTest, ARefusedDeviceEndsUncheckedAndEnabledWithTheReasonSho
     EXPECT_TRUE(view.NoticeText()->text().startsWith(QStringLiteral("Mystery cannot be opened")));
 }
 
+TEST_F(DeviceSelectorTest, NamesWithMarkupShowAsTheyAreInTheListItsToolTipsAndTheNotice)
+{
+    const QString name = QStringLiteral("<b>Demo</b> &lt;TarnA&gt;");
+    Found(7, name.toStdString());
+    auto* label =
+        view.CheckBoxOf(7)->parentWidget()->findChild<Vt::Controls::ElidedLabel*>(QStringLiteral("name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->ShownText(), name);
+
+    Found(8, "<i>Mystery</i>", factory.productWithoutModule);
+    QTest::mouseClick(view.CheckBoxOf(8), Qt::LeftButton);
+    EXPECT_EQ(view.NoticeText()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(view.NoticeText()->text().startsWith(QStringLiteral("<i>Mystery</i> cannot be opened")));
+
+    vm.SetIsPaneOpen(false);
+    EXPECT_EQ(Vt::Controls::Testing::ShownToolTip(view.CheckBoxOf(7)->toolTip()), name);
+}
+
 TEST_F(DeviceSelectorTest, TheCountFollowsTheList)
 {
     EXPECT_EQ(view.StatusText()->text(), QStringLiteral("No devices found"));
@@ -137,7 +158,7 @@ TEST_F(DeviceSelectorTest, ClosingAndOpeningThePaneMakesTheBoxesAnewAndOpensNoth
     QCheckBox* narrow = view.CheckBoxOf(1);
     ASSERT_NE(narrow, nullptr);
     EXPECT_TRUE(narrow->isChecked());
-    EXPECT_EQ(narrow->toolTip(), QStringLiteral("Alpha"));
+    EXPECT_EQ(Vt::Controls::Testing::ShownToolTip(narrow->toolTip()), QStringLiteral("Alpha"));
     EXPECT_FALSE(view.StatusText()->isVisible());
 
     vm.SetIsPaneOpen(true);

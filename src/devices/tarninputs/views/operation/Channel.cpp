@@ -1,6 +1,7 @@
 #include "devices/tarninputs/views/operation/Channel.h"
 
 #include "vt/controls/Bindings.h"
+#include "vt/controls/ElidedLabel.h"
 #include "vt/controls/InputControl.h"
 #include "vt/controls/Theme.h"
 #include "vt/controls/meters/BarMeter.h"
@@ -41,9 +42,10 @@ const Vt::Controls::Theme& Theme()
 Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operation::IChannelVm& channelVm,
                  QWidget* parent)
     : ControlPanel(parent), m_functionVm(functionVm), m_channelVm(channelVm),
-      m_meterIndex(channelVm.MeterIndex()), m_frame(new QWidget), m_chName(new QLabel(m_frame)),
-      m_panel(new QWidget(m_frame)), m_grid(new QGridLayout(m_panel)),
-      m_controls(new Vt::Controls::InputControl(m_panel)), m_meters(new Vt::Controls::BarMeter(m_panel))
+      m_meterIndex(channelVm.MeterIndex()), m_frame(new QWidget),
+      m_chName(new Vt::Controls::ElidedLabel(m_frame)), m_panel(new QWidget(m_frame)),
+      m_grid(new QGridLayout(m_panel)), m_controls(new Vt::Controls::InputControl(m_panel)),
+      m_meters(new Vt::Controls::BarMeter(m_panel))
 {
     setObjectName(QStringLiteral("channel"));
     m_frame->setObjectName(QStringLiteral("frame"));
@@ -134,7 +136,7 @@ void Channel::Bind()
     {
         m_bindings->OneWay(channel, "ChannelName",
                            [this, &channel]
-                           { m_chName->setText(ViewUtils::ToQString(channel.ChannelName())); });
+                           { m_chName->SetFullText(ViewUtils::ToQString(channel.ChannelName())); });
     }
     if (m_controls)
     {

@@ -5,6 +5,7 @@
 // whether it is narrow (meter above the controls) or wide (side by side).
 #include "devices/tarninputs/viewmodels/operation/IFunctionVm.h"
 #include "vt/controls/ControlPanel.h"
+#include "vt/controls/ElidedLabel.h"
 #include "vt/device/views/IMeterConsumer.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ public:
     void UpdateMeters(std::span<const std::uint8_t> peaks) override;
 
     // The parts; null for those the display options left out.
-    QLabel* ChannelName() const { return m_chName; }
+    Vt::Controls::ElidedLabel* ChannelName() const { return m_chName; }
     Vt::Controls::InputControl* Controls() const { return m_controls; }
     Vt::Controls::BarMeter* Meters() const { return m_meters; }
     ViewModels::Operation::IChannelVm& ChannelVm() const { return m_channelVm; }
@@ -52,7 +53,7 @@ private:
     ViewModels::Operation::IChannelVm& m_channelVm;
     std::int32_t m_meterIndex;
     QWidget* m_frame;
-    QLabel* m_chName;
+    Vt::Controls::ElidedLabel* m_chName;
     QWidget* m_panel;
     QGridLayout* m_grid;
     Vt::Controls::InputControl* m_controls;

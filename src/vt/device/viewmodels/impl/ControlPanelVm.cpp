@@ -62,7 +62,7 @@ void ControlPanelVm::ShowIncompatibleProtocol()
 {
     MarkIncompatible();
     SetCaption("New Firmware");
-    SetMessage("The device has newer fimware, incompatible with this application. Please update the "
+    SetMessage("The device has newer firmware, incompatible with this application. Please update the "
                "application.");
     SetViewId(ViewType::Message);
     SetIsVisible(true);
