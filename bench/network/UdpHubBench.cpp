@@ -2,8 +2,8 @@
 // routed to its own receiver. Beside throughput each reports the receiving thread's CPU per
 // datagram (its CLOCK_THREAD_CPUTIME_ID), the figure that matters with hundreds of devices.
 // Sends are paced in windows that the receiver drains before the next one leaves, so the kernel
-// drops nothing and the receiver, not the sender, is measured. Compare "cpu_ns_per_datagram" of
-// HubReceive/N with RawRecvmmsg/N of the same run.
+// drops nothing and the receiver, not the sender, is measured. HubOverRaw/N alternates the two
+// and gives their ratio; HubReceive/N and RawRecvmmsg/N give each alone with its throughput.
 #include "platform/DatagramSocket.h"
 #include "platform/INetworkInterfaceSource.h"
 #include "platform/IoThread.h"
@@ -304,7 +304,53 @@ void RawRecvmmsg(benchmark::State& state)
     Report(state, sources.Sent(), CpuNs(loop.Clock()) - cpuStart);
 }
 
+// Both receivers in one loop, a window to each in turn, so the load of the machine falls on
+// both alike: "cpu_ratio" is the hub's receive CPU per datagram over the raw loop's.
+void HubOverRaw(benchmark::State& state)
+{
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    UdpHub& hub = TheHub();
+    const clockid_t ioClock = IoThreadClock();
+    const auto hubEp = hub.LocalEndpoint(UdpHub::SocketId::UnicastPri);
+    const Platform::SocketAddress toHub{::inet_addr("127.0.0.1"), hubEp.Port()};
+
+    std::atomic<std::uint64_t> received{0};
+    Sources hubSources(count);
+    std::vector<std::shared_ptr<CountingReceiver>> receivers;
+    for (const std::uint32_t address : hubSources.Addresses())
+    {
+        receivers.push_back(std::make_shared<CountingReceiver>(received));
+        hub.Subscribe(address, receivers.back());
+    }
+    Sources rawSources(count);
+    RawLoop loop(rawSources.Addresses());
+
+    std::int64_t hubCpu = 0;
+    std::int64_t rawCpu = 0;
+    for (auto _ : state)
+    {
+        const std::int64_t hubStart = CpuNs(ioClock);
+        if (!hubSources.SendWindow(state, toHub, received))
+            break;
+        hubCpu += CpuNs(ioClock) - hubStart;
+        const std::int64_t rawStart = CpuNs(loop.Clock());
+        if (!rawSources.SendWindow(state, loop.Address(), loop.Received()))
+            break;
+        rawCpu += CpuNs(loop.Clock()) - rawStart;
+    }
+    const auto perDatagram = [](std::int64_t cpu, std::uint64_t n)
+    { return n == 0 ? 0.0 : static_cast<double>(cpu) / static_cast<double>(n); };
+    const double hubNs = perDatagram(hubCpu, hubSources.Sent());
+    const double rawNs = perDatagram(rawCpu, rawSources.Sent());
+    state.counters["hub_cpu_ns"] = hubNs;
+    state.counters["raw_cpu_ns"] = rawNs;
+    state.counters["cpu_ratio"] = rawNs > 0 ? hubNs / rawNs : 0.0;
+    for (std::size_t i = 0; i < receivers.size(); ++i)
+        hub.Unsubscribe(hubSources.Addresses()[i], receivers[i].get());
+}
+
 BENCHMARK(HubReceive)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
 BENCHMARK(RawRecvmmsg)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
+BENCHMARK(HubOverRaw)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
 
 } // namespace

@@ -92,6 +92,29 @@ TEST_F(UdpSocketTest, DeliversDatagramsInOrderAndDropsOversizedOnes)
     EXPECT_TRUE(m_log->Contains("Test socket bound to 127.0.0.1:0"));
 }
 
+// More datagrams than one wake-up takes, all waiting before the first: the rest must follow
+// without another arrival to wake the socket.
+TEST_F(UdpSocketTest, ABurstLargerThanOneWakeUpIsDeliveredWithoutFurtherTraffic)
+{
+    for (const std::uint32_t receives : {1u, 2u})
+    {
+        UdpSocket socket(SockOptions::Exclusive, m_pool, "Test");
+        socket.Bind(Endpoint(Ip("127.0.0.1"), 0));
+        Inbox inbox;
+        auto subscription = socket.OnDatagramReceived([&](const Datagram& d) { inbox.Add(d); });
+        const Endpoint local = socket.LocalEndpoint();
+        Peer peer("127.0.0.2");
+        constexpr std::size_t cBurst = 150; // well within the socket's receive buffer
+        for (std::size_t i = 0; i < cBurst; ++i)
+            peer.SendTo(Text(std::to_string(i)), {local.IpBe(), local.Port()});
+        socket.BeginReceive(1500, receives);
+        ASSERT_TRUE(inbox.WaitForCount(cBurst)) << receives << " receives";
+        const auto items = inbox.Items();
+        EXPECT_EQ(items.front(), Text("0"));
+        EXPECT_EQ(items.back(), Text(std::to_string(cBurst - 1)));
+    }
+}
+
 TEST_F(UdpSocketTest, DatagramShowsSenderArrivalAndOnlyTheReceivedBytes)
 {
     UdpSocket socket(SockOptions::Exclusive, m_pool, "Test");
