@@ -1,5 +1,5 @@
-// One page tick of 256 level meters: every meter is given a new level on each channel, then
-// the window paints what changed (offscreen platform). Run: bench/meters_bench.
+// One page tick of 16 and of 256 level meters: every meter is given a new level on each channel,
+// then the window paints what changed (offscreen platform). Run: bench/meters_bench.
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/BarMeter.h"
 
@@ -20,7 +20,7 @@ namespace
 
 using namespace Vt::Controls;
 
-constexpr int cNumMeters = 256;
+constexpr int cColumns = 32;
 
 QApplication& App()
 {
@@ -40,15 +40,15 @@ QApplication& App()
 template <typename Meter> class Page
 {
 public:
-    explicit Page(std::function<void(Meter&)> setUp)
+    Page(int count, std::function<void(Meter&)> setUp)
     {
         auto* grid = new QGridLayout(&m_window);
         grid->setSpacing(4);
-        for (int i = 0; i < cNumMeters; ++i)
+        for (int i = 0; i < count; ++i)
         {
             auto* meter = new Meter(&m_window);
             setUp(*meter);
-            grid->addWidget(meter, i / 32, i % 32);
+            grid->addWidget(meter, i / cColumns, i % cColumns);
             m_meters.push_back(meter);
         }
         m_window.show();
@@ -86,47 +86,47 @@ template <typename Meter> void Tick(benchmark::State& state, Page<Meter>& page, 
         }
         QApplication::processEvents();
     }
-    state.counters["meters"] = cNumMeters;
+    state.counters["meters"] = static_cast<double>(page.Meters().size());
 }
 
 void BarMeters(benchmark::State& state)
 {
-    Page<BarMeter> page([](BarMeter& m) { m.SetIsStereo(true); });
+    Page<BarMeter> page(static_cast<int>(state.range(0)), [](BarMeter& m) { m.SetIsStereo(true); });
     Tick(state, page, false);
 }
 
 void LabelledBarMeters(benchmark::State& state)
 {
-    Page<BarMeter> page(
-        [](BarMeter& m)
-        {
-            m.SetIsStereo(true);
-            m.SetLabelsPosition(MeterLabelsPosition::Center);
-        });
+    Page<BarMeter> page(static_cast<int>(state.range(0)),
+                        [](BarMeter& m)
+                        {
+                            m.SetIsStereo(true);
+                            m.SetLabelsPosition(MeterLabelsPosition::Center);
+                        });
     Tick(state, page, false);
 }
 
 void ArcMeters(benchmark::State& state)
 {
-    Page<ArcMeter> page(
-        [](ArcMeter& m)
-        {
-            m.SetWidth(48);
-            m.SetHeight(48);
-            m.SetIsStereo(true);
-        });
+    Page<ArcMeter> page(static_cast<int>(state.range(0)),
+                        [](ArcMeter& m)
+                        {
+                            m.SetWidth(48);
+                            m.SetHeight(48);
+                            m.SetIsStereo(true);
+                        });
     Tick(state, page, false);
 }
 
 void SteadyBarMeters(benchmark::State& state)
 {
-    Page<BarMeter> page([](BarMeter& m) { m.SetIsStereo(true); });
+    Page<BarMeter> page(static_cast<int>(state.range(0)), [](BarMeter& m) { m.SetIsStereo(true); });
     Tick(state, page, true);
 }
 
-BENCHMARK(BarMeters)->Unit(benchmark::kMillisecond);
-BENCHMARK(LabelledBarMeters)->Unit(benchmark::kMillisecond);
-BENCHMARK(ArcMeters)->Unit(benchmark::kMillisecond);
-BENCHMARK(SteadyBarMeters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BarMeters)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(LabelledBarMeters)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArcMeters)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyBarMeters)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
 
 } // namespace
