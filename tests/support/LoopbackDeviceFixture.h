@@ -42,6 +42,37 @@ inline std::shared_ptr<FakeDeviceDescriptor> StageLeftDescriptor()
     return descriptor;
 }
 
+// The fixture's hub as the device under test sees it: every datagram goes to the real hub, and
+// the configuration requests to one address are counted on the way out.
+class RequestCountingHub final : public Vt::Network::IUdpHub
+{
+public:
+    explicit RequestCountingHub(Vt::Network::IUdpHub& hub) : m_hub(hub) {}
+
+    void CountRequestsTo(std::uint32_t ipBe) { m_countedIpBe = ipBe; }
+    int ConfigRequests() const { return m_configRequests.load(); }
+
+    bool Subscribe(std::uint32_t ipBe, std::shared_ptr<Vt::Network::IUdpReceiver> receiver) override
+    {
+        return m_hub.Subscribe(ipBe, std::move(receiver));
+    }
+    void Unsubscribe(std::uint32_t ipBe, const Vt::Network::IUdpReceiver* receiver) override
+    {
+        m_hub.Unsubscribe(ipBe, receiver);
+    }
+    void Send(std::span<const std::uint8_t> data, const Vt::Common::Endpoint& endpoint) override
+    {
+        if (endpoint.IpBe() == m_countedIpBe.load() && data.size() >= 16 && data[10] == WGetConfig)
+            ++m_configRequests;
+        m_hub.Send(data, endpoint);
+    }
+
+private:
+    Vt::Network::IUdpHub& m_hub;
+    std::atomic<std::uint32_t> m_countedIpBe{0};
+    std::atomic<int> m_configRequests{0};
+};
+
 class LoopbackDeviceFixture : public HubFixture
 {
 protected:
@@ -49,6 +80,7 @@ protected:
     {
         m_answers = {};
         m_device.reset();
+        m_countingHub.reset();
         m_sim.reset();
     }
 
@@ -57,6 +89,8 @@ protected:
     {
         m_sim = std::make_unique<SimulatedDevice>(config);
         StartHub();
+        m_countingHub = std::make_shared<RequestCountingHub>(*m_hub);
+        m_countingHub->CountRequestsTo(m_sim->IpBe());
     }
 
     // "Stage Left" as discovery found it: at the simulated device on the primary network only,
@@ -80,9 +114,12 @@ protected:
             { ++m_configAnswers; });
     }
 
-    // The hub lives in the fixture; the device shares it without owning it.
+    // The hub lives in the fixture; the device shares it without owning it. Configuration
+    // requests to the simulated device are counted on their way through.
     std::shared_ptr<Vt::Network::IUdpHub> SharedHub()
     {
+        if (m_countingHub)
+            return m_countingHub;
         return std::shared_ptr<Vt::Network::IUdpHub>(m_hub.get(), [](Vt::Network::IUdpHub*) {});
     }
 
@@ -118,12 +155,27 @@ protected:
         ASSERT_TRUE(SyncReports());
     }
 
-    // One poll at `now`, and its answer (when the device answers).
+    // Runs the UI queue until the simulated device has heard every configuration request sent
+    // to it so far and each answer it sent has been handled here: no answer is still on its
+    // way to change the device's state later.
+    bool AwaitAnswers()
+    {
+        return PumpUntil(
+            [&]
+            {
+                return m_sim->CountReceived(SimulatedDevice::OpGetConfig) >=
+                           static_cast<std::size_t>(m_countingHub->ConfigRequests()) &&
+                       static_cast<std::size_t>(m_configAnswers.load()) >= m_sim->ConfigAnswers();
+            });
+    }
+
+    // One poll at `now` and its answer (when the device answers), after the answers to every
+    // request sent before it.
     bool PollAndAnswer(std::uint32_t now)
     {
-        const int before = m_configAnswers.load();
+        const std::size_t answered = m_sim->ConfigAnswers();
         m_device->OnPoll(now);
-        return PumpUntil([&] { return m_configAnswers.load() > before; });
+        return AwaitAnswers() && m_sim->ConfigAnswers() > answered;
     }
 
     // One poll and its answer. Everything sent before it has reached the device by then, and
@@ -165,6 +217,7 @@ protected:
     std::uint32_t m_now = 0;
 
 private:
+    std::shared_ptr<RequestCountingHub> m_countingHub;
     Vt::Lib::Subscription m_answers;
 };
 

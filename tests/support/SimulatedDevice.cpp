@@ -166,6 +166,25 @@ void SimulatedDevice::SetDelay(std::chrono::milliseconds delay)
     m_delay = delay;
 }
 
+void SimulatedDevice::SetFirmwareModel(std::shared_ptr<IFirmwareModel> model)
+{
+    std::lock_guard lock(m_mutex);
+    m_firmware = std::move(model);
+}
+
+void SimulatedDevice::ChangeFirmware(const std::function<void(IFirmwareModel&)>& change)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_firmware)
+        change(*m_firmware);
+}
+
+std::size_t SimulatedDevice::ConfigAnswers() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_configAnswers;
+}
+
 void SimulatedDevice::SetLockedByOther(bool locked)
 {
     std::lock_guard lock(m_mutex);
@@ -311,6 +330,13 @@ ByteVector SimulatedDevice::StatusPayloadLocked() const
     const std::size_t table = (m_config.numDeviceReports + 7) & ~std::size_t{3};
     for (std::size_t i = 0; i < table; ++i)
         Put8(b, i < m_generations.size() ? m_generations[i] : 0);
+    if (m_firmware)
+    {
+        ByteVector block = m_firmware->StatusBlock();
+        block.resize(m_config.statusBlockSize, 0);
+        b.insert(b.end(), block.begin(), block.end());
+        return b;
+    }
     b.insert(b.end(), m_statusBlock.begin(), m_statusBlock.end());
     return b;
 }
@@ -319,6 +345,11 @@ ByteVector SimulatedDevice::ReportPayloadLocked(std::uint8_t type) const
 {
     if (auto it = m_reports.find(type); it != m_reports.end())
         return it->second;
+    if (m_firmware && type >= 4)
+    {
+        if (auto report = m_firmware->Report(type))
+            return *report;
+    }
     ByteVector b;
     auto names = [&b](const std::vector<std::string>& list)
     {
@@ -454,32 +485,48 @@ void SimulatedDevice::SendToControllers(const std::vector<ByteVector>& datagrams
 
 void SimulatedDevice::Emit(const ByteVector& datagram, std::uint32_t ipBe, std::uint16_t port)
 {
+    Deliver(datagram, Decide(datagram), ipBe, port);
+}
+
+SimulatedDevice::Action SimulatedDevice::Decide(const ByteVector& datagram) const
+{
     OutgoingRule rule;
-    std::chrono::milliseconds delay{0};
     {
         std::lock_guard lock(m_mutex);
         rule = m_rule;
-        delay = m_delay;
     }
-    Action action = Action::Send;
-    if (rule && datagram.size() >= cHeaderSize)
-    {
-        const bool multi = (Get16(datagram, 8) & 0x8000) != 0;
-        const Outgoing out{datagram[10], multi,
-                           multi && datagram.size() > cHeaderSize + 1 ? datagram[17] : std::uint8_t{0},
-                           datagram};
-        action = rule(out);
-    }
+    if (!rule || datagram.size() < cHeaderSize)
+        return Action::Send;
+    const bool multi = (Get16(datagram, 8) & 0x8000) != 0;
+    const Outgoing out{datagram[10], multi,
+                       multi && datagram.size() > cHeaderSize + 1 ? datagram[17] : std::uint8_t{0}, datagram};
+    return rule(out);
+}
+
+void SimulatedDevice::Deliver(const ByteVector& datagram, Action action, std::uint32_t ipBe,
+                              std::uint16_t port, std::optional<Clock::time_point> notBefore)
+{
     if (action == Action::Drop)
         return;
+    std::chrono::milliseconds delay{0};
+    {
+        std::lock_guard lock(m_mutex);
+        delay = m_delay;
+    }
     const int copies = action == Action::Duplicate ? 2 : 1;
     for (int i = 0; i < copies; ++i)
     {
-        if (delay.count() > 0)
+        if (delay.count() > 0 || notBefore)
         {
             {
                 std::lock_guard lock(m_mutex);
-                m_delayed.push_back({Clock::now() + delay, datagram, ipBe, port});
+                // Kept in the order they fall due: an answer held back does not hold back a
+                // status sent after it.
+                Delayed held{std::max(Clock::now() + delay, notBefore.value_or(Clock::time_point())),
+                             datagram, ipBe, port};
+                const auto at = std::find_if(m_delayed.begin(), m_delayed.end(),
+                                             [&](const Delayed& d) { return d.due > held.due; });
+                m_delayed.insert(at, std::move(held));
             }
             const char wake = 1;
             [[maybe_unused]] const auto written = ::write(m_wakePipe[1], &wake, 1);
@@ -649,11 +696,33 @@ void SimulatedDevice::Handle(const ByteVector& datagram, std::uint32_t fromIpBe,
                 break;
             }
         }
+    }
+    // The rule decides before the request is recorded, and a configuration answer is counted
+    // with it: whoever sees the request sees its answer on the way.
+    std::vector<Action> actions;
+    std::size_t configAnswers = 0;
+    for (const auto& reply : replies)
+    {
+        actions.push_back(Decide(reply));
+        if (reply[10] == OpConfig && actions.back() != Action::Drop)
+            ++configAnswers;
+    }
+    std::optional<Clock::time_point> answerDue;
+    {
+        std::lock_guard lock(m_mutex);
+        m_configAnswers += configAnswers;
+        // A slow unit answers one request at a time: each answer leaves the delay after its
+        // request came or after the answer before it, whichever is later.
+        if (m_config.answerDelay.count() > 0 && !replies.empty())
+        {
+            m_answersFreeAt = std::max(Clock::now(), m_answersFreeAt) + m_config.answerDelay;
+            answerDue = m_answersFreeAt;
+        }
         m_received.push_back(std::move(packet));
     }
     m_changed.notify_all();
-    for (const auto& reply : replies)
-        Emit(reply, fromIpBe, fromPort);
+    for (std::size_t i = 0; i < replies.size(); ++i)
+        Deliver(replies[i], actions[i], fromIpBe, fromPort, answerDue);
 }
 
 void SimulatedDevice::ApplyCommandLocked(const ByteVector& p)
@@ -719,7 +788,16 @@ void SimulatedDevice::ApplyCommandLocked(const ByteVector& p)
         break;
     }
     default:
-        break; // module commands are only recorded
+        // The module's own commands: applied by the unit's firmware model, else only recorded.
+        if (m_firmware)
+        {
+            for (const std::uint8_t type : m_firmware->ApplySetControl(p))
+            {
+                if (type < m_generations.size())
+                    ++m_generations[type];
+            }
+        }
+        break;
     }
 }
 

@@ -10,14 +10,18 @@
 // code with the application: it is a second opinion, not a mirror.
 //
 // Faults on demand: an outgoing rule can drop, duplicate (as the second network would: same
-// sequence byte) or pass each datagram; a delay holds every datagram back; silence ignores
-// everything.
+// sequence byte) or pass each datagram; a delay holds every datagram back, an answer delay only
+// the answers to requests; silence ignores everything.
+//
+// A module's loopback test plugs in a firmware model of its unit: it takes the module's own
+// commands and lays out the status block and the model's own reports.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -67,6 +71,32 @@ struct SimulatedDeviceConfig
     std::uint32_t numTxChannels = 2;
 
     std::string password; // empty: none
+
+    // A slow unit: each answer to a request leaves this long after its request came or after
+    // the answer before it, whichever is later. Status packets the device sends of its own
+    // accord are not held.
+    std::chrono::milliseconds answerDelay{0};
+};
+
+// The firmware of one model of unit, as a module's loopback test describes it. The simulated
+// device calls it on its own thread with its state locked: it must not call back into the
+// device. A test changes what the unit measures through SimulatedDevice::ChangeFirmware.
+class IFirmwareModel
+{
+public:
+    virtual ~IFirmwareModel() = default;
+
+    // One set-control payload whose command is not the framework's (the module's own);
+    // returns the report types it changed, whose generations the device then raises.
+    virtual std::vector<std::uint8_t> ApplySetControl(const std::vector<std::uint8_t>& payload) = 0;
+    // The model block of the status as the unit would send it now.
+    virtual std::vector<std::uint8_t> StatusBlock() const = 0;
+    // The payload of a report of the model's own types (from 4); none for a type it has not.
+    virtual std::optional<std::vector<std::uint8_t>> Report(std::uint8_t type) const
+    {
+        (void)type;
+        return std::nullopt;
+    }
 };
 
 // One datagram the device received, as it parsed it.
@@ -136,6 +166,12 @@ public:
     void SetOutgoingRule(OutgoingRule rule);
     void SetDelay(std::chrono::milliseconds delay);
 
+    // --- the unit's firmware
+    // Takes the module's commands, the status block and the model's reports from now on.
+    void SetFirmwareModel(std::shared_ptr<IFirmwareModel> model);
+    // Runs a change of the model (a reading, a fault) with the device's state locked.
+    void ChangeFirmware(const std::function<void(IFirmwareModel&)>& change);
+
     // --- access
     void SetLockedByOther(bool locked);
     std::uint64_t PasswordValue() const;
@@ -186,6 +222,10 @@ public:
     // Waits until the predicate over everything received holds; false on time-out.
     bool WaitUntil(const std::function<bool(const std::vector<ReceivedPacket>&)>& predicate,
                    std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) const;
+    // How many configuration answers the device has sent (after its outgoing rule: a dropped
+    // one is not counted, a duplicated one once). Counted before each request is recorded, so
+    // whoever sees a request in Received() also sees its answer counted.
+    std::size_t ConfigAnswers() const;
     // Whether any controller has been heard from.
     bool HasController() const;
     // Waits until a controller has been heard from.
@@ -218,6 +258,11 @@ private:
 
     // Sends to one controller through the outgoing rule and the delay.
     void Emit(const ByteVector& datagram, std::uint32_t ipBe, std::uint16_t port);
+    // What the outgoing rule does with a datagram.
+    Action Decide(const ByteVector& datagram) const;
+    // Sends the copies the rule asked for, held back by the delay and not before `notBefore`.
+    void Deliver(const ByteVector& datagram, Action action, std::uint32_t ipBe, std::uint16_t port,
+                 std::optional<std::chrono::steady_clock::time_point> notBefore = std::nullopt);
     void SendNow(const ByteVector& datagram, std::uint32_t ipBe, std::uint16_t port);
     void SendToControllers(const std::vector<ByteVector>& datagrams);
 
@@ -249,6 +294,9 @@ private:
     std::vector<ReceivedPacket> m_received;
     std::map<std::uint8_t, std::map<std::uint8_t, ByteVector>> m_presetParts; // by transaction id
     std::vector<ByteVector> m_presets;
+    std::shared_ptr<IFirmwareModel> m_firmware;
+    std::size_t m_configAnswers = 0;
+    std::chrono::steady_clock::time_point m_answersFreeAt;
     std::thread m_thread;
 };
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 namespace
 {
 
@@ -57,9 +60,28 @@ protected:
     std::unique_ptr<ControlVm> m_vm;
 };
 
-TEST_F(ControlVmTest, AccessStatesRoundTripThroughAPasswordChange)
+// The access and alive scenarios with answers at once and with every answer held back: no step
+// may take an earlier request's answer for its own, nor leave one on its way.
+class ControlVmAnswerTimingTest : public ControlVmTest,
+                                  public ::testing::WithParamInterface<std::chrono::milliseconds>
 {
-    SimulatedDeviceConfig config;
+protected:
+    static SimulatedDeviceConfig Config()
+    {
+        SimulatedDeviceConfig config;
+        config.answerDelay = GetParam();
+        return config;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AnswerTimes, ControlVmAnswerTimingTest,
+                         ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(30)),
+                         [](const ::testing::TestParamInfo<std::chrono::milliseconds>& info)
+                         { return "AnswersAfter" + std::to_string(info.param.count()) + "ms"; });
+
+TEST_P(ControlVmAnswerTimingTest, AccessStatesRoundTripThroughAPasswordChange)
+{
+    SimulatedDeviceConfig config = Config();
     config.password = "secret";
     OpenPanel(config, "wrong");
     auto& panel = m_vm->Panel();
@@ -167,9 +189,9 @@ TEST_F(ControlVmTest, CompatibleFirmwareAtTheLimits)
     EXPECT_FALSE(m_vm->Panel().IsVisible());
 }
 
-TEST_F(ControlVmTest, AliveStateReachesTheFunctionPage)
+TEST_P(ControlVmAnswerTimingTest, AliveStateReachesTheFunctionPage)
 {
-    OpenPanel();
+    OpenPanel(Config());
     auto page = std::make_shared<SomePage>(m_device->DeviceInfo(), m_vm->Navigator());
     m_vm->SetFunction(page);
     EXPECT_EQ(page->DeviceName(), "Stage Left");
@@ -193,6 +215,8 @@ TEST_F(ControlVmTest, AliveStateReachesTheFunctionPage)
     m_vm->OnPoll(m_now);
     EXPECT_TRUE(m_vm->IsAlive());
     EXPECT_EQ(page->aliveChanges, (std::vector<bool>{false, true}));
+    // That poll's answer is in before the device goes quiet again: late, it would revive it.
+    ASSERT_TRUE(AwaitAnswers());
 
     // A page shown while the device is dead learns it at once.
     m_sim->SetSilent(true);
