@@ -1,9 +1,10 @@
-// Start-up of the program against a Qt hello-world window: each iteration starts this program
-// twice as a fresh process, once as a hello-world (one empty QWidget shown) and once as the
-// application (its App object, launched as main launches it, settings and data in a folder of
-// their own), and takes the time from before the start to the window being exposed and
-// painted, and the resident memory then. Run:
+// Start-up of the program against a Qt hello-world window: each iteration starts two fresh
+// processes, the hello-world (hello_window beside this program: one empty QWidget, linked with
+// Qt Widgets alone) and this program as the application (its App object, launched as main
+// launches it, settings and data in a folder of their own), and takes the time from before the
+// start to the window being exposed and painted, and the resident memory then. Run:
 //   unshare -n bash -c 'ip link set lo up && build/ci/bench/startup_bench'
+#include "StartReport.h"
 #include "app/App.h"
 #include "app/views/AppWindow.h"
 
@@ -32,64 +33,12 @@ extern char** environ;
 namespace
 {
 
-std::int64_t MonotonicNs()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
-long RssKb()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * ::sysconf(_SC_PAGESIZE) / 1024;
-}
-
-// Once the window is exposed, paints it and writes "<ns since start> <rss kB>" to stdout.
-void ReportWhenShown(QApplication& app, const std::function<QWidget*()>& window, std::int64_t startNs)
-{
-    auto* poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, &app,
-                     [&app, window, startNs, poll]
-                     {
-                         QWidget* shown = window();
-                         if (shown == nullptr || shown->windowHandle() == nullptr ||
-                             !shown->windowHandle()->isExposed())
-                             return;
-                         poll->stop();
-                         shown->repaint();
-                         std::printf("%lld %ld\n", static_cast<long long>(MonotonicNs() - startNs), RssKb());
-                         std::fflush(stdout);
-                         app.quit();
-                     });
-    poll->start(0);
-}
-
-int RunHello(char** argv, std::int64_t startNs)
-{
-    int argc = 1;
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1280, 720);
-    window.show();
-    ReportWhenShown(
-        app, [&] { return &window; }, startNs);
-    return QApplication::exec();
-}
-
 int RunApp(char** argv, std::int64_t startNs)
 {
     int argc = 1;
     ToberController::App app(argc, argv);
     QTimer::singleShot(0, &app, [&app] { app.OnLaunched(); });
-    ReportWhenShown(
+    StartupBench::ReportWhenShown(
         app, [&]() -> QWidget* { return app.Window().HasContent() ? &app.Window() : nullptr; }, startNs);
     return ToberController::App::exec();
 }
@@ -100,7 +49,8 @@ struct Start
     double rssKb = 0;
 };
 
-// Starts this program in the given mode and reads what it reports.
+// Starts the program (this one with the given mode, or the hello-world) and reads what it
+// reports.
 Start Spawn(const char* mode, const std::filesystem::path& home)
 {
     int out[2];
@@ -124,10 +74,14 @@ Start Spawn(const char* mode, const std::filesystem::path& home)
     env.push_back(nullptr);
     std::string self = "startup_bench";
     std::string modeArg = mode;
-    std::string start = std::to_string(MonotonicNs());
+    std::string start = std::to_string(StartupBench::MonotonicNs());
     char* argv[] = {self.data(), modeArg.data(), start.data(), nullptr};
+    const bool hello = std::strcmp(mode, "--hello") == 0;
+    const std::string program =
+        hello ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hello_window").string()
+              : std::string("/proc/self/exe");
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, env.data());
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     Start result;
@@ -192,8 +146,6 @@ BENCHMARK(StartupOverHelloWorld)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--hello") == 0)
-        return RunHello(argv, std::atoll(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--app") == 0)
         return RunApp(argv, std::atoll(argv[2]));
     benchmark::Initialize(&argc, argv);
