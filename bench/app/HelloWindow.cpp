@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.resize(1280, 720);
     window.show();
-    StartupBench::ReportWhenShown(app, [&] { return &window; }, startNs);
+    StartupBench::ReportWhenShown(
+        app, [&] { return &window; }, startNs);
     return QApplication::exec();
 }
