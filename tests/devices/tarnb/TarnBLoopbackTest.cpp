@@ -1,7 +1,7 @@
 // TarnB end to end: the module's controller, its panel and the real transport and UDP hub
-// against a simulated TarnB on loopback. The test plays the unit's firmware: it applies the
-// commands the simulated device received to its channels and sends them back in its status
-// block, laid out by hand (meters at 0, gains at 4, input modes at 8).
+// against a simulated TarnB on loopback. A small model of the unit's firmware, plugged into the
+// simulated device, applies the module's commands to its channels and lays out its status
+// block by hand (meters at 0, gains at 4, input modes at 8).
 #include "devices/tarnb/Controller.h"
 #include "devices/tarncommon/views/DashboardBox.h"
 #include "devices/tarninputs/views/ViewFactory.h"
@@ -26,7 +26,9 @@
 #include <QTest>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace TarnTests
 {
@@ -41,14 +43,16 @@ using TestSupport::MemoryStorage;
 using TestSupport::SimulatedDevice;
 
 // The four channels of the simulated unit, as its firmware keeps them.
-struct TarnBFirmware
+class TarnBFirmware final : public TestSupport::IFirmwareModel
 {
+public:
     std::array<std::uint8_t, 4> gains{10, 3, 12, 0};
     std::uint32_t modes = 0x02 | (0x01 << 2) | (0x03 << 4) | (0x01 << 6); // Mic, Line, Phantom, Line
     std::array<std::uint8_t, 4> meters{255, 255, 255, 255};               // silence
 
-    // Applies one SetControl payload: entries of {command, channel, value, 0}.
-    void Apply(const ByteVector& payload)
+    // Entries of {command, channel, value, 0}: 5 a gain, 6 an input mode. The unit has no
+    // report of its own.
+    std::vector<std::uint8_t> ApplySetControl(const ByteVector& payload) override
     {
         for (std::size_t at = 0; at + 4 <= payload.size(); at += 4)
         {
@@ -60,9 +64,10 @@ struct TarnBFirmware
             else if (payload[at] == 6)
                 modes = (modes & ~(3u << (2 * channel))) | ((payload[at + 2] & 3u) << (2 * channel));
         }
+        return {};
     }
 
-    ByteVector Block() const
+    ByteVector StatusBlock() const override
     {
         ByteVector block(meters.begin(), meters.end());
         block.insert(block.end(), gains.begin(), gains.end());
@@ -87,6 +92,7 @@ protected:
         config.numTxChannels = 4;
         config.statusIntervalMs = 40; // as a unit does, whatever the test sends besides
         m_sim = std::make_unique<SimulatedDevice>(config);
+        m_sim->SetFirmwareModel(m_firmware);
         StartHub();
 
         m_descriptor->m_productInfo = Product(Vt::Products::ProductIds::TarnB);
@@ -98,7 +104,6 @@ protected:
         m_sim->SetChannelName(false, 1, "Snare");
         m_sim->SetChannelName(false, 2, "Hi-hat");
         m_sim->SetChannelName(false, 3, "Floor");
-        m_sim->SetStatusBlock(m_firmware.Block());
     }
 
     ~TarnBLoopbackTest() override
@@ -161,21 +166,24 @@ protected:
         }
     }
 
-    // The firmware's side: waits for the next command, applies it, and reports the result.
+    // The next command the unit took (its firmware has applied it by then), and a status
+    // that reports the result at once.
     ByteVector AnswerNextCommand()
     {
         if (!m_sim->WaitForReceived(SimulatedDevice::OpSetControl, m_commands + 1))
             return {};
         const auto packet = m_sim->Received(SimulatedDevice::OpSetControl).at(m_commands++);
-        m_firmware.Apply(packet.payload);
         SendStatus();
         return packet.payload;
     }
 
-    void SendStatus()
+    void SendStatus() { m_sim->SendStatus(); }
+
+    // A look at, or a change of, the unit's firmware while the device runs.
+    void Firmware(const std::function<void(TarnBFirmware&)>& use)
     {
-        m_sim->SetStatusBlock(m_firmware.Block());
-        m_sim->SendStatus();
+        m_sim->ChangeFirmware([&](TestSupport::IFirmwareModel& model)
+                              { use(static_cast<TarnBFirmware&>(model)); });
     }
 
     std::unique_ptr<SimulatedDevice> m_sim;
@@ -185,7 +193,7 @@ protected:
         std::make_shared<TestSupport::FakePresetManager>();
     std::shared_ptr<Vt::Device::Controllers::IController> m_controller;
     std::unique_ptr<QWidget> m_window;
-    TarnBFirmware m_firmware;
+    std::shared_ptr<TarnBFirmware> m_firmware = std::make_shared<TarnBFirmware>();
     std::size_t m_commands = 0;
 };
 
@@ -207,7 +215,7 @@ TEST_F(TarnBLoopbackTest, OperatedEndToEndFromItsPanel)
     EXPECT_EQ(Strip(0).ChannelName()->text(), "Kick");
 
     // Meters move from the status.
-    m_firmware.meters = {55, 255, 120, 255};
+    Firmware([](TarnBFirmware& unit) { unit.meters = {55, 255, 120, 255}; });
     SendStatus();
     ASSERT_TRUE(Pump([&] { return m_sim->CountReceived(SimulatedDevice::OpGetConfig) >= 1; }));
     std::array<std::uint32_t, 4> levels{};
@@ -245,7 +253,9 @@ TEST_F(TarnBLoopbackTest, OperatedEndToEndFromItsPanel)
     ASSERT_TRUE(Pump([&] { return Controls(0).Pot().Value() == 7 && Controls(3).Pot().Value() == 7; }));
     EXPECT_EQ(Controls(1).Pot().Value(), 6);
     EXPECT_EQ(Controls(2).Pot().Value(), 7);
-    EXPECT_EQ(m_firmware.gains, (std::array<std::uint8_t, 4>{7, 7, 7, 7}));
+    std::array<std::uint8_t, 4> gains{};
+    Firmware([&](TarnBFirmware& unit) { gains = unit.gains; });
+    EXPECT_EQ(gains, (std::array<std::uint8_t, 4>{7, 7, 7, 7}));
 }
 
 } // namespace
