@@ -40,13 +40,6 @@ namespace
 using namespace Vt::Discovery::Impl;
 using Bytes = std::span<const std::uint8_t>;
 
-// Invalid UTF-8 in a host name still makes a settings file name too long for the file system
-// (each replaced byte takes nine characters). While that stands, the length check lets exactly
-// that case through; every other name must fit, and no name may leave the folder.
-#ifndef TC_FUZZ_LONG_SETTINGS_NAMES_OF_INVALID_UTF8
-#define TC_FUZZ_LONG_SETTINGS_NAMES_OF_INVALID_UTF8 1
-#endif
-
 bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();)
@@ -99,10 +92,7 @@ void SettingsFileOf(const std::string& hostName)
     }
     catch (const std::exception&)
     {
-        const bool known =
-            TC_FUZZ_LONG_SETTINGS_NAMES_OF_INVALID_UTF8 && hostName.find("\xEF\xBF\xBD") != std::string::npos;
-        Fuzz::Check(known, "every host name gets its settings file");
-        return;
+        Fuzz::Check(false, "every host name gets its settings file");
     }
     const std::string name = path.filename().string();
     Fuzz::Check(path.parent_path() == storage.folder, "the settings file lies in the data folder");
