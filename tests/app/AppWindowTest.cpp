@@ -13,6 +13,8 @@
 #include "vt/common/UiContext.h"
 #include "vt/controls/FabricatorStackPanel.h"
 #include "vt/controls/Grab.h"
+#include "vt/controls/Tab.h"
+#include "vt/controls/TabSelector.h"
 #include "vt/controls/Theme.h"
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/DevicesView.h"
@@ -26,6 +28,10 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 
@@ -119,6 +125,69 @@ TEST_F(AppWindowTest, ShowsTheDevicesPageFirstAndListsTheDemoDevices)
     const QImage doubled = Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("AppWindow"));
     EXPECT_EQ(normal.size(), QSize(1280, 720));
     EXPECT_EQ(doubled.size(), QSize(2560, 1440));
+}
+
+TEST_F(AppWindowTest, TheSettingsTabsShowTheirWholeCaptionsInThePane)
+{
+    window.resize(1280, 720);
+    window.show();
+    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
+    QTest::mouseClick(Page()->findChild<QToolButton*>(QStringLiteral("buttonSettings")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* tabs = Page()->findChild<Vt::Controls::TabSelector*>(QStringLiteral("pivot"));
+    ASSERT_NE(tabs, nullptr);
+    const QWidget* pane = Page()->PaneView();
+    ASSERT_EQ(tabs->Tabs().size(), 4u);
+    for (const Vt::Controls::Tab* tab : tabs->Tabs())
+    {
+        EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text()) + 4)
+            << tab->text().toStdString();
+        const QRect inPane(tab->mapTo(pane, QPoint(0, 0)), tab->size());
+        EXPECT_TRUE(pane->rect().contains(inPane)) << tab->text().toStdString();
+    }
+    // The same layout drawn at twice the pixels.
+    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("Settings"));
+    EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("Settings")).size(),
+              QSize(2560, 1440));
+}
+
+TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
+{
+    window.resize(1280, 720);
+    window.show();
+    composition->viewModelFactory->MainFrameVm().SetShowLogPane(true);
+    QCoreApplication::processEvents();
+    window.Frame()->findChild<QSplitter*>(QStringLiteral("xGrid"))->setSizes({300, 400}); // a tall log pane
+    auto& staticIps = composition->discoveryVm->StaticIpListVm();
+    staticIps.SetIsEnabled(true);
+    for (int i = 1; i <= 12; ++i)
+    {
+        auto added = staticIps.Add("10.0.0." + std::to_string(i));
+        ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
+    }
+    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
+    QTest::mouseClick(Page()->findChild<QToolButton*>(QStringLiteral("buttonSettings")), Qt::LeftButton);
+    QTest::mouseClick(Page()->findChild<QWidget*>(QStringLiteral("discoveryTab")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    auto* scroll = Page()->findChild<QScrollArea*>(QStringLiteral("contentScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QWidget* content = scroll->widget();
+    ASSERT_TRUE(WaitFor([&] { return scroll->verticalScrollBar()->isVisible(); }));
+    EXPECT_GT(content->minimumSizeHint().height(), scroll->viewport()->height()) << "the pane does not fit";
+    EXPECT_GE(content->height(), content->minimumSizeHint().height()) << "so it keeps its height";
+    // The last box is reached by scrolling.
+    auto* add = Page()->findChild<QPushButton*>(QStringLiteral("buttonAdd"));
+    ASSERT_NE(add, nullptr);
+    scroll->ensureWidgetVisible(add);
+    const auto inView = [&]
+    {
+        return scroll->viewport()->rect().contains(
+            QRect(add->mapTo(scroll->viewport(), QPoint(0, 0)), add->size()));
+    };
+    EXPECT_TRUE(WaitFor(inView));
+    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("SettingsScrolled"));
+    Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("SettingsScrolled"));
 }
 
 TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)

@@ -3,9 +3,10 @@
 #include "vt/controls/Utils.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
 
 namespace Vt::Controls
 {
@@ -35,18 +36,24 @@ QString ElidedLabel::ShownText() const
     return fontMetrics().elidedText(text(), Qt::ElideRight, TextWidth());
 }
 
+int ElidedLabel::WidthFor(const QString& text) const
+{
+    if (text.isEmpty())
+        return 0;
+    // Rounded up, with a pixel to spare: eliding measures in fractions of a pixel.
+    const QMargins margins = contentsMargins();
+    return qCeil(QFontMetricsF(font()).horizontalAdvance(text)) + 1 + margins.left() + margins.right() +
+           2 * margin();
+}
+
 QSize ElidedLabel::sizeHint() const
 {
-    const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2 * margin(),
-            QLabel::sizeHint().height()};
+    return {WidthFor(text()), QLabel::sizeHint().height()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    const QMargins margins = contentsMargins();
-    const int ellipsis = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(QChar(0x2026));
-    return {ellipsis + margins.left() + margins.right() + 2 * margin(), QLabel::minimumSizeHint().height()};
+    return {std::min(WidthFor(text()), WidthFor(QString(QChar(0x2026)))), QLabel::minimumSizeHint().height()};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*)

@@ -31,6 +31,7 @@ protected:
 
 private:
     int TextWidth() const;
+    int WidthFor(const QString& text) const;
     void UpdateToolTip();
 };
 

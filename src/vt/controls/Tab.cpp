@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr int cPaddingX = 14;
+// Where a row of tabs is short of room, they give up padding down to this, never caption.
+constexpr int cMinPaddingX = 4;
 constexpr int cHeight = 28;
 constexpr int cBarHeight = 3;
 
@@ -20,7 +22,7 @@ Tab::Tab(const QString& text, QWidget* parent) : QAbstractButton(parent)
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void Tab::SetBrushSelected(const QBrush& brush)
@@ -37,7 +39,8 @@ QSize Tab::sizeHint() const
 
 QSize Tab::minimumSizeHint() const
 {
-    return sizeHint();
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()) + 2 * cMinPaddingX, sizeHint().height()};
 }
 
 void Tab::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "vt/controls/TabSelector.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Vt::DevicesControl::Views
@@ -24,11 +25,18 @@ SettingsSelector::SettingsSelector(ViewModels::ISettingsSelectorVm& viewModel,
     m_tabs->AddTab(tr("Maintenance"), QStringLiteral("maintenanceTab"), 3);
     layout->addWidget(m_tabs);
 
+    // A pane taller than the room left (a tall log pane, a short window) scrolls, never cut.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("contentScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("content"));
     auto* contentLayout = new QVBoxLayout(m_content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_content, 1);
+    scroll->setWidget(m_content);
+    layout->addWidget(scroll, 1);
 
     m_bindings.TwoWay(
         *m_viewModel, "ViewType", [this] { m_tabs->SetSelected(m_viewModel->ViewIndex()); }, m_tabs,
