@@ -79,6 +79,7 @@ void SyncFolder(const std::filesystem::path& folder)
 
 constexpr std::string_view cTempInfix = ".tmp.";
 constexpr std::size_t cTempRandomLength = 6; // mkostemp's XXXXXX
+constexpr int cCreateAttempts = 16;
 
 // "<file>.tmp.XXXXXX" as Replace names its temporary file; an empty file matches any name.
 bool IsTempNameOf(std::string_view entry, std::string_view file)
@@ -95,6 +96,19 @@ bool IsTempNameOf(std::string_view entry, std::string_view file)
         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
+// Whether path still names the file open on fd (and not another one, or none).
+bool StillNames(const char* path, int fd)
+{
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    return ::fstat(fd, &opened) == 0 && ::lstat(path, &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 // Removes a temporary file whose writer is gone: a live writer holds its lock until the
 // rename. The path must still name the file that was locked (a rename may have moved it on).
 void RemoveIfAbandoned(const std::filesystem::path& temp)
@@ -105,13 +119,10 @@ void RemoveIfAbandoned(const std::filesystem::path& temp)
     struct stat locked
     {
     };
-    struct stat named
-    {
-    };
     if (::fstat(fd.Get(), &locked) != 0 || !S_ISREG(locked.st_mode) ||
         ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
         return;
-    if (::lstat(temp.c_str(), &named) == 0 && named.st_dev == locked.st_dev && named.st_ino == locked.st_ino)
+    if (StillNames(temp.c_str(), fd.Get()))
         ::unlink(temp.c_str());
 }
 
@@ -135,6 +146,30 @@ void RemoveLeftoversOf(const std::filesystem::path& folder, const std::string& n
     {
         // Left for the next open: removing leftovers never fails what opens the file.
     }
+}
+
+// Fills the locked temporary file and renames it over file; on failure it is removed.
+void WriteLocked(const std::filesystem::path& file, const std::string& temp, Descriptor& fd,
+                 std::span<const std::uint8_t> bytes, mode_t mode)
+{
+    try
+    {
+        if (::fchmod(fd.Get(), mode) != 0)
+            ThrowErrno();
+        WriteAll(fd.Get(), bytes);
+        if (::fsync(fd.Get()) != 0)
+            ThrowErrno();
+        fd.Close();
+        // rename replaces a symbolic link at the destination instead of writing through it.
+        if (::rename(temp.c_str(), file.c_str()) != 0)
+            ThrowErrno();
+    }
+    catch (...)
+    {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    SyncFolder(file.parent_path());
 }
 
 } // namespace
@@ -163,34 +198,33 @@ std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
 
 void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, mode_t mode)
 {
-    std::string pattern = file.string() + std::string(cTempInfix) + std::string(cTempRandomLength, 'X');
-    Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (fd.Get() < 0)
-        ThrowErrno();
-    const std::string temp = pattern;
-    // Held through the rename on a second descriptor of the same open file, so RemoveLeftovers
-    // tells this live write from one that was killed.
-    Descriptor lock(::dup(fd.Get()));
-    try
+    for (int attempt = 1;; ++attempt)
     {
+        std::string pattern = file.string() + std::string(cTempInfix) + std::string(cTempRandomLength, 'X');
+        Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+        if (fd.Get() < 0)
+            ThrowErrno();
+        const std::string temp = pattern;
+        // Held through the rename on a second descriptor of the same open file, so RemoveLeftovers
+        // tells this live write from one that was killed.
+        Descriptor lock(::dup(fd.Get()));
         if (lock.Get() < 0 || ::flock(lock.Get(), LOCK_EX) != 0)
+        {
+            const int error = errno;
+            ::unlink(temp.c_str());
+            errno = error;
             ThrowErrno();
-        if (::fchmod(fd.Get(), mode) != 0)
-            ThrowErrno();
-        WriteAll(fd.Get(), bytes);
-        if (::fsync(fd.Get()) != 0)
-            ThrowErrno();
-        fd.Close();
-        // rename replaces a symbolic link at the destination instead of writing through it.
-        if (::rename(temp.c_str(), file.c_str()) != 0)
-            ThrowErrno();
+        }
+        // Until the lock was held, a RemoveLeftovers (in this process or another) could take the
+        // new file for a killed writer's and remove it: then a new one is made.
+        if (StillNames(temp.c_str(), fd.Get()))
+        {
+            WriteLocked(file, temp, fd, bytes, mode);
+            return;
+        }
+        if (attempt == cCreateAttempts)
+            throw FileError("The temporary file of " + file.string() + " was removed while it was made");
     }
-    catch (...)
-    {
-        ::unlink(temp.c_str());
-        throw;
-    }
-    SyncFolder(file.parent_path());
 }
 
 void AtomicFile::RemoveLeftovers(const std::filesystem::path& file)

@@ -1,6 +1,7 @@
 // Temporary files of replaces that never reached their rename: removed at the next open,
 // never while their writer lives.
 #include "platform/AtomicFile.h"
+#include "platform/FileError.h"
 #include "platform/JsonSettingsFile.h"
 #include "platform/KeyFile.h"
 #include "support/KilledWriter.h"
@@ -8,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -100,6 +103,43 @@ TEST(AtomicFile, ALiveWritersTemporaryFileAndOtherNamesStay)
               (std::set<std::string>{"x.dat", "x.dat.tmp.short", "x.dat.tmp.AbC12!", "x.dat.unread"}));
 
     AtomicFile::RemoveLeftovers(dir / "absent" / "x.dat"); // no folder: nothing to do
+}
+
+TEST(AtomicFile, AReplaceSucceedsWhileLeftoversAreRemovedBesideIt)
+{
+    // A remover that looks between the creation of a temporary file and its writer's lock
+    // sees an unlocked file: the writer must not fail for it, nor leave the old bytes.
+    Platform::TempDir dir;
+    const fs::path file = dir / "x.dat";
+    std::atomic<bool> writing{true};
+    std::vector<std::thread> removers;
+    for (int i = 0; i < 4; ++i)
+        removers.emplace_back(
+            [&]
+            {
+                while (writing.load())
+                    AtomicFile::RemoveLeftovers(file);
+            });
+    int failures = 0;
+    std::string last;
+    for (int i = 0; i < 150; ++i)
+    {
+        last = std::to_string(i);
+        try
+        {
+            AtomicFile::Replace(file, {reinterpret_cast<const std::uint8_t*>(last.data()), last.size()});
+        }
+        catch (const Platform::FileError&)
+        {
+            ++failures;
+        }
+    }
+    writing = false;
+    for (auto& remover : removers)
+        remover.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(ReadText(file), last);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"x.dat"});
 }
 
 } // namespace
