@@ -1,24 +1,15 @@
 #include "platform/Md5.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include "platform/EvpDigest.h"
 
-#include <memory>
-#include <stdexcept>
+#include <openssl/crypto.h>
 
 namespace Platform
 {
 
 Md5::Digest Md5::Compute(std::span<const std::uint8_t> data)
 {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    Digest digest{};
-    unsigned int length = 0;
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest.data(), &length) != 1 || length != digest.size())
-        throw std::runtime_error("MD5 is not available");
-    return digest;
+    return EvpDigest<std::tuple_size_v<Digest>>(EVP_md5(), data, "MD5");
 }
 
 bool Md5::ConstantTimeEquals(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
