@@ -6,16 +6,13 @@
 #include "vt/device/views/AdcFilterToStringConverter.h"
 #include "vt/device/views/ClockSourceToStringConverter.h"
 #include "vt/device/views/DacFilterToStringConverter.h"
-#include "vt/device/views/Flyout.h"
+#include "vt/device/views/RestoreDefaultsFlyout.h"
 #include "vt/device/views/ViewUtils.h"
 #include "vt/lib/BoolToTextConverter.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -93,21 +90,17 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
                    Common::ViewModels::INavigator& navigator, Common::Views::IViewFactory& viewFactory,
                    QWidget* parent)
     : FunctionPage(functionVm, parent), m_functionVm(std::move(functionVm)), m_navigator(navigator),
-      m_panel(new QWidget(this)), m_grid(new QGridLayout(m_panel)), m_buttonRestore(new QToolButton(this)),
-      m_flyout(new Flyout(this)), m_lockLed(new Controls::Shape(m_panel)),
+      m_panel(new QWidget(this)), m_grid(new QGridLayout(m_panel)), m_lockLed(new Controls::Shape(m_panel)),
       m_lockText(MakeValue("lockText", m_panel)), m_sampleRate(MakeValue("sampleRate", m_panel)),
       m_clockSource(MakeValue("clockSource", m_panel)), m_danteSrcCombo(MakeCombo("danteSrcCombo", m_panel)),
       m_adcCombo(MakeCombo("adcCombo", m_panel)), m_dacCombo(MakeCombo("dacCombo", m_panel))
 {
     setObjectName(QStringLiteral("audioSettingsFunction"));
     m_panel->setObjectName(QStringLiteral("panel"));
-    m_buttonRestore->setObjectName(QStringLiteral("buttonRestore"));
-    m_buttonRestore->setText(QStringLiteral("Restore Defaults"));
-    m_buttonRestore->setFocusPolicy(Qt::NoFocus);
-    AddButton(m_buttonRestore);
-    m_flyout->SetConfirmation(QStringLiteral("Restore the device's audio settings to their defaults?"),
-                              QStringLiteral("Yes, restore the defaults"), QStringLiteral("Restore"));
-    m_flyout->Button()->setEnabled(false);
+    m_flyout = new RestoreDefaultsFlyout(
+        this, QStringLiteral("Restore the device's audio settings to their defaults?"),
+        QStringLiteral("Yes, restore the defaults"), [this] { m_functionVm->SendRestoreDefaults(); });
+    AddButton(m_flyout->RestoreButton());
 
     m_lockLed->setObjectName(QStringLiteral("lockLed"));
     m_lockLed->setFixedSize(12, 12);
@@ -189,11 +182,6 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
     contentLayout->addStretch(1);
     SetContent(content);
 
-    connect(m_buttonRestore, &QToolButton::clicked, this, [this] { m_flyout->ShowAt(*m_buttonRestore); });
-    connect(m_flyout, &Flyout::Opening, this, [this] { Flyout_Opening(); });
-    connect(m_flyout->Button(), &QPushButton::clicked, this, [this] { Confirm_Click(); });
-    connect(m_flyout->CheckBox(), &QCheckBox::toggled, m_flyout->Button(), &QPushButton::setEnabled);
-
     static const ClockSourceToStringConverter s_clockSource;
     static const AdcFilterToStringConverter s_adcFilter;
     static const DacFilterToStringConverter s_dacFilter;
@@ -252,18 +240,5 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
 }
 
 Function::~Function() = default;
-
-void Function::Flyout_Opening()
-{
-    m_flyout->CheckBox()->setChecked(false);
-}
-
-void Function::Confirm_Click()
-{
-    if (!m_flyout->CheckBox()->isChecked())
-        return;
-    m_flyout->Hide();
-    m_functionVm->SendRestoreDefaults();
-}
 
 } // namespace Vt::Device::Views::AudioSettings

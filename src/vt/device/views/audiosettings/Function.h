@@ -7,24 +7,19 @@
 #include "vt/common/views/IViewFactory.h"
 #include "vt/device/viewmodels/audiosettings/IFunctionVm.h"
 #include "vt/device/views/FunctionPage.h"
+#include "vt/device/views/RestoreDefaultsFlyout.h"
 
 #include <memory>
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
-class QToolButton;
 
 namespace Vt::Controls
 {
 class Bindings;
 class Shape;
 } // namespace Vt::Controls
-
-namespace Vt::Device::Views
-{
-class Flyout;
-}
 
 namespace Vt::Device::Views::AudioSettings
 {
@@ -44,15 +39,11 @@ public:
     Flyout& RestoreFlyout() const { return *m_flyout; }
 
 private:
-    void Flyout_Opening();
-    void Confirm_Click();
-
     std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> m_functionVm;
     Common::ViewModels::INavigator& m_navigator;
     QWidget* m_panel;
     QGridLayout* m_grid;
-    QToolButton* m_buttonRestore;
-    Flyout* m_flyout;
+    RestoreDefaultsFlyout* m_flyout;
     Controls::Shape* m_lockLed;
     QLabel* m_lockText;
     QLabel* m_sampleRate;

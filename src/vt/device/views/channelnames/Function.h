@@ -5,16 +5,10 @@
 #include "vt/common/viewmodels/INavigator.h"
 #include "vt/device/viewmodels/dantechannels/IFunctionVm.h"
 #include "vt/device/views/FunctionPage.h"
+#include "vt/device/views/RestoreDefaultsFlyout.h"
 
 #include <array>
 #include <memory>
-
-class QToolButton;
-
-namespace Vt::Device::Views
-{
-class Flyout;
-}
 
 namespace Vt::Device::Views::ChannelNames
 {
@@ -37,13 +31,9 @@ public:
     Direction& DirectionView(std::size_t index) const { return *m_directions.at(index); }
 
 private:
-    void Flyout_Opening();
-    void Confirm_Click();
-
     std::shared_ptr<ViewModels::DanteChannels::IFunctionVm> m_functionVm;
     Common::ViewModels::INavigator& m_navigator;
-    QToolButton* m_buttonRestore;
-    Flyout* m_flyout;
+    RestoreDefaultsFlyout* m_flyout;
     std::array<Direction*, 2> m_directions{};
 };
 
