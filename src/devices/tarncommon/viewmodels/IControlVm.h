@@ -9,6 +9,9 @@ namespace Devices::TarnCommon::ViewModels
 class IControlVm : public virtual Vt::Device::ViewModels::IControlVm
 {
 public:
+    // Bound two-way by the dashboard; never raised (see IsMasterCh1).
+    static constexpr const char* cIsMasterCh1Property = "IsMasterCh1";
+
     ~IControlVm() override = default;
 
     // While true, a change made on channel 1 goes to every channel. Nothing is sent when it is

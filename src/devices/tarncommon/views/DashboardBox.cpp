@@ -57,12 +57,12 @@ DashboardBox::DashboardBox(ViewModels::IControlVm& viewModel, Leds leds, QWidget
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
     m_bindings->TwoWay(
-        vm, "IsMasterCh1", [this, &vm] { m_masterCh1->setChecked(vm.IsMasterCh1()); }, m_masterCh1,
+        vm, vm.cIsMasterCh1Property, [this, &vm] { m_masterCh1->setChecked(vm.IsMasterCh1()); }, m_masterCh1,
         &QCheckBox::toggled, [this, &vm] { vm.SetIsMasterCh1(m_masterCh1->isChecked()); });
-    BindLeds("LinkState", m_linkLeds, [&vm] { return vm.LinkState(); });
+    BindLeds(vm.cLinkStateProperty, m_linkLeds, [&vm] { return vm.LinkState(); });
     if (leds.poe)
-        BindLeds("PoeState", m_poeLeds, [&vm] { return vm.PoeState(); });
-    BindLeds("PsuState", m_psuLeds, [&vm] { return vm.PsuState(); });
+        BindLeds(vm.cPoeStateProperty, m_poeLeds, [&vm] { return vm.PoeState(); });
+    BindLeds(vm.cPsuStateProperty, m_psuLeds, [&vm] { return vm.PsuState(); });
 }
 
 DashboardBox::~DashboardBox() = default;

@@ -17,6 +17,17 @@ namespace Vt::Device::ViewModels
 class IControlVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cDescriptorProperty = "Descriptor";
+    static constexpr const char* cIsAliveProperty = "IsAlive";
+    static constexpr const char* cIdentifyProperty = "Identify";
+    static constexpr const char* cPsuStateProperty = "PsuState";
+    static constexpr const char* cPoeStateProperty = "PoeState";
+    static constexpr const char* cLinkStateProperty = "LinkState";
+    static constexpr const char* cSampleRateProperty = "SampleRate";
+    static constexpr const char* cIsAccessGrantedProperty = "IsAccessGranted";
+    static constexpr const char* cFunctionViewIdProperty = "FunctionViewId";
+
     ~IControlVm() override = default;
 
     virtual const IDeviceDescriptorVm& Descriptor() const = 0;

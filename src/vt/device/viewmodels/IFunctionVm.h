@@ -12,6 +12,10 @@ namespace Vt::Device::ViewModels
 class IFunctionVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cDeviceNameProperty = "DeviceName";
+    static constexpr const char* cIsAliveProperty = "IsAlive";
+
     ~IFunctionVm() override = default;
 
     virtual std::string DeviceName() const = 0;

@@ -7,8 +7,8 @@
 namespace Vt::Device::Views
 {
 
-RestoreDefaultsFlyout::RestoreDefaultsFlyout(QWidget* owner, const QString& question, const QString& checkText,
-                                             std::function<void()> restore)
+RestoreDefaultsFlyout::RestoreDefaultsFlyout(QWidget* owner, const QString& question,
+                                             const QString& checkText, std::function<void()> restore)
     : Flyout(owner), m_buttonRestore(new QToolButton(owner)), m_restore(std::move(restore))
 {
     m_buttonRestore->setObjectName(QStringLiteral("buttonRestore"));

@@ -19,6 +19,13 @@ class IFunctionVm;
 class IChannelVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The names it raises, for the raising and the bindings alike; the label is constant.
+    static constexpr const char* cLabelProperty = "Label";
+    static constexpr const char* cChannelNameProperty = "ChannelName";
+    static constexpr const char* cAnalogueInputModeProperty = "AnalogueInputMode";
+    static constexpr const char* cGainIndexProperty = "GainIndex";
+    static constexpr const char* cPotFormatterProperty = "PotFormatter";
+
     ~IChannelVm() override = default;
 
     virtual std::int32_t ChannelNumber() const = 0; // 0-based

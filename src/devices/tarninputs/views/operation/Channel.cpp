@@ -126,15 +126,15 @@ void Channel::Bind()
 {
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& channel = m_channelVm;
-    m_bindings->OneWay(channel, "Label",
+    m_bindings->OneWay(channel, channel.cLabelProperty,
                        [this, &channel] { SetCaption(ViewUtils::ToQString(channel.Label())); });
     m_bindings->OneWay(
-        m_functionVm, "IsAlive",
+        m_functionVm, m_functionVm.cIsAliveProperty,
         [this]
         { SetCaptionBrush(ViewUtils::BoolToBrush(m_functionVm.IsAlive(), "brushTextAlive:brushTextDead")); });
     if (m_chName)
     {
-        m_bindings->OneWay(channel, "ChannelName",
+        m_bindings->OneWay(channel, channel.cChannelNameProperty,
                            [this, &channel]
                            { m_chName->SetFullText(ViewUtils::ToQString(channel.ChannelName())); });
     }
@@ -142,15 +142,15 @@ void Channel::Bind()
     {
         // The control counts the modes from 0 (Line); -1 is no selection.
         m_bindings->TwoWay(
-            channel, "AnalogueInputMode",
+            channel, channel.cAnalogueInputModeProperty,
             [this, &channel]
             { m_controls->SetInputModeProperty(static_cast<int>(channel.AnalogueInputMode()) - 1); },
             m_controls, &Vt::Controls::InputControl::InputModeChanged,
             [this, &channel]
             { channel.SetAnalogueInputMode(static_cast<AnalogueInputMode>(m_controls->InputMode() + 1)); });
-        m_bindings->OneWay(channel, "PotFormatter",
+        m_bindings->OneWay(channel, channel.cPotFormatterProperty,
                            [this, &channel] { m_controls->SetPotFormatter(channel.PotFormatter()); });
-        m_bindings->OneWay(channel, "GainIndex",
+        m_bindings->OneWay(channel, channel.cGainIndexProperty,
                            [this, &channel] { m_controls->SetValue(channel.GainIndex()); });
     }
 }

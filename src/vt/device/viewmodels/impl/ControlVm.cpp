@@ -97,7 +97,7 @@ std::int32_t ControlVm::FunctionViewId()
 
 void ControlVm::SetFunctionViewId(std::int32_t viewId)
 {
-    SetAndNotify(m_functionViewId, viewId, "FunctionViewId");
+    SetAndNotify(m_functionViewId, viewId, cFunctionViewIdProperty);
 }
 
 void ControlVm::StartDevice()
@@ -127,7 +127,7 @@ std::shared_ptr<Models::IPreset> ControlVm::GetPreset(const std::string& name)
 void ControlVm::OnPoll(std::uint32_t now)
 {
     m_device->OnPoll(now);
-    if (SetAndNotify(m_isAlive, m_device->IsAlive(), "IsAlive") && m_function)
+    if (SetAndNotify(m_isAlive, m_device->IsAlive(), cIsAliveProperty) && m_function)
         m_function->SetIsAlive(m_isAlive);
 }
 
@@ -157,7 +157,7 @@ void ControlVm::OnDescriptorChanged(std::string_view name)
             identity->SetEp1(m_descriptor->UnicastEp1());
         }
     }
-    NotifyChanged("Descriptor");
+    NotifyChanged(cDescriptorProperty);
 }
 
 void ControlVm::OnDeviceEvent(DeviceEvents events)
@@ -171,7 +171,8 @@ void ControlVm::OnDeviceEvent(DeviceEvents events)
     {
         const auto state = m_device->ConnectionState();
         m_controlPanelVm->CheckAccessRights(state);
-        SetAndNotify(m_isAccessGranted, state == Models::ConnectionState::Connected, "IsAccessGranted");
+        SetAndNotify(m_isAccessGranted, state == Models::ConnectionState::Connected,
+                     cIsAccessGrantedProperty);
     }
 }
 
@@ -188,16 +189,16 @@ void ControlVm::OnUnitStateChanged(const UnitStateArgs& args)
     switch (args.opcode)
     {
     case UnitStateArgs::Opcode::SampleRate:
-        SetAndNotify(m_sampleRate, args.value, "SampleRate");
+        SetAndNotify(m_sampleRate, args.value, cSampleRateProperty);
         break;
     case UnitStateArgs::Opcode::LinkState:
-        SetEntry(m_linkState, args.index, args.value != 0, "LinkState");
+        SetEntry(m_linkState, args.index, args.value != 0, cLinkStateProperty);
         break;
     case UnitStateArgs::Opcode::PoeState:
-        SetEntry(m_poeState, args.index, args.value != 0, "PoeState");
+        SetEntry(m_poeState, args.index, args.value != 0, cPoeStateProperty);
         break;
     case UnitStateArgs::Opcode::PsuState:
-        SetEntry(m_psuState, args.index, args.value != 0, "PsuState");
+        SetEntry(m_psuState, args.index, args.value != 0, cPsuStateProperty);
         break;
     default:
         break;
@@ -207,7 +208,7 @@ void ControlVm::OnUnitStateChanged(const UnitStateArgs& args)
 void ControlVm::OnStatus(const StatusArgs& args)
 {
     if (args.opcode == StatusArgs::Opcode::Identify)
-        SetAndNotify(m_identify, args.value != 0, "Identify");
+        SetAndNotify(m_identify, args.value != 0, cIdentifyProperty);
 }
 
 } // namespace Vt::Device::ViewModels::Impl

@@ -16,7 +16,7 @@ void FunctionVm::SetDeviceName(std::string name)
 
 void FunctionVm::SetIsAlive(bool isAlive)
 {
-    if (SetAndNotify(m_isAlive, isAlive, "IsAlive"))
+    if (SetAndNotify(m_isAlive, isAlive, cIsAliveProperty))
         OnAliveChanged(isAlive);
 }
 

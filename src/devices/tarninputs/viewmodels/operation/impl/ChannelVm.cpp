@@ -70,8 +70,8 @@ void ChannelVm::UpdateAnalogueInputMode(std::uint32_t mode)
     if (!DeviceDefs::IsValidMode(static_cast<std::int32_t>(mode)))
         return;
     m_reportedMode = static_cast<InputMode>(mode);
-    SetAndNotify(m_analogueInputMode, m_reportedMode, "AnalogueInputMode");
-    NotifyChanged("PotFormatter");
+    SetAndNotify(m_analogueInputMode, m_reportedMode, cAnalogueInputModeProperty);
+    NotifyChanged(cPotFormatterProperty);
     SetGainIndex(static_cast<std::uint32_t>(m_gainIndex));
 }
 
@@ -83,7 +83,7 @@ void ChannelVm::UpdateGainIndex(std::uint32_t index)
 void ChannelVm::SetGainIndex(std::uint32_t index)
 {
     const std::uint32_t shown = std::min(index, DeviceDefs::MaxGainIndexOf(m_reportedMode));
-    SetAndNotify(m_gainIndex, static_cast<std::int32_t>(shown), "GainIndex");
+    SetAndNotify(m_gainIndex, static_cast<std::int32_t>(shown), cGainIndexProperty);
 }
 
 } // namespace Devices::TarnInputs::ViewModels::Operation::Impl

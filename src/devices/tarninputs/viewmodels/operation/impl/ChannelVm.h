@@ -41,7 +41,10 @@ public:
     void UpdateAnalogueInputMode(std::uint32_t mode);
     // From the device: cut to the current mode's range.
     void UpdateGainIndex(std::uint32_t index);
-    void SetChannelName(std::string name) { SetAndNotify(m_channelName, std::move(name), "ChannelName"); }
+    void SetChannelName(std::string name)
+    {
+        SetAndNotify(m_channelName, std::move(name), cChannelNameProperty);
+    }
 
 private:
     void SetGainIndex(std::uint32_t index);
