@@ -74,6 +74,14 @@ void FillDarkTheme(Theme& t)
     const QString accent = t.Color(QStringLiteral("brushAccent")).name();
     const QString edit = t.Color(QStringLiteral("brushEditBackground")).name();
     t.Set(QStringLiteral("textBoxCompactHeight"), 22.0);
+
+    // The sizes the channel strips of every design share, so that strips side by side line up.
+    t.Set(QStringLiteral("stripControlsWidth"), 96.0);       // an input control with its range texts
+    t.Set(QStringLiteral("stripNarrowControlsWidth"), 80.0); // and without them
+    t.Set(QStringLiteral("stripComboWidth"), 80.0);
+    t.Set(QStringLiteral("stripMeterLength"), 150.0);
+    t.Set(QStringLiteral("stripMeterWidth"), 8.0);
+
     // The combo box keeps the widget style's own drawing over the theme's palette (a style
     // sheet would make Qt draw its arrow button unstyled).
     QFont compact;

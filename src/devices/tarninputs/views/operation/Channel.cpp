@@ -18,14 +18,6 @@ using TarnCommon::ViewModels::DisplayOptions;
 using Vt::Device::Types::AnalogueInputMode;
 using Vt::Device::Views::ViewUtils;
 
-namespace
-{
-
-constexpr int cWideControlsWidth = 96;
-constexpr int cNarrowControlsWidth = 80;
-
-} // namespace
-
 const QStringList Channel::cModeNames{QStringLiteral("Line"), QStringLiteral("Mic"),
                                       QStringLiteral("Mic +48V")};
 
@@ -35,6 +27,12 @@ namespace
 const Vt::Controls::Theme& Theme()
 {
     return Vt::Controls::Theme::Application();
+}
+
+// One of the sizes the strips share, in pixels.
+int StripSize(const char* key)
+{
+    return static_cast<int>(Theme().Double(QString::fromLatin1(key)));
 }
 
 } // namespace
@@ -61,12 +59,12 @@ Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Ope
     ViewUtils::SetForeground(*m_chName, Theme().Brush(QStringLiteral("brushTextDim")));
 
     m_controls->SetItems(cModeNames);
-    m_controls->SetComboWidth(80);
+    m_controls->SetComboWidth(StripSize("stripComboWidth"));
     m_controls->SetDialBrush(Theme().Brush(QStringLiteral("brushDialBlue")));
     m_controls->SetForeground(Theme().Brush(QStringLiteral("brushTextNormal")));
 
-    m_meters->SetBarLength(150);
-    m_meters->SetBarWidth(8);
+    m_meters->SetBarLength(StripSize("stripMeterLength"));
+    m_meters->SetBarWidth(StripSize("stripMeterWidth"));
     m_meters->SetLabelsPosition(Vt::Controls::MeterLabelsPosition::Left);
     m_meters->SetFontSize(9);
     m_meters->SetForeground(Theme().Color(QStringLiteral("brushTextDim")));
@@ -119,7 +117,8 @@ void Channel::ApplyDisplayOptions(DisplayOptions options)
     }
     // Every strip of a page as wide as the others, whatever its mode's range texts need.
     if (m_controls)
-        m_controls->setMinimumWidth(m_controls->ShowMinMax() ? cWideControlsWidth : cNarrowControlsWidth);
+        m_controls->setMinimumWidth(
+            StripSize(m_controls->ShowMinMax() ? "stripControlsWidth" : "stripNarrowControlsWidth"));
 }
 
 void Channel::Bind()
