@@ -33,8 +33,9 @@ ConfigBox::ConfigBox(ViewModels::IControlVm& viewModel, QWidget* parent)
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
     m_bindings->TwoWay(
-        vm, "FunctionViewId", [this, &vm] { m_radioGroup->SetSelected<std::int32_t>(vm.FunctionViewId()); },
-        m_radioGroup, &Controls::RadioGroup::SelectedItemChanged,
+        vm, vm.cFunctionViewIdProperty,
+        [this, &vm] { m_radioGroup->SetSelected<std::int32_t>(vm.FunctionViewId()); }, m_radioGroup,
+        &Controls::RadioGroup::SelectedItemChanged,
         [this, &vm]
         {
             bool isInt = false;

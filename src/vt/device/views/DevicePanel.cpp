@@ -59,15 +59,16 @@ DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IView
     m_borderBrush = ViewUtils::BoolToBrush(false, "brushIdentify:brushNonIdentify");
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
-    m_bindings->OneWay(vm, "Identify",
+    m_bindings->OneWay(vm, vm.cIdentifyProperty,
                        [this, &vm]
                        {
                            m_borderBrush =
                                ViewUtils::BoolToBrush(vm.Identify(), "brushIdentify:brushNonIdentify");
                            update();
                        });
-    m_bindings->OneWay(vm, "FunctionViewId", [this, &vm] { ShowPage(CreateView(vm.FunctionViewId())); });
-    m_bindings->OneWay(vm, "IsAccessGranted",
+    m_bindings->OneWay(vm, vm.cFunctionViewIdProperty,
+                       [this, &vm] { ShowPage(CreateView(vm.FunctionViewId())); });
+    m_bindings->OneWay(vm, vm.cIsAccessGrantedProperty,
                        [this, &vm] { ViewUtils::SetVisible(*m_functionPanel, vm.IsAccessGranted()); });
 }
 

@@ -47,9 +47,9 @@ void FunctionCaption::SetFunctionVm(ViewModels::IFunctionVm* functionVm)
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IFunctionVm& vm = *m_functionVm;
     m_bindings->OneTime([this, &vm] { m_caption->setText(ViewUtils::ToQString(vm.Caption())); });
-    m_bindings->OneWay(vm, "DeviceName",
+    m_bindings->OneWay(vm, vm.cDeviceNameProperty,
                        [this, &vm] { m_deviceName->SetFullText(ViewUtils::ToQString(vm.DeviceName())); });
-    m_bindings->OneWay(vm, "IsAlive",
+    m_bindings->OneWay(vm, vm.cIsAliveProperty,
                        [this, &vm]
                        {
                            ViewUtils::SetForeground(

@@ -105,7 +105,7 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
     ViewModels::IControlVm& vm = m_viewModel;
     const ViewModels::IDeviceDescriptorVm& descriptor = vm.Descriptor();
     m_bindings->OneTime([this, &vm] { ViewUtils::SetVisible(*m_buttonPresets, vm.SupportsPresets()); });
-    m_bindings->OneWay(vm, "IsAlive",
+    m_bindings->OneWay(vm, vm.cIsAliveProperty,
                        [this, &vm]
                        {
                            const bool alive = vm.IsAlive();
@@ -119,11 +119,11 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
         QString text = ViewUtils::ToQString(GetInfoText(vm.Descriptor()));
         m_infoText->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
-    m_bindings->OneWay(vm, "Descriptor", infoText);
+    m_bindings->OneWay(vm, vm.cDescriptorProperty, infoText);
     m_bindings->OneWay(descriptor, "", infoText);
     const auto friendlyName = [this, &vm]
     { SetCaption(ViewUtils::ToQString(vm.Descriptor().FriendlyName())); };
-    m_bindings->OneWay(vm, "Descriptor", friendlyName);
+    m_bindings->OneWay(vm, vm.cDescriptorProperty, friendlyName);
     m_bindings->OneWay(descriptor, "FriendlyName", friendlyName);
     m_bindings->OneTime(
         [this, &vm]

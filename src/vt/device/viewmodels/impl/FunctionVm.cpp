@@ -10,7 +10,7 @@ FunctionVm::FunctionVm(const Models::DeviceInfo& deviceInfo, Vt::Common::ViewMod
 
 void FunctionVm::SetDeviceName(std::string name)
 {
-    if (SetAndNotify(m_deviceName, std::move(name), "DeviceName"))
+    if (SetAndNotify(m_deviceName, std::move(name), cDeviceNameProperty))
         OnDeviceNameChanged();
 }
 
