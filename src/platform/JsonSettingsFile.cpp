@@ -98,6 +98,8 @@ std::filesystem::path JsonSettingsFile::DefaultPath()
 void JsonSettingsFile::Load()
 {
     AtomicFile::RemoveLeftovers(m_file);
+    // The copy of a damaged file is written the same way and may have been cut short too.
+    AtomicFile::RemoveLeftovers(DamagedCopy());
     std::error_code ec;
     if (!std::filesystem::exists(m_file, ec))
         return;
@@ -200,9 +202,14 @@ void JsonSettingsFile::Save()
     }
 }
 
+std::filesystem::path JsonSettingsFile::DamagedCopy() const
+{
+    return m_file.string() + std::string(cDamagedSuffix);
+}
+
 void JsonSettingsFile::KeepAside() const
 {
-    const std::filesystem::path copy = m_file.string() + std::string(cDamagedSuffix);
+    const std::filesystem::path copy = DamagedCopy();
     try
     {
         AtomicFile::Replace(copy, AtomicFile::ReadAll(m_file), 0600);

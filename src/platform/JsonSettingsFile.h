@@ -46,7 +46,8 @@ public:
 
 private:
     void Load();
-    void Save(); // with m_mutex held
+    void Save();                               // with m_mutex held
+    std::filesystem::path DamagedCopy() const; // "<file>.damaged"
     void KeepAside() const;
     void Log(const std::string& line) const;
 

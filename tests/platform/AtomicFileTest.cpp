@@ -63,6 +63,12 @@ TEST(AtomicFile, AWriterKilledBeforeItsRenameLeavesNothingOnceTheFileIsNextOpene
              Platform::SecretKey read{};
              EXPECT_EQ(Platform::KeyFile(file).Load(read), Platform::KeyLookup::Found);
          }},
+        {"settings.json.damaged", "{\"a\": ",
+         [](const fs::path& file)
+         {
+             Platform::JsonSettingsFile settings(file.parent_path() / "settings.json");
+             EXPECT_FALSE(settings.Get("a").has_value());
+         }},
         {"any.dat", "old", [](const fs::path& file) { AtomicFile::RemoveLeftovers(file); }},
     };
     const std::vector<std::uint8_t> big(64 * 1024, 'n');
