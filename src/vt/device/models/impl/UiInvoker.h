@@ -17,8 +17,12 @@ public:
 
     // Inline when called on the UI thread, otherwise queued.
     void Invoke(std::function<void()> work) const;
+    // Always queued, also from the UI thread.
+    void Enqueue(std::function<void()> work) const;
 
 private:
+    std::function<void()> Guarded(std::function<void()> work) const;
+
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
