@@ -3,7 +3,9 @@
 // report blocks through the device state and its names and unit parsers.
 //
 // Input: five setup bytes, then datagrams, each a 2-byte little-endian length and its bytes.
-//   0: bit 0 legacy framing, bit 1 Uhip part sizes, bit 2 legacy channel names
+//   0: bit 0 legacy framing, bit 1 Uhip part sizes, bit 2 legacy channel names, bit 3 a
+//      demonstration device, which also takes each datagram's bytes as an applied preset's data
+//      (what an imported preset file brings)
 //   1: number of model report types (mod 16)   2: model status block size
 //   3, 4: Dante receive and transmit channels (mod 9)
 #include "vt/device/models/DeviceInfo.h"
@@ -105,8 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool legacy = (data[0] & 1) != 0;
     const HipType hip = (data[0] & 2) != 0 ? HipType::Uhip : HipType::Bhip;
     const bool legacyNames = (data[0] & 4) != 0;
-    auto identity = std::make_shared<Impl::DeviceIdentity>(
-        1, "fuzz", std::make_shared<Product>(hip), Vt::Common::Endpoint(), Vt::Common::Endpoint(), false);
+    const bool demonstration = (data[0] & 8) != 0;
+    auto identity =
+        std::make_shared<Impl::DeviceIdentity>(1, "fuzz", std::make_shared<Product>(hip),
+                                               Vt::Common::Endpoint(), Vt::Common::Endpoint(), demonstration);
     const DeviceInfo info(identity, data[3] % 9u, data[4] % 9u, {}, {}, {}, {}, legacy, legacyNames);
     Impl::DeviceState state(std::make_unique<Receiver>(data[2], data[1] % 16), info);
     Codec codec(info.TransportParams());
@@ -127,6 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::copy(data + pos, data + pos + take, buffer.Bytes().begin());
         buffer.Produce(static_cast<std::uint32_t>(take));
         codec.ParseDatagram(buffer.GetReader());
+        if (demonstration)
+            state.DeserialisePreset(std::span<const std::uint8_t>(data + pos, n));
         pos += n;
     }
     return 0;
