@@ -198,6 +198,60 @@ TEST_F(BasicSettingsTest, AClearPasswordThatCannotBeProtectedStaysAsTheRecordHol
               "may hold the key, so no new key is made); it stays as the record holds it");
 }
 
+// While the key store is away, a save made for another reason keeps the password as the record
+// held it; once the store answers, the next save protects it. A new password waits the same way.
+TEST_F(BasicSettingsTest, APasswordThatCannotBeProtectedYetSurvivesOtherSavesAndIsProtectedLater)
+{
+    Bytes record;
+    PutText(record, "old-clear");
+    record.push_back(1);
+    PutU32(record, 0);
+    Platform::AtomicFile::Replace(m_path, record);
+    auto store = std::make_shared<TestSupport::FakeKeyStore::State>();
+    store->answers = false;
+    auto protector =
+        std::make_shared<Platform::AesGcmProtector>(std::make_shared<TestSupport::FakeKeyStore>(store));
+    auto file = File();
+    auto reopened = [&]
+    {
+        BasicSettings again(file, protector);
+        EXPECT_TRUE(Wait(again.RestoreAsync()));
+        return again.Password();
+    };
+
+    BasicSettings settings(file, protector);
+    ASSERT_TRUE(Wait(settings.RestoreAsync()));
+    settings.SetDesiredExclusiveAccess(false);
+    ASSERT_TRUE(Wait(settings.Save()));
+    Bytes expected = record;
+    expected[expected.size() - 5] = 0; // only the access wish changed
+    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), expected);
+    EXPECT_EQ(reopened(), "old-clear");
+
+    store->answers = true;
+    settings.SetDesiredExclusiveAccess(true);
+    ASSERT_TRUE(Wait(settings.Save()));
+    EXPECT_FALSE(Contains(Platform::AtomicFile::ReadAll(m_path), "old-clear"));
+    EXPECT_EQ(reopened(), "old-clear");
+
+    // A later start, the store away again: the sealed bytes do not open, a new password cannot be
+    // protected; the stored one stays until the store answers at a later save.
+    store->answers = false;
+    protector =
+        std::make_shared<Platform::AesGcmProtector>(std::make_shared<TestSupport::FakeKeyStore>(store));
+    BasicSettings later(file, protector);
+    ASSERT_TRUE(Wait(later.RestoreAsync()));
+    const Bytes sealed = Platform::AtomicFile::ReadAll(m_path);
+    later.SetPassword("brand-new");
+    ASSERT_TRUE(Wait(later.Save()));
+    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), sealed);
+    store->answers = true;
+    later.SetDesiredExclusiveAccess(true);
+    ASSERT_TRUE(Wait(later.Save()));
+    EXPECT_FALSE(Contains(Platform::AtomicFile::ReadAll(m_path), "brand-new"));
+    EXPECT_EQ(reopened(), "brand-new");
+}
+
 TEST_F(BasicSettingsTest, AnotherUsersProtectedPasswordOpensEmptyAndIsWrittenBackAsItWas)
 {
     {

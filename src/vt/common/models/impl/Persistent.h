@@ -29,6 +29,7 @@ public:
     {
         if (!m_storage)
             return Vt::Lib::Task<bool>::FromResult(false);
+        PrepareStore();
         return m_storage->StoreAsync(*this);
     }
 
@@ -38,6 +39,9 @@ protected:
     // A derived class that must store again what it read (in a newer form) does it here, once
     // every field is read.
     virtual void Restored() {}
+    // Runs on the caller's thread before every store, so a derived class can bring a field up to
+    // date (StoreTo itself is const and may run elsewhere).
+    virtual void PrepareStore() {}
 
 private:
     std::shared_ptr<IStorage> m_storage;

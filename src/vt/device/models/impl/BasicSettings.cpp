@@ -67,10 +67,11 @@ void BasicSettings::SetPassword(const std::string& password)
     if (CharacterCount(password) > cMaxTextLength || password == m_password)
         return;
     m_password = password;
+    m_sealPending = false;
     if (m_password.empty())
         m_sealed.clear();
     else
-        Seal(m_sealed.empty() ? "it is not stored" : "the stored one is kept");
+        m_sealPending = !Seal(m_sealed.empty() ? "it is not stored" : "the stored one is kept");
     SaveAsync();
 }
 
@@ -79,8 +80,9 @@ bool BasicSettings::Seal(const char* keptWhenItFails)
     auto sealed = m_protector->Protect(AsBytes(m_password));
     if (!sealed.ok)
     {
-        Vt::Lib::Logger::Log("The device password could not be protected (" + sealed.error + "); " +
-                             keptWhenItFails);
+        if (keptWhenItFails)
+            Vt::Lib::Logger::Log("The device password could not be protected (" + sealed.error + "); " +
+                                 keptWhenItFails);
         return false;
     }
     m_sealed = std::move(sealed.data);
@@ -142,6 +144,7 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
     auto opened = m_protector->Unprotect(stored);
     m_sealed.clear();
     m_saveWhenRestored = false;
+    m_sealPending = false;
     switch (opened.status)
     {
     case Platform::UnprotectStatus::Ok:
@@ -149,9 +152,18 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
             m_sealed.assign(stored.begin(), stored.end());
         break;
     case Platform::UnprotectStatus::NotProtected: // a record from before protection
-        m_saveWhenRestored = !stored.empty();
+        m_saveWhenRestored = !stored.empty();     // an oversized one goes at once
         if (ApplyPassword(std::string(stored.begin(), stored.end())) && !m_password.empty())
+        {
             m_saveWhenRestored = Seal("it stays as the record holds it");
+            if (!m_saveWhenRestored)
+            {
+                // Written back as the record holds it until it can be protected: a save for
+                // another reason must neither lose the password nor expose it anew.
+                m_sealed.assign(stored.begin(), stored.end());
+                m_sealPending = true;
+            }
+        }
         break;
     case Platform::UnprotectStatus::Failed:
         m_password.clear();
@@ -185,6 +197,12 @@ void BasicSettings::Restored()
 {
     if (std::exchange(m_saveWhenRestored, false))
         SaveAsync();
+}
+
+void BasicSettings::PrepareStore()
+{
+    if (m_sealPending && Seal(nullptr))
+        m_sealPending = false;
 }
 
 void BasicSettings::StoreTo(Vt::Lib::NativeWriter& writer) const

@@ -56,13 +56,18 @@ private:
     void SaveAsync();
     // False (and the password empty) for a stored text over the limit.
     bool ApplyPassword(std::string password);
-    // Protects m_password into m_sealed; on failure m_sealed stays and false is returned.
+    // Protects m_password into m_sealed; on failure m_sealed stays, one line says what is kept
+    // (none when keptWhenItFails is null) and false is returned.
     bool Seal(const char* keptWhenItFails);
     void Restored() override;
+    void PrepareStore() override;
 
     std::string m_password;
     std::vector<std::uint8_t> m_sealed; // what StoreTo writes for the password
     bool m_saveWhenRestored = false;    // the record held the password in clear
+    // m_password is not yet in m_sealed: each save tries again, so neither a clear password of an
+    // older record nor a new one is lost while the key store is away.
+    bool m_sealPending = false;
     bool m_desiredExclusiveAccess = true;
     Vt::Lib::SortedObservableCollection<std::string> m_favouritePresetNames;
     std::shared_ptr<Platform::IDataProtector> m_protector;
