@@ -380,16 +380,20 @@ void ManyDevices(benchmark::State& state)
     RunEventsFor(500);
     const long rssBefore = RssKb();
 
+    // Wall time and the UI thread's CPU time of each opening; the second holds on a loaded machine.
     std::vector<double> openMs;
+    std::vector<double> openUiMs;
     for (int i = 0; i < count; ++i)
     {
         QElapsedTimer timer;
         timer.start();
+        const std::int64_t ui = CpuNs(uiClock);
         if (!app.Open(i))
         {
             state.SkipWithError(("device " + std::to_string(i) + " did not open").c_str());
             return;
         }
+        openUiMs.push_back(static_cast<double>(CpuNs(uiClock) - ui) / 1e6);
         openMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     RunEventsFor(1000); // the first reports and a few ticks
@@ -409,22 +413,25 @@ void ManyDevices(benchmark::State& state)
         state.counters["process_pct"] = Percent(ProcessCpuNs() - process, wall);
     }
     state.counters["rss_kB_per_device"] = static_cast<double>(RssKb() - rssBefore) / count;
-    // Mean opening time of devices 9 to 16 and of the last eight, where there are that many.
-    const auto mean = [&](std::size_t from, std::size_t to)
+    // Mean opening times of devices 9 to 16 and of the last eight, where there are that many.
+    const auto mean = [](const std::vector<double>& times, std::size_t from, std::size_t to)
     {
         double sum = 0;
         for (std::size_t i = from; i < to; ++i)
-            sum += openMs[i];
+            sum += times[i];
         return sum / static_cast<double>(to - from);
     };
     if (openMs.size() >= 16)
     {
-        state.counters["open_ms_16th"] = mean(8, 16);
-        state.counters["open_ms_last"] = mean(openMs.size() - 8, openMs.size());
+        state.counters["open_ms_16th"] = mean(openMs, 8, 16);
+        state.counters["open_ms_last"] = mean(openMs, openMs.size() - 8, openMs.size());
+        state.counters["open_ui_ms_16th"] = mean(openUiMs, 8, 16);
+        state.counters["open_ui_ms_last"] = mean(openUiMs, openUiMs.size() - 8, openUiMs.size());
     }
     else
     {
         state.counters["open_ms_last"] = openMs.back();
+        state.counters["open_ui_ms_last"] = openUiMs.back();
     }
 }
 

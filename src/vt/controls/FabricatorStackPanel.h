@@ -12,6 +12,10 @@ class FabricatorStackPanel : public StackPanel
 
 public:
     explicit FabricatorStackPanel(QWidget* parent = nullptr) : StackPanel(Qt::Vertical, parent) {}
+    explicit FabricatorStackPanel(FixedHeightColumn column, QWidget* parent = nullptr)
+        : StackPanel(column, parent)
+    {
+    }
 
     const Fabricator::Source* ItemsSource() const { return m_itemsSource; }
     void SetItemsSource(const Fabricator::Source* source)

@@ -1,5 +1,7 @@
 #include "vt/controls/StackPanel.h"
 
+#include "vt/controls/ColumnLayout.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +27,19 @@ void Discard(QWidget* child)
 } // namespace
 
 StackPanel::StackPanel(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), m_orientation(orientation), m_layout(new QBoxLayout(DirectionOf(orientation), this))
+    : StackPanel(orientation, new QBoxLayout(DirectionOf(orientation)), parent)
 {
+}
+
+StackPanel::StackPanel(FixedHeightColumn, QWidget* parent)
+    : StackPanel(Qt::Vertical, new ColumnLayout, parent)
+{
+}
+
+StackPanel::StackPanel(Qt::Orientation orientation, QBoxLayout* layout, QWidget* parent)
+    : QWidget(parent), m_orientation(orientation), m_layout(layout)
+{
+    setLayout(m_layout); // the panel owns it from here
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     // Children keep their natural length along the stack; the rest of the room stays empty.

@@ -15,6 +15,12 @@ class StackPanel : public QWidget
 
 public:
     explicit StackPanel(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
+    // A column of children of fixed heights (see ColumnLayout): placing it again after a child
+    // came or went moves only the children whose place changed.
+    struct FixedHeightColumn
+    {
+    };
+    explicit StackPanel(FixedHeightColumn, QWidget* parent = nullptr);
 
     Qt::Orientation Orientation() const { return m_orientation; }
     void SetOrientation(Qt::Orientation orientation);
@@ -35,6 +41,8 @@ public:
     void ClearChildren();
 
 private:
+    StackPanel(Qt::Orientation orientation, QBoxLayout* layout, QWidget* parent);
+
     Qt::Orientation m_orientation;
     QBoxLayout* m_layout;
 };

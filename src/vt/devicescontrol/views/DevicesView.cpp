@@ -25,7 +25,8 @@ DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel
     auto* host = new QWidget(m_scroll);
     auto* hostLayout = new QVBoxLayout(host);
     hostLayout->setContentsMargins(6, 6, 6, 6);
-    m_panel = new Vt::Controls::FabricatorStackPanel(host);
+    // The panels have fixed heights (below): opening one more places that one alone.
+    m_panel = new Vt::Controls::FabricatorStackPanel(Vt::Controls::StackPanel::FixedHeightColumn{}, host);
     m_panel->setObjectName(QStringLiteral("panel"));
     hostLayout->addWidget(m_panel);
     hostLayout->addStretch(1);
