@@ -11,6 +11,13 @@ namespace Devices::TarnCommon::ViewModels
 class IDisplayOptionsVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The names the options boxes bind, one per option.
+    static constexpr const char* cDisplayNarrowChannelsProperty = "DisplayNarrowChannels";
+    static constexpr const char* cDisplayChannelNamesProperty = "DisplayChannelNames";
+    static constexpr const char* cDisplayControlsProperty = "DisplayControls";
+    static constexpr const char* cDisplayInputMetersProperty = "DisplayInputMeters";
+    static constexpr const char* cDisplayOutputMetersProperty = "DisplayOutputMeters";
+
     ~IDisplayOptionsVm() override = default;
 
     virtual bool DisplayNarrowChannels() const = 0;

@@ -32,16 +32,19 @@ OptionsBox::OptionsBox(IDisplayOptionsVm& viewModel, DisplayOptions offered, QWi
         Setter set;
     };
     const Row rows[] = {
-        {DisplayOptions::ChannelNames, "Channel names", "names", "DisplayChannelNames",
-         &IDisplayOptionsVm::DisplayChannelNames, &IDisplayOptionsVm::SetDisplayChannelNames},
-        {DisplayOptions::Narrow, "Narrow channels", "narrow", "DisplayNarrowChannels",
-         &IDisplayOptionsVm::DisplayNarrowChannels, &IDisplayOptionsVm::SetDisplayNarrowChannels},
-        {DisplayOptions::Controls, "Controls", "controls", "DisplayControls",
+        {DisplayOptions::ChannelNames, "Channel names", "names",
+         IDisplayOptionsVm::cDisplayChannelNamesProperty, &IDisplayOptionsVm::DisplayChannelNames,
+         &IDisplayOptionsVm::SetDisplayChannelNames},
+        {DisplayOptions::Narrow, "Narrow channels", "narrow",
+         IDisplayOptionsVm::cDisplayNarrowChannelsProperty, &IDisplayOptionsVm::DisplayNarrowChannels,
+         &IDisplayOptionsVm::SetDisplayNarrowChannels},
+        {DisplayOptions::Controls, "Controls", "controls", IDisplayOptionsVm::cDisplayControlsProperty,
          &IDisplayOptionsVm::DisplayControls, &IDisplayOptionsVm::SetDisplayControls},
-        {DisplayOptions::InputMeters, "Input meters", "input", "DisplayInputMeters",
+        {DisplayOptions::InputMeters, "Input meters", "input", IDisplayOptionsVm::cDisplayInputMetersProperty,
          &IDisplayOptionsVm::DisplayInputMeters, &IDisplayOptionsVm::SetDisplayInputMeters},
-        {DisplayOptions::OutputMeters, "Output meters", "output", "DisplayOutputMeters",
-         &IDisplayOptionsVm::DisplayOutputMeters, &IDisplayOptionsVm::SetDisplayOutputMeters},
+        {DisplayOptions::OutputMeters, "Output meters", "output",
+         IDisplayOptionsVm::cDisplayOutputMetersProperty, &IDisplayOptionsVm::DisplayOutputMeters,
+         &IDisplayOptionsVm::SetDisplayOutputMeters},
     };
     for (const Row& row : rows)
     {
