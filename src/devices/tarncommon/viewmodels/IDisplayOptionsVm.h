@@ -1,7 +1,7 @@
 #pragma once
 // What the options boxes bind: the five display options of a Tarn device. A setter that changes
-// an option announces the new flag set (IDisplayOptions::Changed) and saves the device's
-// settings; it raises no property change.
+// an option raises its property, announces the new flag set (IDisplayOptions::Changed) and saves
+// the device's settings.
 #include "vt/lib/INotifyPropertyChanged.h"
 #include "vt/lib/Task.h"
 
@@ -11,7 +11,7 @@ namespace Devices::TarnCommon::ViewModels
 class IDisplayOptionsVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
-    // The names the options boxes bind, one per option.
+    // The names it raises, for the raising and the bindings alike.
     static constexpr const char* cDisplayNarrowChannelsProperty = "DisplayNarrowChannels";
     static constexpr const char* cDisplayChannelNamesProperty = "DisplayChannelNames";
     static constexpr const char* cDisplayControlsProperty = "DisplayControls";

@@ -310,5 +310,45 @@ TEST(OptionsBoxTest, ClicksStoreTheOptionsTheModelOffers)
     EXPECT_FALSE(second.CheckBox(DisplayOptions::Controls)->isChecked());
 }
 
+TEST(OptionsBoxTest, ShownBoxesFollowAChangeMadeElsewhere)
+{
+    using Vm = Devices::TarnCommon::ViewModels::IDisplayOptionsVm;
+    TarnBPanel panel(ProductIds::TarnB, TarnBBlock());
+    auto* panelVm = &panel.controlVm->ControlPanelVm();
+    std::unique_ptr<QWidget> view(panel.views->CreateView(ToViewId(ViewType::Options), panelVm));
+    view->show();
+    auto& box = static_cast<Devices::TarnCommon::Views::OptionsBox&>(*view);
+    Vm& vm = panel.controlVm->DeviceOptionsVm();
+
+    struct Case
+    {
+        DisplayOptions option;
+        Vt::Lib::Task<> (Vm::*set)(bool);
+        bool value;
+    };
+    const Case cases[] = {
+        {DisplayOptions::ChannelNames, &Vm::SetDisplayChannelNames, true},
+        {DisplayOptions::Narrow, &Vm::SetDisplayNarrowChannels, true},
+        {DisplayOptions::Controls, &Vm::SetDisplayControls, false},
+        {DisplayOptions::InputMeters, &Vm::SetDisplayInputMeters, false},
+        {DisplayOptions::ChannelNames, &Vm::SetDisplayChannelNames, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.option));
+        (vm.*c.set)(c.value).Result();
+        EXPECT_EQ(box.CheckBox(c.option)->isChecked(), c.value);
+    }
+
+    // A click on one box is seen by another box open on the same device.
+    std::unique_ptr<QWidget> other(panel.views->CreateView(ToViewId(ViewType::Options), panelVm));
+    other->show();
+    QTest::mouseClick(box.CheckBox(DisplayOptions::Controls), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(static_cast<Devices::TarnCommon::Views::OptionsBox&>(*other)
+                    .CheckBox(DisplayOptions::Controls)
+                    ->isChecked());
+}
+
 } // namespace
 } // namespace InputUnitTests

@@ -34,30 +34,34 @@ void DisplayOptionsVm::Apply(std::shared_ptr<IDeviceSettings> settings)
 
 Vt::Lib::Task<> DisplayOptionsVm::SetDisplayNarrowChannels(bool value)
 {
-    return SetOption(&IDeviceSettings::SetDisplayNarrowChannels, Flags::Narrow, value);
+    return SetOption(&IDeviceSettings::SetDisplayNarrowChannels, Flags::Narrow,
+                     cDisplayNarrowChannelsProperty, value);
 }
 
 Vt::Lib::Task<> DisplayOptionsVm::SetDisplayChannelNames(bool value)
 {
-    return SetOption(&IDeviceSettings::SetDisplayChannelNames, Flags::ChannelNames, value);
+    return SetOption(&IDeviceSettings::SetDisplayChannelNames, Flags::ChannelNames,
+                     cDisplayChannelNamesProperty, value);
 }
 
 Vt::Lib::Task<> DisplayOptionsVm::SetDisplayControls(bool value)
 {
-    return SetOption(&IDeviceSettings::SetDisplayControls, Flags::Controls, value);
+    return SetOption(&IDeviceSettings::SetDisplayControls, Flags::Controls, cDisplayControlsProperty, value);
 }
 
 Vt::Lib::Task<> DisplayOptionsVm::SetDisplayInputMeters(bool value)
 {
-    return SetOption(&IDeviceSettings::SetDisplayInputMeters, Flags::InputMeters, value);
+    return SetOption(&IDeviceSettings::SetDisplayInputMeters, Flags::InputMeters, cDisplayInputMetersProperty,
+                     value);
 }
 
 Vt::Lib::Task<> DisplayOptionsVm::SetDisplayOutputMeters(bool value)
 {
-    return SetOption(&IDeviceSettings::SetDisplayOutputMeters, Flags::OutputMeters, value);
+    return SetOption(&IDeviceSettings::SetDisplayOutputMeters, Flags::OutputMeters,
+                     cDisplayOutputMetersProperty, value);
 }
 
-Vt::Lib::Task<> DisplayOptionsVm::SetOption(Setter setter, Flags flag, bool value)
+Vt::Lib::Task<> DisplayOptionsVm::SetOption(Setter setter, Flags flag, const char* property, bool value)
 {
     // The record stays alive while it is saved, even if this view model goes meanwhile; nothing
     // touches this object after the save.
@@ -65,6 +69,7 @@ Vt::Lib::Task<> DisplayOptionsVm::SetOption(Setter setter, Flags flag, bool valu
     if (!((*settings).*setter)(value))
         co_return;
     m_displayOptions = value ? (m_displayOptions | flag) : (m_displayOptions & ~flag);
+    NotifyChanged(property);
     m_changed.Raise(m_displayOptions);
     co_await settings->Save();
 }

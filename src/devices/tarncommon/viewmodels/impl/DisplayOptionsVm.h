@@ -36,9 +36,10 @@ private:
 
     // Takes the record and makes the flag set from it.
     void Apply(std::shared_ptr<Models::IDeviceSettings> settings);
-    // Stores the option in the record; when it changed, sets or clears its flag, announces the
-    // new set and saves the record.
-    Vt::Lib::Task<> SetOption(Setter setter, ViewModels::DisplayOptions flag, bool value);
+    // Stores the option in the record; when it changed, sets or clears its flag, raises its
+    // property, announces the new set and saves the record.
+    Vt::Lib::Task<> SetOption(Setter setter, ViewModels::DisplayOptions flag, const char* property,
+                              bool value);
 
     std::shared_ptr<Models::IDeviceSettings> m_settings;
     ViewModels::DisplayOptions m_displayOptions = ViewModels::DisplayOptions::None;
