@@ -12,6 +12,9 @@ namespace Vt::Device::ViewModels
 class IPresetVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The name it raises, for the raising and the bindings alike.
+    static constexpr const char* cIsFavouriteProperty = "IsFavourite";
+
     ~IPresetVm() override = default;
 
     virtual const std::shared_ptr<Models::IPreset>& Preset() const = 0;

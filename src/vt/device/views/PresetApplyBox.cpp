@@ -112,7 +112,7 @@ PresetApplyBox::PresetApplyBox(ViewModels::IPresetsVm& presetsVm, ViewModels::IC
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     m_bindings->OneTime([this] { m_presetName->setText(ViewUtils::ToQString(m_viewModel.PresetName())); });
-    m_bindings->OneWay(*this, "MessageVisible",
+    m_bindings->OneWay(*this, cMessageVisibleProperty,
                        [this]
                        {
                            ViewUtils::SetVisible(*m_message, m_messageVisible);

@@ -34,6 +34,9 @@ class PresetApplyBox : public QWidget, public virtual Lib::INotifyPropertyChange
 public:
     static constexpr std::uint32_t cResultMilliseconds = 3000;
 
+    // The name it raises, for the raising and the bindings alike.
+    static constexpr const char* cMessageVisibleProperty = "MessageVisible";
+
     // Both view models outlive the box. The timer comes from timers (the platform's Qt timers
     // when none is given).
     PresetApplyBox(ViewModels::IPresetsVm& presetsVm, ViewModels::IControlPanelVm& navigator,
@@ -52,7 +55,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void SetMessageVisible(bool value) { m_notifier.SetAndNotify(m_messageVisible, value, "MessageVisible"); }
+    void SetMessageVisible(bool value)
+    {
+        m_notifier.SetAndNotify(m_messageVisible, value, cMessageVisibleProperty);
+    }
     void BuildParts();
     Lib::Task<> Ok_Click();
     void ButtonAll_Click();

@@ -189,7 +189,7 @@ void PresetManagerBox::InsertRow(int index, const PresetVmPtr& presetVm)
         row->isFavourite = presetVm->PropertyChanged().Subscribe(
             [this, raw](std::string_view name)
             {
-                if (name.empty() || name == "IsFavourite")
+                if (name.empty() || name == ViewModels::IPresetVm::cIsFavouriteProperty)
                     UpdateStar(*raw);
             });
     }

@@ -80,7 +80,7 @@ PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::IN
     connect(m_flyout, &Flyout::Closed, this, [this] { Flyout_Closed(); });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
-    m_bindings->OneWay(*this, "MessageVisible",
+    m_bindings->OneWay(*this, cMessageVisibleProperty,
                        [this]
                        {
                            ViewUtils::SetVisible(*m_message, m_messageVisible);
@@ -90,9 +90,9 @@ PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::IN
                                  static_cast<QWidget*>(m_buttonOk)})
                                Controls::ViewConverters::ApplyVisibility(*button, buttons);
                        });
-    m_bindings->OneWay(*this, "CanDelete", [this] { m_buttonDelete->setEnabled(m_canDelete); });
-    m_bindings->OneWay(*this, "CanSave", [this] { m_buttonSave->setEnabled(m_canSave); });
-    m_bindings->OneWay(*this, "CanAccept", [this] { m_buttonOk->setEnabled(m_canAccept); });
+    m_bindings->OneWay(*this, cCanDeleteProperty, [this] { m_buttonDelete->setEnabled(m_canDelete); });
+    m_bindings->OneWay(*this, cCanSaveProperty, [this] { m_buttonSave->setEnabled(m_canSave); });
+    m_bindings->OneWay(*this, cCanAcceptProperty, [this] { m_buttonOk->setEnabled(m_canAccept); });
 
     FillList();
     FollowFavourites();

@@ -37,6 +37,12 @@ class PresetsBox : public QWidget, public virtual Lib::INotifyPropertyChanged
 public:
     static constexpr const char* cUnnamed = "Unnamed";
 
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cMessageVisibleProperty = "MessageVisible";
+    static constexpr const char* cCanDeleteProperty = "CanDelete";
+    static constexpr const char* cCanSaveProperty = "CanSave";
+    static constexpr const char* cCanAcceptProperty = "CanAccept";
+
     // Both outlive the box.
     PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::INavigator& navigator,
                QWidget* parent = nullptr);
@@ -57,10 +63,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void SetMessageVisible(bool value) { m_notifier.SetAndNotify(m_messageVisible, value, "MessageVisible"); }
-    void SetCanDelete(bool value) { m_notifier.SetAndNotify(m_canDelete, value, "CanDelete"); }
-    void SetCanSave(bool value) { m_notifier.SetAndNotify(m_canSave, value, "CanSave"); }
-    void SetCanAccept(bool value) { m_notifier.SetAndNotify(m_canAccept, value, "CanAccept"); }
+    void SetMessageVisible(bool value)
+    {
+        m_notifier.SetAndNotify(m_messageVisible, value, cMessageVisibleProperty);
+    }
+    void SetCanDelete(bool value) { m_notifier.SetAndNotify(m_canDelete, value, cCanDeleteProperty); }
+    void SetCanSave(bool value) { m_notifier.SetAndNotify(m_canSave, value, cCanSaveProperty); }
+    void SetCanAccept(bool value) { m_notifier.SetAndNotify(m_canAccept, value, cCanAcceptProperty); }
 
     void UserControl_Loaded();
     void UserControl_Unloaded();

@@ -32,7 +32,7 @@ public:
     explicit FakePresetVm(PresetPtr preset) : m_preset(std::move(preset)) {}
     const PresetPtr& Preset() const override { return m_preset; }
     bool IsFavourite() const override { return m_isFavourite; }
-    void SetIsFavourite(bool value) override { SetAndNotify(m_isFavourite, value, "IsFavourite"); }
+    void SetIsFavourite(bool value) override { SetAndNotify(m_isFavourite, value, cIsFavouriteProperty); }
     int CompareTo(const IPresetVm& other) const override
     {
         return m_preset->Name().compare(other.Preset()->Name());

@@ -14,7 +14,7 @@ public:
     bool IsFavourite() const override { return m_isFavourite; }
     void SetIsFavourite(bool isFavourite) override
     {
-        SetAndNotify(m_isFavourite, isFavourite, "IsFavourite");
+        SetAndNotify(m_isFavourite, isFavourite, cIsFavouriteProperty);
     }
     // By the names, in the order of every sorted list; names differing in case are two rows.
     int CompareTo(const IPresetVm& other) const override;
