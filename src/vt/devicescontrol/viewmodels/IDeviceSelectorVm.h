@@ -23,6 +23,14 @@ class IDeviceSelectorVm : public virtual Vt::Lib::INotifyPropertyChanged
 public:
     using DescriptorPtr = std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>;
 
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cIsPaneOpenProperty = "IsPaneOpen";
+    static constexpr const char* cDeviceFilteringProperty = "DeviceFiltering";
+    static constexpr const char* cTypeFilterProperty = "TypeFilter";
+    static constexpr const char* cNoticeProperty = "Notice";
+    // Bound by the list pane; never raised (the name box is the only place it changes).
+    static constexpr const char* cNameFilterProperty = "NameFilter";
+
     virtual bool IsPaneOpen() const = 0;
     virtual std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> Products() const = 0;
     virtual Vt::Discovery::ViewModels::DeviceFiltering DeviceFiltering() const = 0;

@@ -13,6 +13,9 @@ namespace Vt::DevicesControl::ViewModels
 class IMainPageVm : public virtual Vt::Lib::INotifyPropertyChanged, public virtual Vt::Lib::IAsyncRefreshable
 {
 public:
+    // The name it raises, for the raising and the bindings alike.
+    static constexpr const char* cPaneViewTypeProperty = "PaneViewType";
+
     virtual ViewType MainViewType() const = 0;
     virtual ViewType PaneViewType() const = 0;
     virtual bool IsPaneOpen() const = 0;

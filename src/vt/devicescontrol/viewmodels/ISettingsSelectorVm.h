@@ -10,6 +10,9 @@ namespace Vt::DevicesControl::ViewModels
 class ISettingsSelectorVm : public virtual Lib::INotifyPropertyChanged
 {
 public:
+    // The name it raises, for the raising and the bindings alike.
+    static constexpr const char* cViewTypeProperty = "ViewType";
+
     ~ISettingsSelectorVm() override = default;
 
     virtual int ViewIndex() const = 0;

@@ -187,9 +187,9 @@ DeviceSelector::DeviceSelector(ViewModels::IDeviceSelectorVm& viewModel, QWidget
     using Templator = Vt::Controls::Templator<DescriptorPtr>;
     Templator::SetItemsSource(*m_deviceList, &m_viewModel.FilteredDevices());
 
-    m_bindings.OneWay(m_viewModel, "IsPaneOpen", [this] { ApplyPaneState(); });
+    m_bindings.OneWay(m_viewModel, m_viewModel.cIsPaneOpenProperty, [this] { ApplyPaneState(); });
     m_bindings.TwoWay(
-        m_viewModel, "DeviceFiltering",
+        m_viewModel, m_viewModel.cDeviceFilteringProperty,
         [this]
         {
             m_filterModes->SetSelected<int>(static_cast<int>(m_viewModel.DeviceFiltering()));
@@ -200,7 +200,7 @@ DeviceSelector::DeviceSelector(ViewModels::IDeviceSelectorVm& viewModel, QWidget
             m_viewModel.SetDeviceFiltering(
                 static_cast<DeviceFiltering>(m_filterModes->SelectedItem().toInt()));
         });
-    m_bindings.OneWay(m_viewModel, "NameFilter",
+    m_bindings.OneWay(m_viewModel, m_viewModel.cNameFilterProperty,
                       [this]
                       {
                           const QString text = QString::fromStdString(m_viewModel.NameFilter());
@@ -208,7 +208,7 @@ DeviceSelector::DeviceSelector(ViewModels::IDeviceSelectorVm& viewModel, QWidget
                               m_nameBox->setText(text);
                       });
     m_bindings.TwoWay(
-        m_viewModel, "TypeFilter",
+        m_viewModel, m_viewModel.cTypeFilterProperty,
         [this]
         {
             const int index = m_productList->findData(QVariant::fromValue(m_viewModel.TypeFilter()));
@@ -220,7 +220,7 @@ DeviceSelector::DeviceSelector(ViewModels::IDeviceSelectorVm& viewModel, QWidget
             if (m_productList->currentIndex() >= 0)
                 m_viewModel.SetTypeFilter(m_productList->currentData().toUInt());
         });
-    m_bindings.OneWay(m_viewModel, "Notice",
+    m_bindings.OneWay(m_viewModel, m_viewModel.cNoticeProperty,
                       [this]
                       {
                           m_notice->setText(QString::fromStdString(m_viewModel.Notice()));

@@ -212,7 +212,7 @@ void MainPage::OnTimerUpdate()
 
 void MainPage::OnPropertyChanged(std::string_view name)
 {
-    if (name.empty() || name == "PaneViewType")
+    if (name.empty() || name == ViewModels::IMainPageVm::cPaneViewTypeProperty)
     {
         BuildPaneView();
         UpdateVisibility();

@@ -39,7 +39,8 @@ SettingsSelector::SettingsSelector(ViewModels::ISettingsSelectorVm& viewModel,
     layout->addWidget(scroll, 1);
 
     m_bindings.TwoWay(
-        *m_viewModel, "ViewType", [this] { m_tabs->SetSelected(m_viewModel->ViewIndex()); }, m_tabs,
+        *m_viewModel, m_viewModel->cViewTypeProperty,
+        [this] { m_tabs->SetSelected(m_viewModel->ViewIndex()); }, m_tabs,
         &Controls::TabSelector::SelectedItemChanged,
         [this]
         {
@@ -48,7 +49,7 @@ SettingsSelector::SettingsSelector(ViewModels::ISettingsSelectorVm& viewModel,
             if (isInt)
                 m_viewModel->SetViewIndex(index);
         });
-    m_bindings.OneWay(*m_viewModel, "ViewType", [this] { ShowPane(); });
+    m_bindings.OneWay(*m_viewModel, m_viewModel->cViewTypeProperty, [this] { ShowPane(); });
 }
 
 void SettingsSelector::ShowPane()

@@ -42,7 +42,7 @@ void DeviceSelectorVm::ForgetForTesting()
 
 void DeviceSelectorVm::SetIsPaneOpen(bool isOpen)
 {
-    SetAndNotify(m_isPaneOpen, isOpen, "IsPaneOpen");
+    SetAndNotify(m_isPaneOpen, isOpen, cIsPaneOpenProperty);
 }
 
 std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> DeviceSelectorVm::Products() const
@@ -61,7 +61,7 @@ void DeviceSelectorVm::SetDeviceFiltering(Vt::Discovery::ViewModels::DeviceFilte
         return;
     s_deviceFiltering = filtering;
     m_discoveryVm.SetDeviceFiltering(filtering);
-    NotifyChanged("DeviceFiltering");
+    NotifyChanged(cDeviceFilteringProperty);
 }
 
 const std::string& DeviceSelectorVm::NameFilter() const
@@ -91,7 +91,7 @@ void DeviceSelectorVm::PutTypeFilter(std::uint32_t productId)
         return;
     s_typeFilter = productId;
     m_discoveryVm.SetTypeFilter(productId);
-    NotifyChanged("TypeFilter");
+    NotifyChanged(cTypeFilterProperty);
 }
 
 const Vt::Lib::IReadOnlyObservableCollection<IDeviceSelectorVm::DescriptorPtr>&
@@ -115,7 +115,7 @@ void DeviceSelectorVm::RefreshDiscovery()
 Vt::Lib::Task<> DeviceSelectorVm::OpenDevice(DescriptorPtr descriptor)
 {
     co_await m_deviceManager.OpenDevice(descriptor);
-    SetAndNotify(m_notice, m_deviceManager.LastOpenFailure(), "Notice");
+    SetAndNotify(m_notice, m_deviceManager.LastOpenFailure(), cNoticeProperty);
 }
 
 void DeviceSelectorVm::CloseSelected()

@@ -42,7 +42,7 @@ Vt::Lib::Task<> MainPageVm::Refresh(std::uint32_t now)
 
 void MainPageVm::SetPaneViewType(ViewType viewType)
 {
-    SetAndNotify(m_paneViewType, viewType, "PaneViewType");
+    SetAndNotify(m_paneViewType, viewType, cPaneViewTypeProperty);
 }
 
 } // namespace Vt::DevicesControl::ViewModels::Impl

@@ -30,7 +30,7 @@ void SettingsSelectorVm::SetViewIndex(int index)
 {
     if (index < 0 || index >= static_cast<int>(cTabs.size()))
         throw std::invalid_argument("no settings tab " + std::to_string(index));
-    SetAndNotify(m_viewType, cTabs[static_cast<std::size_t>(index)], "ViewType");
+    SetAndNotify(m_viewType, cTabs[static_cast<std::size_t>(index)], cViewTypeProperty);
 }
 
 } // namespace Vt::DevicesControl::ViewModels::Impl
