@@ -135,6 +135,11 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
 
 DiscoverySettings::~DiscoverySettings() = default;
 
+bool DiscoverySettings::IsIdle() const
+{
+    return m_edits->IsIdle();
+}
+
 QLabel* DiscoverySettings::FaultLabel(const QString& name)
 {
     auto* label = new QLabel;

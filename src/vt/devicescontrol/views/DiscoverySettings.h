@@ -43,6 +43,9 @@ public:
     explicit DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discoveryVm, QWidget* parent = nullptr);
     ~DiscoverySettings() override;
 
+    // No add or delete is under way (every edit has come back from the list's file).
+    bool IsIdle() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

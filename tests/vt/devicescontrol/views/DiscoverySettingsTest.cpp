@@ -98,10 +98,8 @@ protected:
     void TearDown() override
     {
         // The pane's last edit may still be on its way back from the file when the test has seen
-        // the file's bytes. A save queued behind it on the same file ends after it, so once this
-        // one has, the edit has ended too and holds nothing past the test.
-        const auto last = m_detector->SaveStaticIps();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return last.IsCompleted(); }, 5000));
+        // the file's bytes: it ends before the pane goes, so its task holds nothing past the test.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane->IsIdle(); }, 5000));
         m_pane.reset();
         m_vm->Deactivate();
         m_vm.reset();
