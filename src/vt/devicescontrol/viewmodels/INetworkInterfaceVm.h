@@ -12,6 +12,14 @@ namespace Vt::DevicesControl::ViewModels
 class INetworkInterfaceVm : public virtual Lib::INotifyPropertyChanged
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cIfIndexProperty = "IfIndex";
+    static constexpr const char* cNameProperty = "Name";
+    static constexpr const char* cDescriptionProperty = "Description";
+    static constexpr const char* cSpeedProperty = "Speed";
+    static constexpr const char* cIsUpProperty = "IsUp";
+    static constexpr const char* cIPAddressProperty = "IPAddress";
+
     ~INetworkInterfaceVm() override = default;
 
     // The interface's name; " None" for the entry that stands for no interface.

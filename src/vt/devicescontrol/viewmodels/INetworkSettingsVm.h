@@ -17,6 +17,12 @@ class INetworkSettingsVm : public virtual Lib::INotifyPropertyChanged
 public:
     using InterfaceList = Lib::IReadOnlyObservableCollection<std::shared_ptr<INetworkInterfaceVm>>;
 
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cInterfaceSelectionModeProperty = "InterfaceSelectionMode";
+    static constexpr const char* cPrimarySelectionProperty = "PrimarySelection";
+    static constexpr const char* cSecondarySelectionProperty = "SecondarySelection";
+    static constexpr const char* cNumberOfInterfacesProperty = "NumberOfInterfaces";
+
     ~INetworkSettingsVm() override = default;
 
     virtual Network::InterfaceSelectionMode InterfaceSelectionMode() const = 0;

@@ -70,11 +70,11 @@ NetworkSettings::NetworkSettings(std::shared_ptr<ViewModels::INetworkSettingsVm>
     m_listSubscription = vm.NetworkInterfaces().CollectionChanged().Subscribe(
         [this](const Lib::CollectionChange& change) { List_CollectionChanged(change); });
 
-    m_bindings.OneWay(vm, "NumberOfInterfaces",
+    m_bindings.OneWay(vm, vm.cNumberOfInterfacesProperty,
                       [this]
                       { m_countText->setText(NumberOfInterfacesText(m_viewModel->NumberOfInterfaces())); });
     m_bindings.TwoWay(
-        vm, "InterfaceSelectionMode",
+        vm, vm.cInterfaceSelectionModeProperty,
         [this] { m_modeGroup->SetSelected(m_viewModel->InterfaceSelectionMode()); }, m_modeGroup,
         &Controls::RadioGroup::SelectedItemChanged,
         [this]
@@ -83,7 +83,7 @@ NetworkSettings::NetworkSettings(std::shared_ptr<ViewModels::INetworkSettingsVm>
             if (item.metaType() == QMetaType::fromType<InterfaceSelectionMode>())
                 m_viewModel->SetInterfaceSelectionMode(item.value<InterfaceSelectionMode>());
         });
-    m_bindings.OneWay(vm, "InterfaceSelectionMode",
+    m_bindings.OneWay(vm, vm.cInterfaceSelectionModeProperty,
                       [this]
                       {
                           ViewConverters::ApplyVisibility(
@@ -129,8 +129,9 @@ QWidget* NetworkSettings::MakeChoice(const QString& caption, const char* name, C
 
     m_choices.push_back(choice);
     const Choice& bound = m_choices.back();
-    const std::string selectionName =
-        prefix == QStringLiteral("primary") ? "PrimarySelection" : "SecondarySelection";
+    const std::string selectionName = prefix == QStringLiteral("primary")
+                                          ? m_viewModel->cPrimarySelectionProperty
+                                          : m_viewModel->cSecondarySelectionProperty;
     m_bindings.TwoWay(
         *m_viewModel, selectionName, [this, &bound] { ShowSelection(bound); }, bound.list,
         &QComboBox::currentIndexChanged,
@@ -143,18 +144,19 @@ QWidget* NetworkSettings::MakeChoice(const QString& caption, const char* name, C
                              : nullptr);
         });
 
-    m_bindings.OneWay(details, "IfIndex",
+    m_bindings.OneWay(details, details.cIfIndexProperty,
                       [detailPanel, &details]
                       {
                           ViewConverters::ApplyVisibility(
                               *detailPanel,
                               Lib::GreaterThanToVisibilityConverter::Convert(details.IfIndex(), -1));
                       });
-    m_bindings.OneWay(details, "Description",
+    m_bindings.OneWay(details, details.cDescriptionProperty,
                       [description, &details] { description->setText(Text(details.Description())); });
-    m_bindings.OneWay(details, "Speed", [speed, &details] { speed->setText(Text(details.Speed())); });
+    m_bindings.OneWay(details, details.cSpeedProperty,
+                      [speed, &details] { speed->setText(Text(details.Speed())); });
     m_bindings.OneWay(
-        details, "IsUp",
+        details, details.cIsUpProperty,
         [form, speed, state, &details]
         {
             const bool isUp = details.IsUp();
@@ -166,7 +168,7 @@ QWidget* NetworkSettings::MakeChoice(const QString& caption, const char* name, C
                 ViewConverters::BoolToResource(isUp, "brushGreen:brushTextDead").value<QBrush>());
             state->setPalette(palette);
         });
-    m_bindings.OneWay(details, "IPAddress",
+    m_bindings.OneWay(details, details.cIPAddressProperty,
                       [address, &details] { address->setText(IpAddressText(details.IPAddress())); });
     return panel;
 }

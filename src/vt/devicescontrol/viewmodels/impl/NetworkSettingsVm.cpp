@@ -36,12 +36,12 @@ void NetworkSettingsVm::NetworkInterfaceVm::InitialiseFrom(const NetworkInterfac
 
 void NetworkSettingsVm::NetworkInterfaceVm::UpdateFrom(const NetworkInterfaceVm& entry)
 {
-    SetAndNotify(m_ifIndex, entry.m_ifIndex, "IfIndex");
-    SetAndNotify(m_name, entry.m_name, "Name");
-    SetAndNotify(m_description, entry.m_description, "Description");
-    SetAndNotify(m_speed, entry.m_speed, "Speed");
-    SetAndNotify(m_isUp, entry.m_isUp, "IsUp");
-    SetAndNotify(m_ipAddress, entry.m_ipAddress, "IPAddress");
+    SetAndNotify(m_ifIndex, entry.m_ifIndex, cIfIndexProperty);
+    SetAndNotify(m_name, entry.m_name, cNameProperty);
+    SetAndNotify(m_description, entry.m_description, cDescriptionProperty);
+    SetAndNotify(m_speed, entry.m_speed, cSpeedProperty);
+    SetAndNotify(m_isUp, entry.m_isUp, cIsUpProperty);
+    SetAndNotify(m_ipAddress, entry.m_ipAddress, cIPAddressProperty);
 }
 
 void NetworkSettingsVm::NetworkInterfaceVm::TakeStateOf(const NetworkInterfaces::Interface& nic)
@@ -111,18 +111,18 @@ Network::InterfaceSelectionMode NetworkSettingsVm::InterfaceSelectionMode() cons
 void NetworkSettingsVm::SetInterfaceSelectionMode(Network::InterfaceSelectionMode mode)
 {
     if (NetworkSettings::SetInterfaceSelectionMode(mode, *m_settingsSetter))
-        NotifyChanged("InterfaceSelectionMode");
+        NotifyChanged(cInterfaceSelectionModeProperty);
 }
 
 NetworkSettingsVm::Role NetworkSettingsVm::Primary()
 {
-    return {&m_primarySelection, &m_primaryInterfaceVm, "PrimarySelection",
+    return {&m_primarySelection, &m_primaryInterfaceVm, cPrimarySelectionProperty,
             &NetworkSettings::SetPrimaryInterfaceIndex, &NetworkSettings::PrimaryInterfaceIndex};
 }
 
 NetworkSettingsVm::Role NetworkSettingsVm::Secondary()
 {
-    return {&m_secondarySelection, &m_secondaryInterfaceVm, "SecondarySelection",
+    return {&m_secondarySelection, &m_secondaryInterfaceVm, cSecondarySelectionProperty,
             &NetworkSettings::SetSecondaryInterfaceIndex, &NetworkSettings::SecondaryInterfaceIndex};
 }
 
@@ -193,7 +193,7 @@ void NetworkSettingsVm::OnNicAdded(const NetworkInterfaces::Interface& nic)
 {
     auto entry = std::make_shared<NetworkInterfaceVm>(nic);
     m_interfaces.Add(entry);
-    NotifyChanged("NumberOfInterfaces");
+    NotifyChanged(cNumberOfInterfacesProperty);
     // A stored choice comes back by itself; no key is written.
     if (nic.index == NetworkSettings::PrimaryInterfaceIndex())
         Reselect(Primary(), entry);
@@ -229,7 +229,7 @@ void NetworkSettingsVm::OnNicRemoved(const NetworkInterfaces::Interface& nic)
     if (m_secondaryInterfaceVm.IfIndex() == nic.index)
         Reselect(Secondary(), None());
     m_interfaces.RemoveAll([&](const Entry& entry) { return entry->IfIndex() == nic.index; });
-    NotifyChanged("NumberOfInterfaces");
+    NotifyChanged(cNumberOfInterfacesProperty);
 }
 
 } // namespace Vt::DevicesControl::ViewModels::Impl
