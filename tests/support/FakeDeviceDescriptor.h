@@ -12,9 +12,9 @@
 namespace TestSupport
 {
 
-class FakeDeviceDescriptor final : public Vt::Lib::Notifier,
-                                   public Vt::Device::ViewModels::IDeviceDescriptorVm,
-                                   public Vt::Device::ViewModels::IDeviceDescriptor
+class FakeDeviceDescriptor : public Vt::Lib::Notifier,
+                             public Vt::Device::ViewModels::IDeviceDescriptorVm,
+                             public Vt::Device::ViewModels::IDeviceDescriptor
 {
 public:
     FakeDeviceDescriptor() = default;
@@ -32,7 +32,7 @@ public:
     std::string HostName() const override { return m_hostName; }
     std::uint32_t VariantId() const override { return m_variantId; }
     std::uint8_t ProtocolVersion() const override { return m_protocolVersion; }
-    std::uint16_t DntVersion() const override { return 0; }
+    std::uint16_t DntVersion() const override { return m_dntVersion; }
     std::uint16_t DfuVersion() const override { return m_dfuVersion; }
     std::uint16_t Dfu2Version() const override { return 0; }
     Vt::Common::Endpoint UnicastEp0() const override { return m_unicastEp0; }
@@ -72,6 +72,7 @@ public:
     std::string m_hostName = "sim-device";
     std::uint32_t m_variantId = 0;
     std::uint8_t m_protocolVersion = 1;
+    std::uint16_t m_dntVersion = 0;
     std::uint16_t m_dfuVersion = 0x1000;
     Vt::Common::Endpoint m_unicastEp0;
     Vt::Common::Endpoint m_unicastEp1;

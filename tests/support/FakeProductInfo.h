@@ -4,6 +4,7 @@
 #include "vt/products/IProductInfo.h"
 
 #include <string>
+#include <utility>
 
 namespace TestSupport
 {
@@ -16,6 +17,10 @@ public:
         : m_hipType(hipType), m_minFirmware(minFirmware), m_maxProtocol(maxProtocol)
     {
     }
+    explicit FakeProductInfo(std::string productName) : FakeProductInfo() { m_name = std::move(productName); }
+
+    // A product renamed by a newer directory.
+    void SetProductName(std::string productName) { m_name = std::move(productName); }
 
     std::uint32_t ProductId() const override { return 174; }
     const std::string& ProductName() const override { return m_name; }

@@ -8,11 +8,9 @@
 #include "support/FakeDeviceDescriptor.h"
 #include "support/MemoryStorage.h"
 #include "support/PlainProtector.h"
+#include "support/RunDeferredDeletes.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 #include "vt/products/ProductTable.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace InputUnitTests
 {
@@ -105,9 +103,6 @@ private:
     std::uint8_t m_generation = 0;
 };
 
-inline void RunDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using TestSupport::RunDeferredDeletes;
 
 } // namespace InputUnitTests

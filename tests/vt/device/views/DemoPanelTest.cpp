@@ -88,7 +88,7 @@ TEST_F(DemoPanelTest, TheWholePanelOfADemonstrationDeviceOpensInAWindow)
 {
     Installation demo(m_dir.Path(), Choices());
     auto descriptor = std::make_shared<FakeDescriptor>();
-    descriptor->ep0 = Vt::Common::Endpoint::Parse("1.2.3.4:41161");
+    descriptor->m_unicastEp0 = Vt::Common::Endpoint::Parse("1.2.3.4:41161");
     auto control =
         std::make_shared<ViewModels::Impl::ControlVm>(demo.device, descriptor, demo.presets, demo.settings);
     ViewModels::Impl::FunctionVmFactory functions(demo.device, 0, control->Navigator());

@@ -110,12 +110,12 @@ TEST(FunctionCaptionTest, ADeviceNameIsShownAsItIsAndCutWhereItDoesNotFit)
 TEST(NamePlateInfoTest, InformationTextHasSevenLines)
 {
     FakeDescriptor descriptor;
-    descriptor.ep0 = Vt::Common::Endpoint::Parse("10.0.0.5:41161");
+    descriptor.m_unicastEp0 = Vt::Common::Endpoint::Parse("10.0.0.5:41161");
     EXPECT_EQ(NamePlate::GetInfoText(descriptor),
               "tarn-a8-0a1b2c\r\nModel: 174\r\nVariant: 2\r\nVersion: 1.2.3\r\n10.0.0.5:41161\r\n\r\n");
-    descriptor.ep1 = Vt::Common::Endpoint::Parse("192.168.7.9:41161");
-    descriptor.multicastEp = Vt::Common::Endpoint::Parse("239.1.2.3:6111");
-    descriptor.product.reset();
+    descriptor.m_unicastEp1 = Vt::Common::Endpoint::Parse("192.168.7.9:41161");
+    descriptor.m_multicastEp = Vt::Common::Endpoint::Parse("239.1.2.3:6111");
+    descriptor.m_productInfo.reset();
     EXPECT_EQ(NamePlate::GetInfoText(descriptor),
               "tarn-a8-0a1b2c\r\nModel: 0\r\nVariant: 2\r\nVersion: 1.2.3\r\n"
               "10.0.0.5:41161\r\n192.168.7.9:41161\r\n239.1.2.3:6111");
@@ -144,7 +144,7 @@ TEST_F(NamePlateTest, ShowsTheDeviceAndFollowsItsNameAndAliveState)
     EXPECT_EQ(m_plate->CaptionBrush().color(), Brush("brushTextAlive"));
     EXPECT_EQ(ViewUtils::Foreground(*logo), Brush("brushTextNormal"));
 
-    m_control.descriptor.Rename("Stage Right");
+    m_control.descriptor.SetFriendlyName("Stage Right");
     m_control.SetAlive(false);
     EXPECT_EQ(m_plate->Caption().toString(), "Stage Right");
     EXPECT_EQ(m_plate->CaptionBrush().color(), Brush("brushTextDead"));
@@ -152,14 +152,15 @@ TEST_F(NamePlateTest, ShowsTheDeviceAndFollowsItsNameAndAliveState)
     EXPECT_EQ(ViewUtils::Foreground(*product), Brush("brushTextDead"));
 
     // The product name is read once per load.
-    m_control.descriptor.product->m_name = "Tarn B4";
+    m_control.descriptor.product->SetProductName("Tarn B4");
     m_control.descriptor.NotifyChanged("ProductInfo");
     EXPECT_EQ(product->text(), "Tarn A8");
 }
 
 TEST_F(NamePlateTest, ALongNameIsCutToThePlateAndMarkupShowsAsItIs)
 {
-    m_control.descriptor.friendlyName = "<i>FOH</i> left & right delay tower"; // 31 bytes, a device's longest
+    m_control.descriptor.m_friendlyName =
+        "<i>FOH</i> left & right delay tower"; // 31 bytes, a device's longest
     Show();
     m_plate->resize(300, m_plate->sizeHint().height()); // the width of the panel's control column
     QCoreApplication::processEvents();
@@ -175,7 +176,7 @@ TEST_F(NamePlateTest, ALongNameIsCutToThePlateAndMarkupShowsAsItIs)
     EXPECT_LE(caption->mapTo(m_plate.get(), QPoint(caption->width(), 0)).x(),
               Child(*m_plate, "buttonInfo")->mapTo(m_plate.get(), QPoint(0, 0)).x());
 
-    m_control.descriptor.Rename("Stage Left");
+    m_control.descriptor.SetFriendlyName("Stage Left");
     QCoreApplication::processEvents();
     caption = Child<Vt::Controls::ElidedLabel>(*m_plate, "caption");
     EXPECT_FALSE(caption->IsElided());
@@ -184,7 +185,7 @@ TEST_F(NamePlateTest, ALongNameIsCutToThePlateAndMarkupShowsAsItIs)
 
 TEST_F(NamePlateTest, InformationButtonFlipsBetweenLogoAndText)
 {
-    m_control.descriptor.ep0 = Vt::Common::Endpoint::Parse("10.0.0.5:41161");
+    m_control.descriptor.m_unicastEp0 = Vt::Common::Endpoint::Parse("10.0.0.5:41161");
     Show();
     auto* info = Child<QLabel>(*m_plate, "infoText");
     auto* logo = Child<QLabel>(*m_plate, "logo");
@@ -199,7 +200,7 @@ TEST_F(NamePlateTest, InformationButtonFlipsBetweenLogoAndText)
     EXPECT_EQ(info->text(), "tarn-a8-0a1b2c\nModel: 174\nVariant: 2\nVersion: 1.2.3\n10.0.0.5:41161\n\n");
 
     // The text follows a descriptor that reports every property changed.
-    m_control.descriptor.hostName = "tarn-a8-ffffff";
+    m_control.descriptor.m_hostName = "tarn-a8-ffffff";
     m_control.descriptor.NotifyChanged("");
     EXPECT_TRUE(info->text().startsWith("tarn-a8-ffffff\n"));
 

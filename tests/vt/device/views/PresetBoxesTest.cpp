@@ -2,6 +2,7 @@
 #include "PresetTestSupport.h"
 #include "ViewTestSupport.h"
 #include "support/ManualClock.h"
+#include "support/RecordingNavigator.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/device/views/PresetApplyBox.h"
 #include "vt/device/views/PresetImportBox.h"
@@ -39,12 +40,7 @@ template <typename T = QWidget> T* Child(const QWidget& parent, const char* name
     return child;
 }
 
-class RecordingNavigator final : public Vt::Common::ViewModels::INavigator
-{
-public:
-    void NavigateTo(std::int32_t where) override { targets.push_back(where); }
-    std::vector<std::int32_t> targets;
-};
+using TestSupport::RecordingNavigator;
 
 // Press, release, double click, release: what the window system delivers for a double click.
 void DoubleClick(QWidget& widget, QPoint at)

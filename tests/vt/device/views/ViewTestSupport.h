@@ -2,6 +2,10 @@
 // Doubles for the device view tests: a product row, a discovered device's descriptor, a device
 // whose state is the framework's real one (reports are fed by hand) and whose commands are
 // recorded, and a control view model over the real control panel view model.
+#include "support/FakeDeviceDescriptor.h"
+#include "support/FakeProductInfo.h"
+#include "support/PlainReceiver.h"
+#include "support/RunDeferredDeletes.h"
 #include "vt/device/models/DeviceInfo.h"
 #include "vt/device/models/IDevice.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
@@ -16,9 +20,6 @@
 #include "vt/lib/Notifier.h"
 #include "vt/products/IProductInfo.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,72 +33,27 @@ namespace ViewModels = Vt::Device::ViewModels;
 using ViewModels::ToViewId;
 using ViewModels::ViewType;
 
-// Runs the deletions a view asked for with deleteLater.
-inline void RunDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using TestSupport::FakeProductInfo;
+using TestSupport::PlainReceiver;
+using TestSupport::RunDeferredDeletes;
 
-class FakeProduct final : public Vt::Products::IProductInfo
-{
-public:
-    std::uint32_t ProductId() const override { return 174; }
-    const std::string& ProductName() const override { return m_name; }
-    Vt::Products::HipType HipType() const override { return Vt::Products::HipType::Bhip; }
-    std::uint32_t MinFirmwareVersion() const override { return 0x1000; }
-    std::uint32_t MaxProtocolVersion() const override { return 2; }
-    std::uint32_t PresetVersion() const override { return 1; }
-    std::uint32_t FlashBase() const override { return 0; }
-    std::uint32_t MaxProgramSize() const override { return 0; }
-    std::uint32_t DntVersion() const override { return 0; }
-    const std::string& DntPath() const override { return m_empty; }
-    std::uint32_t DfuVersion() const override { return 0; }
-    const std::string& DfuPath() const override { return m_empty; }
-    std::uint32_t Dfu2Version() const override { return 0; }
-    const std::string& Dfu2Path() const override { return m_empty; }
-
-    std::string m_name = "Tarn A8";
-
-private:
-    std::string m_empty;
-};
-
-class FakeDescriptor final : public Vt::Lib::Notifier, public ViewModels::IDeviceDescriptorVm
+// A TarnA8 demonstration unit as discovery lists it, of a product row the test can rename.
+class FakeDescriptor : public TestSupport::FakeDeviceDescriptor
 {
 public:
-    std::uint64_t DanteId() const override { return 0x1122334455667788ull; }
-    std::shared_ptr<const Vt::Products::IProductInfo> ProductInfo() const override { return product; }
-    std::string FriendlyName() const override { return friendlyName; }
-    std::string HostName() const override { return hostName; }
-    std::uint32_t VariantId() const override { return variantId; }
-    std::uint8_t ProtocolVersion() const override { return 1; }
-    std::uint16_t DntVersion() const override { return 0x1100; }
-    std::uint16_t DfuVersion() const override { return dfuVersion; }
-    std::uint16_t Dfu2Version() const override { return 0; }
-    Vt::Common::Endpoint UnicastEp0() const override { return ep0; }
-    Vt::Common::Endpoint UnicastEp1() const override { return ep1; }
-    Vt::Common::Endpoint MulticastEp() const override { return multicastEp; }
-    bool IsDntUpdateable() const override { return false; }
-    bool IsDfuUpdateable() const override { return false; }
-    bool IsDfu2Updateable() const override { return false; }
-    bool IsFake() const override { return true; }
-    bool IsDetected() const override { return true; }
-    bool IsSelected() const override { return true; }
-
-    void Rename(std::string name)
+    FakeDescriptor()
     {
-        friendlyName = std::move(name);
-        NotifyChanged("FriendlyName");
+        m_danteId = 0x1122334455667788ull;
+        m_productInfo = product;
+        m_friendlyName = "Stage Left";
+        m_hostName = "tarn-a8-0a1b2c";
+        m_variantId = 2;
+        m_dntVersion = 0x1100;
+        m_dfuVersion = 0x1203; // 1.2.3
+        m_isFake = true;
     }
 
-    std::shared_ptr<FakeProduct> product = std::make_shared<FakeProduct>();
-    std::string friendlyName = "Stage Left";
-    std::string hostName = "tarn-a8-0a1b2c";
-    std::uint32_t variantId = 2;
-    std::uint16_t dfuVersion = 0x1203; // 1.2.3
-    Vt::Common::Endpoint ep0;
-    Vt::Common::Endpoint ep1;
-    Vt::Common::Endpoint multicastEp;
+    std::shared_ptr<FakeProductInfo> product = std::make_shared<FakeProductInfo>("Tarn A8");
 };
 
 // Everything the framework's command sender was asked to send, as text.
@@ -130,12 +86,6 @@ private:
     void Add(std::string command) { sent.push_back(std::move(command)); }
 };
 
-class PlainStatusReceiver final : public Models::Impl::StatusReceiver
-{
-public:
-    PlainStatusReceiver() : StatusReceiver(0, 0) {}
-};
-
 struct DeviceChoices
 {
     std::uint32_t numRx = 4;
@@ -151,11 +101,11 @@ class FakeDevice final : public Models::IDevice
 public:
     explicit FakeDevice(const DeviceChoices& choices = {})
         : m_identity(std::make_shared<Models::Impl::DeviceIdentity>(
-              0x1122334455667788ull, "Stage Left", std::make_shared<FakeProduct>(), Vt::Common::Endpoint(),
-              Vt::Common::Endpoint(), true)),
+              0x1122334455667788ull, "Stage Left", std::make_shared<FakeProductInfo>("Tarn A8"),
+              Vt::Common::Endpoint(), Vt::Common::Endpoint(), true)),
           m_info(m_identity, choices.numRx, choices.numTx, choices.adcFilters, choices.dacFilters, {},
                  choices.clockSourceChoices, false, false),
-          m_state(std::make_unique<PlainStatusReceiver>(), m_info)
+          m_state(std::make_unique<PlainReceiver>(), m_info)
     {
     }
 
