@@ -169,12 +169,20 @@ TEST_F(TemplatorTest, UnsettingTheSourceStopsFollowingAndKeepsTheViews)
 
 TEST_F(TemplatorTest, APanelGoneIsLeftAlone)
 {
+    int made = 0;
     auto panel = std::make_unique<TemplatorStackPanel>();
-    Templator<std::string>::SetDataTemplate(*panel, &Make);
+    Templator<std::string>::SetDataTemplate(*panel,
+                                            [&made](const std::string& item)
+                                            {
+                                                ++made;
+                                                return Make(item);
+                                            });
     Templator<std::string>::SetItemsSource(*panel, &m_items);
+    m_items.Add("before");
+    ASSERT_EQ(made, 1);
     panel.reset();
-    m_items.Add("after"); // the panel's generator went with it
-    SUCCEED();
+    m_items.Add("after");
+    EXPECT_EQ(made, 1) << "the panel's generator went with it: no view is made for a panel that is gone";
 }
 
 // A view source with its own factory, as an open device's controller is one.
