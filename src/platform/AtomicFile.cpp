@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -172,6 +173,46 @@ void WriteLocked(const std::filesystem::path& file, const std::string& temp, Des
     SyncFolder(file.parent_path());
 }
 
+// Six characters as mkostemp would choose them.
+std::string RandomSuffix()
+{
+    static constexpr std::string_view cLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, cLetters.size() - 1);
+    std::string suffix(cTempRandomLength, ' ');
+    for (auto& c : suffix)
+        c = cLetters[pick(random)];
+    return suffix;
+}
+
+// The temporary file is made unnamed, locked, and only then given its name, so no remover ever
+// sees it unlocked. False where the file system or a missing /proc offers no unnamed files.
+bool TryReplaceUnnamed(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, mode_t mode)
+{
+    const auto folder = file.parent_path();
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (fd.Get() < 0)
+        return false;
+    // Held through the rename on a second descriptor of the same open file.
+    Descriptor lock(::dup(fd.Get()));
+    if (lock.Get() < 0 || ::flock(lock.Get(), LOCK_EX) != 0)
+        ThrowErrno();
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd.Get());
+    for (int attempt = 1; attempt <= cCreateAttempts; ++attempt)
+    {
+        const std::string temp = file.string() + std::string(cTempInfix) + RandomSuffix();
+        if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        {
+            WriteLocked(file, temp, fd, bytes, mode);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
@@ -198,6 +239,8 @@ std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
 
 void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, mode_t mode)
 {
+    if (TryReplaceUnnamed(file, bytes, mode))
+        return;
     for (int attempt = 1;; ++attempt)
     {
         std::string pattern = file.string() + std::string(cTempInfix) + std::string(cTempRandomLength, 'X');
