@@ -16,6 +16,21 @@ namespace Vt::Device::ViewModels
 class IDeviceDescriptorVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cFriendlyNameProperty = "FriendlyName";
+    static constexpr const char* cVariantIdProperty = "VariantId";
+    static constexpr const char* cProtocolVersionProperty = "ProtocolVersion";
+    static constexpr const char* cDntVersionProperty = "DntVersion";
+    static constexpr const char* cDfuVersionProperty = "DfuVersion";
+    static constexpr const char* cDfu2VersionProperty = "Dfu2Version";
+    static constexpr const char* cUnicastEp0Property = "UnicastEp0";
+    static constexpr const char* cUnicastEp1Property = "UnicastEp1";
+    static constexpr const char* cMulticastEpProperty = "MulticastEp";
+    static constexpr const char* cIsDntUpdateableProperty = "IsDntUpdateable";
+    static constexpr const char* cIsDfuUpdateableProperty = "IsDfuUpdateable";
+    static constexpr const char* cIsDfu2UpdateableProperty = "IsDfu2Updateable";
+    static constexpr const char* cIsSelectedProperty = "IsSelected";
+
     ~IDeviceDescriptorVm() override = default;
 
     virtual std::uint64_t DanteId() const = 0;

@@ -124,7 +124,7 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
     const auto friendlyName = [this, &vm]
     { SetCaption(ViewUtils::ToQString(vm.Descriptor().FriendlyName())); };
     m_bindings->OneWay(vm, vm.cDescriptorProperty, friendlyName);
-    m_bindings->OneWay(descriptor, "FriendlyName", friendlyName);
+    m_bindings->OneWay(descriptor, descriptor.cFriendlyNameProperty, friendlyName);
     m_bindings->OneTime(
         [this, &vm]
         {

@@ -61,7 +61,8 @@ public:
         m_watch = m_descriptor->PropertyChanged().Subscribe(
             [this](std::string_view name)
             {
-                if (name.empty() || name == "IsSelected" || name == "FriendlyName")
+                if (name.empty() || name == Device::ViewModels::IDeviceDescriptorVm::cIsSelectedProperty ||
+                    name == Device::ViewModels::IDeviceDescriptorVm::cFriendlyNameProperty)
                     Refresh();
             });
     }

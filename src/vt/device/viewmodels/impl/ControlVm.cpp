@@ -142,7 +142,7 @@ void ControlVm::SetFunction(std::shared_ptr<IFunction> function)
 
 void ControlVm::OnDescriptorChanged(std::string_view name)
 {
-    if (name == "FriendlyName" && m_function)
+    if (name == IDeviceDescriptorVm::cFriendlyNameProperty && m_function)
     {
         m_function->SetDeviceName(m_descriptor->FriendlyName());
     }

@@ -110,7 +110,7 @@ Vt::Lib::Task<> DeviceManagerVm::OpenDevice(std::shared_ptr<IDeviceDescriptorVm>
     Open open{controller, descriptor->PropertyChanged().Subscribe(
                               [this, sender](std::string_view name)
                               {
-                                  if (name != "IsSelected")
+                                  if (name != Device::ViewModels::IDeviceDescriptorVm::cIsSelectedProperty)
                                       return;
                                   if (auto source = sender.lock())
                                       OnCloseDevice(source);

@@ -22,18 +22,18 @@ void Descriptor::UpdateMulticastEp(Common::Endpoint endpoint)
 {
     if (m_multicastEp.SetFrom(endpoint))
     {
-        m_notifier.NotifyChanged("MulticastEp");
+        m_notifier.NotifyChanged(cMulticastEpProperty);
     }
 }
 
 void Descriptor::Select()
 {
-    m_notifier.SetAndNotify(m_isSelected, true, "IsSelected");
+    m_notifier.SetAndNotify(m_isSelected, true, cIsSelectedProperty);
 }
 
 void Descriptor::Deselect()
 {
-    m_notifier.SetAndNotify(m_isSelected, false, "IsSelected");
+    m_notifier.SetAndNotify(m_isSelected, false, cIsSelectedProperty);
 }
 
 void Descriptor::UpdateFrom(const IDiscoveryInfo& entry)
@@ -41,16 +41,17 @@ void Descriptor::UpdateFrom(const IDiscoveryInfo& entry)
     if (m_friendlyName != entry.FriendlyName())
     { // ordinal: a change of case is a change
         m_friendlyName = entry.FriendlyName();
-        m_notifier.NotifyChanged("FriendlyName");
+        m_notifier.NotifyChanged(cFriendlyNameProperty);
     }
-    m_notifier.SetAndNotify(m_variantId, entry.VariantId(), "VariantId");
-    m_notifier.SetAndNotify(m_protocolVersion, std::uint32_t{entry.ProtocolVersion()}, "ProtocolVersion");
-    m_notifier.SetAndNotify(m_dntVersion, std::uint32_t{entry.DntVersion()}, "DntVersion");
-    m_notifier.SetAndNotify(m_dfuVersion, std::uint32_t{entry.DfuVersion()}, "DfuVersion");
-    m_notifier.SetAndNotify(m_dfu2Version, std::uint32_t{entry.Dfu2Version()}, "Dfu2Version");
-    m_notifier.SetAndNotify(m_isDntUpdateable, entry.IsDntUpdateable(), "IsDntUpdateable");
-    m_notifier.SetAndNotify(m_isDfuUpdateable, entry.IsDfuUpdateable(), "IsDfuUpdateable");
-    m_notifier.SetAndNotify(m_isDfu2Updateable, entry.IsDfu2Updateable(), "IsDfu2Updateable");
+    m_notifier.SetAndNotify(m_variantId, entry.VariantId(), cVariantIdProperty);
+    m_notifier.SetAndNotify(m_protocolVersion, std::uint32_t{entry.ProtocolVersion()},
+                            cProtocolVersionProperty);
+    m_notifier.SetAndNotify(m_dntVersion, std::uint32_t{entry.DntVersion()}, cDntVersionProperty);
+    m_notifier.SetAndNotify(m_dfuVersion, std::uint32_t{entry.DfuVersion()}, cDfuVersionProperty);
+    m_notifier.SetAndNotify(m_dfu2Version, std::uint32_t{entry.Dfu2Version()}, cDfu2VersionProperty);
+    m_notifier.SetAndNotify(m_isDntUpdateable, entry.IsDntUpdateable(), cIsDntUpdateableProperty);
+    m_notifier.SetAndNotify(m_isDfuUpdateable, entry.IsDfuUpdateable(), cIsDfuUpdateableProperty);
+    m_notifier.SetAndNotify(m_isDfu2Updateable, entry.IsDfu2Updateable(), cIsDfu2UpdateableProperty);
 
     const Common::Endpoint ep = entry.Endpoint();
     if (!m_unicastEp1.IsDifferentIp(ep))
@@ -60,12 +61,12 @@ void Descriptor::UpdateFrom(const IDiscoveryInfo& entry)
     if (m_unicastEp1.Empty())
     {
         m_unicastEp1 = ep;
-        m_notifier.NotifyChanged("UnicastEp0");
+        m_notifier.NotifyChanged(cUnicastEp0Property);
         return;
     }
     if (m_unicastEp2.SetFrom(ep))
     {
-        m_notifier.NotifyChanged("UnicastEp1");
+        m_notifier.NotifyChanged(cUnicastEp1Property);
     }
 }
 
@@ -74,7 +75,7 @@ bool Descriptor::PruneEp(const Common::Endpoint& lost)
     if (!m_unicastEp2.IsDifferentIp(lost))
     {
         m_unicastEp2.Clear();
-        m_notifier.NotifyChanged("UnicastEp1");
+        m_notifier.NotifyChanged(cUnicastEp1Property);
         return false;
     }
     if (!m_unicastEp1.IsDifferentIp(lost))
@@ -83,8 +84,8 @@ bool Descriptor::PruneEp(const Common::Endpoint& lost)
         {
             m_unicastEp1 = m_unicastEp2;
             m_unicastEp2.Clear();
-            m_notifier.NotifyChanged("UnicastEp0");
-            m_notifier.NotifyChanged("UnicastEp1");
+            m_notifier.NotifyChanged(cUnicastEp0Property);
+            m_notifier.NotifyChanged(cUnicastEp1Property);
             return false;
         }
         m_unicastEp1.Clear();
