@@ -185,17 +185,20 @@ TEST_F(BasicSettingsTest, AClearPasswordThatCannotBeProtectedStaysAsTheRecordHol
     auto away = std::make_shared<TestSupport::FakeKeyStore::State>();
     away->answers = false;
     auto file = File();
-    BasicSettings settings(
-        file, std::make_shared<Platform::AesGcmProtector>(std::make_shared<TestSupport::FakeKeyStore>(away)));
+    auto protector =
+        std::make_shared<Platform::AesGcmProtector>(std::make_shared<TestSupport::FakeKeyStore>(away));
+    BasicSettings settings(file, protector);
     ASSERT_TRUE(Wait(settings.RestoreAsync()));
     EXPECT_EQ(settings.Password(), "old-clear");
-    BasicSettings probe(file, Protector());
-    ASSERT_TRUE(Wait(probe.RestoreAsync()));
-    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), record) << "not saved without its password";
     ASSERT_EQ(m_log->Lines().size(), 1u);
     EXPECT_EQ(m_log->Lines()[0],
               "The device password could not be protected (the key store does not answer and "
               "may hold the key, so no new key is made); it stays as the record holds it");
+    // Operations of one file run in order: this restore comes after any save of the first. It
+    // cannot protect the password either, so it saves nothing of its own.
+    BasicSettings probe(file, protector);
+    ASSERT_TRUE(Wait(probe.RestoreAsync()));
+    EXPECT_EQ(Platform::AtomicFile::ReadAll(m_path), record) << "not saved without its password";
 }
 
 // While the key store is away, a save made for another reason keeps the password as the record
