@@ -18,6 +18,14 @@ class IControlPanelVm : public virtual Vt::Lib::INotifyPropertyChanged,
                         public virtual Vt::Common::ViewModels::INavigator
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cIsVisibleProperty = "IsVisible";
+    static constexpr const char* cIsPresetsProperty = "IsPresets";
+    static constexpr const char* cHasOptionsProperty = "HasOptions";
+    static constexpr const char* cCaptionProperty = "Caption";
+    static constexpr const char* cMessageProperty = "Message";
+    static constexpr const char* cViewIdProperty = "ViewId";
+
     ~IControlPanelVm() override = default;
 
     virtual bool IsVisible() const = 0;

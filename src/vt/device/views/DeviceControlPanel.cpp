@@ -55,18 +55,19 @@ DeviceControlPanel::DeviceControlPanel(ViewModels::IControlPanelVm& viewModel,
     m_isVisible = m_viewModel.PropertyChanged().Subscribe(
         [this](std::string_view name)
         {
-            if (name.empty() || name == "IsVisible")
+            if (name.empty() || name == ViewModels::IControlPanelVm::cIsVisibleProperty)
                 ViewUtils::SetVisible(*this, m_viewModel.IsVisible());
         });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlPanelVm& vm = m_viewModel;
-    m_bindings->OneWay(vm, "Caption", [this, &vm] { SetCaption(ViewUtils::ToQString(vm.Caption())); });
-    m_bindings->OneWay(vm, "ViewId", [this, &vm] { ShowBox(CreateView(vm.ViewId())); });
-    m_bindings->OneWay(vm, "IsPresets",
+    m_bindings->OneWay(vm, vm.cCaptionProperty,
+                       [this, &vm] { SetCaption(ViewUtils::ToQString(vm.Caption())); });
+    m_bindings->OneWay(vm, vm.cViewIdProperty, [this, &vm] { ShowBox(CreateView(vm.ViewId())); });
+    m_bindings->OneWay(vm, vm.cIsPresetsProperty,
                        [this, &vm] { ViewUtils::SetVisible(*m_buttonManager, vm.IsPresets()); });
-    m_bindings->OneWay(vm, "ViewId", [this] { UpdateWayButtons(); });
-    m_bindings->OneWay(vm, "HasOptions", [this] { UpdateWayButtons(); });
+    m_bindings->OneWay(vm, vm.cViewIdProperty, [this] { UpdateWayButtons(); });
+    m_bindings->OneWay(vm, vm.cHasOptionsProperty, [this] { UpdateWayButtons(); });
 }
 
 DeviceControlPanel::~DeviceControlPanel() = default;

@@ -52,7 +52,7 @@ public:
     // Hides the overlay and returns the panel to the operating page.
     void ClosePanel();
 
-    void SetHasOptions(bool hasOptions) { SetAndNotify(m_hasOptions, hasOptions, "HasOptions"); }
+    void SetHasOptions(bool hasOptions) { SetAndNotify(m_hasOptions, hasOptions, cHasOptionsProperty); }
 
     // The NavigateTo (or integer) a command parameter carries.
     static std::optional<std::int32_t> TargetOf(const std::any& parameter);
@@ -64,17 +64,17 @@ protected:
     virtual bool OnCmdNavigateCanExecute(const std::any& parameter) const;
 
     IControlVm& ControlVm() const { return m_controlVm; }
-    void SetCaption(std::string caption) { SetAndNotify(m_caption, std::move(caption), "Caption"); }
-    void SetMessage(std::string message) { SetAndNotify(m_message, std::move(message), "Message"); }
-    void SetViewId(std::int32_t viewId) { SetAndNotify(m_viewId, viewId, "ViewId"); }
+    void SetCaption(std::string caption) { SetAndNotify(m_caption, std::move(caption), cCaptionProperty); }
+    void SetMessage(std::string message) { SetAndNotify(m_message, std::move(message), cMessageProperty); }
+    void SetViewId(std::int32_t viewId) { SetAndNotify(m_viewId, viewId, cViewIdProperty); }
     void SetViewId(ViewType viewId) { SetViewId(ToViewId(viewId)); }
-    void SetIsVisible(bool isVisible) { SetAndNotify(m_isVisible, isVisible, "IsVisible"); }
+    void SetIsVisible(bool isVisible) { SetAndNotify(m_isVisible, isVisible, cIsVisibleProperty); }
     // Caption and box together (the overlay is already shown).
     void Show(std::string caption, ViewType viewId);
 
 private:
     void MarkIncompatible();
-    void SetIsPresets(bool isPresets) { SetAndNotify(m_isPresets, isPresets, "IsPresets"); }
+    void SetIsPresets(bool isPresets) { SetAndNotify(m_isPresets, isPresets, cIsPresetsProperty); }
 
     bool m_accessGranted = true;
     bool m_firmwareCompatible = true;
