@@ -20,6 +20,15 @@ namespace Vt::Device::ViewModels::AudioSettings
 class IFunctionVm : public virtual ViewModels::IFunctionVm
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cActualSampleRateProperty = "ActualSampleRate";
+    static constexpr const char* cSrateChoiceProperty = "SrateChoice";
+    static constexpr const char* cActualClockSourceProperty = "ActualClockSource";
+    static constexpr const char* cClockSourceChoiceProperty = "ClockSourceChoice";
+    static constexpr const char* cIsClockLockedProperty = "IsClockLocked";
+    static constexpr const char* cAdcFilterProperty = "AdcFilter";
+    static constexpr const char* cDacFilterProperty = "DacFilter";
+
     // "48000 Hz"; "Unknown" until the device reported it.
     virtual std::string ActualSampleRate() const = 0;
     // Each choice list is empty when the model offers no such choice (its row is hidden).

@@ -191,15 +191,16 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
         m_bindings->OneTime([this, &vm]
                             { FillCombo(*m_danteSrcCombo, vm.ClockSourceChoices(), s_clockSource); });
         m_bindings->TwoWay(
-            vm, "ClockSourceChoice", [this, &vm] { SelectItem(*m_danteSrcCombo, vm.ClockSourceChoice()); },
-            m_danteSrcCombo, &QComboBox::activated,
+            vm, vm.cClockSourceChoiceProperty,
+            [this, &vm] { SelectItem(*m_danteSrcCombo, vm.ClockSourceChoice()); }, m_danteSrcCombo,
+            &QComboBox::activated,
             [this, &vm]
             {
                 if (const auto value = SelectedItem<Types::ClockSource>(*m_danteSrcCombo))
                     vm.SetClockSourceChoice(*value);
             });
     }
-    m_bindings->OneWay(vm, "IsClockLocked",
+    m_bindings->OneWay(vm, vm.cIsClockLockedProperty,
                        [this, &vm]
                        {
                            m_lockLed->SetFill(
@@ -207,17 +208,17 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
                            m_lockText->setText(ViewUtils::ToQString(
                                Lib::BoolToTextConverter::Convert(vm.IsClockLocked(), "Locked:Unlocked")));
                        });
-    m_bindings->OneWay(vm, "ActualSampleRate",
+    m_bindings->OneWay(vm, vm.cActualSampleRateProperty,
                        [this, &vm] { m_sampleRate->setText(ViewUtils::ToQString(vm.ActualSampleRate())); });
     m_bindings->OneWay(
-        vm, "ActualClockSource",
+        vm, vm.cActualClockSourceProperty,
         [this, &vm]
         { m_clockSource->setText(s_clockSource.Text(static_cast<std::int32_t>(vm.ActualClockSource()))); });
     if (m_adcCombo != nullptr)
     {
         m_bindings->OneTime([this, &vm] { FillCombo(*m_adcCombo, vm.AdcFilterChoices(), s_adcFilter); });
         m_bindings->TwoWay(
-            vm, "AdcFilter", [this, &vm] { SelectItem(*m_adcCombo, vm.AdcFilter()); }, m_adcCombo,
+            vm, vm.cAdcFilterProperty, [this, &vm] { SelectItem(*m_adcCombo, vm.AdcFilter()); }, m_adcCombo,
             &QComboBox::activated,
             [this, &vm]
             {
@@ -229,7 +230,7 @@ Function::Function(std::shared_ptr<ViewModels::AudioSettings::IFunctionVm> funct
     {
         m_bindings->OneTime([this, &vm] { FillCombo(*m_dacCombo, vm.DacFilterChoices(), s_dacFilter); });
         m_bindings->TwoWay(
-            vm, "DacFilter", [this, &vm] { SelectItem(*m_dacCombo, vm.DacFilter()); }, m_dacCombo,
+            vm, vm.cDacFilterProperty, [this, &vm] { SelectItem(*m_dacCombo, vm.DacFilter()); }, m_dacCombo,
             &QComboBox::activated,
             [this, &vm]
             {

@@ -54,25 +54,25 @@ const std::vector<Types::DacFilter>& FunctionVm::DacFilterChoices() const
 
 void FunctionVm::SetSrateChoice(Types::Srate value)
 {
-    if (SetAndNotify(m_srate, value, "SrateChoice"))
+    if (SetAndNotify(m_srate, value, cSrateChoiceProperty))
         m_commandSender.SendSrateChoice(value);
 }
 
 void FunctionVm::SetClockSourceChoice(Types::ClockSource value)
 {
-    if (SetAndNotify(m_clockSource, value, "ClockSourceChoice"))
+    if (SetAndNotify(m_clockSource, value, cClockSourceChoiceProperty))
         m_commandSender.SendClockSourceChoice(value, 0);
 }
 
 void FunctionVm::SetAdcFilter(Types::AdcFilter value)
 {
-    if (SetAndNotify(m_adcFilter, value, "AdcFilter"))
+    if (SetAndNotify(m_adcFilter, value, cAdcFilterProperty))
         m_commandSender.SendAdcFiltering(value);
 }
 
 void FunctionVm::SetDacFilter(Types::DacFilter value)
 {
-    if (SetAndNotify(m_dacFilter, value, "DacFilter"))
+    if (SetAndNotify(m_dacFilter, value, cDacFilterProperty))
         m_commandSender.SendDacFiltering(value);
 }
 
@@ -102,7 +102,7 @@ void FunctionVm::OnViewUnloaded()
 void FunctionVm::OnStatus(const StatusArgs& args)
 {
     if (args.opcode == StatusArgs::Opcode::ClockLock)
-        SetAndNotify(m_isClockLocked, args.value != 0, "IsClockLocked");
+        SetAndNotify(m_isClockLocked, args.value != 0, cIsClockLockedProperty);
 }
 
 void FunctionVm::OnUnitStateChanged(const UnitStateArgs& args)
@@ -111,27 +111,27 @@ void FunctionVm::OnUnitStateChanged(const UnitStateArgs& args)
     switch (args.opcode)
     {
     case Op::SampleRate:
-        SetAndNotify(m_actualSampleRate, std::to_string(args.value) + " Hz", "ActualSampleRate");
+        SetAndNotify(m_actualSampleRate, std::to_string(args.value) + " Hz", cActualSampleRateProperty);
         break;
     case Op::SrateChoice:
         if (const auto v = Member<Types::Srate>(args.value))
-            SetAndNotify(m_srate, *v, "SrateChoice");
+            SetAndNotify(m_srate, *v, cSrateChoiceProperty);
         break;
     case Op::ClockSource:
         if (const auto v = Member<Types::ClockSource>(args.value))
-            SetAndNotify(m_actualClockSource, *v, "ActualClockSource");
+            SetAndNotify(m_actualClockSource, *v, cActualClockSourceProperty);
         break;
     case Op::ClockSourceChoice:
         if (const auto v = Member<Types::ClockSource>(args.value))
-            SetAndNotify(m_clockSource, *v, "ClockSourceChoice");
+            SetAndNotify(m_clockSource, *v, cClockSourceChoiceProperty);
         break;
     case Op::AdcSettings:
         if (const auto v = Member<Types::AdcFilter>(args.value))
-            SetAndNotify(m_adcFilter, *v, "AdcFilter");
+            SetAndNotify(m_adcFilter, *v, cAdcFilterProperty);
         break;
     case Op::DacSettings:
         if (const auto v = Member<Types::DacFilter>(args.value))
-            SetAndNotify(m_dacFilter, *v, "DacFilter");
+            SetAndNotify(m_dacFilter, *v, cDacFilterProperty);
         break;
     case Op::LinkState:
     case Op::PoeState:
