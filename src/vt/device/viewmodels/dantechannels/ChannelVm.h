@@ -25,7 +25,7 @@ public:
     std::uint32_t MaxSizeBytes() const override { return cMaxSizeBytes; }
 
     // The name the device reported; sends nothing.
-    void UpdateName(std::string name) { SetAndNotify(m_name, std::move(name), "Name"); }
+    void UpdateName(std::string name) { SetAndNotify(m_name, std::move(name), cNameProperty); }
 
 private:
     IDirectionVm& m_directionVm;

@@ -12,6 +12,9 @@ namespace Vt::Device::ViewModels::DanteChannels
 class IChannelVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    // The name it raises, for the raising and the bindings alike.
+    static constexpr const char* cNameProperty = "Name";
+
     ~IChannelVm() override = default;
 
     virtual std::string Name() const = 0;

@@ -33,7 +33,7 @@ Channel::Channel(ViewModels::DanteChannels::IChannelVm& viewModel, const QString
             [this](const QString& text) { m_viewModel.SetName(ViewUtils::ToStdString(text)); });
 
     m_bindings = std::make_unique<Controls::Bindings>(*this);
-    m_bindings->OneWay(m_viewModel, "Name",
+    m_bindings->OneWay(m_viewModel, m_viewModel.cNameProperty,
                        [this] { m_textBox->setText(ViewUtils::ToQString(m_viewModel.Name())); });
 }
 
