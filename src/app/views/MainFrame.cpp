@@ -75,9 +75,9 @@ void MainFrame::SetView()
 
 void MainFrame::OnPropertyChanged(std::string_view name)
 {
-    if (name == "MainPageType")
+    if (name == Vt::Common::ViewModels::IMainFrameVm::cMainPageTypeProperty)
         SetView();
-    else if (name == "ShowLogPane")
+    else if (name == Vt::Common::ViewModels::IMainFrameVm::cShowLogPaneProperty)
         ShowLogPane(m_viewModel.ShowLogPane());
 }
 

@@ -11,6 +11,10 @@ namespace Vt::Common::ViewModels
 class IMainFrameVm : public virtual Vt::Lib::INotifyPropertyChanged, public virtual IAsyncNavigator
 {
 public:
+    // The names it raises, for the raising and the bindings alike.
+    static constexpr const char* cMainPageTypeProperty = "MainPageType";
+    static constexpr const char* cShowLogPaneProperty = "ShowLogPane";
+
     virtual AppPageType MainPageType() const = 0;
     virtual bool ShowLogPane() const = 0;
     virtual void SetShowLogPane(bool show) = 0;

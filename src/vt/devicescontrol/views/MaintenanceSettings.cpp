@@ -30,9 +30,9 @@ MaintenanceSettings::MaintenanceSettings(Common::ViewModels::IMainFrameVm& mainF
 
     connect(maintenance, &QPushButton::clicked, this, &MaintenanceSettings::Maintenance_Click);
     m_bindings.TwoWay(
-        *m_mainFrame, "ShowLogPane", [this] { m_logPaneSwitch->setChecked(m_mainFrame->ShowLogPane()); },
-        m_logPaneSwitch, &QCheckBox::toggled,
-        [this] { m_mainFrame->SetShowLogPane(m_logPaneSwitch->isChecked()); });
+        *m_mainFrame, m_mainFrame->cShowLogPaneProperty,
+        [this] { m_logPaneSwitch->setChecked(m_mainFrame->ShowLogPane()); }, m_logPaneSwitch,
+        &QCheckBox::toggled, [this] { m_mainFrame->SetShowLogPane(m_logPaneSwitch->isChecked()); });
 }
 
 void MaintenanceSettings::Maintenance_Click()

@@ -14,7 +14,7 @@ MainFrameVm::MainFrameVm(AppPageType mainPageType, bool showLogPane)
 
 void MainFrameVm::SetShowLogPane(bool show)
 {
-    SetAndNotify(m_showLogPane, show, "ShowLogPane");
+    SetAndNotify(m_showLogPane, show, cShowLogPaneProperty);
 }
 
 Vt::Lib::Task<> MainFrameVm::NavigateTo(std::int32_t where)
@@ -28,7 +28,7 @@ Vt::Lib::Task<> MainFrameVm::NavigateTo(std::int32_t where)
     }
     // Raised also when the page type stays: the old page has stopped and must be built anew.
     m_mainPageType = static_cast<AppPageType>(where);
-    NotifyChanged("MainPageType");
+    NotifyChanged(cMainPageTypeProperty);
 }
 
 void MainFrameVm::SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback)
