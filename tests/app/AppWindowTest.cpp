@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ComposedWindowFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,62 +48,10 @@ using ToberController::Views::AppWindow;
 using Vt::DevicesControl::Views::DeviceSelector;
 using Vt::DevicesControl::Views::MainPage;
 
-class NoInterfaces : public Platform::INetworkInterfaceSource
-{
-public:
-    std::vector<Platform::NetworkInterfaceInfo> Enumerate() override { return {}; }
-    void Watch(std::function<void()>) override {}
-    void StopWatching() override {}
-};
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-class AppWindowTest : public ::testing::Test
+class AppWindowTest : public TestSupport::ComposedWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        Vt::Lib::AppSettings::ResetForTesting(settings);
-        ToberController::Views::ShellResources::AddTo(Vt::Controls::Theme::Application());
-        window.setPalette(Vt::Controls::Theme::Application().Palette());
-
-        ToberController::CompositionOptions options;
-        options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
-        options.settings = settings;
-        options.dataFolder = temp.Path() / "ToberController";
-        options.firmwareBaseUrl = std::string();
-        options.timers = &timers;
-        options.interfaceSource = std::make_shared<NoInterfaces>();
-        options.modules = ToberController::DeviceModules();
-        auto task = ToberController::Composer::Initialise(options, window);
-        ASSERT_TRUE(WaitFor([&] { return task.IsCompleted(); }));
-        composition = task.Result();
-    }
-
-    void TearDown() override
-    {
-        window.ClearContent();
-        composition.reset();
-        Vt::Discovery::Discovery::ResetForTesting();
-        Vt::Common::UiContext::Initialise(nullptr);
-        Vt::Lib::Logger::ResetForTesting();
-        Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
-    }
-
-    MainPage* Page() const { return dynamic_cast<MainPage*>(window.Frame()->Page()); }
-
-    Platform::TempDir temp;
-    std::shared_ptr<Platform::MemorySettings> settings = std::make_shared<Platform::MemorySettings>();
-    Platform::QtUi::QtUiTimerFactory timers;
-    AppWindow window;
-    std::shared_ptr<ToberController::Composition> composition;
+    void SetUp() override { Compose(qtTimers); }
 };
 
 TEST_F(AppWindowTest, ShowsTheDevicesPageFirstAndListsTheDemoDevices)
@@ -118,7 +68,8 @@ TEST_F(AppWindowTest, ShowsTheDevicesPageFirstAndListsTheDemoDevices)
     EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("No devices found"));
 
     composition->discoveryVm->SetFakeDevicesEnabled(true);
-    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+    ASSERT_TRUE(
+        TestSupport::WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
     EXPECT_TRUE(selector->StatusText()->text().endsWith(QStringLiteral("devices")));
 
     const QImage normal = Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindow"));
@@ -163,7 +114,7 @@ TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
     for (int i = 1; i <= 12; ++i)
     {
         auto added = staticIps.Add("10.0.0." + std::to_string(i));
-        ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
+        ASSERT_TRUE(TestSupport::WaitFor([&] { return added.IsCompleted(); }));
     }
     QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
     QTest::mouseClick(Page()->findChild<QToolButton*>(QStringLiteral("buttonSettings")), Qt::LeftButton);
@@ -173,7 +124,7 @@ TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
     auto* scroll = Page()->findChild<QScrollArea*>(QStringLiteral("contentScroll"));
     ASSERT_NE(scroll, nullptr);
     const QWidget* content = scroll->widget();
-    ASSERT_TRUE(WaitFor([&] { return scroll->verticalScrollBar()->isVisible(); }));
+    ASSERT_TRUE(TestSupport::WaitFor([&] { return scroll->verticalScrollBar()->isVisible(); }));
     EXPECT_GT(content->minimumSizeHint().height(), scroll->viewport()->height()) << "the pane does not fit";
     EXPECT_GE(content->height(), content->minimumSizeHint().height()) << "so it keeps its height";
     // The last box is reached by scrolling.
@@ -185,7 +136,7 @@ TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
         return scroll->viewport()->rect().contains(
             QRect(add->mapTo(scroll->viewport(), QPoint(0, 0)), add->size()));
     };
-    EXPECT_TRUE(WaitFor(inView));
+    EXPECT_TRUE(TestSupport::WaitFor(inView));
     Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("SettingsScrolled"));
     Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("SettingsScrolled"));
 }
@@ -198,7 +149,8 @@ TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
     auto* selector = dynamic_cast<DeviceSelector*>(Page()->PaneView());
     ASSERT_NE(selector, nullptr);
     composition->discoveryVm->SetFakeDevicesEnabled(true);
-    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+    ASSERT_TRUE(
+        TestSupport::WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
 
     for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
     {
@@ -208,7 +160,7 @@ TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
         QCheckBox* box = selector->CheckBoxOf(descriptor->DanteId());
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); }));
+        ASSERT_TRUE(TestSupport::WaitFor([&] { return box->isEnabled(); }));
         EXPECT_FALSE(box->isChecked());
         EXPECT_FALSE(descriptor->IsSelected());
         EXPECT_TRUE(selector->NoticeText()->text().contains(QStringLiteral("cannot be opened")));
@@ -227,7 +179,8 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     ASSERT_NE(selector, nullptr);
     ASSERT_NE(devices, nullptr);
     composition->discoveryVm->SetFakeDevicesEnabled(true);
-    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+    ASSERT_TRUE(
+        TestSupport::WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
 
     std::vector<std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>> opened;
     for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
@@ -238,7 +191,7 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         QCheckBox* box = selector->CheckBoxOf(descriptor->DanteId());
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); })) << descriptor->FriendlyName();
+        ASSERT_TRUE(TestSupport::WaitFor([&] { return box->isEnabled(); })) << descriptor->FriendlyName();
         EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
         opened.push_back(descriptor);
     }

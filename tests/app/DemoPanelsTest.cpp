@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ComposedWindowFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,64 +46,16 @@ namespace
 using Vt::DevicesControl::Views::DeviceSelector;
 using Vt::DevicesControl::Views::MainPage;
 
-class NoInterfaces : public Platform::INetworkInterfaceSource
-{
-public:
-    std::vector<Platform::NetworkInterfaceInfo> Enumerate() override { return {}; }
-    void Watch(std::function<void()>) override {}
-    void StopWatching() override {}
-};
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-class DemoPanelsTest : public ::testing::Test
+class DemoPanelsTest : public TestSupport::ComposedWindowFixture
 {
 protected:
     void SetUp() override
     {
-        Vt::Lib::AppSettings::ResetForTesting(settings);
-        ToberController::Views::ShellResources::AddTo(Vt::Controls::Theme::Application());
-        window.setPalette(Vt::Controls::Theme::Application().Palette());
-
-        ToberController::CompositionOptions options;
-        options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
-        options.settings = settings;
-        options.dataFolder = temp.Path() / "ToberController";
-        options.firmwareBaseUrl = std::string();
-        options.timers = &clock;
-        options.tickSource = clock.TickSource();
-        options.interfaceSource = std::make_shared<NoInterfaces>();
-        options.modules = ToberController::DeviceModules();
-        auto task = ToberController::Composer::Initialise(options, window);
-        ASSERT_TRUE(WaitFor([&] { return task.IsCompleted(); }));
-        composition = task.Result();
+        Compose(clock, [this](ToberController::CompositionOptions& options)
+                { options.tickSource = clock.TickSource(); });
         log = TestSupport::RecordingLog::Install();
     }
 
-    void TearDown() override
-    {
-        window.ClearContent();
-        composition.reset();
-        Vt::Discovery::Discovery::ResetForTesting();
-        Vt::Common::UiContext::Initialise(nullptr);
-        Vt::Lib::Logger::ResetForTesting();
-        Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
-    }
-
-    MainPage* Page() const { return dynamic_cast<MainPage*>(window.Frame()->Page()); }
-
-    Platform::ManualClock clock{1'000'000};
-    Platform::TempDir temp;
-    std::shared_ptr<Platform::MemorySettings> settings = std::make_shared<Platform::MemorySettings>();
-    ToberController::Views::AppWindow window;
-    std::shared_ptr<ToberController::Composition> composition;
     std::shared_ptr<TestSupport::RecordingLog> log;
 };
 
@@ -113,7 +67,8 @@ TEST_F(DemoPanelsTest, TarnABAndCStayAliveTenSecondsAfterTheyOpen)
     auto* selector = dynamic_cast<DeviceSelector*>(Page()->PaneView());
     ASSERT_NE(selector, nullptr);
     composition->discoveryVm->SetFakeDevicesEnabled(true);
-    ASSERT_TRUE(WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
+    ASSERT_TRUE(
+        TestSupport::WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
     const std::vector<std::string> names{"Demo TarnA", "Demo TarnB", "Demo TarnC"};
     for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
     {
@@ -122,7 +77,7 @@ TEST_F(DemoPanelsTest, TarnABAndCStayAliveTenSecondsAfterTheyOpen)
         QCheckBox* box = selector->CheckBoxOf(descriptor->DanteId());
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); })) << descriptor->FriendlyName();
+        ASSERT_TRUE(TestSupport::WaitFor([&] { return box->isEnabled(); })) << descriptor->FriendlyName();
     }
     QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton); // the list out of the way
 
