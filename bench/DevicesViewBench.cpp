@@ -2,6 +2,7 @@
 // a window that shows a few of them: every meter takes a new level, then the window paints what
 // changed (offscreen platform). Panels outside the viewport take their levels without
 // scheduling a repaint. Run: bench/devices_view_bench.
+#include "OffscreenApp.h"
 #include "vt/controls/meters/BarMeter.h"
 #include "vt/devicescontrol/views/DevicesView.h"
 #include "vt/lib/IUpdateable.h"
@@ -23,16 +24,7 @@ using Vt::Common::Views::IViewSource;
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "devices_view_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* s_app = []
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *s_app;
+    return Bench::OffscreenApp("devices_view_bench");
 }
 
 // Programme-like levels: mostly between -40 and 0 dBFS, a new value every tick.

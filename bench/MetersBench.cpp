@@ -1,5 +1,6 @@
 // One page tick of 16 and of 256 level meters: every meter is given a new level on each channel,
 // then the window paints what changed (offscreen platform). Run: bench/meters_bench.
+#include "OffscreenApp.h"
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/BarMeter.h"
 
@@ -24,16 +25,7 @@ constexpr int cColumns = 32;
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "meters_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* s_app = []
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *s_app;
+    return Bench::OffscreenApp("meters_bench");
 }
 
 // A page of meters in a grid, shown and painted once.

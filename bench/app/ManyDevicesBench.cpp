@@ -8,6 +8,7 @@
 // the test suite's simulated device, which shares no code with the program's parsers.
 //
 // Run: unshare -n bash -c 'ip link set lo up && build/ci/bench/devices_bench'
+#include "../OffscreenApp.h"
 #include "app/DeviceModules.h"
 #include "app/core/Composer.h"
 #include "app/views/AppWindow.h"
@@ -188,16 +189,7 @@ private:
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "devices_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* s_app = []
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *s_app;
+    return Bench::OffscreenApp("devices_bench");
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20'000)
