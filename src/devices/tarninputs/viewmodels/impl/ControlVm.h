@@ -1,17 +1,15 @@
 #pragma once
-// The control view model of an input unit's panel: the framework's, with the master-channel
-// switch over the command sender and the device's display options over its settings record.
-// The overlay offers the options box.
-#include "devices/tarncommon/models/impl/DeviceSettings.h"
-#include "devices/tarncommon/viewmodels/impl/DisplayOptionsVm.h"
+// The control view model of an input unit's panel: the Tarn panel's over the input unit's command
+// sender.
+#include "devices/tarncommon/viewmodels/impl/ControlVm.h"
 #include "devices/tarninputs/models/impl/Device.h"
 #include "devices/tarninputs/viewmodels/IControlVm.h"
-#include "vt/device/viewmodels/impl/ControlVm.h"
 
 namespace Devices::TarnInputs::ViewModels::Impl
 {
 
-class ControlVm : public Vt::Device::ViewModels::Impl::ControlVm, public virtual ViewModels::IControlVm
+class ControlVm
+    : public TarnCommon::ViewModels::Impl::ControlVm<Models::ICommandSender, ViewModels::IControlVm>
 {
 public:
     // The settings are restored already; presetsVm may be null.
@@ -19,16 +17,6 @@ public:
               std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
               std::shared_ptr<Vt::Device::ViewModels::IPresetsVm> presetsVm,
               std::shared_ptr<TarnCommon::Models::Impl::DeviceSettings> settings);
-
-    // Channel 1 (number 0) leads all channels while true; switching sends nothing.
-    bool IsMasterCh1() const override { return m_commandSender.MasterChannel() != -1; }
-    void SetIsMasterCh1(bool isMaster) override { m_commandSender.SetMasterChannel(isMaster ? 0 : -1); }
-
-    TarnCommon::ViewModels::Impl::DisplayOptionsVm& DeviceOptionsVm() override { return *m_deviceOptionsVm; }
-
-private:
-    Models::ICommandSender& m_commandSender;
-    std::shared_ptr<TarnCommon::ViewModels::Impl::DisplayOptionsVm> m_deviceOptionsVm;
 };
 
 } // namespace Devices::TarnInputs::ViewModels::Impl
