@@ -29,12 +29,12 @@
 #include "vt/lib/Logger.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 
 #include <arpa/inet.h>
+
+#include "ComposedWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +46,7 @@ namespace
 using TestSupport::SimulatedDevice;
 using TestSupport::SimulatedDeviceConfig;
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using TestSupport::WaitFor;
 
 std::string AddressOf(const SimulatedDevice& device)
 {
@@ -81,57 +74,25 @@ std::vector<std::uint8_t> TarnABlock(std::uint8_t gain0, std::uint8_t gain1)
     return {0, 0, 0xFF, 0xFF, gain0, gain1, 0xFF, 0xFF, 0x0A, 0, 0, 0};
 }
 
-class EndToEndTest : public ::testing::Test
+class EndToEndTest : public TestSupport::ComposedWindowFixture
 {
 protected:
     void SetUp() override
     {
         // A data folder of this storage version keeps the settings prepared here.
-        Platform::ApplicationData(dataFolder, nullptr).SetVersion(9);
+        Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
         settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
         settings->Set("enableStaticIps", Platform::SettingValue(true));
         settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
-        Vt::Lib::AppSettings::ResetForTesting(settings);
         interfaces->Set({TestSupport::LoopbackAsEthernet()});
-
-        ToberController::CompositionOptions options;
-        options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
-        options.settings = settings;
-        options.dataFolder = dataFolder;
-        options.firmwareBaseUrl = std::string();
-        options.timers = &timers;
-        options.interfaceSource = interfaces;
-        options.modules = ToberController::DeviceModules();
-        auto task = ToberController::Composer::Initialise(options, window);
-        ASSERT_TRUE(WaitFor([&] { return task.IsCompleted(); }));
-        composition = task.Result();
-    }
-
-    void TearDown() override
-    {
-        window.ClearContent();
-        composition.reset();
-        Vt::Discovery::Discovery::ResetForTesting();
-        Vt::Common::UiContext::Initialise(nullptr);
-        Vt::Lib::Logger::ResetForTesting();
-        Vt::Lib::AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
-    }
-
-    Vt::DevicesControl::Views::MainPage& Page() const
-    {
-        return dynamic_cast<Vt::DevicesControl::Views::MainPage&>(*window.Frame()->Page());
+        Compose(qtTimers, [this](ToberController::CompositionOptions& options)
+                { options.interfaceSource = interfaces; });
     }
 
     SimulatedDevice left{TarnA(0xA1, "Stage Left")};
     SimulatedDevice right{TarnA(0xA2, "Stage Right")};
-    Platform::TempDir temp;
-    std::filesystem::path dataFolder = temp.Path() / "ToberController";
-    std::shared_ptr<Platform::MemorySettings> settings = std::make_shared<Platform::MemorySettings>();
     std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces =
         std::make_shared<TestSupport::FakeInterfaceSource>();
-    Platform::QtUi::QtUiTimerFactory timers;
-    ToberController::Views::AppWindow window;
-    std::shared_ptr<ToberController::Composition> composition;
 };
 
 TEST_F(EndToEndTest, AGainTravelsToTheDeviceAndBack)
@@ -147,8 +108,8 @@ TEST_F(EndToEndTest, AGainTravelsToTheDeviceAndBack)
 
     window.resize(1280, 720);
     window.show();
-    QTest::mouseClick(Page().PanelButton(), Qt::LeftButton);
-    auto* selector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page().PaneView());
+    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
+    auto* selector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page()->PaneView());
     ASSERT_NE(selector, nullptr);
     QTest::mouseClick(selector->RefreshButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return discovery.FilteredDevices().Count() == 2; }));
@@ -159,7 +120,7 @@ TEST_F(EndToEndTest, AGainTravelsToTheDeviceAndBack)
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); }));
-    auto* devices = dynamic_cast<Vt::DevicesControl::Views::DevicesView*>(Page().Split().Content());
+    auto* devices = dynamic_cast<Vt::DevicesControl::Views::DevicesView*>(Page()->Split().Content());
     ASSERT_NE(devices, nullptr);
     ASSERT_EQ(devices->Panel().ChildCount(), 1);
     auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(devices->Panel().ChildAt(0));

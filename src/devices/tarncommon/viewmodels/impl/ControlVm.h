@@ -21,8 +21,8 @@ public:
               std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor,
               std::shared_ptr<Vt::Device::ViewModels::IPresetsVm> presetsVm,
               std::shared_ptr<Models::Impl::DeviceSettings> settings, TSender& commandSender)
-        : Vt::Device::ViewModels::Impl::ControlVm(std::move(device), std::move(descriptor), std::move(presetsVm),
-                                                  settings),
+        : Vt::Device::ViewModels::Impl::ControlVm(std::move(device), std::move(descriptor),
+                                                  std::move(presetsVm), settings),
           m_commandSender(commandSender),
           m_deviceOptionsVm(std::make_shared<DisplayOptionsVm>(std::move(settings)))
     {
