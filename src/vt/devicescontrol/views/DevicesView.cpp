@@ -110,9 +110,13 @@ DevicesView::~DevicesView()
 
 void DevicesView::Update()
 {
+    // Scrolling, resizing and panels moving keep the in-view marks up to date as they happen;
+    // a tick only catches up after panels came or went.
     if (m_childrenChanged)
+    {
         CollectUpdateables();
-    RefreshInView();
+        RefreshInView();
+    }
     // Every panel takes its values, seen or not, so meter ballistics and peak holds keep running
     // and a panel scrolled into view shows the right level at once.
     for (const auto& [child, updateable] : m_updateables)
