@@ -45,6 +45,9 @@ public:
         DeviceMaker device;
         // The module's own preset parts (may be none); outlives the panel.
         std::span<const Models::PresetDescriptor> presetParts;
+        // The module's kind of preset, where it selects its parts in a way of its own; the
+        // framework's preset when empty.
+        Models::Impl::PresetFactory::EmptyMaker emptyPreset;
         SettingsMaker settings = [](std::shared_ptr<Common::Models::IStorage> storage)
         { return std::make_shared<TSettings>(std::move(storage)); };
         ControlVmMaker controlVm = [](std::shared_ptr<TDevice> device, DescriptorPtr descriptor,
@@ -84,8 +87,8 @@ public:
         co_await settings->RestoreAsync();
 
         auto device = makers.device(descriptor);
-        auto presetFactory =
-            std::make_shared<Models::Impl::PresetFactory>(descriptor->ProductInfo(), makers.presetParts);
+        auto presetFactory = std::make_shared<Models::Impl::PresetFactory>(
+            descriptor->ProductInfo(), makers.presetParts, makers.emptyPreset);
         auto presets = co_await presetManager->GetProductPresets(presetFactory);
         if (!presets)
             throw std::runtime_error("The presets of " + presetFactory->ProductName() + " cannot be opened");
