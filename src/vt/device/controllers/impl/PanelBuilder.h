@@ -47,7 +47,7 @@ public:
         std::span<const Models::PresetDescriptor> presetParts;
         // The module's kind of preset, where it selects its parts in a way of its own; the
         // framework's preset when empty.
-        Models::Impl::PresetFactory::EmptyMaker emptyPreset;
+        Models::Impl::PresetFactory::EmptyMaker emptyPreset = nullptr;
         SettingsMaker settings = [](std::shared_ptr<Common::Models::IStorage> storage)
         { return std::make_shared<TSettings>(std::move(storage)); };
         ControlVmMaker controlVm = [](std::shared_ptr<TDevice> device, DescriptorPtr descriptor,
