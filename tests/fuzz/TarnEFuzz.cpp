@@ -60,7 +60,8 @@ void CheckReportEvents(const std::vector<ReportArgs>& events, std::span<const st
     for (const auto& e : events)
     {
         Fuzz::Check(static_cast<std::uint32_t>(e.opcode) <= 5, "an event is of a known kind");
-        Fuzz::Check(e.opcode == Op::InputSrate ? e.index < 8 : e.index == 0, "an event names a pair 0-7 or 0");
+        Fuzz::Check(e.opcode == Op::InputSrate ? e.index < 8 : e.index == 0,
+                    "an event names a pair 0-7 or 0");
         Fuzz::Check(e.value == FieldOf(e, report), "an event carries the report's value");
     }
 }
@@ -121,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<ReportArgs> events;
     std::vector<std::uint8_t> rxLocks;
     std::vector<bool> txLocks;
-    auto onReport = state.FunctionState().OnReport().Subscribe([&](const ReportArgs& e) { events.push_back(e); });
+    auto onReport =
+        state.FunctionState().OnReport().Subscribe([&](const ReportArgs& e) { events.push_back(e); });
     auto onRx = receiver.OnRxLocks().Subscribe([&](std::uint8_t l) { rxLocks.push_back(l); });
     auto onTx = receiver.OnTxLock().Subscribe([&](bool l) { txLocks.push_back(l); });
     Bytes lastReport(16, 0);
@@ -180,11 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (before == generation || n != 16)
             {
                 Fuzz::Check(events.empty(), "a skipped or refused report announces nothing");
-                Fuzz::Check(receiver.GetReportGeneration(4) == before, "a skipped report keeps the generation");
+                Fuzz::Check(receiver.GetReportGeneration(4) == before,
+                            "a skipped report keeps the generation");
                 break;
             }
             CheckReportEvents(events, payload);
-            Fuzz::Check(receiver.GetReportGeneration(4) == generation, "a report taken confirms its generation");
+            Fuzz::Check(receiver.GetReportGeneration(4) == generation,
+                        "a report taken confirms its generation");
             lastReport.assign(payload.begin(), payload.end());
             break;
         }

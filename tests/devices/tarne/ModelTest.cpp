@@ -34,21 +34,33 @@ TEST(TarnECommandTest, EachCommandGoesOutInOneDatagram)
     for (std::uint8_t i = 0; i < 8; ++i)
         all.insert(all.end(), {5, i, 2, 0});
     const std::vector<CommandCase> cases{
-        {"choice of the master's pair", 0, [](ICommandSender& s) { s.SendInputChoice(0, InputChoice::Digital); },
-         all},
-        {"choice of pair 3 with a master", 0,
-         [](ICommandSender& s) { s.SendInputChoice(3, InputChoice::Digital); }, {5, 3, 2, 0}},
-        {"choice of pair 0, no master", -1,
-         [](ICommandSender& s) { s.SendInputChoice(0, InputChoice::Analogue); }, {5, 0, 1, 0}},
-        {"pair -1, no master", -1, [](ICommandSender& s) { s.SendInputChoice(-1, InputChoice::Auto); },
+        {"choice of the master's pair", 0,
+         [](ICommandSender& s) { s.SendInputChoice(0, InputChoice::Digital); }, all},
+        {"choice of pair 3 with a master",
+         0,
+         [](ICommandSender& s) { s.SendInputChoice(3, InputChoice::Digital); },
+         {5, 3, 2, 0}},
+        {"choice of pair 0, no master",
+         -1,
+         [](ICommandSender& s) { s.SendInputChoice(0, InputChoice::Analogue); },
+         {5, 0, 1, 0}},
+        {"pair -1, no master",
+         -1,
+         [](ICommandSender& s) { s.SendInputChoice(-1, InputChoice::Auto); },
          {5, 255, 0, 0}},
         {"clock source", 0, [](ICommandSender& s) { s.SendTxClockSource(ClockSource::Input); }, {6, 2, 0, 0}},
         {"DAC level", 0, [](ICommandSender& s) { s.SendDacLevel(DacLevel::Plus24); }, {7, 2, 0, 0}},
-        {"restore the device settings", -1, [](ICommandSender& s) { s.SendRestoreDefaults(1); },
+        {"restore the device settings",
+         -1,
+         [](ICommandSender& s) { s.SendRestoreDefaults(1); },
          {0x80, 0, 0, 0, 9, 0, 0, 0}},
-        {"restore the channel names", -1, [](ICommandSender& s) { s.SendRestoreDefaults(2); },
+        {"restore the channel names",
+         -1,
+         [](ICommandSender& s) { s.SendRestoreDefaults(2); },
          {0x80, 0, 0, 0, 2, 0, 0, 0}},
-        {"restore the inputs", -1, [](ICommandSender& s) { s.SendRestoreDefaults(4); },
+        {"restore the inputs",
+         -1,
+         [](ICommandSender& s) { s.SendRestoreDefaults(4); },
          {0x80, 0, 0, 0, 4, 0, 0, 0}},
     };
     for (const auto& c : cases)
@@ -174,10 +186,10 @@ TEST(TarnEReportTest, EachChangedFieldIsAnnouncedOnceInOrder)
                            .TxSrate(6)
                            .Selections(0x81)
                            .bytes;
-    EXPECT_EQ(r.Report(1, full), (std::vector{Ev(Op::InputChoices, 0, 6), Ev(Op::InputSelections, 0, 0x81),
-                                              Ev(Op::TxClockSource, 0, 1), Ev(Op::DacLevel, 0, 1),
-                                              Ev(Op::OutputSrate, 0, 6), Ev(Op::InputSrate, 0, 2),
-                                              Ev(Op::InputSrate, 7, 4)}));
+    EXPECT_EQ(r.Report(1, full),
+              (std::vector{Ev(Op::InputChoices, 0, 6), Ev(Op::InputSelections, 0, 0x81),
+                           Ev(Op::TxClockSource, 0, 1), Ev(Op::DacLevel, 0, 1), Ev(Op::OutputSrate, 0, 6),
+                           Ev(Op::InputSrate, 0, 2), Ev(Op::InputSrate, 7, 4)}));
 
     // The same generation again is skipped, even with other bytes.
     EXPECT_TRUE(r.Report(1, SettingsReport().DacLevel(2).bytes).empty());
@@ -207,7 +219,7 @@ TEST(TarnEReportTest, EachChangedFieldIsAnnouncedOnceInOrder)
 
     // ForceUpdate re-announces every cached value, at once, every pair's rate included.
     state.FunctionState().ForceUpdate();
-    std::vector<ReportArgs> forced{Ev(Op::InputChoices, 0, 6),  Ev(Op::InputSelections, 0, 0x81),
+    std::vector<ReportArgs> forced{Ev(Op::InputChoices, 0, 6), Ev(Op::InputSelections, 0, 0x81),
                                    Ev(Op::TxClockSource, 0, 1), Ev(Op::DacLevel, 0, 1),
                                    Ev(Op::OutputSrate, 0, 6)};
     const std::uint16_t rates[] = {2, 0, 0, 0, 0, 3, 0, 4};
@@ -231,7 +243,8 @@ std::vector<Bytes> Blocks(const std::vector<std::uint8_t>& data)
     for (std::size_t at = 0; at + 4 <= data.size();)
     {
         const std::size_t size = 4 + 4u * Le16(data, at + 2);
-        blocks.emplace_back(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + size));
+        blocks.emplace_back(data.begin() + static_cast<long>(at),
+                            data.begin() + static_cast<long>(at + size));
         at += size;
     }
     return blocks;

@@ -81,7 +81,8 @@ public:
     {
         Vt::Common::UiContext::Initialise(m_dispatcher);
         auto& state = device.DeviceState();
-        m_report = state.FunctionState().OnReport().Subscribe([this](const ReportArgs& a) { events.push_back(a); });
+        m_report =
+            state.FunctionState().OnReport().Subscribe([this](const ReportArgs& a) { events.push_back(a); });
         m_rx = state.StatusReceiver().OnRxLocks().Subscribe([this](std::uint8_t l) { rxLocks.push_back(l); });
         m_tx = state.StatusReceiver().OnTxLock().Subscribe([this](bool l) { txLocks.push_back(l); });
     }
@@ -111,8 +112,8 @@ public:
     }
 
     std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
-    Devices::TarnE::Models::Impl::Device device{TestSupport::MakeIdentity(TestSupport::cEp0, Vt::Common::Endpoint()),
-                                                hub};
+    Devices::TarnE::Models::Impl::Device device{
+        TestSupport::MakeIdentity(TestSupport::cEp0, Vt::Common::Endpoint()), hub};
     std::vector<ReportArgs> events;
     std::vector<std::uint8_t> rxLocks;
     std::vector<bool> txLocks;

@@ -19,7 +19,8 @@ void CommandSender::SendInputChoice(std::int32_t pair, Vt::Device::Types::InputC
         SendToAllChannels(Command::InputChoice, value);
         return;
     }
-    SendCommand_1_1_1(static_cast<std::uint8_t>(Command::InputChoice), static_cast<std::uint8_t>(pair), value, 0);
+    SendCommand_1_1_1(static_cast<std::uint8_t>(Command::InputChoice), static_cast<std::uint8_t>(pair), value,
+                      0);
 }
 
 void CommandSender::SendDacLevel(TarnE::DacLevel level)
@@ -48,8 +49,8 @@ void CommandSender::SendToAllChannels(Command command, std::uint8_t value)
     auto writer = sender->MakePacket(Protocol::EOpcode::SetControl, 4 * DeviceDefs::NumStereoPairs,
                                      Protocol::TransactionType::SinglePacket);
     for (std::uint32_t i = 0; i < DeviceDefs::NumStereoPairs; ++i)
-        writer.Write(Protocol::Raw::Command_1_1_1{static_cast<std::uint8_t>(command), static_cast<std::uint8_t>(i),
-                                                  value, 0});
+        writer.Write(Protocol::Raw::Command_1_1_1{static_cast<std::uint8_t>(command),
+                                                  static_cast<std::uint8_t>(i), value, 0});
     sender->Send(0);
 }
 

@@ -11,7 +11,8 @@ Device::Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identi
 {
 }
 
-Device::Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info, std::shared_ptr<Vt::Network::IUdpHub> hub)
+Device::Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info,
+               std::shared_ptr<Vt::Network::IUdpHub> hub)
     : DeviceOf(std::make_unique<Impl::CommandSender>(),
                std::make_unique<Impl::DeviceState>(std::make_unique<Impl::StatusReceiver>(), *info), info,
                std::move(hub))
@@ -24,7 +25,8 @@ Device::MakeInfo(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> iden
     return std::make_shared<Vt::Device::Models::DeviceInfo>(
         std::move(identity), DeviceDefs::NumDanteInputs, DeviceDefs::NumDanteOutputs,
         std::vector<Vt::Device::Types::AdcFilter>{},
-        std::vector<Vt::Device::Types::DacFilter>(DeviceDefs::DacFilters.begin(), DeviceDefs::DacFilters.end()),
+        std::vector<Vt::Device::Types::DacFilter>(DeviceDefs::DacFilters.begin(),
+                                                  DeviceDefs::DacFilters.end()),
         std::vector<Vt::Device::Types::Srate>{}, std::vector<Vt::Device::Types::ClockSource>{}, false, false);
 }
 

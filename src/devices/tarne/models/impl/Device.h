@@ -23,7 +23,8 @@ public:
     MakeInfo(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity);
 
 private:
-    Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info, std::shared_ptr<Vt::Network::IUdpHub> hub);
+    Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info,
+           std::shared_ptr<Vt::Network::IUdpHub> hub);
 };
 
 } // namespace Devices::TarnE::Models::Impl

@@ -18,7 +18,8 @@ std::span<const std::uint8_t> DeviceState::CaptureMeters()
     return m_capturedMeters;
 }
 
-void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation, std::span<const std::uint8_t> payload)
+void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
+                              std::span<const std::uint8_t> payload)
 {
     if (type != static_cast<std::uint8_t>(Raw::ReportType::Settings))
     {
