@@ -1,0 +1,3 @@
+#include "devices/brennic/Controller.h"
+
+template class Devices::CompactUnits::Controller<Devices::Brennic::Models::Impl::Device>;

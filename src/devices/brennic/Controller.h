@@ -1,0 +1,13 @@
+#pragma once
+// Brennic's entry points: the compact units' controller over Brennic's device model.
+#include "devices/compactunits/Controller.h"
+#include "devices/brennic/models/impl/Device.h"
+
+namespace Devices::Brennic
+{
+
+using Controller = CompactUnits::Controller<Models::Impl::Device>;
+
+} // namespace Devices::Brennic
+
+extern template class Devices::CompactUnits::Controller<Devices::Brennic::Models::Impl::Device>;

@@ -1,0 +1,28 @@
+#include "devices/compactunits/models/impl/StatusReceiver.h"
+
+#include "devices/compactunits/models/raw/Status.h"
+
+namespace Devices::CompactUnits::Models::Impl
+{
+
+StatusReceiver::StatusReceiver(const UnitLayout& layout)
+    : Vt::Device::Models::Impl::StatusReceiver(Raw::Status::Size, layout.numReportTypes),
+      m_ledWidth(layout.ledWidth == 2 ? 2 : 1), m_meterPeaks(Raw::Status::NumMeters)
+{
+}
+
+void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
+{
+    if (block.size() < Raw::Status::Size)
+        return;
+    const auto status = Raw::Status::Read(block, m_ledWidth);
+    m_meterPeaks.Update(status.Meters());
+
+    if (m_leds.exchange(status.leds) != status.leds || force)
+        Ui().Enqueue([this] { m_onLeds.Raise(m_leds.load()); });
+    const std::int32_t temperature = status.temperature;
+    if (m_temperature.exchange(temperature) != temperature || force)
+        Ui().Enqueue([this] { m_onTemperature.Raise(m_temperature.load()); });
+}
+
+} // namespace Devices::CompactUnits::Models::Impl
