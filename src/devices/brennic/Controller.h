@@ -1,7 +1,7 @@
 #pragma once
 // Brennic's entry points: the compact units' controller over Brennic's device model.
-#include "devices/compactunits/Controller.h"
 #include "devices/brennic/models/impl/Device.h"
+#include "devices/compactunits/Controller.h"
 
 namespace Devices::Brennic
 {

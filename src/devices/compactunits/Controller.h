@@ -28,7 +28,8 @@ public:
     static std::shared_ptr<TDevice> CreateDevice(const DescriptorPtr& descriptor,
                                                  const Vt::Device::Controllers::ModuleContext& context)
     {
-        return std::make_shared<TDevice>(MakeIdentity(Vt::Lib::NotNull(descriptor, "descriptor")), context.hub);
+        return std::make_shared<TDevice>(MakeIdentity(Vt::Lib::NotNull(descriptor, "descriptor")),
+                                         context.hub);
     }
 };
 

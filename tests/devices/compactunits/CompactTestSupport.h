@@ -36,7 +36,10 @@ struct StatusBlock
     Bytes bytes = Bytes(24, 0);
     StatusBlock() { std::fill(bytes.begin(), bytes.begin() + 17, 0xFF); }
     StatusBlock& Meter(std::size_t i, std::uint8_t raw) { return bytes[i] = raw, *this; }
-    StatusBlock& Leds(std::uint32_t leds, std::size_t width = 1) { return PutLe(bytes, 20, leds, width), *this; }
+    StatusBlock& Leds(std::uint32_t leds, std::size_t width = 1)
+    {
+        return PutLe(bytes, 20, leds, width), *this;
+    }
     StatusBlock& Temperature(std::uint8_t code) { return bytes[23] = code, *this; }
 };
 
@@ -59,7 +62,10 @@ struct UiReport24
     UiReport24& ButtonModes(std::uint16_t word) { return PutLe(bytes, 0, word, 2), *this; }
     UiReport24& PotModes(std::uint16_t word) { return PutLe(bytes, 2, word, 2), *this; }
     UiReport24& Volume(std::size_t pot, std::uint8_t v) { return bytes[4 + 2 * pot] = v, *this; }
-    UiReport24& Pan(std::size_t pot, std::int8_t p) { return bytes[5 + 2 * pot] = static_cast<std::uint8_t>(p), *this; }
+    UiReport24& Pan(std::size_t pot, std::int8_t p)
+    {
+        return bytes[5 + 2 * pot] = static_cast<std::uint8_t>(p), *this;
+    }
     UiReport24& Byte20(std::uint8_t v) { return bytes[20] = v, *this; }
 };
 
@@ -91,8 +97,8 @@ struct Model
 
 template <typename TDevice> Model ModelOf(std::string name)
 {
-    return {std::move(name),
-            [](std::shared_ptr<Vt::Device::Models::IDeviceIdentity> identity, std::shared_ptr<Vt::Network::IUdpHub> hub)
+    return {std::move(name), [](std::shared_ptr<Vt::Device::Models::IDeviceIdentity> identity,
+                                std::shared_ptr<Vt::Network::IUdpHub> hub)
             { return std::make_shared<TDevice>(std::move(identity), std::move(hub)); }};
 }
 
@@ -112,7 +118,8 @@ public:
     {
         Vt::Common::UiContext::Initialise(m_dispatcher);
         auto& state = device->DeviceState();
-        m_subscriptions.push_back(state.UiState().OnReport().Subscribe([this](std::int32_t c) { ui.push_back(c); }));
+        m_subscriptions.push_back(
+            state.UiState().OnReport().Subscribe([this](std::int32_t c) { ui.push_back(c); }));
         m_subscriptions.push_back(
             state.MicInputState().OnReport().Subscribe([this](std::int32_t c) { mic.push_back(c); }));
         m_subscriptions.push_back(
@@ -130,7 +137,8 @@ public:
     }
     void Status(const Bytes& block, Bytes generations = {})
     {
-        OffUi([&] { device->DeviceState().StatusReceiver().ParsePayload(StatusPayload(block, generations)); });
+        OffUi([&]
+              { device->DeviceState().StatusReceiver().ParsePayload(StatusPayload(block, generations)); });
     }
     void Report(std::uint8_t type, std::uint8_t generation, const Bytes& payload)
     {

@@ -35,7 +35,8 @@ std::vector<std::pair<std::uint8_t, Bytes>> Parts(const Bytes& data)
     for (std::size_t at = 0; at + 4 <= data.size();)
     {
         const std::size_t end = at + 4 + 4u * Le16(data, at + 2);
-        parts.emplace_back(data[at], Bytes(data.begin() + static_cast<long>(at) + 4, data.begin() + static_cast<long>(end)));
+        parts.emplace_back(
+            data[at], Bytes(data.begin() + static_cast<long>(at) + 4, data.begin() + static_cast<long>(end)));
         at = end;
     }
     return parts;
@@ -43,7 +44,8 @@ std::vector<std::pair<std::uint8_t, Bytes>> Parts(const Bytes& data)
 
 TEST(CompactPresetTest, APresetHoldsTheUiImageThenTheMicImage)
 {
-    const std::vector<std::pair<const Model*, std::size_t>> cases{{&cVennic, 24}, {&cOstrel, 8}, {&cBrennic, 24}};
+    const std::vector<std::pair<const Model*, std::size_t>> cases{
+        {&cVennic, 24}, {&cOstrel, 8}, {&cBrennic, 24}};
     for (const auto& [model, uiSize] : cases)
     {
         Unit unit(*model);
@@ -152,12 +154,9 @@ TEST(CompactSettingsTest, RecordsOfEachModelOldAndNew)
         Bytes stored;
     };
     const std::vector<Case> cases{
-        {false, std::nullopt, false, false, {0}},
-        {false, Bytes{}, false, false, {0}},
-        {false, Bytes{1}, false, true, {1}},
-        {true, Bytes{}, false, false, {0, 0}},
-        {true, Bytes{1}, true, false, {1, 0}},
-        {true, Bytes{0, 1}, false, true, {0, 1}},
+        {false, std::nullopt, false, false, {0}}, {false, Bytes{}, false, false, {0}},
+        {false, Bytes{1}, false, true, {1}},      {true, Bytes{}, false, false, {0, 0}},
+        {true, Bytes{1}, true, false, {1, 0}},    {true, Bytes{0, 1}, false, true, {0, 1}},
         {true, Bytes{1, 1}, true, true, {1, 1}},
     };
     for (const auto& c : cases)

@@ -24,7 +24,11 @@ TEST(CompactStateTest, ALocalChangeIsSentAndRaisedOnceAndAHeldValueNotAtAll)
         {cVennic, "volume", [](auto& s) { s.SendVolume(4, 100); }, {8, 100, 4, 0}, 3},
         {cVennic, "pan", [](auto& s) { s.SendPan(2, -2); }, {9, 0xFE, 2, 0}, 4},
         {cVennic, "PGM mute enable", [](auto& s) { s.SendPgmMuteEnable(3, true); }, {12, 3, 1, 0}, 2},
-        {cVennic, "button mode, sent unmasked", [](auto& s) { s.SendButtonMode(1, 0x15); }, {11, 1, 0x15, 0}, 1},
+        {cVennic,
+         "button mode, sent unmasked",
+         [](auto& s) { s.SendButtonMode(1, 0x15); },
+         {11, 1, 0x15, 0},
+         1},
         {cVennic, "pot mode", [](auto& s) { s.SendPotMode(7, 1); }, {13, 7, 1, 0}, 0},
         {cOstrel, "button link", [](auto& s) { s.SendButtonLink(1, true); }, {12, 1, 1, 0}, 2},
         {cOstrel, "sidetone volume", [](auto& s) { s.SendVolume(2, 90); }, {8, 90, 2, 0}, 3},
@@ -80,14 +84,28 @@ TEST(CompactStateTest, AReportRaisesTheCodesOfTheGroupsThatChangedInTheModelsOrd
     };
     const std::vector<Case> cases{
         {cVennic, "one pan byte", UiReport24().Pan(3, 2).bytes, {3, 4}},
-        {cVennic, "everything", UiReport24().ButtonModes(0x0321).PotModes(1).Volume(0, 9).Byte20(1).bytes,
+        {cVennic,
+         "everything",
+         UiReport24().ButtonModes(0x0321).PotModes(1).Volume(0, 9).Byte20(1).bytes,
          {3, 4, 1, 2, 0}},
-        {cBrennic, "everything", UiReport24().ButtonModes(5).PotModes(4).Pan(7, -1).Byte20(9).bytes,
+        {cBrennic,
+         "everything",
+         UiReport24().ButtonModes(5).PotModes(4).Pan(7, -1).Byte20(9).bytes,
          {2, 3, 1, 0, 4}},
         {cBrennic, "dim amount", UiReport24().Byte20(3).bytes, {4}},
-        {cOstrel, "everything", UiReport8().ButtonModes(0x21).Links(2).PotModes(4).Volume(1, 5).SidetonePan(-3).bytes,
+        {cOstrel,
+         "everything",
+         UiReport8().ButtonModes(0x21).Links(2).PotModes(4).Volume(1, 5).SidetonePan(-3).bytes,
          {1, 2, 0, 3, 4}},
-        {cOstrel, "the reserved byte only", [] { auto r = UiReport8(); r.bytes[6] = 7; return r.bytes; }(), {}},
+        {cOstrel,
+         "the reserved byte only",
+         []
+         {
+             auto r = UiReport8();
+             r.bytes[6] = 7;
+             return r.bytes;
+         }(),
+         {}},
     };
     for (const auto& c : cases)
     {
@@ -102,7 +120,8 @@ TEST(CompactStateTest, AReportRaisesTheCodesOfTheGroupsThatChangedInTheModelsOrd
 TEST(CompactStateTest, AReportsValuesReachTheLocalCopy)
 {
     Unit ostrel(cOstrel);
-    ostrel.Report(4, 1, UiReport8().ButtonModes(0x52).Links(2).PotModes(0x13).Volume(2, 99).SidetonePan(-3).bytes);
+    ostrel.Report(4, 1,
+                  UiReport8().ButtonModes(0x52).Links(2).PotModes(0x13).Volume(2, 99).SidetonePan(-3).bytes);
     auto& state = ostrel.device->DeviceState().UiState();
     EXPECT_EQ(state.GetButtonMode(0), 2u);
     EXPECT_EQ(state.GetButtonMode(1), 5u);
@@ -186,7 +205,8 @@ TEST(CompactStateTest, MicSendsAreLocalFirst)
     mic.SendCompressor(true);
     mic.SendGainLock(true);
     mic.SendPhantomLock(true);
-    EXPECT_EQ(unit.Sent(), (std::vector<Bytes>{{5, 20, 0, 0}, {6, 1, 0, 0}, {7, 1, 0, 0}, {14, 1, 0, 0}, {15, 1, 0, 0}}));
+    EXPECT_EQ(unit.Sent(),
+              (std::vector<Bytes>{{5, 20, 0, 0}, {6, 1, 0, 0}, {7, 1, 0, 0}, {14, 1, 0, 0}, {15, 1, 0, 0}}));
     EXPECT_EQ(unit.mic, (Codes{0, 1, 2, 3, 4}));
     EXPECT_TRUE(mic.GainLock());
 }

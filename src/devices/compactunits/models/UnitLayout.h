@@ -76,7 +76,7 @@ struct UiLayout
     ButtonBits buttonBitsKind = ButtonBits::None;
     BitField buttonBits;
     ByteRun volumes;
-    ByteRun pans;               // signed bytes
+    ByteRun pans;                // signed bytes
     std::int32_t dimOffset = -1; // Brennic's aux dim amount; -1: none
     std::int32_t dimCode = -1;
     // Applying a report or preset: the groups in the order they are compared.
@@ -91,8 +91,8 @@ struct UnitLayout
 {
     CommandIds commands;
     UiLayout ui;
-    std::uint32_t ledWidth = 1;       // bytes of the status's LED field at offset 20
-    std::int32_t numReportTypes = 2;  // the model's own report types (Ui, Mic[, Alerts])
+    std::uint32_t ledWidth = 1;      // bytes of the status's LED field at offset 20
+    std::int32_t numReportTypes = 2; // the model's own report types (Ui, Mic[, Alerts])
 };
 
 } // namespace Devices::CompactUnits::Models

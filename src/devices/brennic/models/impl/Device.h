@@ -1,7 +1,7 @@
 #pragma once
 // Brennic's device model: the compact units' device over Brennic's layout.
-#include "devices/compactunits/models/impl/Device.h"
 #include "devices/brennic/DeviceDefs.h"
+#include "devices/compactunits/models/impl/Device.h"
 
 namespace Devices::Brennic::Models::Impl
 {

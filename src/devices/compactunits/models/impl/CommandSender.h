@@ -22,8 +22,14 @@ public:
     {
         Send(m_ids.potPan, static_cast<std::uint8_t>(pan), pot);
     }
-    void SendButton(std::uint8_t button, bool pressed) override { Send(m_ids.button, pressed ? 1 : 0, button); }
-    void SendButtonMode(std::uint8_t button, std::uint8_t mode) override { Send(m_ids.buttonMode, button, mode); }
+    void SendButton(std::uint8_t button, bool pressed) override
+    {
+        Send(m_ids.button, pressed ? 1 : 0, button);
+    }
+    void SendButtonMode(std::uint8_t button, std::uint8_t mode) override
+    {
+        Send(m_ids.buttonMode, button, mode);
+    }
     void SendPgmMuteEnable(std::uint8_t button, bool enabled) override
     {
         Send(m_ids.pgmMuteEnable, button, enabled ? 1 : 0);

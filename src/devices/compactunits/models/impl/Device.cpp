@@ -41,8 +41,10 @@ Device::MakeInfo(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> iden
 {
     return std::make_shared<Vt::Device::Models::DeviceInfo>(
         std::move(identity), DeviceDefs::NumDanteInputs, DeviceDefs::NumDanteOutputs,
-        std::vector<Vt::Device::Types::AdcFilter>(DeviceDefs::AdcFilters.begin(), DeviceDefs::AdcFilters.end()),
-        std::vector<Vt::Device::Types::DacFilter>(DeviceDefs::DacFilters.begin(), DeviceDefs::DacFilters.end()),
+        std::vector<Vt::Device::Types::AdcFilter>(DeviceDefs::AdcFilters.begin(),
+                                                  DeviceDefs::AdcFilters.end()),
+        std::vector<Vt::Device::Types::DacFilter>(DeviceDefs::DacFilters.begin(),
+                                                  DeviceDefs::DacFilters.end()),
         std::vector<Vt::Device::Types::Srate>{}, std::vector<Vt::Device::Types::ClockSource>{}, false, false);
 }
 

@@ -9,7 +9,8 @@ namespace Devices::CompactUnits::Models::Impl
 DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& info, const UnitLayout& layout,
                          Models::ICommandSender& commandSender)
     : DeviceStateOf(std::make_unique<Impl::StatusReceiver>(layout), info),
-      m_numReportTypes(layout.numReportTypes), m_micInputState(commandSender), m_uiState(layout.ui, commandSender)
+      m_numReportTypes(layout.numReportTypes), m_micInputState(commandSender),
+      m_uiState(layout.ui, commandSender)
 {
 }
 

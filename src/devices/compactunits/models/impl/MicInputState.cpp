@@ -76,7 +76,8 @@ void MicInputState::SendPhantomLock(bool locked)
 
 bool MicInputState::SetFlag(std::uint8_t mask, bool value)
 {
-    const auto flags = static_cast<std::uint8_t>(value ? (m_localState.flags | mask) : (m_localState.flags & ~mask));
+    const auto flags =
+        static_cast<std::uint8_t>(value ? (m_localState.flags | mask) : (m_localState.flags & ~mask));
     if (flags == m_localState.flags)
         return false;
     m_localState.flags = flags;
@@ -110,7 +111,8 @@ void MicInputState::UpdateFromPreset(std::span<const std::uint8_t> data)
 
 void MicInputState::UpdateFrom(const State& source)
 {
-    const auto gain = static_cast<std::uint8_t>(std::min<std::uint32_t>(source.gainIndex, DeviceDefs::MaxMicGainIndex));
+    const auto gain =
+        static_cast<std::uint8_t>(std::min<std::uint32_t>(source.gainIndex, DeviceDefs::MaxMicGainIndex));
     if (gain != m_localState.gainIndex)
     {
         m_localState.gainIndex = gain;

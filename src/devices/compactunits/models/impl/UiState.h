@@ -29,7 +29,10 @@ public:
     const Vt::Lib::Event<std::int32_t>& OnReport() const override { return m_onReport; }
 
     std::uint8_t DimAmount() const override { return m_localState.GetByteAt(m_layout.dimOffset); }
-    std::uint8_t GetVolume(std::uint32_t pot) const override { return m_localState.GetByte(m_layout.volumes, pot); }
+    std::uint8_t GetVolume(std::uint32_t pot) const override
+    {
+        return m_localState.GetByte(m_layout.volumes, pot);
+    }
     std::int8_t GetPan(std::uint32_t pot) const override
     {
         return static_cast<std::int8_t>(m_localState.GetByte(m_layout.pans, pot));
