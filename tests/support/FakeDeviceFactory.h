@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,7 +37,11 @@ public:
     {
         return m_descriptor;
     }
-    std::shared_ptr<Vt::Device::Models::IPreset> GetPreset(const std::string&) override { return nullptr; }
+    std::shared_ptr<Vt::Device::Models::IPreset> GetPreset(const std::string& name) override
+    {
+        m_log.push_back("preset " + name);
+        return preset;
+    }
     void Close() override { m_log.push_back("close " + m_descriptor->FriendlyName()); }
     void OnPoll(std::uint32_t now) override
     {
@@ -47,6 +52,9 @@ public:
         return m_panelViews ? *m_panelViews : m_views;
     }
     Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const override { return {1, nullptr}; }
+
+    // What GetPreset answers.
+    std::shared_ptr<Vt::Device::Models::IPreset> preset;
 
 private:
     std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> m_descriptor;
@@ -71,16 +79,21 @@ public:
         auto* fake = dynamic_cast<FakeDeviceDescriptor*>(descriptor.get());
         ControllerPtr controller;
         if (!fake || fake->ProductId() != productWithoutModule)
-            controller = std::make_shared<FakeController>(descriptor, log, panelViews);
+        {
+            auto made = std::make_shared<FakeController>(descriptor, log, panelViews);
+            made->preset = preset;
+            controller = made;
+        }
         if (!hold)
             return Vt::Lib::Task<ControllerPtr>::FromResult(controller);
         pending.push_back({{}, controller});
         return pending.back().source.GetTask();
     }
     std::shared_ptr<Vt::Device::Models::IDevice>
-    CreateDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>) override
+    CreateDevice(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> descriptor) override
     {
-        return nullptr;
+        log.push_back("device " + descriptor->FriendlyName());
+        return deviceMaker ? deviceMaker(descriptor) : nullptr;
     }
 
     // Completes the oldest held opening.
@@ -97,6 +110,12 @@ public:
         ControllerPtr controller;
     };
     Vt::Common::Views::IViewFactory* panelViews = nullptr;
+    // The preset the controllers made from now on answer GetPreset with.
+    std::shared_ptr<Vt::Device::Models::IPreset> preset;
+    // The bare device models CreateDevice gives (none without a maker).
+    std::function<std::shared_ptr<Vt::Device::Models::IDevice>(
+        std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>)>
+        deviceMaker;
     bool hold = false;
     bool failing = false;
     std::uint32_t productWithoutModule = 176;

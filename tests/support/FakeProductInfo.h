@@ -18,11 +18,17 @@ public:
     {
     }
     explicit FakeProductInfo(std::string productName) : FakeProductInfo() { m_name = std::move(productName); }
+    // Another product than the usual one.
+    FakeProductInfo(std::string productName, std::uint32_t productId)
+        : FakeProductInfo(std::move(productName))
+    {
+        m_productId = productId;
+    }
 
     // A product renamed by a newer directory.
     void SetProductName(std::string productName) { m_name = std::move(productName); }
 
-    std::uint32_t ProductId() const override { return 174; }
+    std::uint32_t ProductId() const override { return m_productId; }
     const std::string& ProductName() const override { return m_name; }
     Vt::Products::HipType HipType() const override { return m_hipType; }
     std::uint32_t MinFirmwareVersion() const override { return m_minFirmware; }
@@ -42,6 +48,7 @@ private:
     std::uint32_t m_minFirmware;
     std::uint32_t m_maxProtocol;
     std::string m_name = "TARNA";
+    std::uint32_t m_productId = 174;
     std::string m_empty;
 };
 

@@ -30,8 +30,10 @@ void MainLoop::OnTimer()
     const std::uint32_t now = m_tickSource();
     if (m_update)
         m_update();
-    if (static_cast<std::uint32_t>(now - m_lastPollMs) > cPollPeriodMs)
+    // The first tick polls whatever the tick count reads.
+    if (!m_hasPolled || static_cast<std::uint32_t>(now - m_lastPollMs) > cPollPeriodMs)
     {
+        m_hasPolled = true;
         m_lastPollMs = now;
         if (m_refresh)
             Platform::UnhandledException::Observe(m_refresh(now));

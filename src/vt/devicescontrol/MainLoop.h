@@ -1,9 +1,10 @@
 #pragma once
-// The devices page's only periodic work: a 100 ms UI timer whose every tick updates the shown
-// panels, and which refreshes discovery and polls every open device once more than 984 ms have
-// passed since the last poll. The difference is taken in 32 bits, unsigned, so it keeps working
-// when the tick count wraps. A poll still running when the next one falls due is not waited
-// for: that one queues behind it in the device manager.
+// The periodic work of a page that shows devices (the devices page, the group control page): a
+// 100 ms UI timer whose every tick updates the shown panels, and which refreshes discovery and
+// polls every open device once more than 984 ms have passed since the last poll; the first
+// tick polls at once. The difference is taken in 32 bits, unsigned, so it keeps working when
+// the tick count wraps. A poll still running when the next one falls due is not waited for:
+// that one queues behind it (in the devices page's device manager).
 #include "platform/UiTimer.h"
 #include "vt/lib/Task.h"
 
@@ -45,6 +46,7 @@ private:
     Update m_update;
     Refresh m_refresh;
     std::uint32_t m_lastPollMs = 0;
+    bool m_hasPolled = false;
 };
 
 } // namespace Vt::DevicesControl

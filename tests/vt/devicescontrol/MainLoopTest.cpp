@@ -94,6 +94,22 @@ TEST_F(LoopFixture, AFailedPollGoesToTheUnhandledErrorHandling)
     EXPECT_EQ(errors, (std::vector<std::string>{"device gone"}));
 }
 
+struct EarlyLoop : LoopFixture
+{
+    EarlyLoop() : LoopFixture(0) {}
+};
+
+TEST_F(EarlyLoop, ThePollOfTheFirstTickDoesNotWaitForTheTickCountToPass984)
+{
+    loop.Start();
+    clock.Advance(100);
+    EXPECT_EQ(polls, (std::vector<std::uint32_t>{100}));
+    clock.Advance(900);
+    EXPECT_EQ(polls.size(), 1u);
+    clock.Advance(200);
+    EXPECT_EQ(polls, (std::vector<std::uint32_t>{100, 1100}));
+}
+
 struct WrappingLoop : LoopFixture
 {
     WrappingLoop() : LoopFixture(0xFFFF'FC00u) {}
