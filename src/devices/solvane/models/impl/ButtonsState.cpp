@@ -1,0 +1,42 @@
+#include "devices/solvane/models/impl/ButtonsState.h"
+
+#include "devices/solvane/DeviceDefs.h"
+
+namespace Devices::Solvane::Models::Impl
+{
+
+ButtonsState::ButtonsState(SolvaneCommon::Models::ICommandSender& commandSender) : ButtonSender(commandSender)
+{
+    m_buttons.push_back(std::make_unique<Button>(*this, 0, Button::cNoName));
+    for (std::size_t i = 1; i <= cNumButtons; ++i)
+        m_buttons.push_back(std::make_unique<Button>(*this, static_cast<std::int32_t>(i),
+                                                     DeviceDefs::MixControlIndexToLabel()[i - 1]));
+    for (const auto& button : m_buttons)
+        m_list.push_back(button.get());
+}
+
+void ButtonsState::ForceUpdate()
+{
+    for (const auto& button : m_buttons)
+        button->ForceUpdate();
+}
+
+void ButtonsState::UpdateFromDevice(std::uint32_t leds, bool force)
+{
+    const std::uint32_t difference = force ? 0xFFFFFFFFu : (leds ^ m_leds);
+    if (difference == 0)
+        return;
+    m_leds = leds;
+    m_ui.Enqueue([this, leds, difference] { Store(leds, difference); });
+}
+
+void ButtonsState::Store(std::uint32_t leds, std::uint32_t difference)
+{
+    for (std::size_t i = 1; i <= cNumButtons; ++i, leds >>= 1, difference >>= 1)
+    {
+        if ((difference & 1u) != 0)
+            m_buttons[i]->StoreLedLit((leds & 1u) != 0);
+    }
+}
+
+} // namespace Devices::Solvane::Models::Impl

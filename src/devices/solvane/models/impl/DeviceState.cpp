@@ -1,0 +1,108 @@
+#include "devices/solvane/models/impl/DeviceState.h"
+
+#include "devices/solvane/DeviceDefs.h"
+#include "devices/solvane/models/PresetType.h"
+#include "devices/solvane/models/ReportType.h"
+
+namespace Devices::Solvane::Models::Impl
+{
+
+DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, std::uint32_t protocolVersion,
+                         SolvaneCommon::Models::ICommandSender& sender)
+    : ControlStates(sender), DeviceStateOf(std::make_unique<Impl::StatusReceiver>(
+                                               protocolVersion, pots, buttons, deviceInfo.IsLegacyPresets()),
+                                           deviceInfo),
+      m_protocolVersion(protocolVersion),
+      m_labelsState(DeviceDefs::NumVoices, DeviceDefs::NumMixControlsPerVoice, DeviceDefs::DefaultLabels(),
+                    static_cast<std::uint8_t>(PresetType::Labels))
+{
+}
+
+std::span<const std::uint8_t> DeviceState::CaptureMeters()
+{
+    StatusReceiver().GetMeterPeaks(m_capturedMeters);
+    return m_capturedMeters;
+}
+
+bool DeviceState::ParseOwnReport(std::uint8_t type, std::span<const std::uint8_t> payload)
+{
+    switch (static_cast<ReportType>(type))
+    {
+    case ReportType::Labels:
+        return m_labelsState.OnReportReceived(payload);
+    case ReportType::Pots:
+        return m_potsSettingsState.OnReportReceived(payload);
+    case ReportType::PotAssignments:
+        return m_potAssignmentsState.OnReportReceived(payload);
+    case ReportType::ButtonModes:
+        return m_buttonModesState.OnReportReceived(payload);
+    case ReportType::ButtonLinks:
+        return m_buttonLinksState.OnReportReceived(payload);
+    case ReportType::ButtonAssignments:
+        return m_buttonAssignmentsState.OnReportReceived(payload);
+    case ReportType::DcIo:
+        return m_dcIoState.OnReportReceived(payload);
+    case ReportType::MixerSettings:
+        return m_mixerState.OnReportReceived(payload);
+    case ReportType::Alerter:
+        return m_alerterState.OnReportReceived(payload);
+    case ReportType::FrontInputs:
+        return m_frontInputsState.OnReportReceived(payload);
+    default:
+        return false;
+    }
+}
+
+void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
+                              std::span<const std::uint8_t> payload)
+{
+    if (type < static_cast<std::uint8_t>(ReportType::_first) ||
+        type >= static_cast<std::uint8_t>(ReportType::_end))
+    {
+        DeviceStateOf::ParseReport(type, generation, payload);
+        return;
+    }
+    if (!IsChanged(type, generation))
+        return;
+    // A refused report keeps the old generation, so the next status asks for it again.
+    if (ParseOwnReport(type, payload))
+        Confirm(type, generation);
+}
+
+std::shared_ptr<Vt::Device::Models::IPreset>
+DeviceState::SerialisePresets(const std::string& name, Vt::Device::Models::Impl::BlockSerialiser& serialiser)
+{
+    // Blocks 2 (mixer) to 6 (pot assignments) come with the states that read them.
+    m_potsSettingsState.SerialisePreset(serialiser); // 7
+    pots.SerialisePreset(serialiser);                // 8
+    // Block 9 (DC I/O) comes with its state.
+    m_labelsState.SerialisePreset(serialiser);      // 10
+    m_frontInputsState.SerialisePreset(serialiser); // 11
+    // Block 12 (alerter) comes with its state.
+    return DeviceStateOf::SerialisePresets(name, serialiser);
+}
+
+void DeviceState::DeserialisePresetPart(std::uint8_t type, std::span<const std::uint8_t> payload)
+{
+    switch (static_cast<PresetType>(type))
+    {
+    case PresetType::PotSettings:
+        m_potsSettingsState.DeserialisePreset(payload);
+        StatusReceiver().DeserialisePotSettingsPreset(payload);
+        break;
+    case PresetType::Volumes:
+        pots.DeserialisePreset(payload);
+        break;
+    case PresetType::Labels:
+        m_labelsState.DeserialisePreset(payload);
+        break;
+    case PresetType::FrontInputs:
+        m_frontInputsState.DeserialisePreset(payload);
+        StatusReceiver().DeserialiseFrontInputsPreset(payload);
+        break;
+    default:
+        break; // the blocks of the states still to come, and unknown ones
+    }
+}
+
+} // namespace Devices::Solvane::Models::Impl

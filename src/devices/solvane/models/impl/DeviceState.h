@@ -1,0 +1,82 @@
+#pragma once
+// Everything the Solvane reports about itself: the framework's state (unit, channel names,
+// presets) plus the status receiver and one state per report of its own. Reports 4 to 13 go to
+// their states; a report's generation is confirmed only when its state took the body, so a
+// refused one is asked for again after the next status. Preset blocks 2 to 12 are written in
+// type order and routed to their states. States this model does not read yet are placeholders.
+#include "devices/solvane/models/IDeviceState.h"
+#include "devices/solvane/models/impl/ButtonsState.h"
+#include "devices/solvane/models/impl/FrontInputsState.h"
+#include "devices/solvane/models/impl/PotSettingsState.h"
+#include "devices/solvane/models/impl/PotsState.h"
+#include "devices/solvane/models/impl/ReportPlaceholder.h"
+#include "devices/solvane/models/impl/StatusReceiver.h"
+#include "devices/solvanecommon/models/IDeviceState.h"
+#include "devices/solvanecommon/models/impl/LabelsState.h"
+#include "vt/device/models/impl/DeviceOf.h"
+
+#include <array>
+#include <memory>
+
+namespace Devices::Solvane::Models::Impl
+{
+
+namespace Detail
+{
+
+// The pots and buttons come before the framework's part, which takes the status receiver that
+// feeds them.
+struct ControlStates
+{
+    explicit ControlStates(SolvaneCommon::Models::ICommandSender& sender) : pots(sender), buttons(sender) {}
+
+    Impl::PotsState pots;
+    Impl::ButtonsState buttons;
+};
+
+} // namespace Detail
+
+class DeviceState final : private Detail::ControlStates,
+                          public Vt::Device::Models::Impl::DeviceStateOf<
+                              Impl::StatusReceiver, SolvaneCommon::Models::IDeviceState, Models::IDeviceState>
+{
+public:
+    DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, std::uint32_t protocolVersion,
+                SolvaneCommon::Models::ICommandSender& sender);
+
+    std::uint32_t ProtocolVersion() const override { return m_protocolVersion; }
+    SolvaneCommon::Models::Impl::LabelsState& LabelsState() override { return m_labelsState; }
+    Impl::PotsState& PotsState() override { return pots; }
+    Impl::ButtonsState& ButtonsState() override { return buttons; }
+    Impl::PotSettingsState& PotsSettingsState() override { return m_potsSettingsState; }
+    Impl::FrontInputsState& FrontInputsState() { return m_frontInputsState; }
+    std::span<const std::uint8_t> CaptureMeters() override;
+
+    // Network receive thread.
+    void ParseReport(std::uint8_t type, std::uint8_t generation,
+                     std::span<const std::uint8_t> payload) override;
+
+protected:
+    std::shared_ptr<Vt::Device::Models::IPreset>
+    SerialisePresets(const std::string& name, Vt::Device::Models::Impl::BlockSerialiser& serialiser) override;
+    void DeserialisePresetPart(std::uint8_t type, std::span<const std::uint8_t> payload) override;
+
+private:
+    // The parser of a report type of this model; false for a body it refuses or a type it has not.
+    bool ParseOwnReport(std::uint8_t type, std::span<const std::uint8_t> payload);
+
+    std::uint32_t m_protocolVersion;
+    Impl::FrontInputsState m_frontInputsState;
+    std::array<std::uint8_t, 76> m_capturedMeters{};
+    SolvaneCommon::Models::Impl::LabelsState m_labelsState;
+    Impl::PotSettingsState m_potsSettingsState;
+    ReportPlaceholder m_potAssignmentsState;
+    ReportPlaceholder m_buttonModesState;
+    ReportPlaceholder m_buttonLinksState;
+    ReportPlaceholder m_buttonAssignmentsState;
+    ReportPlaceholder m_dcIoState;
+    ReportPlaceholder m_mixerState;
+    ReportPlaceholder m_alerterState;
+};
+
+} // namespace Devices::Solvane::Models::Impl

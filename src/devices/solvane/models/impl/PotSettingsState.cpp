@@ -1,0 +1,108 @@
+#include "devices/solvane/models/impl/PotSettingsState.h"
+
+#include "devices/solvane/DeviceDefs.h"
+#include "devices/solvane/models/PresetType.h"
+
+#include <array>
+
+namespace Devices::Solvane::Models::Impl
+{
+
+namespace
+{
+
+using Raw::PotSettingsReport;
+
+std::int32_t RangeOf(std::uint16_t setting)
+{
+    return (setting & PotSettingsReport::RangeMask) >> PotSettingsReport::RangePos;
+}
+
+PotRangeReportArgs Args(std::uint32_t index, std::uint16_t setting)
+{
+    return {static_cast<std::int32_t>(DeviceDefs::ToVoiceNum(index)),
+            static_cast<std::int32_t>(DeviceDefs::ToMixControlNum(index)), RangeOf(setting)};
+}
+
+} // namespace
+
+bool PotSettingsState::ReadFrom(std::span<const std::uint8_t> data)
+{
+    if (data.size() < PotSettingsReport::Size)
+        return false;
+    const auto report = PotSettingsReport::Read(data);
+    std::lock_guard lock(m_locker);
+    m_deviceData = report;
+    return true;
+}
+
+std::vector<PotRangeReportArgs> PotSettingsState::TakeOver(const PotSettingsReport& settings)
+{
+    std::vector<PotRangeReportArgs> events;
+    for (std::uint32_t i = 0; i < PotSettingsReport::NumMixControls; ++i)
+    {
+        const std::uint16_t now = settings.settings[i];
+        const std::uint16_t was = m_cachedData.settings[i];
+        m_cachedData.settings[i] = now;
+        if (RangeOf(now) != RangeOf(was))
+            events.push_back(Args(i, now));
+    }
+    return events;
+}
+
+bool PotSettingsState::OnReportReceived(std::span<const std::uint8_t> data)
+{
+    if (!ReadFrom(data))
+        return false;
+    std::vector<PotRangeReportArgs> events;
+    {
+        std::lock_guard lock(m_locker);
+        events = TakeOver(m_deviceData);
+    }
+    if (!events.empty())
+    {
+        m_ui.Enqueue(
+            [this, events = std::move(events)]
+            {
+                for (const auto& e : events)
+                    m_onReport.Raise(e);
+            });
+    }
+    return true;
+}
+
+void PotSettingsState::ForceUpdate()
+{
+    const auto settings = Settings();
+    for (std::uint32_t i = 0; i < PotSettingsReport::NumMixControls; ++i)
+        m_onReport.Raise(Args(i, settings.settings[i]));
+}
+
+PotSettingsReport PotSettingsState::Settings() const
+{
+    std::lock_guard lock(m_locker);
+    return m_cachedData;
+}
+
+void PotSettingsState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
+{
+    std::array<std::uint8_t, PotSettingsReport::Size> bytes{};
+    Settings().Write(bytes);
+    serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::PotSettings)).WriteBytes(bytes);
+    serialiser.EndBlock();
+}
+
+void PotSettingsState::DeserialisePreset(std::span<const std::uint8_t> data)
+{
+    if (data.size() != PotSettingsReport::Size)
+        return;
+    std::vector<PotRangeReportArgs> events;
+    {
+        std::lock_guard lock(m_locker);
+        events = TakeOver(PotSettingsReport::Read(data));
+    }
+    for (const auto& e : events)
+        m_onReport.Raise(e);
+}
+
+} // namespace Devices::Solvane::Models::Impl

@@ -1,0 +1,129 @@
+#pragma once
+// Status blocks and payloads of the Solvane framed by hand from the documented layouts, and a
+// device model whose UI work waits on a manual queue.
+#include "devices/solvane/models/impl/Device.h"
+#include "support/DeviceDatagrams.h"
+#include "support/FakeHub.h"
+#include "support/MakeIdentity.h"
+#include "support/ManualDispatcher.h"
+#include "vt/common/UiContext.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace SolvaneTests
+{
+
+using Devices::Solvane::Models::StatusArgs;
+using TestSupport::Bytes;
+using Op = StatusArgs::Opcode;
+
+inline StatusArgs Ev(Op opcode, std::uint32_t voice, std::uint32_t value)
+{
+    return {opcode, voice, 0, value};
+}
+
+// The 144-byte block: V4 (protocol 4 and lower) or current layout.
+struct StatusBlock
+{
+    // Silence on every meter (255: the lowest level), everything else 0.
+    explicit StatusBlock(bool v4) : isV4(v4) { std::fill(bytes.begin(), bytes.begin() + 76, 0xFF); }
+
+    bool isV4;
+    Bytes bytes = Bytes(144, 0);
+
+    StatusBlock& Meter(std::size_t i, std::uint8_t b) { return bytes[i] = b, *this; }
+    // The voice's record: 2 bytes in V4, 3 in the current layout.
+    StatusBlock& Input(std::size_t voice, const Bytes& record)
+    {
+        const std::size_t size = isV4 ? 2 : 3;
+        for (std::size_t i = 0; i < size && i < record.size(); ++i)
+            bytes[76 + size * voice + i] = record[i];
+        return *this;
+    }
+    StatusBlock& Pot(std::size_t cluster, std::uint8_t volume, std::int8_t pan)
+    {
+        const std::size_t at = (isV4 ? 88 : 85) + 2 * cluster;
+        bytes[at] = volume;
+        bytes[at + 1] = static_cast<std::uint8_t>(pan);
+        return *this;
+    }
+    StatusBlock& Leds(std::uint32_t word)
+    {
+        const std::size_t at = isV4 ? 84 : 140;
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
+        return *this;
+    }
+};
+
+// Flags (none), the 16-byte generation table (types 0 to 13, all 0 unless given), then
+// the block.
+inline Bytes StatusPayload(const StatusBlock& block, Bytes generations = {})
+{
+    Bytes b{0, 0, 0, 0};
+    generations.resize(16, 0);
+    b.insert(b.end(), generations.begin(), generations.end());
+    b.insert(b.end(), block.bytes.begin(), block.bytes.end());
+    return b;
+}
+
+// A Solvane of the given protocol whose status and reports run on a thread of their own, as the
+// receive thread does, and whose UI work waits until the test runs it.
+class Recorder
+{
+public:
+    explicit Recorder(std::uint32_t protocolVersion = 5, bool isFake = false)
+        : device(TestSupport::MakeIdentity(TestSupport::cEp0, Vt::Common::Endpoint(),
+                                           Vt::Products::HipType::Bhip, isFake),
+                 protocolVersion, hub)
+    {
+        Vt::Common::UiContext::Initialise(dispatcher);
+        m_status = State().StatusReceiver().OnVoiceStatus().Subscribe([this](const StatusArgs& a)
+                                                                      { events.push_back(a); });
+        m_missing = State().StatusReceiver().OnReportMissing().Subscribe([this](std::int32_t type)
+                                                                         { missing.push_back(type); });
+    }
+    ~Recorder() { Vt::Common::UiContext::Initialise(nullptr); }
+
+    Devices::Solvane::Models::Impl::DeviceState& State() { return device.DeviceState(); }
+
+    template <typename Work> void OffUi(Work work) { std::thread(work).join(); }
+    // The status as the receive thread hands it over; the UI queue is not run.
+    void Status(const Bytes& payload)
+    {
+        OffUi([&] { State().StatusReceiver().ParsePayload(payload); });
+    }
+    void Report(std::uint8_t type, std::uint8_t generation, const Bytes& payload)
+    {
+        OffUi([&] { State().ParseReport(type, generation, payload); });
+    }
+    // Every report as taken at generation 0, so a status of zero generations asks for none.
+    void ConfirmReports()
+    {
+        for (std::int32_t type = 1; type < 14; ++type)
+            State().StatusReceiver().ConfirmReportReceived(type, 0);
+    }
+    // Runs the UI queue; returns the voice events raised.
+    std::vector<StatusArgs> Take()
+    {
+        dispatcher->RunAll();
+        return std::exchange(events, {});
+    }
+
+    std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
+    std::shared_ptr<Platform::ManualDispatcher> dispatcher = std::make_shared<Platform::ManualDispatcher>();
+    Devices::Solvane::Models::Impl::Device device;
+    std::vector<StatusArgs> events;
+    std::vector<std::int32_t> missing;
+
+private:
+    Vt::Lib::Subscription m_status;
+    Vt::Lib::Subscription m_missing;
+};
+
+} // namespace SolvaneTests
