@@ -1,44 +1,14 @@
 #include "devices/tarninputs/views/operation/Function.h"
 
+#include "devices/tarncommon/views/StripScroll.h"
 #include "devices/tarninputs/viewmodels/ViewType.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <algorithm>
 
 namespace Devices::TarnInputs::Views::Operation
 {
-
-namespace
-{
-
-// Scrolls the row of strips sideways only: the page is always as tall as its strips, so that
-// a list of device panels gives each panel the room it needs instead of squeezing them all.
-class StripScroll final : public QScrollArea
-{
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize minimumSizeHint() const override
-    {
-        const QSize base = QScrollArea::minimumSizeHint();
-        if (!widget())
-            return base;
-        const int height = widget()->minimumSizeHint().height() + horizontalScrollBar()->sizeHint().height() +
-                           2 * frameWidth();
-        return {base.width(), std::max(base.height(), height)};
-    }
-    QSize sizeHint() const override
-    {
-        const QSize base = QScrollArea::sizeHint();
-        return {base.width(), std::max(base.height(), minimumSizeHint().height())};
-    }
-};
-
-} // namespace
 
 Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel,
                    Vt::Common::Views::IViewFactory& viewFactory, QWidget* parent)
@@ -51,13 +21,8 @@ Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel
     m_strips->setSpacing(8);
     m_strips->addStretch(1);
 
-    auto* scroll = new StripScroll(this);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = new TarnCommon::Views::StripScroll(this);
     scroll->setWidget(m_panel);
-    scroll->viewport()->setAutoFillBackground(false);
     m_panel->setAutoFillBackground(false);
     SetContent(scroll);
 
