@@ -11,6 +11,8 @@ class IControlVm : public virtual Vt::Device::ViewModels::IControlVm
 public:
     // Bound two-way by the dashboard; never raised (see IsMasterCh1).
     static constexpr const char* cIsMasterCh1Property = "IsMasterCh1";
+    // Raised by a model with an AES3 transmitter when its clock lock changes.
+    static constexpr const char* cIsTxClockLockedProperty = "IsTxClockLocked";
 
     ~IControlVm() override = default;
 
