@@ -1,0 +1,13 @@
+#pragma once
+// The Corla's entry points: the speakers' controller over the Corla's numbers.
+#include "devices/corla/DeviceDefs.h"
+#include "devices/corlaspeakers/Controller.h"
+
+namespace Devices::Corla
+{
+
+using Controller = CorlaSpeakers::Controller<DeviceDefs>;
+
+} // namespace Devices::Corla
+
+extern template class Devices::CorlaSpeakers::Controller<Devices::Corla::DeviceDefs>;

@@ -1,0 +1,3 @@
+#include "devices/corlab/Controller.h"
+
+template class Devices::CorlaSpeakers::Controller<Devices::CorlaB::DeviceDefs>;
