@@ -10,15 +10,35 @@ namespace Devices::Corla
 
 enum class MinSolo : std::uint8_t
 {
-    Minus6 = 0, Minus12 = 1, Minus18 = 2, Minus24 = 3, Minus30 = 4, Minus36 = 5,
-    Minus42 = 6, Minus48 = 7, Minus54 = 8, Minus58 = 9, Mute = 10,
-    _NumOptions = 11, _LastValid = 10, _Bits = 4,
+    Minus6 = 0,
+    Minus12 = 1,
+    Minus18 = 2,
+    Minus24 = 3,
+    Minus30 = 4,
+    Minus36 = 5,
+    Minus42 = 6,
+    Minus48 = 7,
+    Minus54 = 8,
+    Minus58 = 9,
+    Mute = 10,
+    _NumOptions = 11,
+    _LastValid = 10,
+    _Bits = 4,
 };
 
 enum class LegacyMinSolo : std::uint8_t
 {
-    Minus24 = 0, Minus30 = 1, Minus36 = 2, Minus42 = 3, Minus48 = 4, Minus54 = 5, Minus58 = 6, Mute = 7,
-    _NumOptions = 8, _LastValid = 7, _Bits = 4,
+    Minus24 = 0,
+    Minus30 = 1,
+    Minus36 = 2,
+    Minus42 = 3,
+    Minus48 = 4,
+    Minus54 = 5,
+    Minus58 = 6,
+    Mute = 7,
+    _NumOptions = 8,
+    _LastValid = 7,
+    _Bits = 4,
 };
 
 struct DeviceDefs : CorlaSpeakers::DeviceDefs

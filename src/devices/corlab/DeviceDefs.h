@@ -9,8 +9,17 @@ namespace Devices::CorlaB
 
 enum class MinSolo : std::uint8_t
 {
-    Minus24 = 0, Minus30 = 1, Minus36 = 2, Minus42 = 3, Minus48 = 4, Minus54 = 5, Minus58 = 6, Mute = 7,
-    _NumOptions = 8, _LastValid = 7, _Bits = 4,
+    Minus24 = 0,
+    Minus30 = 1,
+    Minus36 = 2,
+    Minus42 = 3,
+    Minus48 = 4,
+    Minus54 = 5,
+    Minus58 = 6,
+    Mute = 7,
+    _NumOptions = 8,
+    _LastValid = 7,
+    _Bits = 4,
 };
 
 struct DeviceDefs : CorlaSpeakers::DeviceDefs

@@ -35,7 +35,8 @@ public:
 // from instantiating it.
 template <typename TDefs>
 std::shared_ptr<Models::Impl::Device>
-Controller<TDefs>::CreateDevice(const DescriptorPtr& descriptor, const Vt::Device::Controllers::ModuleContext& context)
+Controller<TDefs>::CreateDevice(const DescriptorPtr& descriptor,
+                                const Vt::Device::Controllers::ModuleContext& context)
 {
     const auto& d = Vt::Lib::NotNull(descriptor, "descriptor");
     // The firmware the speaker itself reports picks its minimum-solo list, not the newest one

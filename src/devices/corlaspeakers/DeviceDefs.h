@@ -61,33 +61,90 @@ enum class MixEnable : std::uint8_t
     Ch1_4 = 128,
 };
 
-enum class Lineup : std::uint8_t { Minus18 = 0, Minus20 = 1, Minus24 = 2, _NumOptions = 3, _Bits = 2 };
+enum class Lineup : std::uint8_t
+{
+    Minus18 = 0,
+    Minus20 = 1,
+    Minus24 = 2,
+    _NumOptions = 3,
+    _Bits = 2
+};
 
 enum class VolumeBoost : std::uint8_t
 {
-    Plus0 = 0, Plus6 = 1, Plus12 = 2, Plus18 = 3, Plus24 = 4, _NumOptions = 5, _Bits = 4,
+    Plus0 = 0,
+    Plus6 = 1,
+    Plus12 = 2,
+    Plus18 = 3,
+    Plus24 = 4,
+    _NumOptions = 5,
+    _Bits = 4,
 };
 
 enum class VolumeLimit : std::uint8_t
 {
-    Minus0 = 0, Minus3 = 1, Minus6 = 2, Minus9 = 3, Minus12 = 4, _NumOptions = 5, _Bits = 4,
+    Minus0 = 0,
+    Minus3 = 1,
+    Minus6 = 2,
+    Minus9 = 3,
+    Minus12 = 4,
+    _NumOptions = 5,
+    _Bits = 4,
 };
 
 enum class MinVolume : std::uint8_t
 {
-    Mute = 0, Minus52 = 1, Minus46 = 2, Minus40 = 3, Minus34 = 4, Minus28 = 5, _NumOptions = 6, _Bits = 4,
+    Mute = 0,
+    Minus52 = 1,
+    Minus46 = 2,
+    Minus40 = 3,
+    Minus34 = 4,
+    Minus28 = 5,
+    _NumOptions = 6,
+    _Bits = 4,
 };
 
 enum class SoloDim : std::uint8_t
 {
-    Minus6 = 0, Minus12 = 1, Minus18 = 2, Minus24 = 3, Minus30 = 4, Mute = 5, _NumOptions = 6, _Bits = 4,
+    Minus6 = 0,
+    Minus12 = 1,
+    Minus18 = 2,
+    Minus24 = 3,
+    Minus30 = 4,
+    Mute = 5,
+    _NumOptions = 6,
+    _Bits = 4,
 };
 
-enum class EqType : std::uint8_t { Off = 0, Natural = 1, Normal = 2, Pop = 3, _NumOptions = 4, _Bits = 4, _Mask = 15 };
+enum class EqType : std::uint8_t
+{
+    Off = 0,
+    Natural = 1,
+    Normal = 2,
+    Pop = 3,
+    _NumOptions = 4,
+    _Bits = 4,
+    _Mask = 15
+};
 
-enum class MeterMode : std::uint8_t { Off = 0, Bar = 1, Colours = 2, _NumOptions = 3, _Bits = 2 };
+enum class MeterMode : std::uint8_t
+{
+    Off = 0,
+    Bar = 1,
+    Colours = 2,
+    _NumOptions = 3,
+    _Bits = 2
+};
 
-enum class ChannelPriority : std::uint8_t { P1 = 0, P2 = 1, P3 = 2, _NumOptions = 3, _Bits = 2, _Mask = 3 };
+enum class ChannelPriority : std::uint8_t
+{
+    P1 = 0,
+    P2 = 1,
+    P3 = 2,
+    _NumOptions = 3,
+    _Bits = 2,
+    _Mask = 3
+};
 
 enum class PowerSave : std::uint8_t
 {
@@ -136,14 +193,15 @@ struct DeviceDefs
     static constexpr std::array<std::int32_t, 9> Delays{0, 5, 10, 15, 20, 25, 30, 35, 40};
     static constexpr std::array<std::string_view, 3> Lineups{"-18 dB", "-20 dB", "-24 dB"};
     static constexpr std::array<std::string_view, 5> VolumeBoosts{"None", "6 dB", "12 dB", "18 dB", "24 dB"};
-    static constexpr std::array<std::string_view, 5> VolumeLimits{"0 dB", "-3 dB", "-6 dB", "-9 dB", "-12 dB"};
+    static constexpr std::array<std::string_view, 5> VolumeLimits{"0 dB", "-3 dB", "-6 dB", "-9 dB",
+                                                                  "-12 dB"};
     static constexpr std::array<std::string_view, 6> MinVolumes{"Mute",   "-52 dB", "-46 dB",
                                                                 "-40 dB", "-34 dB", "-28 dB"};
     static constexpr std::array<std::string_view, 6> SoloDims{"-6 dB",  "-12 dB", "-18 dB",
                                                               "-24 dB", "-30 dB", "Mute"};
     static constexpr std::array<std::string_view, 4> EqTypes{"Off", "Natural", "Normal", "Pop"};
     static constexpr std::array<std::string_view, 3> MeterModes{"Off", "Bar", "Colours"};
-    static constexpr std::array<std::string_view, 8> PowerSaves{"Off",    "10 s",   "30 s",   "60 s",
+    static constexpr std::array<std::string_view, 8> PowerSaves{"Off",   "10 s",   "30 s",   "60 s",
                                                                 "5 min", "15 min", "30 min", "60 min"};
     static constexpr std::array<std::string_view, 11> SpeakerGroups{"None", "1", "2", "3", "4", "5",
                                                                     "6",    "7", "8", "9", "10"};

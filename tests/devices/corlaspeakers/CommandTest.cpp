@@ -28,7 +28,8 @@ TEST(CorlaCommandTest, EachSenderSendsItsCommandBytes)
         {"trim -64 (index 0)", [](DeviceState& s) { s.ChannelsState().SendTrim(2, 0); }, {8, 2, 0xC0, 0}},
         {"trim 63 (index 127)", [](DeviceState& s) { s.ChannelsState().SendTrim(3, 127); }, {8, 3, 0x3F, 0}},
         {"speech filter CH 1", [](DeviceState& s) { s.ChannelsState().SendFilter(0, true); }, {9, 0, 1, 0}},
-        {"priority P3 to CH 4", [](DeviceState& s) { s.SpeakerState().SendChannelForPriority(2, 4); },
+        {"priority P3 to CH 4",
+         [](DeviceState& s) { s.SpeakerState().SendChannelForPriority(2, 4); },
          {10, 2, 4, 0}},
         {"solo dim", [](DeviceState& s) { s.SpeakerState().SendSoloDim(5); }, {11, 5, 0, 0}},
         {"minimum solo", [](DeviceState& s) { s.SpeakerState().SendMinSolo(3); }, {12, 3, 0, 0}},
@@ -40,7 +41,8 @@ TEST(CorlaCommandTest, EachSenderSendsItsCommandBytes)
         {"EQ type, always slot 0", [](DeviceState& s) { s.SpeakerState().SendEqType(3); }, {18, 0, 3, 0}},
         {"LF cut", [](DeviceState& s) { s.SpeakerState().SendLfCut(true); }, {19, 1, 0, 0}},
         {"front knob", [](DeviceState& s) { s.SpeakerState().SendPotEnable(true); }, {20, 1, 0, 0}},
-        {"front mix buttons", [](DeviceState& s) { s.SpeakerState().SendMixSelectionEnable(true); },
+        {"front mix buttons",
+         [](DeviceState& s) { s.SpeakerState().SendMixSelectionEnable(true); },
          {21, 1, 0, 0}},
         {"rear buttons", [](DeviceState& s) { s.SpeakerState().SendMenuEnable(true); }, {22, 1, 0, 0}},
         {"rear password", [](DeviceState& s) { s.SpeakerState().SendPasswordEnable(true); }, {23, 1, 0, 0}},
@@ -87,7 +89,8 @@ TEST(CorlaCommandTest, OutOfRangeTrimAndVolumeGoOutAtTheirLimits)
     speaker.State().ChannelsState().SendTrim(0, 300);
     speaker.State().ChannelsState().SendTrim(1, -5);
     speaker.State().OutputState().SendVolume(200);
-    EXPECT_EQ(speaker.TakeCommands(), (std::vector<Bytes>{{8, 0, 0x3F, 0}, {8, 1, 0xC0, 0}, {14, 127, 0, 0}}));
+    EXPECT_EQ(speaker.TakeCommands(),
+              (std::vector<Bytes>{{8, 0, 0x3F, 0}, {8, 1, 0xC0, 0}, {14, 127, 0, 0}}));
     EXPECT_EQ(speaker.State().ChannelsState().GetTrim(0), 127);
     EXPECT_EQ(speaker.State().ChannelsState().GetTrim(1), 0);
 }

@@ -1,7 +1,7 @@
 // The device model each model's entry point makes: over the descriptor's identity and demo flag,
 // with the firmware the speaker reports picking the minimum-solo list, not started.
-#include "SpeakerTestSupport.h"
 #include "devices/corla/Controller.h"
+#include "SpeakerTestSupport.h"
 #include "devices/corlab/Controller.h"
 #include "support/FakeDeviceDescriptor.h"
 #include "vt/lib/Conversions.h"
@@ -18,8 +18,8 @@ using namespace CorlaTests;
 std::shared_ptr<TestSupport::FakeDeviceDescriptor> Descriptor(std::uint32_t productId, bool isFake,
                                                               std::uint16_t dfuVersion)
 {
-    auto descriptor = std::make_shared<TestSupport::FakeDeviceDescriptor>(0x0A0B0C0D0E0F1011ull, "desk-left",
-                                                                          productId);
+    auto descriptor =
+        std::make_shared<TestSupport::FakeDeviceDescriptor>(0x0A0B0C0D0E0F1011ull, "desk-left", productId);
     for (const auto& row : Vt::Products::ProductTable::CreateRows())
     {
         if (row->ProductId() == productId)
@@ -36,7 +36,8 @@ TEST(CorlaControllerTest, CreateDeviceBuildsTheModelsDeviceOverTheDescriptor)
     using Vt::Products::ProductIds;
     for (const bool demo : {false, true})
     {
-        auto corla = Devices::Corla::Controller::CreateDevice(Descriptor(ProductIds::Corla, demo, 0x2601), {});
+        auto corla =
+            Devices::Corla::Controller::CreateDevice(Descriptor(ProductIds::Corla, demo, 0x2601), {});
         ASSERT_NE(corla, nullptr);
         EXPECT_EQ(corla->DeviceInfo().DeviceIdentity().IsFake(), demo);
         EXPECT_EQ(corla->DeviceInfo().DeviceIdentity().FriendlyName(), "desk-left");
@@ -53,7 +54,8 @@ TEST(CorlaControllerTest, CreateDeviceBuildsTheModelsDeviceOverTheDescriptor)
         auto old = Devices::Corla::Controller::CreateDevice(Descriptor(ProductIds::Fennow, demo, 0x2600), {});
         EXPECT_EQ(old->DeviceState().SpeakerState().MinSolos().size(), 8u);
 
-        auto corlaB = Devices::CorlaB::Controller::CreateDevice(Descriptor(ProductIds::CorlaB, demo, 0x3000), {});
+        auto corlaB =
+            Devices::CorlaB::Controller::CreateDevice(Descriptor(ProductIds::CorlaB, demo, 0x3000), {});
         EXPECT_EQ(corlaB->DeviceInfo().DeviceIdentity().IsFake(), demo);
         EXPECT_TRUE(corlaB->DeviceState().SpeakerState().HasSoloMute());
         EXPECT_EQ(corlaB->DeviceState().SpeakerState().MinSolos().size(), 8u);

@@ -1,9 +1,9 @@
 // The speakers' presets: the framework's two parts and the speaker settings (the local copy's
 // 36 report bytes) last; a demonstration speaker mirrors an applied part into its local copy,
 // a real one leaves its values to its next report.
+#include "vt/device/models/impl/Preset.h"
 #include "SpeakerTestSupport.h"
 #include "devices/corlaspeakers/models/PresetParts.h"
-#include "vt/device/models/impl/Preset.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,9 @@ std::vector<std::pair<std::uint8_t, Bytes>> Parts(const Bytes& data)
 {
     std::vector<std::pair<std::uint8_t, Bytes>> parts;
     for (std::size_t at = 0; at + 4 <= data.size(); at += 4 + 4u * TestSupport::Le16(data, at + 2))
-        parts.emplace_back(data[at], Bytes(data.begin() + static_cast<long>(at + 4),
-                                           data.begin() + static_cast<long>(at + 4 + 4u * TestSupport::Le16(data, at + 2))));
+        parts.emplace_back(
+            data[at], Bytes(data.begin() + static_cast<long>(at + 4),
+                            data.begin() + static_cast<long>(at + 4 + 4u * TestSupport::Le16(data, at + 2))));
     return parts;
 }
 
@@ -75,9 +76,9 @@ TEST(CorlaPresetTest, ADemonstrationSpeakerMirrorsAnAppliedPartWithTheReportsCla
         Speaker demo(model.model, 0x2700, true);
         const auto settings = ReportBytes().At(31, 12).At(12, 0x04).bytes; // group 12, trim 4
         EXPECT_FALSE(demo.State().DeserialisePreset(Part(2, settings))) << "nothing to send";
-        const Strings expected =
-            model.isCorlaB ? Strings{Code(I::Trims), Code(S::SpeakerGroup)}
-                           : Strings{Code(I::Trims), Code(S::MinSolo), Code(S::SpeakerGroup)};
+        const Strings expected = model.isCorlaB
+                                     ? Strings{Code(I::Trims), Code(S::SpeakerGroup)}
+                                     : Strings{Code(I::Trims), Code(S::MinSolo), Code(S::SpeakerGroup)};
         EXPECT_EQ(demo.Take(), expected) << model.name;
         EXPECT_EQ(demo.State().SpeakerState().SpeakerGroup(), 10);
         EXPECT_EQ(demo.State().ChannelsState().GetTrim(0), 68);

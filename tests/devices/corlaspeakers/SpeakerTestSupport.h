@@ -18,8 +18,8 @@
 namespace CorlaTests
 {
 
-using TestSupport::Bytes;
 using Devices::CorlaSpeakers::Models::SpeakerModel;
+using TestSupport::Bytes;
 namespace Models = Devices::CorlaSpeakers::Models;
 
 struct ModelCase
@@ -83,12 +83,13 @@ class Speaker
 {
 public:
     explicit Speaker(const SpeakerModel& model, std::uint32_t dfuVersion = 0x2700, bool isFake = false)
-        : device(TestSupport::MakeIdentity(TestSupport::cEp0, Vt::Common::Endpoint(),
-                                           Vt::Products::HipType::Uhip, isFake),
-                 model, dfuVersion, hub)
+        : device(std::make_shared<Models::Impl::Device>(
+              TestSupport::MakeIdentity(TestSupport::cEp0, Vt::Common::Endpoint(),
+                                        Vt::Products::HipType::Uhip, isFake),
+              model, dfuVersion, hub))
     {
         Vt::Common::UiContext::Initialise(m_dispatcher);
-        auto& state = device.DeviceState();
+        auto& state = device->DeviceState();
         const auto record = [this](auto code) { m_codes.push_back(Code(code)); };
         m_subscriptions.push_back(state.SpeakerState().OnReport().Subscribe(record));
         m_subscriptions.push_back(state.ChannelsState().OnInputReport().Subscribe(record));
@@ -97,7 +98,7 @@ public:
     }
     ~Speaker() { Vt::Common::UiContext::Initialise(nullptr); }
 
-    Models::Impl::DeviceState& State() { return device.DeviceState(); }
+    Models::Impl::DeviceState& State() { return device->DeviceState(); }
 
     // Runs work as the network receive thread does, then the UI queue; returns the codes.
     template <typename Work> std::vector<std::string> OffUi(Work work)
@@ -132,7 +133,7 @@ public:
     }
 
     std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
-    Models::Impl::Device device;
+    std::shared_ptr<Models::Impl::Device> device;
 
 private:
     std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();

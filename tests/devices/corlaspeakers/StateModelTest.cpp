@@ -25,7 +25,8 @@ TEST(CorlaStateModelTest, AChangeIsStoredSentAndRaisedOnceAndAnEqualOneDoesNothi
         channels.SendTrim(1, 40);
         speakerState.SendChannelForPriority(1, 3);
         speaker.State().OutputState().SendVolume(90);
-        EXPECT_EQ(speaker.Take(), (Strings{Code(I::Trims), Code(S::Priorities), Code(O::Volume)})) << model.name;
+        EXPECT_EQ(speaker.Take(), (Strings{Code(I::Trims), Code(S::Priorities), Code(O::Volume)}))
+            << model.name;
         EXPECT_EQ(speaker.TakeCommands().size(), 3u);
         EXPECT_EQ(channels.GetTrim(1), 40);
         EXPECT_EQ(speaker.State().LocalState().GetTrim(1), -24);
@@ -83,20 +84,23 @@ TEST(CorlaStateModelTest, AReportRaisesTheCodesOfWhatChangedInTheirOrder)
                                 .At(29, 0x01)
                                 .At(30, 50)
                                 .At(31, 3);
-        Strings expected{Code(M::Selection), Code(I::Trims), Code(I::Delays), Code(M::Enables),
-                         Code(I::Filters),   Code(O::VolumeBoost), Code(O::VolumeLimit), Code(O::MinVolume),
-                         Code(S::PotEnable), Code(S::LfCut), Code(S::PhaseInvert), Code(S::MixSelectionEnable),
-                         Code(S::DarkMode), Code(S::MenuEnable), Code(S::PasswordEnable)};
+        Strings expected{Code(M::Selection),   Code(I::Trims),       Code(I::Delays),
+                         Code(M::Enables),     Code(I::Filters),     Code(O::VolumeBoost),
+                         Code(O::VolumeLimit), Code(O::MinVolume),   Code(S::PotEnable),
+                         Code(S::LfCut),       Code(S::PhaseInvert), Code(S::MixSelectionEnable),
+                         Code(S::DarkMode),    Code(S::MenuEnable),  Code(S::PasswordEnable)};
         if (model.isCorlaB)
             expected.insert(expected.end(), {Code(S::SoloMuteable), Code(S::SoloMuted)});
-        expected.insert(expected.end(), {Code(S::EqType), Code(S::Priorities), Code(S::SoloDim), Code(S::MinSolo),
-                                         Code(S::Password), Code(S::MeterMode), Code(S::Lineup), Code(S::PowerSave),
-                                         Code(S::Brightness), Code(S::SpeakerGroup)});
+        expected.insert(expected.end(),
+                        {Code(S::EqType), Code(S::Priorities), Code(S::SoloDim), Code(S::MinSolo),
+                         Code(S::Password), Code(S::MeterMode), Code(S::Lineup), Code(S::PowerSave),
+                         Code(S::Brightness), Code(S::SpeakerGroup)});
         EXPECT_EQ(speaker.Report(1, report.bytes), expected) << model.name;
         EXPECT_EQ(speaker.State().StatusReceiver().GetReportGeneration(4), 1);
         // The whole report is now the local copy, byte for byte.
-        EXPECT_EQ(Bytes(speaker.State().LocalState().Bytes().begin(), speaker.State().LocalState().Bytes().end()),
-                  report.bytes);
+        EXPECT_EQ(
+            Bytes(speaker.State().LocalState().Bytes().begin(), speaker.State().LocalState().Bytes().end()),
+            report.bytes);
 
         // The same values again: nothing on CorlaB, only the minimum solo on the Corla.
         const Strings again = model.isCorlaB ? Strings{} : Strings{Code(S::MinSolo)};
@@ -205,21 +209,20 @@ TEST(CorlaStateModelTest, TheMinimumSoloListFollowsTheFirmwareTheSpeakerReports)
     // The product directory is absent (the fake row's firmware version is 0): only the speaker's
     // own version counts.
     const std::vector<Case> cases{
-        {cModels[0], 0x2600, 8, "-24 dB", 7},
-        {cModels[0], 0x2601, 11, "-6 dB", 9},
-        {cModels[0], 0x2700, 11, "-6 dB", 9},
-        {cModels[1], 0x2600, 8, "-24 dB", 7},
+        {cModels[0], 0x2600, 8, "-24 dB", 7}, {cModels[0], 0x2601, 11, "-6 dB", 9},
+        {cModels[0], 0x2700, 11, "-6 dB", 9}, {cModels[1], 0x2600, 8, "-24 dB", 7},
         {cModels[1], 0x2700, 8, "-24 dB", 7},
     };
     for (const auto& c : cases)
     {
         Speaker speaker(c.model.model, c.dfuVersion);
-        ASSERT_EQ(speaker.device.DeviceInfo().DeviceIdentity().ProductInfo()->DfuVersion(), 0u);
+        ASSERT_EQ(speaker.device->DeviceInfo().DeviceIdentity().ProductInfo()->DfuVersion(), 0u);
         const auto list = speaker.State().SpeakerState().MinSolos();
         EXPECT_EQ(list.size(), c.entries) << c.model.name << " " << std::hex << c.dfuVersion;
         EXPECT_EQ(list.front(), c.first);
         speaker.Report(1, ReportBytes().At(11, 9).bytes);
-        EXPECT_EQ(speaker.State().SpeakerState().MinSolo(), c.storedOf9) << c.model.name << " " << c.dfuVersion;
+        EXPECT_EQ(speaker.State().SpeakerState().MinSolo(), c.storedOf9)
+            << c.model.name << " " << c.dfuVersion;
     }
 }
 
@@ -268,15 +271,19 @@ TEST(CorlaStateModelTest, ForcedUpdatesRaiseEveryCodeWithoutChangingAnything)
         speaker.State().SpeakerState().ForceUpdate();
         speaker.State().ChannelsState().ForceUpdate();
         speaker.State().OutputState().ForceUpdate();
-        Strings expected{Code(S::Brightness), Code(S::DarkMode), Code(S::SoloDim), Code(S::EqType),
-                         Code(S::LfCut), Code(S::Lineup), Code(S::MenuEnable), Code(S::MeterMode),
-                         Code(S::MinSolo), Code(S::MixSelectionEnable), Code(S::Password), Code(S::PasswordEnable),
-                         Code(S::PotEnable), Code(S::PowerSave), Code(S::Priorities), Code(S::SpeakerGroup)};
+        Strings expected{Code(S::Brightness), Code(S::DarkMode),
+                         Code(S::SoloDim),    Code(S::EqType),
+                         Code(S::LfCut),      Code(S::Lineup),
+                         Code(S::MenuEnable), Code(S::MeterMode),
+                         Code(S::MinSolo),    Code(S::MixSelectionEnable),
+                         Code(S::Password),   Code(S::PasswordEnable),
+                         Code(S::PotEnable),  Code(S::PowerSave),
+                         Code(S::Priorities), Code(S::SpeakerGroup)};
         if (model.isCorlaB)
             expected.insert(expected.end(), {Code(S::SoloMuteable), Code(S::SoloMuted)});
-        expected.insert(expected.end(), {Code(M::Enables), Code(M::Selection), Code(I::Delays), Code(I::Filters),
-                                         Code(I::Trims), Code(O::VolumeBoost), Code(O::VolumeLimit),
-                                         Code(O::MinVolume), Code(O::Volume)});
+        expected.insert(expected.end(), {Code(M::Enables), Code(M::Selection), Code(I::Delays),
+                                         Code(I::Filters), Code(I::Trims), Code(O::VolumeBoost),
+                                         Code(O::VolumeLimit), Code(O::MinVolume), Code(O::Volume)});
         EXPECT_EQ(speaker.Take(), expected) << model.name;
         EXPECT_TRUE(speaker.TakeCommands().empty());
     }

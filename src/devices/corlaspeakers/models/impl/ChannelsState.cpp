@@ -18,9 +18,9 @@ constexpr std::uint8_t cLastMix = static_cast<std::uint8_t>(MixType::_LastValid)
 
 void ChannelsState::SendSelectedMix(std::uint8_t mixType)
 {
-    SendChange(m_localState.SetSelectedMix(mixType), m_localState,
-               [&] { m_commandSender.SendMixSelection(mixType); }, m_onMixReport,
-               MixChannelReportType::Selection);
+    SendChange(
+        m_localState.SetSelectedMix(mixType), m_localState,
+        [&] { m_commandSender.SendMixSelection(mixType); }, m_onMixReport, MixChannelReportType::Selection);
 }
 
 std::int32_t ChannelsState::GetTrim(std::uint32_t ch) const
@@ -32,30 +32,34 @@ void ChannelsState::SendTrim(std::uint32_t ch, std::int32_t index)
 {
     const auto trim = static_cast<std::int8_t>(std::clamp(index, 0, DeviceDefs::NumChannelTrimSteps - 1) +
                                                DeviceDefs::MinChannelTrim);
-    SendChange(m_localState.SetTrim(ch, trim), m_localState,
-               [&] { m_commandSender.SendTrim(static_cast<std::uint8_t>(ch), trim); }, m_onInputReport,
-               InputChannelReportType::Trims);
+    SendChange(
+        m_localState.SetTrim(ch, trim), m_localState,
+        [&] { m_commandSender.SendTrim(static_cast<std::uint8_t>(ch), trim); }, m_onInputReport,
+        InputChannelReportType::Trims);
 }
 
 void ChannelsState::SendDelay(std::uint32_t ch, std::int32_t ms)
 {
     const auto value = static_cast<std::uint8_t>(ms);
-    SendChange(m_localState.SetDelay(ch, value), m_localState,
-               [&] { m_commandSender.SendDelay(static_cast<std::uint8_t>(ch), value); }, m_onInputReport,
-               InputChannelReportType::Delays);
+    SendChange(
+        m_localState.SetDelay(ch, value), m_localState,
+        [&] { m_commandSender.SendDelay(static_cast<std::uint8_t>(ch), value); }, m_onInputReport,
+        InputChannelReportType::Delays);
 }
 
 void ChannelsState::SendMixEnable(std::uint8_t mixType, bool on)
 {
-    SendChange(m_localState.SetMixEnable(mixType, on), m_localState,
-               [&] { m_commandSender.SendMixEnable(mixType, on); }, m_onMixReport, MixChannelReportType::Enables);
+    SendChange(
+        m_localState.SetMixEnable(mixType, on), m_localState,
+        [&] { m_commandSender.SendMixEnable(mixType, on); }, m_onMixReport, MixChannelReportType::Enables);
 }
 
 void ChannelsState::SendFilter(std::uint32_t ch, bool on)
 {
-    SendChange(m_localState.SetFilter(ch, on), m_localState,
-               [&] { m_commandSender.SendFilter(static_cast<std::uint8_t>(ch), on); }, m_onInputReport,
-               InputChannelReportType::Filters);
+    SendChange(
+        m_localState.SetFilter(ch, on), m_localState,
+        [&] { m_commandSender.SendFilter(static_cast<std::uint8_t>(ch), on); }, m_onInputReport,
+        InputChannelReportType::Filters);
 }
 
 void ChannelsState::ForceUpdate()

@@ -2,8 +2,8 @@
 // The inputs and the mix selection over the local copy (UI thread). UpdateFrom compares a
 // report with it: selected mix at most 7, trims -64 to 63, delays at most 40 ms, mix enables and
 // speech filters as they come; each group that changed raises its code once, in that order.
-#include "devices/corlaspeakers/models/ICommandSender.h"
 #include "devices/corlaspeakers/models/IChannelsState.h"
+#include "devices/corlaspeakers/models/ICommandSender.h"
 #include "devices/corlaspeakers/models/raw/State.h"
 
 namespace Devices::CorlaSpeakers::Models::Impl

@@ -26,7 +26,10 @@ public:
     void SendMeterMode(std::uint8_t index) override { Send(Command::MeterMode, index); }
     void SendMinSolo(std::uint8_t index) override { Send(Command::MinSolo, index); }
     void SendMinVolume(std::uint8_t index) override { Send(Command::MinVolume, index); }
-    void SendMixEnable(std::uint8_t mixType, bool on) override { Send(Command::MixEnable, mixType, Flag(on)); }
+    void SendMixEnable(std::uint8_t mixType, bool on) override
+    {
+        Send(Command::MixEnable, mixType, Flag(on));
+    }
     void SendMixSelection(std::uint8_t mixType) override { Send(Command::MixSelection, mixType); }
     void SendMixSelectionEnable(bool on) override { Send(Command::MixSelectionEnable, Flag(on)); }
     void SendPassword(std::uint8_t value) override { Send(Command::SetPassword, value); }

@@ -14,7 +14,8 @@
 namespace Devices::CorlaSpeakers::Models::Impl
 {
 
-class Device : public Vt::Device::Models::Impl::DeviceOf<Impl::CommandSender, Impl::DeviceState, Models::IDevice>
+class Device
+    : public Vt::Device::Models::Impl::DeviceOf<Impl::CommandSender, Impl::DeviceState, Models::IDevice>
 {
 public:
     // model outlives the device (a model's constant); dfuVersion is the firmware the speaker

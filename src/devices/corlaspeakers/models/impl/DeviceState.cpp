@@ -8,11 +8,12 @@ namespace Devices::CorlaSpeakers::Models::Impl
 
 DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& info, Models::ICommandSender& commandSender,
                          const SpeakerModel& model, std::uint32_t dfuVersion)
-    : DeviceStateOf(std::make_unique<Impl::StatusReceiver>(), info), m_channelsState(m_localState, commandSender),
-      m_outputState(m_localState, commandSender), m_speakerState(m_localState, commandSender, model, dfuVersion)
+    : DeviceStateOf(std::make_unique<Impl::StatusReceiver>(), info),
+      m_channelsState(m_localState, commandSender), m_outputState(m_localState, commandSender),
+      m_speakerState(m_localState, commandSender, model, dfuVersion)
 {
-    m_volumeSubscription =
-        StatusReceiver().OnVolume().Subscribe([this](std::int32_t volume) { m_outputState.UpdateVolume(volume); });
+    m_volumeSubscription = StatusReceiver().OnVolume().Subscribe([this](std::int32_t volume)
+                                                                 { m_outputState.UpdateVolume(volume); });
 }
 
 std::span<const std::uint8_t> DeviceState::CaptureMeters()
@@ -21,7 +22,8 @@ std::span<const std::uint8_t> DeviceState::CaptureMeters()
     return m_capturedMeters;
 }
 
-void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation, std::span<const std::uint8_t> payload)
+void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
+                              std::span<const std::uint8_t> payload)
 {
     if (type != static_cast<std::uint8_t>(Raw::ReportType::All))
     {

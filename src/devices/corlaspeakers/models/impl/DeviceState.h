@@ -31,7 +31,10 @@ public:
     Impl::ChannelsState& ChannelsState() override { return m_channelsState; }
     Impl::SpeakerState& SpeakerState() override { return m_speakerState; }
     Impl::OutputState& OutputState() override { return m_outputState; }
-    Vt::Device::Models::Impl::UnitState& UnitState() override { return Vt::Device::Models::Impl::DeviceState::UnitState(); }
+    Vt::Device::Models::Impl::UnitState& UnitState() override
+    {
+        return Vt::Device::Models::Impl::DeviceState::UnitState();
+    }
     void InvalidateCache() override { StatusReceiver().InvalidateCache(); }
     std::span<const std::uint8_t> CaptureMeters() override;
 

@@ -10,8 +10,9 @@ namespace Devices::CorlaSpeakers::Models::Impl
 
 void OutputState::SendMinVolume(std::uint8_t index)
 {
-    SendChange(m_localState.SetMinVolume(index), m_localState, [&] { m_commandSender.SendMinVolume(index); },
-               m_onReport, OutputStateReportType::MinVolume);
+    SendChange(
+        m_localState.SetMinVolume(index), m_localState, [&] { m_commandSender.SendMinVolume(index); },
+        m_onReport, OutputStateReportType::MinVolume);
 }
 
 void OutputState::SendVolume(std::int32_t volume)
@@ -25,14 +26,16 @@ void OutputState::SendVolume(std::int32_t volume)
 
 void OutputState::SendVolumeBoost(std::uint8_t index)
 {
-    SendChange(m_localState.SetVolumeBoost(index), m_localState, [&] { m_commandSender.SendVolumeBoost(index); },
-               m_onReport, OutputStateReportType::VolumeBoost);
+    SendChange(
+        m_localState.SetVolumeBoost(index), m_localState, [&] { m_commandSender.SendVolumeBoost(index); },
+        m_onReport, OutputStateReportType::VolumeBoost);
 }
 
 void OutputState::SendVolumeLimit(std::uint8_t index)
 {
-    SendChange(m_localState.SetVolumeLimit(index), m_localState, [&] { m_commandSender.SendVolumeLimit(index); },
-               m_onReport, OutputStateReportType::VolumeLimit);
+    SendChange(
+        m_localState.SetVolumeLimit(index), m_localState, [&] { m_commandSender.SendVolumeLimit(index); },
+        m_onReport, OutputStateReportType::VolumeLimit);
 }
 
 void OutputState::ForceUpdate()

@@ -33,7 +33,8 @@ std::uint16_t ClampedPriorities(std::uint16_t word)
 {
     std::uint32_t result = 0;
     for (std::uint32_t p = 0; p < 3; ++p)
-        result |= std::min((static_cast<std::uint32_t>(word) >> (3 * p)) & 0x7u, cMaxPriorityChannel) << (3 * p);
+        result |= std::min((static_cast<std::uint32_t>(word) >> (3 * p)) & 0x7u, cMaxPriorityChannel)
+                  << (3 * p);
     return static_cast<std::uint16_t>(result);
 }
 
@@ -46,80 +47,95 @@ template <typename TSend> void SpeakerState::Send(bool changed, TSend&& send, Co
 
 void SpeakerState::SendBrightness(std::uint8_t percent)
 {
-    Send(m_localState.SetBrightness(percent), [&] { m_commandSender.SendDisplayBrightness(percent); },
-         Code::Brightness);
+    Send(
+        m_localState.SetBrightness(percent), [&] { m_commandSender.SendDisplayBrightness(percent); },
+        Code::Brightness);
 }
 
 void SpeakerState::SendDarkMode(bool on)
 {
-    Send(m_localState.SetDarkMode(on), [&] { m_commandSender.SendDarkMode(on); }, Code::DarkMode);
+    Send(
+        m_localState.SetDarkMode(on), [&] { m_commandSender.SendDarkMode(on); }, Code::DarkMode);
 }
 
 void SpeakerState::SendEqType(std::uint8_t type)
 {
-    Send(m_localState.SetEqType(0, type), [&] { m_commandSender.SendEqType(0, type); }, Code::EqType);
+    Send(
+        m_localState.SetEqType(0, type), [&] { m_commandSender.SendEqType(0, type); }, Code::EqType);
 }
 
 void SpeakerState::SendLfCut(bool on)
 {
-    Send(m_localState.SetLfCut(on), [&] { m_commandSender.SendLfCut(on); }, Code::LfCut);
+    Send(
+        m_localState.SetLfCut(on), [&] { m_commandSender.SendLfCut(on); }, Code::LfCut);
 }
 
 void SpeakerState::SendPhaseInvert(bool on)
 {
-    Send(m_localState.SetPhaseInvert(on), [&] { m_commandSender.SendPhaseInvert(on); }, Code::PhaseInvert);
+    Send(
+        m_localState.SetPhaseInvert(on), [&] { m_commandSender.SendPhaseInvert(on); }, Code::PhaseInvert);
 }
 
 void SpeakerState::SendLineup(std::uint8_t index)
 {
-    Send(m_localState.SetLineup(index), [&] { m_commandSender.SendLineup(index); }, Code::Lineup);
+    Send(
+        m_localState.SetLineup(index), [&] { m_commandSender.SendLineup(index); }, Code::Lineup);
 }
 
 void SpeakerState::SendMenuEnable(bool on)
 {
-    Send(m_localState.SetMenuEnable(on), [&] { m_commandSender.SendMenuEnable(on); }, Code::MenuEnable);
+    Send(
+        m_localState.SetMenuEnable(on), [&] { m_commandSender.SendMenuEnable(on); }, Code::MenuEnable);
 }
 
 void SpeakerState::SendMeterMode(std::uint8_t index)
 {
-    Send(m_localState.SetMeterMode(index), [&] { m_commandSender.SendMeterMode(index); }, Code::MeterMode);
+    Send(
+        m_localState.SetMeterMode(index), [&] { m_commandSender.SendMeterMode(index); }, Code::MeterMode);
 }
 
 void SpeakerState::SendMinSolo(std::uint8_t index)
 {
-    Send(m_localState.SetMinSolo(index), [&] { m_commandSender.SendMinSolo(index); }, Code::MinSolo);
+    Send(
+        m_localState.SetMinSolo(index), [&] { m_commandSender.SendMinSolo(index); }, Code::MinSolo);
 }
 
 void SpeakerState::SendMixSelectionEnable(bool on)
 {
-    Send(m_localState.SetMixSelectionEnable(on), [&] { m_commandSender.SendMixSelectionEnable(on); },
-         Code::MixSelectionEnable);
+    Send(
+        m_localState.SetMixSelectionEnable(on), [&] { m_commandSender.SendMixSelectionEnable(on); },
+        Code::MixSelectionEnable);
 }
 
 void SpeakerState::SendPassword(std::uint8_t value)
 {
-    Send(m_localState.SetPassword(value), [&] { m_commandSender.SendPassword(value); }, Code::Password);
+    Send(
+        m_localState.SetPassword(value), [&] { m_commandSender.SendPassword(value); }, Code::Password);
 }
 
 void SpeakerState::SendPasswordEnable(bool on)
 {
-    Send(m_localState.SetPasswordEnable(on), [&] { m_commandSender.SendPasswordEnable(on); },
-         Code::PasswordEnable);
+    Send(
+        m_localState.SetPasswordEnable(on), [&] { m_commandSender.SendPasswordEnable(on); },
+        Code::PasswordEnable);
 }
 
 void SpeakerState::SendPotEnable(bool on)
 {
-    Send(m_localState.SetPotEnable(on), [&] { m_commandSender.SendPotEnable(on); }, Code::PotEnable);
+    Send(
+        m_localState.SetPotEnable(on), [&] { m_commandSender.SendPotEnable(on); }, Code::PotEnable);
 }
 
 void SpeakerState::SendPowerSave(std::uint8_t index)
 {
-    Send(m_localState.SetPowerSave(index), [&] { m_commandSender.SendPowerSave(index); }, Code::PowerSave);
+    Send(
+        m_localState.SetPowerSave(index), [&] { m_commandSender.SendPowerSave(index); }, Code::PowerSave);
 }
 
 void SpeakerState::SendSoloDim(std::uint8_t index)
 {
-    Send(m_localState.SetSoloDim(index), [&] { m_commandSender.SendSoloDim(index); }, Code::SoloDim);
+    Send(
+        m_localState.SetSoloDim(index), [&] { m_commandSender.SendSoloDim(index); }, Code::SoloDim);
 }
 
 void SpeakerState::SendSoloMuteable(bool on)
@@ -138,19 +154,22 @@ void SpeakerState::SendSoloMuted(bool on)
 {
     if (!m_model.hasSoloMute)
         return;
-    Send(m_localState.SetSoloMuted(on), [&] { m_commandSender.SendSoloMuted(on); }, Code::SoloMuted);
+    Send(
+        m_localState.SetSoloMuted(on), [&] { m_commandSender.SendSoloMuted(on); }, Code::SoloMuted);
 }
 
 void SpeakerState::SendSpeakerGroup(std::uint8_t group)
 {
-    Send(m_localState.SetSpeakerGroup(group), [&] { m_commandSender.SendSpeakerGroup(group); },
-         Code::SpeakerGroup);
+    Send(
+        m_localState.SetSpeakerGroup(group), [&] { m_commandSender.SendSpeakerGroup(group); },
+        Code::SpeakerGroup);
 }
 
 void SpeakerState::SendChannelForPriority(std::uint8_t priority, std::uint8_t channel)
 {
-    Send(m_localState.SetChannelForPriority(priority, channel),
-         [&] { m_commandSender.SendChannelForPriority(priority, channel); }, Code::Priorities);
+    Send(
+        m_localState.SetChannelForPriority(priority, channel),
+        [&] { m_commandSender.SendChannelForPriority(priority, channel); }, Code::Priorities);
 }
 
 void SpeakerState::SendFactoryReset()
@@ -160,10 +179,10 @@ void SpeakerState::SendFactoryReset()
 
 void SpeakerState::ForceUpdate()
 {
-    for (const Code code : {Code::Brightness, Code::DarkMode, Code::SoloDim, Code::EqType, Code::LfCut,
-                            Code::Lineup, Code::MenuEnable, Code::MeterMode, Code::MinSolo,
-                            Code::MixSelectionEnable, Code::Password, Code::PasswordEnable, Code::PotEnable,
-                            Code::PowerSave, Code::Priorities, Code::SpeakerGroup})
+    for (const Code code :
+         {Code::Brightness, Code::DarkMode, Code::SoloDim, Code::EqType, Code::LfCut, Code::Lineup,
+          Code::MenuEnable, Code::MeterMode, Code::MinSolo, Code::MixSelectionEnable, Code::Password,
+          Code::PasswordEnable, Code::PotEnable, Code::PowerSave, Code::Priorities, Code::SpeakerGroup})
         m_onReport.Raise(code);
     if (m_model.hasSoloMute)
     {
@@ -205,7 +224,8 @@ void SpeakerState::UpdateFrom(const Raw::State& report)
         m_onReport.Raise(Code::Priorities);
     if (m_localState.SetSoloDim(std::min(report.SoloDim(), LastOption<CorlaSpeakers::SoloDim>())))
         m_onReport.Raise(Code::SoloDim);
-    const bool minSolo = m_localState.SetMinSolo(std::min(report.MinSolo(), m_model.MaxMinSoloFor(m_dfuVersion)));
+    const bool minSolo =
+        m_localState.SetMinSolo(std::min(report.MinSolo(), m_model.MaxMinSoloFor(m_dfuVersion)));
     if (minSolo || m_model.raisesMinSoloAlways)
         m_onReport.Raise(Code::MinSolo);
     if (m_localState.SetPassword(report.Password()))

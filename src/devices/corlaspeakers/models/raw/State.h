@@ -34,7 +34,10 @@ public:
 
     std::uint8_t SelectedMix() const { return Byte(Report::SelectedMixOffset); }
     bool SetSelectedMix(std::uint8_t mix) { return SetByte(Report::SelectedMixOffset, mix); }
-    std::int8_t GetTrim(std::uint32_t ch) const { return static_cast<std::int8_t>(Byte(Report::TrimsOffset + ch)); }
+    std::int8_t GetTrim(std::uint32_t ch) const
+    {
+        return static_cast<std::int8_t>(Byte(Report::TrimsOffset + ch));
+    }
     bool SetTrim(std::uint32_t ch, std::int8_t trim)
     {
         return SetByte(Report::TrimsOffset + ch, static_cast<std::uint8_t>(trim));
@@ -44,7 +47,10 @@ public:
     std::uint8_t MixEnables() const { return Byte(Report::MixEnablesOffset); }
     bool SetMixEnables(std::uint8_t bits) { return SetByte(Report::MixEnablesOffset, bits); }
     bool GetMixEnable(std::uint32_t mixType) const { return Bit(Report::MixEnablesOffset, mixType); }
-    bool SetMixEnable(std::uint32_t mixType, bool on) { return SetBit(Report::MixEnablesOffset, mixType, on); }
+    bool SetMixEnable(std::uint32_t mixType, bool on)
+    {
+        return SetBit(Report::MixEnablesOffset, mixType, on);
+    }
     std::uint8_t Filters() const { return Byte(Report::SpeechFilterEnablesOffset); }
     bool SetFilters(std::uint8_t bits) { return SetByte(Report::SpeechFilterEnablesOffset, bits); }
     bool GetFilter(std::uint32_t ch) const { return Bit(Report::SpeechFilterEnablesOffset, ch); }
