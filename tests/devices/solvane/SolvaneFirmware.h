@@ -1,0 +1,220 @@
+#pragma once
+// A Solvane's firmware as the simulated device runs it: its images of the three voices, the 27
+// pots and lamps, the labels, the pot settings and the stored front inputs. It lays out either
+// status layout (V4 for protocol 4 and lower) and the labels, pot-settings and front-inputs
+// reports by hand from the documented layouts, and applies the commands it receives: each
+// command that changes a report returns that report's type, so its generation is raised.
+// Reports 6 to 12 answer with a small body of zeros.
+#include "support/SimulatedDevice.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SolvaneTests
+{
+
+class SolvaneFirmware final : public TestSupport::IFirmwareModel
+{
+public:
+    struct Voice
+    {
+        std::uint8_t gain = 0;
+        std::uint8_t mode = 1; // line
+        bool compressorInLineMode = false;
+        bool compressorSlow = false;
+        std::uint8_t compressorType = 0;
+        bool compressorOffWhenSwitchedOut = false;
+        bool panLock = false;
+        bool gainLock = false;
+        bool modeLock = false;
+        std::array<std::uint8_t, 3> storedGains{}; // line, microphone, phantom
+    };
+
+    explicit SolvaneFirmware(bool isV4) : m_isV4(isV4)
+    {
+        meters.fill(255);
+        const std::array<const char*, 8> shared{"Comm A", "Comm B", "Comm C",    "Aux",
+                                                "TB 1",   "TB 2",   "Lazy TB 3", "Lazy TB 4"};
+        for (std::size_t k = 0; k < 27; ++k)
+            labels[k] = k % 9 < 8 ? shared[k % 9] : std::string("Comm ") + static_cast<char>('A' + k / 9);
+    }
+
+    std::array<Voice, 3> voices{};
+    std::array<std::pair<std::uint8_t, std::int8_t>, 27> pots{};
+    std::uint32_t lamps = 0; // bits 0-26
+    bool onAir = false;
+    std::array<std::uint8_t, 76> meters{};
+    std::array<std::string, 27> labels;
+    std::array<std::uint16_t, 27> potSettings{};
+
+    std::vector<std::uint8_t> ApplySetControl(const std::vector<std::uint8_t>& p) override
+    {
+        if (p.size() >= 4 && p[0] == 193)
+            return ApplyLabel(p);
+        std::vector<std::uint8_t> changed;
+        for (std::size_t at = 0; at + 4 <= p.size(); at += 4)
+        {
+            const std::uint8_t a = p[at + 1];
+            const std::uint8_t b = p[at + 2];
+            Voice* voice = a < 3 ? &voices[a] : nullptr;
+            switch (p[at])
+            {
+            case 5: // gain index: also the stored gain of the current mode
+                if (voice)
+                {
+                    voice->gain = b;
+                    voice->storedGains[voice->mode - 1] = b;
+                    changed.push_back(13);
+                }
+                break;
+            case 6: // input mode
+                if (voice && b >= 1 && b <= 3)
+                {
+                    voice->mode = b;
+                    voice->gain = voice->storedGains[b - 1];
+                    changed.push_back(13);
+                }
+                break;
+            case 8:
+                if (a < 27)
+                    pots[a].first = b;
+                break;
+            case 9:
+                if (a < 27)
+                    pots[a].second = static_cast<std::int8_t>(b);
+                break;
+            case 10: // a press toggles the button's lamp
+                if (a < 27 && b == 1)
+                    lamps ^= 1u << a;
+                break;
+            case 12: // pot range
+                if (a < 27)
+                {
+                    potSettings[a] = static_cast<std::uint16_t>((potSettings[a] & ~1u) | (b & 1u));
+                    changed.push_back(5);
+                }
+                break;
+            case 28:
+                if (voice)
+                {
+                    voice->compressorType = b;
+                    changed.push_back(13);
+                }
+                break;
+            case 29:
+                if (voice)
+                {
+                    voice->compressorOffWhenSwitchedOut = b != 0;
+                    changed.push_back(13);
+                }
+                break;
+            case 30: // pan lock: in the status and in the voice's pot settings
+                if (voice)
+                {
+                    voice->panLock = b != 0;
+                    potSettings[9u * a] =
+                        static_cast<std::uint16_t>((potSettings[9u * a] & ~8u) | (b != 0 ? 8u : 0u));
+                    changed.push_back(5);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return changed;
+    }
+
+    std::vector<std::uint8_t> StatusBlock() const override
+    {
+        std::vector<std::uint8_t> b(144, 0);
+        for (std::size_t i = 0; i < 76; ++i)
+            b[i] = meters[i];
+        for (std::size_t v = 0; v < 3; ++v)
+        {
+            const Voice& x = voices[v];
+            if (m_isV4)
+            {
+                b[76 + 2 * v] = x.gain;
+                b[77 + 2 * v] = static_cast<std::uint8_t>(
+                    (x.mode & 3) | (x.compressorInLineMode << 2) | (x.compressorSlow << 3) |
+                    (x.compressorOffWhenSwitchedOut << 4) | (x.panLock << 5) | (x.gainLock << 6) |
+                    (x.modeLock << 7));
+            }
+            else
+            {
+                b[76 + 3 * v] = x.gain;
+                b[77 + 3 * v] = static_cast<std::uint8_t>((x.mode & 3) | (x.panLock << 2) |
+                                                          (x.gainLock << 3) | (x.modeLock << 4));
+                b[78 + 3 * v] =
+                    static_cast<std::uint8_t>(x.compressorOffWhenSwitchedOut | ((x.compressorType & 7) << 1));
+            }
+        }
+        const std::size_t potsAt = m_isV4 ? 88 : 85;
+        for (std::size_t c = 0; c < 27; ++c)
+        {
+            b[potsAt + 2 * c] = pots[c].first;
+            b[potsAt + 2 * c + 1] = static_cast<std::uint8_t>(pots[c].second);
+        }
+        const std::uint32_t word = (lamps & 0x07FFFFFFu) | (onAir ? 0x80000000u : 0u);
+        const std::size_t ledsAt = m_isV4 ? 84 : 140;
+        for (std::size_t i = 0; i < 4; ++i)
+            b[ledsAt + i] = static_cast<std::uint8_t>(word >> (8 * i));
+        return b;
+    }
+
+    std::optional<std::vector<std::uint8_t>> Report(std::uint8_t type) const override
+    {
+        std::vector<std::uint8_t> b;
+        switch (type)
+        {
+        case 4: // labels: a length byte and the text each
+            for (const auto& label : labels)
+            {
+                b.push_back(static_cast<std::uint8_t>(label.size()));
+                b.insert(b.end(), label.begin(), label.end());
+            }
+            return b;
+        case 5: // 27 u16 pot settings and 2 reserved bytes
+            for (const std::uint16_t s : potSettings)
+                b.insert(b.end(), {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s >> 8)});
+            b.insert(b.end(), {0, 0});
+            return b;
+        case 13: // per voice: the three stored gains and the flags
+            for (const Voice& x : voices)
+            {
+                b.insert(b.end(), x.storedGains.begin(), x.storedGains.end());
+                const unsigned compressor = m_isV4 ? (x.compressorSlow << 2) | (x.compressorInLineMode << 3)
+                                                   : (x.compressorType & 7u) << 2;
+                b.push_back(static_cast<std::uint8_t>((x.mode & 3) | compressor |
+                                                      (x.compressorOffWhenSwitchedOut << 4) |
+                                                      (x.modeLock << 5) | (x.gainLock << 6)));
+            }
+            return b;
+        default:
+            if (type >= 6 && type <= 12)
+                return std::vector<std::uint8_t>(4, 0);
+            return std::nullopt;
+        }
+    }
+
+private:
+    // {193, cluster, u16 words, text zero-padded}: the text up to its first zero byte.
+    std::vector<std::uint8_t> ApplyLabel(const std::vector<std::uint8_t>& p)
+    {
+        const std::size_t field = 4u * (p[2] | (p[3] << 8));
+        if (p[1] >= 27 || p.size() < 4 + field)
+            return {};
+        std::string text;
+        for (std::size_t i = 0; i < field && p[4 + i] != 0 && text.size() < 14; ++i)
+            text.push_back(static_cast<char>(p[4 + i]));
+        labels[p[1]] = text;
+        return {4};
+    }
+
+    bool m_isV4;
+};
+
+} // namespace SolvaneTests

@@ -1,0 +1,194 @@
+// The Solvane's device model end to end: the real transport and UDP hub against a simulated
+// Solvane on loopback whose firmware keeps its own images and lays out the status and reports.
+#include "SolvaneFirmware.h"
+#include "devices/solvane/models/impl/Device.h"
+#include "support/LoopbackDeviceFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace SolvaneTests;
+using Devices::Solvane::Models::StatusArgs;
+using TestSupport::SimulatedDevice;
+using Op = StatusArgs::Opcode;
+
+class SolvaneLoopbackTest : public TestSupport::LoopbackDeviceFixture, public testing::WithParamInterface<int>
+{
+protected:
+    ~SolvaneLoopbackTest() override
+    {
+        m_subscriptions.clear();
+        if (m_solvane)
+            m_solvane->Stop();
+    }
+
+    // A Solvane of the test's protocol, started, polled once and holding every report.
+    void Open()
+    {
+        TestSupport::SimulatedDeviceConfig config;
+        config.productId = 3;
+        config.protocolVersion = static_cast<std::uint8_t>(GetParam());
+        config.hostName = "solvane-0c0ffe";
+        config.numDeviceReports = 10;
+        config.statusBlockSize = 144;
+        config.numRxChannels = 32;
+        config.numTxChannels = 32;
+        StartSimulatedDevice(config);
+        m_sim->SetFirmwareModel(m_firmware);
+        auto device = std::make_shared<Devices::Solvane::Models::Impl::Device>(
+            SimulatedIdentity(), static_cast<std::uint32_t>(GetParam()), SharedHub());
+        m_solvane = device.get();
+        SetDevice(device);
+        auto& state = m_solvane->DeviceState();
+        m_subscriptions.push_back(state.StatusReceiver().OnVoiceStatus().Subscribe(
+            [this](const StatusArgs& a) { m_voiceEvents.push_back(a); }));
+        m_subscriptions.push_back(state.LabelsState().OnReport().Subscribe(
+            [this](const Devices::SolvaneCommon::Models::LabelReportArgs& a) { m_labels.push_back(a); }));
+        m_subscriptions.push_back(state.PotsSettingsState().OnReport().Subscribe(
+            [this](const Devices::Solvane::Models::PotRangeReportArgs& a) { m_ranges.push_back(a); }));
+        m_device->Start();
+        ASSERT_TRUE(PollAndAnswer());
+        ASSERT_TRUE(SyncAll());
+    }
+
+    // Status packets until the state holds the device's generation of every report, 1 to 13.
+    bool SyncAll()
+    {
+        auto& rx = m_solvane->DeviceState().StatusReceiver();
+        const auto stale = [&]
+        {
+            int n = 0;
+            for (std::uint8_t type = 1; type <= 13; ++type)
+                n += rx.GetReportGeneration(type) != m_sim->Generation(type) ? 1 : 0;
+            return n;
+        };
+        for (int i = 0; i < 8 && stale() > 0; ++i)
+        {
+            const int expected = std::max(0, stale() - 2);
+            m_sim->SendStatus();
+            PumpUntil([&] { return stale() <= expected; });
+        }
+        return stale() == 0 && PollAndAnswer();
+    }
+
+    // The report types asked for since the last call.
+    std::vector<int> Asked()
+    {
+        std::vector<int> types;
+        for (const auto& packet : m_sim->Received(SimulatedDevice::OpGetReport))
+            types.push_back(packet.payload.at(0));
+        m_sim->ClearReceived();
+        return types;
+    }
+
+    void Firmware(const std::function<void(SolvaneFirmware&)>& change)
+    {
+        m_sim->ChangeFirmware([&](TestSupport::IFirmwareModel& f)
+                              { change(static_cast<SolvaneFirmware&>(f)); });
+    }
+
+    // Waits for the next command the device took and answers with a status.
+    bool AnswerNextCommand(std::size_t& seen)
+    {
+        if (!m_sim->WaitForReceived(SimulatedDevice::OpSetControl, ++seen))
+            return false;
+        m_sim->SendStatus();
+        return true;
+    }
+
+    std::shared_ptr<SolvaneFirmware> m_firmware = std::make_shared<SolvaneFirmware>(GetParam() <= 4);
+    Devices::Solvane::Models::Impl::Device* m_solvane = nullptr;
+    std::vector<StatusArgs> m_voiceEvents;
+    std::vector<Devices::SolvaneCommon::Models::LabelReportArgs> m_labels;
+    std::vector<Devices::Solvane::Models::PotRangeReportArgs> m_ranges;
+    std::vector<Vt::Lib::Subscription> m_subscriptions;
+};
+
+TEST_P(SolvaneLoopbackTest, AStatusWithOneChangedGenerationBringsExactlyThatReport)
+{
+    Open();
+    auto& state = m_solvane->DeviceState();
+    EXPECT_EQ(state.LabelsState().Labels()[17], "Comm B");
+    Asked();
+    m_labels.clear();
+
+    Firmware([](SolvaneFirmware& f) { f.labels[4] = "Guest"; });
+    m_sim->BumpGeneration(4);
+    m_sim->SendStatus();
+    // The generation is confirmed on the receive thread once the report was taken.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return !m_labels.empty() && state.StatusReceiver().GetReportGeneration(4) == m_sim->Generation(4);
+        }));
+    EXPECT_EQ(m_labels, (std::vector<Devices::SolvaneCommon::Models::LabelReportArgs>{{0, 4, "Guest"}}));
+    EXPECT_EQ(Asked(), (std::vector<int>{4}));
+}
+
+TEST_P(SolvaneLoopbackTest, CommandsReachTheFirmwareAndTheirResultsComeBack)
+{
+    Open();
+    auto& state = m_solvane->DeviceState();
+    std::size_t seen = m_sim->CountReceived(SimulatedDevice::OpSetControl);
+
+    // A pot turned on the page: the firmware takes it and its status confirms it.
+    state.PotsState().Pots()[10]->SetVolume(21);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    Firmware([](SolvaneFirmware& f) { EXPECT_EQ(f.pots[9].first, 21); });
+
+    // A button pressed: the firmware lights its lamp and the status brings it.
+    state.ButtonsState().Buttons()[27]->SetIsPressed(true);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(PumpUntil([&] { return state.ButtonsState().Buttons()[27]->IsLedLit(); }));
+
+    // A label: the firmware raises the labels' generation and the report follows.
+    m_labels.clear();
+    m_solvane->CommandSender().SendLabel(26, "Booth");
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(PumpUntil([&] { return !m_labels.empty(); }));
+    EXPECT_EQ(m_labels.back(), (Devices::SolvaneCommon::Models::LabelReportArgs{2, 8, "Booth"}));
+
+    // A pot range: the pot-settings report brings the range.
+    m_solvane->CommandSender().SendPotRange(12, Vt::Device::Types::RangeType::Limited);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(PumpUntil([&] { return !m_ranges.empty(); }));
+    EXPECT_EQ(m_ranges.back(), (Devices::Solvane::Models::PotRangeReportArgs{1, 3, 1}));
+
+    // A voice's gain and mode: the status announces them, the front-inputs report is stored.
+    m_voiceEvents.clear();
+    m_solvane->CommandSender().SendAnalogueInputMode(2, Vt::Device::Types::AnalogueInputMode::Mic);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    m_solvane->CommandSender().SendInputGainIndex(2, 120);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return std::find(m_voiceEvents.begin(), m_voiceEvents.end(),
+                             StatusArgs{Op::AnalogueGainIndex, 2, 0, 120}) != m_voiceEvents.end();
+        }));
+    EXPECT_NE(
+        std::find(m_voiceEvents.begin(), m_voiceEvents.end(), StatusArgs{Op::AnalogueInputMode, 2, 0, 2}),
+        m_voiceEvents.end());
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return state.FrontInputsState().State()[9] == 120; }));
+
+    // Meters and the on-air lamp.
+    m_voiceEvents.clear();
+    Firmware(
+        [](SolvaneFirmware& f)
+        {
+            f.onAir = true;
+            f.meters[0] = 10;
+        });
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return !m_voiceEvents.empty(); }));
+    EXPECT_EQ(m_voiceEvents.back(), (StatusArgs{Op::OnAirLed, 0, 0, 1}));
+    EXPECT_EQ(state.CaptureMeters()[0], 245);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SolvaneLoopbackTest, testing::Values(4, 5),
+                         [](const testing::TestParamInfo<int>& info)
+                         { return "Protocol" + std::to_string(info.param); });
+
+} // namespace
