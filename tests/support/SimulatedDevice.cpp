@@ -65,6 +65,23 @@ void PutText(ByteVector& b, const std::string& text, std::size_t width)
         b.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
 }
 
+// The checksum the unit's boot loader takes over a section: CRC-32/MPEG-2, bit by bit, over the
+// 32-bit little-endian words fed most significant byte first.
+std::uint32_t SectionCrc(const ByteVector& data)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i + 3 < data.size(); i += 4)
+    {
+        for (int k = 3; k >= 0; --k)
+        {
+            crc ^= static_cast<std::uint32_t>(data[i + static_cast<std::size_t>(k)]) << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+    }
+    return crc;
+}
+
 std::uint32_t SampleRateOf(std::uint8_t choice)
 {
     static constexpr std::uint32_t cRates[] = {48000, 44100, 48000, 88200, 96000, 176400, 192000, 32000};
@@ -302,7 +319,8 @@ ByteVector SimulatedDevice::MakeDatagramLocked(std::uint8_t opcode, const ByteVe
 ByteVector SimulatedDevice::InfoPayloadLocked() const
 {
     ByteVector b;
-    Put16(b, m_config.firmwareVersion);
+    Put16(b, m_updateStatus == 5 && m_update.firmwareVersionAfterUpdate ? *m_update.firmwareVersionAfterUpdate
+                                                                        : m_config.firmwareVersion);
     Put16(b, htons(m_config.multicastPort));
     Put32(b, m_config.multicastIpBe);
     Put16(b, m_config.productId);
@@ -692,6 +710,10 @@ void SimulatedDevice::Handle(const ByteVector& datagram, std::uint32_t fromIpBe,
                 if (passwordValid && !lockedOut)
                     ReceivePresetPartLocked(packet);
                 break;
+            case OpSetUpdate:
+                if (passwordValid && !lockedOut)
+                    ReceiveUpdateLocked(packet, replies);
+                break;
             default:
                 break;
             }
@@ -803,38 +825,179 @@ void SimulatedDevice::ApplyCommandLocked(const ByteVector& p)
 
 void SimulatedDevice::ReceivePresetPartLocked(const ReceivedPacket& packet)
 {
-    const bool multi = (packet.sizeField & 0x8000) != 0;
     const auto announcePreset = [this](ByteVector data)
     {
         m_presets.push_back(std::move(data));
         m_generations[0] = static_cast<std::uint8_t>(m_generations[0] + 1);
     };
-    if (!multi)
+    if ((packet.sizeField & 0x8000) == 0)
     {
         announcePreset(packet.payload);
         return;
     }
     const std::size_t headerSize = m_config.legacyFraming ? 8 : 4;
-    if (packet.payload.size() < headerSize)
+    auto data = CompleteBlockLocked(packet, headerSize, m_presetParts);
+    if (!data)
         return;
+    if (m_config.legacyFraming)
+        data->insert(data->begin(), packet.payload.begin() + 4, packet.payload.begin() + 8);
+    announcePreset(std::move(*data));
+}
+
+std::optional<ByteVector>
+SimulatedDevice::CompleteBlockLocked(const ReceivedPacket& packet, std::size_t headerSize,
+                                     std::map<std::uint8_t, std::map<std::uint8_t, ByteVector>>& transactions)
+{
+    if (packet.payload.size() < headerSize)
+        return std::nullopt;
     const std::uint8_t id = packet.payload[0];
     const std::uint8_t part = packet.payload[1];
     const std::size_t total = 4u * Get16(packet.payload, headerSize - 2);
-    auto& parts = m_presetParts[id];
+    auto& parts = transactions[id];
     parts[part] =
         ByteVector(packet.payload.begin() + static_cast<std::ptrdiff_t>(headerSize), packet.payload.end());
     std::size_t have = 0;
     for (const auto& [n, bytes] : parts)
         have += bytes.size();
     if (have < total)
-        return;
+        return std::nullopt;
     ByteVector data;
-    if (m_config.legacyFraming)
-        data.insert(data.end(), packet.payload.begin() + 4, packet.payload.begin() + 8);
     for (const auto& [n, bytes] : parts)
         data.insert(data.end(), bytes.begin(), bytes.end());
-    m_presetParts.erase(id);
-    announcePreset(std::move(data));
+    transactions.erase(id);
+    return data;
+}
+
+ByteVector SimulatedDevice::UpdateReplyLocked(std::uint8_t status, std::uint8_t erasedPercent)
+{
+    m_updateStatus = status;
+    const std::size_t n = m_updateSections.size() + (m_update.wrongSectionCount ? 1 : 0);
+    ByteVector b;
+    Put8(b, status);
+    Put8(b, erasedPercent);
+    Put16(b, 0);
+    Put32(b, m_update.maxBlockLengthWords);
+    Put32(b, static_cast<std::uint32_t>(n));
+    for (std::size_t i = 0; i < n; ++i)
+        Put32(b, i < m_updateSections.size() ? static_cast<std::uint32_t>(m_updateSections[i].data.size() / 4)
+                                             : 0);
+    return MakeDatagramLocked(OpUpdateProgress, b, false, 0);
+}
+
+void SimulatedDevice::ReceiveUpdateLocked(const ReceivedPacket& packet, std::vector<ByteVector>& replies)
+{
+    constexpr std::uint8_t cErasing = 1, cReceiving = 2, cVerifying = 4, cSuccess = 5, cBadFormat = 7,
+                           cBadSequence = 8, cVerifyFailed = 11;
+    ByteVector block = packet.payload;
+    if (packet.sizeField & 0x8000)
+    {
+        auto complete = CompleteBlockLocked(packet, 4, m_updateParts);
+        if (!complete)
+            return;
+        block = std::move(*complete);
+    }
+    if (block.size() < 8 || block[0] != 1)
+    {
+        if (m_update.answers)
+            replies.push_back(UpdateReplyLocked(cBadFormat, 0));
+        return;
+    }
+    const std::uint8_t command = block[1];
+    if (command == 1) // the section directory
+    {
+        const std::uint32_t n = Get32(block, 4);
+        if (n > 8 || block.size() != 8 + 12u * n)
+        {
+            if (m_update.answers)
+                replies.push_back(UpdateReplyLocked(cBadFormat, 0));
+            return;
+        }
+        m_updateSections.clear();
+        m_updateParts.clear();
+        for (std::uint32_t i = 0; i < n; ++i)
+            m_updateSections.push_back(
+                {Get32(block, 8 + 12 * i), Get32(block, 12 + 12 * i), Get32(block, 16 + 12 * i), {}});
+        m_updateStatus = cErasing;
+        if (!m_update.answers)
+            return;
+        for (const std::uint8_t percent : m_update.erasePercents)
+            replies.push_back(UpdateReplyLocked(cErasing, percent));
+        replies.push_back(UpdateReplyLocked(cReceiving, 100));
+        return;
+    }
+    if (command != 2 || block.size() < 16)
+    {
+        if (m_update.answers)
+            replies.push_back(UpdateReplyLocked(cBadFormat, 0));
+        return;
+    }
+    const std::size_t number = m_updateBlocks++;
+    if (m_update.dropBlock && *m_update.dropBlock == number)
+        return;
+    const std::uint32_t sectionNum = Get32(block, 4);
+    const std::uint32_t address = Get32(block, 8);
+    const std::uint32_t words = Get32(block, 12);
+    if (sectionNum >= m_updateSections.size() || block.size() != 16 + 4u * words)
+    {
+        if (m_update.answers)
+            replies.push_back(UpdateReplyLocked(cBadSequence, 100));
+        return;
+    }
+    auto& section = m_updateSections[sectionNum];
+    const std::uint32_t expected = section.address + static_cast<std::uint32_t>(section.data.size());
+    if (address == expected && section.data.size() / 4 + words <= section.lengthWords)
+        section.data.insert(section.data.end(), block.begin() + 16, block.end());
+    else if (address > expected || address < section.address)
+    {
+        if (m_update.answers)
+            replies.push_back(UpdateReplyLocked(cBadSequence, 100));
+        return;
+    }
+    // A block taken before (a resend whose answer was lost) is only answered again.
+    const bool complete =
+        std::all_of(m_updateSections.begin(), m_updateSections.end(),
+                    [](const UpdateSection& s) { return s.data.size() / 4 == s.lengthWords; });
+    if (!complete)
+    {
+        if (m_update.answers)
+            replies.push_back(UpdateReplyLocked(cReceiving, 100));
+        return;
+    }
+    const bool verified = std::all_of(m_updateSections.begin(), m_updateSections.end(),
+                                      [](const UpdateSection& s) { return SectionCrc(s.data) == s.crc; });
+    if (m_update.answers)
+    {
+        replies.push_back(UpdateReplyLocked(cVerifying, 100));
+        replies.push_back(UpdateReplyLocked(verified ? cSuccess : cVerifyFailed, 100));
+    }
+    else
+    {
+        m_updateStatus = verified ? cSuccess : cVerifyFailed;
+    }
+}
+
+void SimulatedDevice::SetUpdateBehaviour(UpdateBehaviour behaviour)
+{
+    std::lock_guard lock(m_mutex);
+    m_update = std::move(behaviour);
+}
+
+std::vector<SimulatedDevice::UpdateSection> SimulatedDevice::UpdateSections() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_updateSections;
+}
+
+std::size_t SimulatedDevice::UpdateBlocks() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_updateBlocks;
+}
+
+std::uint8_t SimulatedDevice::UpdateStatus() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_updateStatus;
 }
 
 std::vector<ReceivedPacket> SimulatedDevice::Received() const

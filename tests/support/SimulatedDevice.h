@@ -4,7 +4,7 @@
 // information and configuration requests (access flags, password check), sends status with
 // report generations, answers report requests with single- and multi-packet blocks, applies
 // commands to its own state (bumping the generation of the report concerned), takes password
-// changes and presets, and records every datagram it received.
+// changes and presets, takes firmware updates, and records every datagram it received.
 //
 // It frames and parses every packet itself, from the documented byte layouts, and shares no
 // code with the application: it is a second opinion, not a mirror.
@@ -147,6 +147,38 @@ public:
         OpReport = 10,
         OpGetReport = 11,
         OpSetPreset = 12,
+        OpSetUpdate = 13,
+        OpUpdateProgress = 14,
+    };
+
+    // How the unit takes a firmware update: it takes the section directory, reports erasing
+    // with its percentages, then receives data blocks (in order, each where its section stands)
+    // and answers each with its words per section; once every section is complete it checks
+    // each section's checksum and answers Verifying, then Success or VerifyFailed.
+    struct UpdateBehaviour
+    {
+        // False: it takes the update packets but answers none (the test sends replies itself).
+        bool answers = true;
+        // The erase percentages it reports, one reply each, before it asks for data.
+        std::vector<std::uint8_t> erasePercents{0, 50, 100};
+        // The block limit of every reply, in words, the 4-word block head included.
+        std::uint32_t maxBlockLengthWords = 710;
+        // The data block of this number (from 0, counting every block that arrived) is neither
+        // taken nor answered.
+        std::optional<std::size_t> dropBlock;
+        // Its replies count one section more than the directory had.
+        bool wrongSectionCount = false;
+        // The firmware version its information answer gives after a successful update.
+        std::optional<std::uint16_t> firmwareVersionAfterUpdate;
+    };
+
+    // One section of the update as the unit holds it.
+    struct UpdateSection
+    {
+        std::uint32_t address = 0;
+        std::uint32_t lengthWords = 0;
+        std::uint32_t crc = 0;
+        ByteVector data; // the words received so far
     };
 
     static constexpr std::uint64_t cMagic = 0x006C727443205456ull; // "VT Ctrl\0" little-endian
@@ -175,6 +207,15 @@ public:
     // --- access
     void SetLockedByOther(bool locked);
     std::uint64_t PasswordValue() const;
+
+    // --- firmware update
+    void SetUpdateBehaviour(UpdateBehaviour behaviour);
+    // The sections of the last directory, with what arrived of each.
+    std::vector<UpdateSection> UpdateSections() const;
+    // Data blocks that arrived complete (dropped ones included).
+    std::size_t UpdateBlocks() const;
+    // The last status the unit reported (0, Idle, before any update).
+    std::uint8_t UpdateStatus() const;
 
     // --- state and reports
     // The report's payload (without its block header); bumps its generation.
@@ -255,6 +296,13 @@ private:
     std::vector<ByteVector> BlockDatagramsLocked(std::uint8_t opcode, const ByteVector& block);
     void ApplyCommandLocked(const ByteVector& payload);
     void ReceivePresetPartLocked(const ReceivedPacket& packet);
+    // Collects the parts of one multi-packet block; the block once it is complete.
+    std::optional<ByteVector>
+    CompleteBlockLocked(const ReceivedPacket& packet, std::size_t headerSize,
+                        std::map<std::uint8_t, std::map<std::uint8_t, ByteVector>>& parts);
+    // One update request; appends the replies to send.
+    void ReceiveUpdateLocked(const ReceivedPacket& packet, std::vector<ByteVector>& replies);
+    ByteVector UpdateReplyLocked(std::uint8_t status, std::uint8_t erasedPercent);
 
     // Sends to one controller through the outgoing rule and the delay.
     void Emit(const ByteVector& datagram, std::uint32_t ipBe, std::uint16_t port);
@@ -295,6 +343,11 @@ private:
     std::map<std::uint8_t, std::map<std::uint8_t, ByteVector>> m_presetParts; // by transaction id
     std::vector<ByteVector> m_presets;
     std::shared_ptr<IFirmwareModel> m_firmware;
+    UpdateBehaviour m_update;
+    std::vector<UpdateSection> m_updateSections;
+    std::map<std::uint8_t, std::map<std::uint8_t, ByteVector>> m_updateParts; // by transaction id
+    std::size_t m_updateBlocks = 0;
+    std::uint8_t m_updateStatus = 0;
     std::size_t m_configAnswers = 0;
     std::chrono::steady_clock::time_point m_answersFreeAt;
     std::thread m_thread;
