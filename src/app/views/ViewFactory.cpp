@@ -4,6 +4,7 @@
 #include "app/views/MainFrame.h"
 #include "vt/common/AppPageType.h"
 #include "vt/devicescontrol/views/Composer.h"
+#include "vt/groupcontrol/views/Composer.h"
 
 namespace ToberController::Views
 {
@@ -31,13 +32,15 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
     switch (static_cast<AppPageType>(viewType))
     {
     case AppPageType::Devices:
-        // Group control and maintenance have no pages in this build yet: the devices page shows
-        // no way there.
+        // Maintenance has no page in this build yet: the devices page shows no way there.
         return Vt::DevicesControl::Composer::CreateMainPage(
             m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(),
             m_viewModelFactory.DiscoveryVm(), m_viewModelFactory.MainFrameVm(), m_settingsSetter,
-            m_viewModelFactory.Clock(), Vt::DevicesControl::Views::OtherPages{false, false});
+            m_viewModelFactory.Clock(), Vt::DevicesControl::Views::OtherPages{true, false});
     case AppPageType::GroupControl:
+        return Vt::GroupControl::Composer::CreateMainPage(
+            m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(),
+            m_viewModelFactory.DiscoveryVm(), m_viewModelFactory.MainFrameVm(), m_viewModelFactory.Clock());
     case AppPageType::Maintenance:
     case AppPageType::NumItems:
         break;

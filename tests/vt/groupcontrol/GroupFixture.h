@@ -90,7 +90,7 @@ protected:
     TestSupport::StubProductManager products{TestSupport::StubProductManager::Catalogue::ProductTable};
     bool makeDevices = true;
     std::map<std::uint64_t, std::shared_ptr<TestSupport::FakeBareDevice>> devices;
-    std::unique_ptr<Vt::GroupControl::ViewModels::Impl::ViewModelFactory> vms;
+    std::shared_ptr<Vt::GroupControl::ViewModels::Impl::ViewModelFactory> vms;
 };
 
 } // namespace GroupTest

@@ -36,9 +36,9 @@ std::string SlaveDeviceStateGlyph(SlaveDeviceState state)
     case SlaveDeviceState::Connected:
         return "\u2026"; // ellipsis: connected, waiting for its answer
     case SlaveDeviceState::BadPassword:
-        return "\u26BF"; // squared key: a password is needed
+        return "\u2731"; // heavy asterisk: a password is needed
     case SlaveDeviceState::Locked:
-        return "\u26D4"; // no entry: another controller holds it
+        return "\u2298"; // circled slash: another controller holds it
     case SlaveDeviceState::Alive:
         return "\u25CF"; // filled circle: answering
     case SlaveDeviceState::None:
