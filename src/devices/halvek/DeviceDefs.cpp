@@ -1,0 +1,82 @@
+#include "devices/halvek/DeviceDefs.h"
+
+#include "vt/products/ProductIds.h"
+
+#include <array>
+
+namespace Devices::Halvek
+{
+
+namespace
+{
+
+struct InputRow
+{
+    const char* name16;
+    std::uint32_t meter16;
+    const char* name8;
+    std::uint32_t meter8;
+};
+
+constexpr std::array<InputRow, 22> cInputs{{
+    {"Mic", 0, "Mic", 0},
+    {"", 0, "", 0},
+    {"USB", 2, "USB", 2},
+    {"Toslink", 4, "Toslink", 4},
+    {"Aux In", 6, "Aux In", 6},
+    {"SDI 1-2", 8, "SDI 1-2", 8},
+    {"SDI 3-4", 10, "SDI 3-4", 10},
+    {"SDI 5-6", 12, "SDI 5-6", 12},
+    {"SDI 7-8", 14, "SDI 7-8", 14},
+    {"DIN1-2 Game", 40, "Game", 32},
+    {"DIN3 Team 1", 42, "Team 1", 34},
+    {"DIN4 Team 2", 43, "Team 2", 35},
+    {"DIN5 Team 3", 44, "Team 3", 36},
+    {"DIN6 Team 4", 45, "Team 4", 37},
+    {"DIN7 Team 5", 46, "", 0},
+    {"DIN8 Team 6", 47, "", 0},
+    {"DIN9 Coach", 48, "Coach", 38},
+    {"DIN10 Referee", 49, "Referee", 39},
+    {"DIN11 Extra 1", 50, "", 0},
+    {"DIN12 Extra 2", 51, "", 0},
+    {"DIN13-14 Extra 3", 52, "", 0},
+    {"DIN15-16 Extra 4", 54, "", 0},
+}};
+
+constexpr std::array<const char*, 5> cGameSources{"Toslink", "Aux In", "USB", "Dante", "SDI In"};
+
+const InputRow* Row(Types::MixerInput input)
+{
+    const auto i = static_cast<std::size_t>(input);
+    return i < cInputs.size() ? &cInputs[i] : nullptr;
+}
+
+} // namespace
+
+std::string DeviceDefs::GetName(Types::MixerInput input, std::uint32_t productId)
+{
+    const auto* row = Row(input);
+    if (!row)
+        return {};
+    return productId == Vt::Products::ProductIds::Halvek16 ? row->name16 : row->name8;
+}
+
+std::uint32_t DeviceDefs::GetMeterIndex(Types::MixerInput input, std::uint32_t productId)
+{
+    const auto* row = Row(input);
+    if (!row)
+        return 0;
+    return productId == Vt::Products::ProductIds::Halvek16 ? row->meter16 : row->meter8;
+}
+
+Vt::Device::Types::ChannelPairing DeviceDefs::GetPairing(Types::MixerInput input)
+{
+    return PairingOf(InputPairings, static_cast<std::uint32_t>(input));
+}
+
+std::string DeviceDefs::GetName(Types::GameSource source)
+{
+    return TextOf(cGameSources, static_cast<std::size_t>(source));
+}
+
+} // namespace Devices::Halvek

@@ -1,0 +1,79 @@
+#include "devices/halvekfamily/models/impl/StatusReceiver.h"
+
+#include "vt/lib/ByteOrder.h"
+
+namespace Devices::HalvekFamily::Models::Impl
+{
+
+using Vt::Device::Types::VolPan;
+using Vt::Lib::ByteOrder;
+
+StatusReceiver::StatusReceiver(const FamilyLayout& layout)
+    : Vt::Device::Models::Impl::StatusReceiver(static_cast<std::int32_t>(layout.StatusSize()),
+                                               static_cast<std::int32_t>(layout.NumModuleReportTypes())),
+      m_numMeters(layout.numMeters), m_meterPeaks(layout.numMeters)
+{
+}
+
+std::int32_t StatusReceiver::Temperature() const
+{
+    std::lock_guard lock(m_locker);
+    return m_temperature;
+}
+
+StatusReceiver::VolPans StatusReceiver::GetVolPans() const
+{
+    std::lock_guard lock(m_locker);
+    return m_volPans;
+}
+
+std::uint8_t StatusReceiver::Leds() const
+{
+    std::lock_guard lock(m_locker);
+    return m_leds;
+}
+
+void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool)
+{
+    // The base hands exactly the section's bytes; a shorter one is not read at all.
+    if (block.size() < m_numMeters + FamilyLayout::cStatusTail)
+        return;
+    m_meterPeaks.Update(block.subspan(0, m_numMeters));
+
+    const auto temperature = static_cast<std::int32_t>(ByteOrder::LoadLe<std::int8_t>(block, m_numMeters));
+    const auto leds = ByteOrder::LoadLe<std::uint8_t>(block, m_numMeters + 1);
+    VolPans volPans{};
+    for (std::size_t e = 0; e < volPans.size(); ++e)
+        volPans[e] = VolPan::Read(block, m_numMeters + 2 + e * VolPan::Size);
+
+    bool temperatureChanged = false;
+    bool volumesChanged = false;
+    bool ledsChanged = false;
+    {
+        std::lock_guard lock(m_locker);
+        if (temperature != m_temperature)
+        {
+            m_temperature = temperature;
+            temperatureChanged = true;
+        }
+        if (volPans != m_volPans)
+        {
+            m_volPans = volPans;
+            volumesChanged = true;
+        }
+        if (leds != m_leds)
+        {
+            m_leds = leds;
+            ledsChanged = true;
+        }
+    }
+    // Posted after the lock is released: without a UI dispatcher the work runs at once.
+    if (temperatureChanged)
+        Ui().Enqueue([this] { m_onTemperature.Raise(Temperature()); });
+    if (volumesChanged)
+        Ui().Enqueue([this] { m_onChanged.Raise(StatusEventType::Volume); });
+    if (ledsChanged)
+        Ui().Enqueue([this] { m_onChanged.Raise(StatusEventType::Led); });
+}
+
+} // namespace Devices::HalvekFamily::Models::Impl

@@ -1,0 +1,70 @@
+#include "devices/halvekmx/DeviceDefs.h"
+
+#include <array>
+#include <utility>
+
+namespace Devices::HalvekMx
+{
+
+namespace
+{
+
+constexpr std::array<std::pair<const char*, std::uint32_t>, 29> cInputs{{
+    {"Mic", 0},
+    {"Noise", 0},
+    {"1 kHz", 0},
+    {"750 Hz", 0},
+    {"USB1", 2},
+    {"USB2", 4},
+    {"Toslink", 6},
+    {"Aux In", 8},
+    {"DIN1-2", 52},
+    {"DIN3-4", 54},
+    {"DIN5-6", 56},
+    {"DIN7-8", 58},
+    {"DIN9-10", 60},
+    {"DIN11-12", 62},
+    {"DIN13-14", 64},
+    {"DIN15-16", 66},
+    {"DIN17-18 Game", 68},
+    {"DIN19 Team 1", 70},
+    {"DIN20 Team 2", 71},
+    {"DIN21 Team 3", 72},
+    {"DIN22 Team 4", 73},
+    {"DIN23 Team 5", 74},
+    {"DIN24 Team 6", 75},
+    {"DIN25 Coach", 76},
+    {"DIN26 Referee", 77},
+    {"DIN27 Extra 1", 78},
+    {"DIN28 Extra 2", 79},
+    {"DIN29-30 Extra 3", 80},
+    {"DIN31-32 Extra 4", 82},
+}};
+
+constexpr std::array<const char*, 4> cGameSources{"Toslink", "Aux In", "USB", "Dante"};
+
+} // namespace
+
+std::string DeviceDefs::GetName(Types::MixerInput input)
+{
+    const auto i = static_cast<std::size_t>(input);
+    return i < cInputs.size() ? cInputs[i].first : "";
+}
+
+std::uint32_t DeviceDefs::GetMeterIndex(Types::MixerInput input)
+{
+    const auto i = static_cast<std::size_t>(input);
+    return i < cInputs.size() ? cInputs[i].second : 0;
+}
+
+Vt::Device::Types::ChannelPairing DeviceDefs::GetPairing(Types::MixerInput input)
+{
+    return PairingOf(InputPairings, static_cast<std::uint32_t>(input));
+}
+
+std::string DeviceDefs::GetName(Types::GameSource source)
+{
+    return TextOf(cGameSources, static_cast<std::size_t>(source));
+}
+
+} // namespace Devices::HalvekMx
