@@ -5,9 +5,13 @@
 // Input: five setup bytes, then datagrams, each a 2-byte little-endian length and its bytes.
 //   0: bit 0 legacy framing, bit 1 Uhip part sizes, bit 2 legacy channel names, bit 3 a
 //      demonstration device, which also takes each datagram's bytes as an applied preset's data
-//      (what an imported preset file brings)
+//      (what an imported preset file brings); bits 4-7 the device model (0, or beyond the
+//      table: the framework's own state over bytes 1-4; n: cModels[n - 1], a module's device,
+//      which brings its own sizes and framing, checked after every datagram)
 //   1: number of model report types (mod 16)   2: model status block size
 //   3, 4: Dante receive and transmit channels (mod 9)
+#include "FuzzModel.h"
+#include "HalvekFuzzModels.h"
 #include "vt/device/models/DeviceInfo.h"
 #include "vt/device/models/impl/BlockReceiver.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
@@ -28,11 +32,21 @@ namespace
 using namespace Vt::Device::Models;
 using Vt::Products::HipType;
 
+// The modules' device models the setup byte picks, numbered from 1.
+const Fuzz::FuzzModel cModels[] = {
+    Fuzz::Halvek::cHalvek16,
+    Fuzz::Halvek::cHalvek8,
+    Fuzz::Halvek::cHalvekMx,
+};
+
 class Product final : public Vt::Products::IProductInfo
 {
 public:
-    explicit Product(Vt::Products::HipType hip) : m_hip(hip) {}
-    std::uint32_t ProductId() const override { return 1; }
+    explicit Product(Vt::Products::HipType hip, std::uint32_t productId = 1)
+        : m_hip(hip), m_productId(productId)
+    {
+    }
+    std::uint32_t ProductId() const override { return m_productId; }
     const std::string& ProductName() const override { return m_text; }
     Vt::Products::HipType HipType() const override { return m_hip; }
     std::uint32_t MinFirmwareVersion() const override { return 0; }
@@ -49,6 +63,7 @@ public:
 
 private:
     Vt::Products::HipType m_hip;
+    std::uint32_t m_productId;
     std::string m_text;
 };
 
@@ -108,11 +123,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HipType hip = (data[0] & 2) != 0 ? HipType::Uhip : HipType::Bhip;
     const bool legacyNames = (data[0] & 4) != 0;
     const bool demonstration = (data[0] & 8) != 0;
-    auto identity =
-        std::make_shared<Impl::DeviceIdentity>(1, "fuzz", std::make_shared<Product>(hip),
-                                               Vt::Common::Endpoint(), Vt::Common::Endpoint(), demonstration);
-    const DeviceInfo info(identity, data[3] % 9u, data[4] % 9u, {}, {}, {}, {}, legacy, legacyNames);
-    Impl::DeviceState state(std::make_unique<Receiver>(data[2], data[1] % 16), info);
+    const std::size_t modelNumber = data[0] >> 4;
+    const Fuzz::FuzzModel* model =
+        modelNumber >= 1 && modelNumber <= std::size(cModels) ? &cModels[modelNumber - 1] : nullptr;
+    auto identity = std::make_shared<Impl::DeviceIdentity>(
+        1, "fuzz", std::make_shared<Product>(hip, model ? model->productId : 1), Vt::Common::Endpoint(),
+        Vt::Common::Endpoint(), demonstration);
+    // A module's device (no hub: it never sends), or the framework's own state.
+    const auto device = model ? model->make(identity) : nullptr;
+    std::unique_ptr<Impl::DeviceState> ownState;
+    std::unique_ptr<DeviceInfo> ownInfo;
+    if (!device)
+    {
+        ownInfo = std::make_unique<DeviceInfo>(
+            identity, data[3] % 9u, data[4] % 9u, std::vector<Vt::Device::Types::AdcFilter>{},
+            std::vector<Vt::Device::Types::DacFilter>{}, std::vector<Vt::Device::Types::Srate>{},
+            std::vector<Vt::Device::Types::ClockSource>{}, legacy, legacyNames);
+        ownState =
+            std::make_unique<Impl::DeviceState>(std::make_unique<Receiver>(data[2], data[1] % 16), *ownInfo);
+    }
+    const DeviceInfo& info = device ? device->DeviceInfo() : *ownInfo;
+    Impl::DeviceState& state = device ? device->DeviceState() : *ownState;
     Codec codec(info.TransportParams());
 
     auto statusSub =
@@ -133,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         codec.ParseDatagram(buffer.GetReader());
         if (demonstration)
             state.DeserialisePreset(std::span<const std::uint8_t>(data + pos, n));
+        if (model)
+            model->check(*device);
         pos += n;
     }
     return 0;

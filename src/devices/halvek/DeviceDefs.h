@@ -43,7 +43,13 @@ struct DeviceDefs : HalvekFamily::FamilyDefs
         .hasUsbEther = false,
         .hasSoloFlags = true,
         .splitsUiLock = false,
-        .logicCodes = {.volume = 0, .pan = 1, .led = 2, .role = 3, .buttonMode = 4, .buttonSolo = 5, .uiLock = 6,
+        .logicCodes = {.volume = 0,
+                       .pan = 1,
+                       .led = 2,
+                       .role = 3,
+                       .buttonMode = 4,
+                       .buttonSolo = 5,
+                       .uiLock = 6,
                        .unitId = 7},
     };
 

@@ -25,11 +25,11 @@ public:
 
     // Not started; no settings, password or presets. The identity carries the descriptor's
     // name, product, end points and demonstration flag.
-    static std::shared_ptr<typename TDefs::Device> CreateDevice(const DescriptorPtr& descriptor,
-                                                                const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<typename TDefs::Device>
+    CreateDevice(const DescriptorPtr& descriptor, const Vt::Device::Controllers::ModuleContext& context)
     {
-        return std::make_shared<typename TDefs::Device>(MakeIdentity(Vt::Lib::NotNull(descriptor, "descriptor")),
-                                                        context.hub);
+        return std::make_shared<typename TDefs::Device>(
+            MakeIdentity(Vt::Lib::NotNull(descriptor, "descriptor")), context.hub);
     }
 };
 

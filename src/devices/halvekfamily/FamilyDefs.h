@@ -40,8 +40,8 @@ struct FamilyDefs
     static constexpr std::int32_t MinNoiseReductionDb = -70;
     static constexpr std::int32_t MaxNoiseReductionDb = -20;
 
-    static constexpr std::array<Vt::Device::Types::AdcFilter, 2> AdcFilters{Vt::Device::Types::AdcFilter::Normal,
-                                                                            Vt::Device::Types::AdcFilter::Short};
+    static constexpr std::array<Vt::Device::Types::AdcFilter, 2> AdcFilters{
+        Vt::Device::Types::AdcFilter::Normal, Vt::Device::Types::AdcFilter::Short};
     static constexpr std::array<Vt::Device::Types::DacFilter, 3> DacFilters{
         Vt::Device::Types::DacFilter::Normal, Vt::Device::Types::DacFilter::Short,
         Vt::Device::Types::DacFilter::Slow};
@@ -61,7 +61,8 @@ struct FamilyDefs
     // Index 0 to 71 as -8.0 to 63.0.
     static const Vt::Common::LinearFormatter& MicGainPotFormatter()
     {
-        static const Vt::Common::LinearFormatter formatter(0, MaxMicGain, MicGainStepDb, MinMicGainDb, false, "F1");
+        static const Vt::Common::LinearFormatter formatter(0, MaxMicGain, MicGainStepDb, MinMicGainDb, false,
+                                                           "F1");
         return formatter;
     }
     // Index -70 to -20 as "Off" and 1 dB to 50 dB.

@@ -40,8 +40,14 @@ struct DeviceDefs : HalvekFamily::FamilyDefs
         .hasUsbEther = true,
         .hasSoloFlags = false,
         .splitsUiLock = true,
-        .logicCodes = {.volume = 0, .pan = 1, .led = 2, .role = 3, .buttonMode = 4,
-                       .buttonSolo = HalvekFamily::Models::LogicCodes::cNone, .uiLock = 5, .unitId = 6},
+        .logicCodes = {.volume = 0,
+                       .pan = 1,
+                       .led = 2,
+                       .role = 3,
+                       .buttonMode = 4,
+                       .buttonSolo = HalvekFamily::Models::LogicCodes::cNone,
+                       .uiLock = 5,
+                       .unitId = 6},
     };
 
     // An input outside the table gives "" and meter 0.

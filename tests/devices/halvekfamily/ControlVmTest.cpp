@@ -1,7 +1,7 @@
 // The Halvek panel's control view model: the dashboard's temperature text and the display
 // options, over both models.
-#include "HalvekTestSupport.h"
 #include "devices/halvekfamily/viewmodels/impl/ControlVm.h"
+#include "HalvekTestSupport.h"
 #include "devices/halvekfamily/viewmodels/impl/FunctionVmFactory.h"
 #include "support/FakeDeviceDescriptor.h"
 #include "support/MemoryStorage.h"
@@ -28,19 +28,22 @@ TYPED_TEST(HalvekControlVmTest, TheTemperatureTextFollowsTheStatus)
     // The view model owns the device it is given; the station keeps its own.
     auto device = std::make_shared<typename TypeParam::Device>(Identity(TypeParam::cProductId), station->hub);
     auto storage = std::make_shared<TestSupport::MemoryStorage>();
-    auto settings =
-        std::make_shared<Family::Models::Impl::DeviceSettings>(storage, std::make_shared<TestSupport::PlainProtector>());
-    auto controlVm =
-        std::make_shared<Vms::ControlVm>(device, std::make_shared<TestSupport::FakeDeviceDescriptor>(), nullptr, settings);
+    auto settings = std::make_shared<Family::Models::Impl::DeviceSettings>(
+        storage, std::make_shared<TestSupport::PlainProtector>());
+    auto controlVm = std::make_shared<Vms::ControlVm>(
+        device, std::make_shared<TestSupport::FakeDeviceDescriptor>(), nullptr, settings);
     TestSupport::PropertyLog log(*controlVm);
     EXPECT_EQ(controlVm->Temperature(), "") << "nothing until the first change";
 
     const std::size_t table = (TypeParam::Defs::Layout.NumModuleReportTypes() + 4 + 3) & ~std::size_t{3};
     const auto status = [&](std::int8_t raw)
     {
-        station->OffUi([&]
-                       { device->DeviceState().StatusReceiver().ParsePayload(
-                             StatusPayload(station->Section().Temperature(raw), table)); });
+        station->OffUi(
+            [&]
+            {
+                device->DeviceState().StatusReceiver().ParsePayload(
+                    StatusPayload(station->Section().Temperature(raw), table));
+            });
     };
     status(-2);
     EXPECT_EQ(controlVm->Temperature(), "Temperature: 43.0\xC2\xB0"

@@ -122,36 +122,69 @@ TEST(HalvekCommandTest, EveryCommandIsOneFourBytePacket)
     const std::vector<CommandCase> cases{
         {"mic gain", [](ICommandSender& s) { s.SendMicGain(42); }, {5, 42, 0, 0}, {5, 42, 0, 0}},
         {"nominal gain", [](ICommandSender& s) { s.SendNominalMicGain(3); }, {6, 3, 0, 0}, {6, 3, 0, 0}},
-        {"mic power", [](ICommandSender& s) { s.SendMicPower(MicInput::Headset, true); }, {7, 1, 1, 0}, {7, 1, 1, 0}},
+        {"mic power",
+         [](ICommandSender& s) { s.SendMicPower(MicInput::Headset, true); },
+         {7, 1, 1, 0},
+         {7, 1, 1, 0}},
         {"compressor",
          [](ICommandSender& s) { s.SendCompressorMode(Family::Types::CompressorMode::Heavy); },
          {8, 2, 0, 0},
          {8, 2, 0, 0}},
         {"game source", [](ICommandSender& s) { s.SendGameSource(4); }, {9, 4, 0, 0}, {9, 4, 0, 0}},
-        {"mic select", [](ICommandSender& s) { s.SendMicSelect(MicInput::Xlr); }, {10, 0, 0, 0}, {10, 0, 0, 0}},
-        {"headphone source", [](ICommandSender& s) { s.SendHpSourceSelect(2); }, {11, 0, 2, 0}, {11, 0, 2, 0}},
+        {"mic select",
+         [](ICommandSender& s) { s.SendMicSelect(MicInput::Xlr); },
+         {10, 0, 0, 0},
+         {10, 0, 0, 0}},
+        {"headphone source",
+         [](ICommandSender& s) { s.SendHpSourceSelect(2); },
+         {11, 0, 2, 0},
+         {11, 0, 2, 0}},
         {"headset source", [](ICommandSender& s) { s.SendHsSourceSelect(3); }, {11, 1, 3, 0}, {11, 1, 3, 0}},
-        {"headset volume", [](ICommandSender& s) { s.SendHpVolume(HpOutput::Headset, 77); }, {12, 1, 77, 0},
+        {"headset volume",
+         [](ICommandSender& s) { s.SendHpVolume(HpOutput::Headset, 77); },
+         {12, 1, 77, 0},
          {12, 1, 77, 0}},
-        {"encoder volume", [](ICommandSender& s) { s.SendPotVolume(EncoderId::Me, 64); }, {13, 2, 64, 0},
+        {"encoder volume",
+         [](ICommandSender& s) { s.SendPotVolume(EncoderId::Me, 64); },
+         {13, 2, 64, 0},
          {13, 2, 64, 0}},
-        {"encoder pan", [](ICommandSender& s) { s.SendPotPan(EncoderId::Team, -6); }, {14, 1, 0xFA, 0},
+        {"encoder pan",
+         [](ICommandSender& s) { s.SendPotPan(EncoderId::Team, -6); },
+         {14, 1, 0xFA, 0},
          {14, 1, 0xFA, 0}},
         {"mixer pan", [](ICommandSender& s) { s.SendMixerPan(2, 9, 5); }, {16, 2, 9, 5}, {16, 2, 9, 5}},
-        {"button", [](ICommandSender& s) { s.SendButton(TalkButtonId::Team, true); }, {18, 1, 1, 0},
+        {"button",
+         [](ICommandSender& s) { s.SendButton(TalkButtonId::Team, true); },
+         {18, 1, 1, 0},
          {18, 1, 1, 0}},
-        {"button mode", [](ICommandSender& s) { s.SendButtonMode(TalkButtonId::Me, 3, true); }, {19, 0, 3, 1},
+        {"button mode",
+         [](ICommandSender& s) { s.SendButtonMode(TalkButtonId::Me, 3, true); },
+         {19, 0, 3, 1},
          {19, 0, 3, 1}},
         {"role", [](ICommandSender& s) { s.SendRole(2); }, {20, 2, 0, 0}, {20, 2, 0, 0}},
         {"player id", [](ICommandSender& s) { s.SendPlayerId(6); }, {21, 6, 0, 0}, {21, 6, 0, 0}},
         {"team id", [](ICommandSender& s) { s.SendTeamId(1); }, {22, 1, 0, 0}, {22, 1, 0, 0}},
-        {"logic locks", [](ICommandSender& s) { s.SendLogicUiLock(0xC7); }, {23, 0xC7, 0, 0}, {23, 0xC7, 0, 0}},
-        {"system locks", [](ICommandSender& s) { s.SendSystemUiLock(0x0F); }, {24, 0x0F, 0, 0}, {24, 0x0F, 0, 0}},
-        {"noise reduction", [](ICommandSender& s) { s.SendNoiseReductionDb(33); }, {25, 33, 0, 0},
+        {"logic locks",
+         [](ICommandSender& s) { s.SendLogicUiLock(0xC7); },
+         {23, 0xC7, 0, 0},
+         {23, 0xC7, 0, 0}},
+        {"system locks",
+         [](ICommandSender& s) { s.SendSystemUiLock(0x0F); },
+         {24, 0x0F, 0, 0},
+         {24, 0x0F, 0, 0}},
+        {"noise reduction",
+         [](ICommandSender& s) { s.SendNoiseReductionDb(33); },
+         {25, 33, 0, 0},
          {25, 33, 0, 0}},
-        {"high-pass filter", [](ICommandSender& s) { s.SendMicHpfEnable(true); }, {26, 0, 1, 0}, {26, 0, 1, 0}},
+        {"high-pass filter",
+         [](ICommandSender& s) { s.SendMicHpfEnable(true); },
+         {26, 0, 1, 0},
+         {26, 0, 1, 0}},
         {"swap", [](ICommandSender& s) { s.SendHpSwap(true); }, {27, 0, 1, 0}, {27, 0, 1, 0}},
-        {"USB-Ethernet", [](ICommandSender& s) { s.SendUsbEtherEnable(false); }, {28, 0, 0, 0}, {28, 0, 0, 0}},
+        {"USB-Ethernet",
+         [](ICommandSender& s) { s.SendUsbEtherEnable(false); },
+         {28, 0, 0, 0},
+         {28, 0, 0, 0}},
     };
     for (const auto& c : cases)
     {
@@ -164,12 +197,14 @@ TEST(HalvekCommandTest, AMixerVolumeNamesTheModelsBusAndInput)
 {
     // Bus Game for input Team2: input 11 on the Halvek, 18 on the HalvekMx.
     Station<HalvekModel> halvek;
-    halvek.State().MatrixState().SetCurrentBus(static_cast<std::uint8_t>(Devices::Halvek::Types::MixerBus::Game));
+    halvek.State().MatrixState().SetCurrentBus(
+        static_cast<std::uint8_t>(Devices::Halvek::Types::MixerBus::Game));
     halvek.State().MatrixState().SendVolume(static_cast<std::uint8_t>(HIn::Team2), 60);
     EXPECT_EQ(halvek.Sent(), (std::vector<Bytes>{{15, 1, 11, 60}}));
 
     Station<HalvekMxModel> mx;
-    mx.State().MatrixState().SetCurrentBus(static_cast<std::uint8_t>(Devices::HalvekMx::Types::MixerBus::Game));
+    mx.State().MatrixState().SetCurrentBus(
+        static_cast<std::uint8_t>(Devices::HalvekMx::Types::MixerBus::Game));
     mx.State().MatrixState().SendVolume(static_cast<std::uint8_t>(MxIn::Team2), 60);
     EXPECT_EQ(mx.Sent(), (std::vector<Bytes>{{15, 1, 18, 60}}));
 }

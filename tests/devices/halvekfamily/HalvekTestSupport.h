@@ -46,8 +46,8 @@ inline std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> Identity(std::u
 {
     auto product = std::make_shared<TestSupport::FakeProductInfo>("HALVEK", productId);
     return std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
-        0x1122334455667788ull, "Bench 3", std::move(product), Vt::Common::Endpoint(TestSupport::IpBe(10, 0, 0, 9), 41161),
-        Vt::Common::Endpoint(), isFake);
+        0x1122334455667788ull, "Bench 3", std::move(product),
+        Vt::Common::Endpoint(TestSupport::IpBe(10, 0, 0, 9), 41161), Vt::Common::Endpoint(), isFake);
 }
 
 inline void PutLe(Bytes& b, std::size_t at, std::uint32_t value, std::size_t width)
@@ -64,7 +64,10 @@ struct StatusSection
         std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(numMeters), 0xFF);
     }
     StatusSection& Meter(std::size_t i, std::uint8_t raw) { return bytes.at(i) = raw, *this; }
-    StatusSection& Temperature(std::int8_t raw) { return bytes[meters] = static_cast<std::uint8_t>(raw), *this; }
+    StatusSection& Temperature(std::int8_t raw)
+    {
+        return bytes[meters] = static_cast<std::uint8_t>(raw), *this;
+    }
     StatusSection& Leds(std::uint8_t bits) { return bytes[meters + 1] = bits, *this; }
     StatusSection& Encoder(std::size_t e, std::uint8_t volume, std::int8_t pan)
     {

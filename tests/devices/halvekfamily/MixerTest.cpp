@@ -100,8 +100,8 @@ TYPED_TEST(HalvekMixerTest, HeadphoneSettingsFollowTheirReport)
     Log<Hp> codes(hp.OnReport());
 
     station.Report(5, 1, Bytes{120, 30, 6 | (2 << 3) | 0x40, 0});
-    EXPECT_EQ(Codes(codes.Take()), (std::vector<Hp>{Hp::HpVolume, Hp::HsVolume, Hp::HpSource, Hp::HsSource,
-                                                     Hp::HpSwap}));
+    EXPECT_EQ(Codes(codes.Take()),
+              (std::vector<Hp>{Hp::HpVolume, Hp::HsVolume, Hp::HpSource, Hp::HsSource, Hp::HpSwap}));
     EXPECT_EQ(hp.HpVolume(), 100);
     EXPECT_EQ(hp.HsVolume(), 30);
     EXPECT_EQ(hp.HpSource(), 6) << "sources are not clamped";
@@ -116,7 +116,8 @@ TYPED_TEST(HalvekMixerTest, HeadphoneSettingsFollowTheirReport)
     hp.SetHpSource(1);
     hp.SetHsSource(3);
     hp.SetHpSwap(false);
-    EXPECT_EQ(station.Sent(), (std::vector<Bytes>{{12, 1, 31, 0}, {11, 0, 1, 0}, {11, 1, 3, 0}, {27, 0, 0, 0}}));
+    EXPECT_EQ(station.Sent(),
+              (std::vector<Bytes>{{12, 1, 31, 0}, {11, 0, 1, 0}, {11, 1, 3, 0}, {27, 0, 0, 0}}));
 
     station.Report(5, 2, Bytes(3, 0));
     EXPECT_EQ(station.Generation(5), 1);

@@ -1,12 +1,12 @@
 // Presets of both models: the blocks made from the local state, applied locally to a
 // demonstration device, the product's parts, and the settings record's mic panel byte.
+#include "vt/device/models/impl/Preset.h"
 #include "HalvekTestSupport.h"
 #include "devices/halvekfamily/models/PresetParts.h"
 #include "devices/halvekfamily/models/impl/DeviceSettings.h"
 #include "devices/halvekfamily/viewmodels/impl/DisplayOptionsVm.h"
 #include "support/MemoryStorage.h"
 #include "support/PlainProtector.h"
-#include "vt/device/models/impl/Preset.h"
 #include "vt/device/models/protocol/raw/BlockHeader.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,8 @@ Bytes Frame(const std::vector<std::pair<std::uint8_t, Bytes>>& blocks)
     for (const auto& [type, payload] : blocks)
     {
         const auto words = static_cast<std::uint16_t>((payload.size() + 3) / 4);
-        data.insert(data.end(), {type, 0, static_cast<std::uint8_t>(words), static_cast<std::uint8_t>(words >> 8)});
+        data.insert(data.end(),
+                    {type, 0, static_cast<std::uint8_t>(words), static_cast<std::uint8_t>(words >> 8)});
         data.insert(data.end(), payload.begin(), payload.end());
         data.resize(data.size() + words * 4 - payload.size(), 0);
     }
@@ -80,8 +81,9 @@ TYPED_TEST(HalvekPresetTest, APresetHoldsFiveBlocksInTypeOrder)
     EXPECT_EQ(blocks[4].payload, (Bytes{1, 0x23, 0x12, 0x05, 0, 0, 70, 3, 0, 0, 0, 0}));
     EXPECT_EQ(blocks[3].payload[station.Layout().BusMixOffset(2, 3) + 8], 99);
     // The product offers as many parts as the preset holds.
-    EXPECT_TRUE(preset->GetSelectedParts(0x1F, 2 + static_cast<std::int32_t>(Family::Models::cPresetParts.size()))
-                    .has_value());
+    EXPECT_TRUE(
+        preset->GetSelectedParts(0x1F, 2 + static_cast<std::int32_t>(Family::Models::cPresetParts.size()))
+            .has_value());
 }
 
 TYPED_TEST(HalvekPresetTest, ADemonstrationDeviceTakesTheBlocksOverAndSendsNothing)
@@ -91,7 +93,8 @@ TYPED_TEST(HalvekPresetTest, ADemonstrationDeviceTakesTheBlocksOverAndSendsNothi
     const auto& layout = station.Layout();
     Bytes mixer = Matrices(layout).Set(0, 0, 1, 44).bytes;
     mixer.insert(mixer.end(), {101, 20, 1, 0});
-    const Bytes data = Frame({{2, System(0x04, 0, 0)}, {3, mixer}, {4, {0, 0x95, 0, 0, 90, 2, 0, 0, 0, 0, 0, 0}}});
+    const Bytes data =
+        Frame({{2, System(0x04, 0, 0)}, {3, mixer}, {4, {0, 0x95, 0, 0, 90, 2, 0, 0, 0, 0, 0, 0}}});
     station.State().DeserialisePreset(data);
     station.RunUi();
     EXPECT_EQ(station.State().MicInputState().SelectedMic(), Family::Types::MicInput::Headset);
@@ -106,7 +109,8 @@ TYPED_TEST(HalvekPresetTest, ADemonstrationDeviceTakesTheBlocksOverAndSendsNothi
     // A short Mixer block is ignored; the System and Logic blocks of the same preset are taken.
     mixer.resize(layout.MixerReportSize() + 3);
     mixer[0 + 2] = 12;
-    const Bytes shortMixer = Frame({{2, System(0x00, 0, 0)}, {3, Bytes(mixer.begin(), mixer.end() - 4)},
+    const Bytes shortMixer = Frame({{2, System(0x00, 0, 0)},
+                                    {3, Bytes(mixer.begin(), mixer.end() - 4)},
                                     {4, {0, 0x11, 0, 0, 90, 2, 0, 0, 0, 0, 0, 0}}});
     station.State().DeserialisePreset(shortMixer);
     EXPECT_EQ(station.State().MicInputState().SelectedMic(), Family::Types::MicInput::Xlr);

@@ -37,10 +37,10 @@ TYPED_TEST(HalvekSystemTest, ASystemReportIsTakenOverWithItsClampsAndCodesInOrde
     // Phantom on, compressor bits 3, game source 7, filter on; noise reduction 0 (off); a gain
     // above 71.
     station.Report(4, 1, System(0x01 | 0x38 | 0xC0 | 0x100, 0x08, 0, {90, 12, 30, 30}));
-    EXPECT_EQ(Codes(micCodes.Take()), (std::vector<Mic>{Mic::Compressor, Mic::Hpf, Mic::NoiseReduction, Mic::UiLock,
-                                                         Mic::Power, Mic::Gain}));
-    EXPECT_EQ(Codes(gameCodes.Take()),
-              (std::vector<GameSourceReportType>{GameSourceReportType::UiLock, GameSourceReportType::GameSource}));
+    EXPECT_EQ(Codes(micCodes.Take()), (std::vector<Mic>{Mic::Compressor, Mic::Hpf, Mic::NoiseReduction,
+                                                        Mic::UiLock, Mic::Power, Mic::Gain}));
+    EXPECT_EQ(Codes(gameCodes.Take()), (std::vector<GameSourceReportType>{GameSourceReportType::UiLock,
+                                                                          GameSourceReportType::GameSource}));
     EXPECT_EQ(mic.CompressorMode(), CompressorMode::Heavy);
     EXPECT_EQ(mic.NoiseReductionLevel(), 70);
     EXPECT_EQ(mic.Gain(), 71);
@@ -200,7 +200,7 @@ TYPED_TEST(HalvekLogicTest, UserChangesSendTheirCommands)
                                                   {18, 0, 1, 0},
                                                   {18, 0, 1, 0}}));
     EXPECT_EQ(Codes(codes.Take()), (std::vector<std::uint8_t>{c.uiLock, c.uiLock, c.uiLock, c.role, c.unitId,
-                                                               c.unitId, c.buttonMode, c.volume, c.pan}));
+                                                              c.unitId, c.buttonMode, c.volume, c.pan}));
     EXPECT_EQ(logic.TeamId(), 3);
     EXPECT_EQ(logic.PlayerId(), 5);
     EXPECT_EQ(logic.GlobalEncodersLock(), LockState::Locked);

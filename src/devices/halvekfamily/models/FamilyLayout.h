@@ -11,15 +11,16 @@ namespace Devices::HalvekFamily::Models
 
 struct FamilyLayout
 {
-    std::uint32_t numMeters = 0;      // level bytes in the status section
-    std::uint32_t numMixerInputs = 0; // VolPan entries of a bus mix
-    std::uint32_t numMixerBuses = 0;  // bus mixes per role; bus-mix report types 8 .. 8 + n - 1
-    std::uint32_t busMixSize = 0;     // bytes of one bus mix (the entries and any padding)
+    std::uint32_t numMeters = 0;       // level bytes in the status section
+    std::uint32_t numMixerInputs = 0;  // VolPan entries of a bus mix
+    std::uint32_t numMixerBuses = 0;   // bus mixes per role; bus-mix report types 8 .. 8 + n - 1
+    std::uint32_t busMixSize = 0;      // bytes of one bus mix (the entries and any padding)
     std::uint32_t mixerReportTail = 0; // bytes of the Mixer report behind the three matrices
     std::uint8_t maxGameSource = 0;
-    bool hasUsbEther = false;   // System report bit 9 and command 28
-    bool hasSoloFlags = false;  // Logic report bits 2 and 3, and the solo byte of command 19
-    bool splitsUiLock = false;  // a Logic report raises UiLock once for the unit-id lock bit and once for the others
+    bool hasUsbEther = false;  // System report bit 9 and command 28
+    bool hasSoloFlags = false; // Logic report bits 2 and 3, and the solo byte of command 19
+    bool splitsUiLock =
+        false; // a Logic report raises UiLock once for the unit-id lock bit and once for the others
     LogicCodes logicCodes;
 
     static constexpr std::uint32_t cNumRoles = 3;

@@ -32,8 +32,8 @@ private:
            std::shared_ptr<Vt::Network::IUdpHub> hub);
     static Parts MakeParts(const FamilyLayout& layout, const Vt::Device::Models::DeviceInfo& info);
 
-    Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info, const FamilyLayout& layout, Parts parts,
-           std::shared_ptr<Vt::Network::IUdpHub> hub);
+    Device(std::shared_ptr<const Vt::Device::Models::DeviceInfo> info, const FamilyLayout& layout,
+           Parts parts, std::shared_ptr<Vt::Network::IUdpHub> hub);
 
     const FamilyLayout m_layout;
 };

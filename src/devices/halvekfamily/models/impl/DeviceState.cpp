@@ -26,7 +26,8 @@ DeviceState::DeviceState(const FamilyLayout& layout, const Vt::Device::Models::D
 {
     m_statusSubscription =
         StatusReceiver().OnChanged().Subscribe([this](StatusEventType type) { OnStatusChanged(type); });
-    m_logicSubscription = m_logicState.OnReport().Subscribe([this](std::uint8_t code) { OnLogicReport(code); });
+    m_logicSubscription =
+        m_logicState.OnReport().Subscribe([this](std::uint8_t code) { OnLogicReport(code); });
 }
 
 std::span<const std::uint8_t> DeviceState::CaptureMeters()
@@ -35,7 +36,8 @@ std::span<const std::uint8_t> DeviceState::CaptureMeters()
     return m_capturedMeters;
 }
 
-void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation, std::span<const std::uint8_t> payload)
+void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
+                              std::span<const std::uint8_t> payload)
 {
     // The generation already taken: skipped, for the framework's types too.
     if (!IsChanged(type, generation))

@@ -1,7 +1,7 @@
 #include "devices/halvekfamily/models/impl/HpSettingsState.h"
 
-#include "devices/halvekfamily/models/impl/ReportIntake.h"
 #include "devices/halvekfamily/Types.h"
+#include "devices/halvekfamily/models/impl/ReportIntake.h"
 
 namespace Devices::HalvekFamily::Models::Impl
 {
@@ -57,8 +57,9 @@ void HpSettingsState::SetHpSource(std::uint8_t source)
 void HpSettingsState::SetHsSource(std::uint8_t source)
 {
     auto next = m_local;
-    next.flags = static_cast<std::uint8_t>((next.flags & ~HpSettings::cHsSourceMask) |
-                                           ((source << HpSettings::cHsSourceShift) & HpSettings::cHsSourceMask));
+    next.flags =
+        static_cast<std::uint8_t>((next.flags & ~HpSettings::cHsSourceMask) |
+                                  ((source << HpSettings::cHsSourceShift) & HpSettings::cHsSourceMask));
     if (!Store(next))
         return;
     m_commandSender.SendHsSourceSelect(source);
@@ -85,7 +86,8 @@ void HpSettingsState::ForceUpdate()
 
 bool HpSettingsState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    return TakeReportIn<HpSettings>(data, m_locker, m_device, m_ui, [this](const HpSettings& report) { UpdateFrom(report); });
+    return TakeReportIn<HpSettings>(data, m_locker, m_device, m_ui,
+                                    [this](const HpSettings& report) { UpdateFrom(report); });
 }
 
 void HpSettingsState::UpdateFrom(const HpSettings& report)
@@ -99,7 +101,8 @@ void HpSettingsState::UpdateFrom(const HpSettings& report)
         next.hpVolume = Types::CoerceMax(report.hpVolume, Types::cMaxVolume);
         next.hsVolume = Types::CoerceMax(report.hsVolume, Types::cMaxVolume);
         // The sources are taken as they come (3 bits each); the swap bit with them.
-        constexpr std::uint8_t known = HpSettings::cHpSourceMask | HpSettings::cHsSourceMask | HpSettings::cSwapBit;
+        constexpr std::uint8_t known =
+            HpSettings::cHpSourceMask | HpSettings::cHsSourceMask | HpSettings::cSwapBit;
         next.flags = static_cast<std::uint8_t>((next.flags & ~known) | (report.flags & known));
         m_local = next;
     }
@@ -114,7 +117,8 @@ void HpSettingsState::UpdateFrom(const HpSettings& report)
             HpSettingsReportType::HpSource);
     changed(old.flags & HpSettings::cHsSourceMask, next.flags & HpSettings::cHsSourceMask,
             HpSettingsReportType::HsSource);
-    changed(old.flags & HpSettings::cSwapBit, next.flags & HpSettings::cSwapBit, HpSettingsReportType::HpSwap);
+    changed(old.flags & HpSettings::cSwapBit, next.flags & HpSettings::cSwapBit,
+            HpSettingsReportType::HpSwap);
 }
 
 } // namespace Devices::HalvekFamily::Models::Impl

@@ -1,7 +1,7 @@
 #include "devices/halvekfamily/models/impl/LogicState.h"
 
-#include "devices/halvekfamily/models/impl/ReportIntake.h"
 #include "devices/halvekfamily/models/PresetType.h"
+#include "devices/halvekfamily/models/impl/ReportIntake.h"
 
 #include <algorithm>
 
@@ -223,7 +223,8 @@ void LogicState::ForceUpdate()
 
 bool LogicState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    return TakeReportIn<LogicReport>(data, m_locker, m_device, m_ui, [this](const LogicReport& report) { UpdateFrom(report); });
+    return TakeReportIn<LogicReport>(data, m_locker, m_device, m_ui,
+                                     [this](const LogicReport& report) { UpdateFrom(report); });
 }
 
 void LogicState::UpdateFrom(const LogicReport& report)

@@ -1,7 +1,7 @@
 #include "devices/halvekfamily/models/impl/SystemState.h"
 
-#include "devices/halvekfamily/models/impl/ReportIntake.h"
 #include "devices/halvekfamily/models/PresetType.h"
+#include "devices/halvekfamily/models/impl/ReportIntake.h"
 
 #include <array>
 #include <vector>
@@ -76,7 +76,8 @@ std::uint8_t SystemState::GameSource() const
 
 EnableState SystemState::UsbEtherEnable() const
 {
-    return (m_local.flags & SystemReport::cUsbEtherOffBit) != 0 ? EnableState::Disabled : EnableState::Enabled;
+    return (m_local.flags & SystemReport::cUsbEtherOffBit) != 0 ? EnableState::Disabled
+                                                                : EnableState::Enabled;
 }
 
 bool SystemState::SetFlags(std::uint16_t flags)
@@ -126,7 +127,7 @@ void SystemState::SendLock(std::uint8_t bit, LockState lock, bool isGameSource)
     {
         std::lock_guard guard(m_locker);
         locks = static_cast<std::uint8_t>(lock != LockState::Unlocked ? (m_local.uiLocks | bit)
-                                                                       : (m_local.uiLocks & ~bit));
+                                                                      : (m_local.uiLocks & ~bit));
         if (locks == m_local.uiLocks)
             return;
         m_local.uiLocks = locks;
@@ -155,8 +156,8 @@ void SystemState::SendPowerLock(LockState lock)
 
 void SystemState::SendCompressorMode(Types::CompressorMode mode)
 {
-    const auto bits = static_cast<std::uint16_t>((static_cast<std::uint32_t>(mode) << SystemReport::cCompressorShift) &
-                                                 SystemReport::cCompressorMask);
+    const auto bits = static_cast<std::uint16_t>(
+        (static_cast<std::uint32_t>(mode) << SystemReport::cCompressorShift) & SystemReport::cCompressorMask);
     if (!SetFlags(static_cast<std::uint16_t>((m_local.flags & ~SystemReport::cCompressorMask) | bits)))
         return;
     m_commandSender.SendCompressorMode(mode);
@@ -187,8 +188,8 @@ void SystemState::SendNoiseReductionLevel(std::uint8_t level)
 
 void SystemState::SetGameSource(std::uint8_t source)
 {
-    const auto bits =
-        static_cast<std::uint16_t>((static_cast<std::uint32_t>(source) & 7u) << SystemReport::cGameSourceShift);
+    const auto bits = static_cast<std::uint16_t>((static_cast<std::uint32_t>(source) & 7u)
+                                                 << SystemReport::cGameSourceShift);
     if (!SetFlags(static_cast<std::uint16_t>((m_local.flags & ~SystemReport::cGameSourceMask) | bits)))
         return;
     m_commandSender.SendGameSource(source);
@@ -211,8 +212,9 @@ void SystemState::SetUsbEtherEnable(EnableState state)
 
 void SystemState::ForceMicUpdate()
 {
-    for (const auto code : {MicInputReportType::Gain, MicInputReportType::Compressor, MicInputReportType::Power,
-                            MicInputReportType::MicSelection, MicInputReportType::UiLock})
+    for (const auto code :
+         {MicInputReportType::Gain, MicInputReportType::Compressor, MicInputReportType::Power,
+          MicInputReportType::MicSelection, MicInputReportType::UiLock})
         m_onMicReport.Raise(code);
 }
 
@@ -229,7 +231,8 @@ void SystemState::ForceSystemUpdate()
 
 bool SystemState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    return TakeReportIn<SystemReport>(data, m_locker, m_device, m_ui, [this](const SystemReport& report) { UpdateFrom(report); });
+    return TakeReportIn<SystemReport>(data, m_locker, m_device, m_ui,
+                                      [this](const SystemReport& report) { UpdateFrom(report); });
 }
 
 void SystemState::UpdateFrom(const SystemReport& report)
@@ -245,18 +248,20 @@ void SystemState::UpdateFrom(const SystemReport& report)
             changed = (m_local.flags & mask) != bits;
             next.flags = static_cast<std::uint16_t>((next.flags & ~mask) | bits);
         };
-        const std::uint32_t compressorMode = Types::CoerceMax(
-            (report.flags & SystemReport::cCompressorMask) >> SystemReport::cCompressorShift,
-            Types::cMaxCompressorMode);
+        const std::uint32_t compressorMode =
+            Types::CoerceMax((report.flags & SystemReport::cCompressorMask) >> SystemReport::cCompressorShift,
+                             Types::cMaxCompressorMode);
         field(SystemReport::cCompressorMask, compressorMode << SystemReport::cCompressorShift, compressor);
         field(SystemReport::cHpfBit, report.flags, hpf);
-        const std::uint8_t level = report.noiseReductionDb == 0 ? cNoiseReductionOff : report.noiseReductionDb;
+        const std::uint8_t level =
+            report.noiseReductionDb == 0 ? cNoiseReductionOff : report.noiseReductionDb;
         noise = level != m_local.noiseReductionDb;
         next.noiseReductionDb = level;
         locks = report.uiLocks != m_local.uiLocks;
         next.uiLocks = report.uiLocks;
-        const std::uint32_t gameSource = Types::CoerceMax(
-            (report.flags & SystemReport::cGameSourceMask) >> SystemReport::cGameSourceShift, m_layout.maxGameSource);
+        const std::uint32_t gameSource =
+            Types::CoerceMax((report.flags & SystemReport::cGameSourceMask) >> SystemReport::cGameSourceShift,
+                             m_layout.maxGameSource);
         field(SystemReport::cGameSourceMask, gameSource << SystemReport::cGameSourceShift, source);
         field(SystemReport::cMicSelectBit, report.flags, selection);
         field(SystemReport::cPhantomBit | SystemReport::cBiasBit, report.flags, power);

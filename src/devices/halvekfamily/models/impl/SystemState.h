@@ -53,7 +53,10 @@ public:
     std::uint8_t Gain() const override;
     Vt::Device::Types::OffOnState Power() const override;
     Types::MicInput SelectedMic() const override;
-    Vt::Device::Types::LockState MicSelectLock() const override { return Lock(Raw::SystemReport::cMicSelectLock); }
+    Vt::Device::Types::LockState MicSelectLock() const override
+    {
+        return Lock(Raw::SystemReport::cMicSelectLock);
+    }
     Vt::Device::Types::LockState GainLock() const override { return Lock(Raw::SystemReport::cGainLock); }
     Vt::Device::Types::LockState PowerLock() const override { return Lock(Raw::SystemReport::cPowerLock); }
     Types::CompressorMode CompressorMode() const override;

@@ -11,7 +11,8 @@ ControlVm::ControlVm(std::shared_ptr<Models::Impl::Device> device,
                      std::shared_ptr<Vt::Device::ViewModels::IPresetsVm> presetsVm,
                      std::shared_ptr<Models::Impl::DeviceSettings> settings)
     : Vt::Device::ViewModels::Impl::ControlVm(device, std::move(descriptor), std::move(presetsVm), settings),
-      m_device(std::move(device)), m_displayOptionsVm(std::make_unique<Impl::DisplayOptionsVm>(std::move(settings)))
+      m_device(std::move(device)),
+      m_displayOptionsVm(std::make_unique<Impl::DisplayOptionsVm>(std::move(settings)))
 {
     m_temperatureSubscription = m_device->DeviceState().StatusReceiver().OnTemperature().Subscribe(
         [this](std::int32_t raw) { OnTemperature(raw); });
