@@ -1,4 +1,5 @@
 #include "vt/controls/PotControl.h"
+#include "vt/controls/ValueEdit.h"
 
 #include "vt/controls/Dial.h"
 #include "vt/controls/DialMath.h"
@@ -83,7 +84,7 @@ PotControl::PotControl(QWidget* parent) : QWidget(parent), m_formatter(DefaultFo
         auto* label = new QLabel(panel);
         label->setObjectName(QString::fromLatin1(name));
     }
-    auto* edit = new QLineEdit(panel);
+    auto* edit = new ValueEdit(panel);
     edit->setObjectName(QString::fromLatin1(PART_ValueEdit));
     edit->setAlignment(Qt::AlignCenter);
     auto* separator = new QWidget(panel);
@@ -229,7 +230,7 @@ void PotControl::OnApplyTemplate()
         }
     }
 
-    m_valueEdit = Utils::FindChild<QLineEdit>(this, QString::fromLatin1(PART_ValueEdit));
+    m_valueEdit = Utils::FindChild<ValueEdit>(this, QString::fromLatin1(PART_ValueEdit));
     if (m_valueEdit)
     {
         m_valueEdit->setFont(PixelFont(font(), m_dialFontSize + 1.0));
@@ -313,15 +314,10 @@ void PotControl::ApplyTextColours()
     SetTextColour(m_valueText, m_foreground);
     if (m_valueEdit)
     {
-        m_valueEdit->setStyleSheet(
-            QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 2px;"
-                           " padding: 0px 1px; selection-background-color: %4; }"
-                           " QLineEdit:focus { border-color: %4; }"
-                           " QLineEdit:disabled { color: %5; }")
-                .arg(theme.Color(QStringLiteral("brushEditBackground")).name(), m_foreground.color().name(),
-                     theme.Color(QStringLiteral("brushBorders")).name(),
-                     theme.Color(QStringLiteral("brushAccent")).name(),
-                     theme.Color(QStringLiteral("brushTextDisabled")).name()));
+        m_valueEdit->SetColours({theme.Color(QStringLiteral("brushEditBackground")), m_foreground.color(),
+                                 theme.Color(QStringLiteral("brushBorders")),
+                                 theme.Color(QStringLiteral("brushAccent")),
+                                 theme.Color(QStringLiteral("brushTextDisabled"))});
     }
 }
 

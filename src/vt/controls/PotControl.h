@@ -25,12 +25,12 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 
 namespace Vt::Controls
 {
 
 class Dial;
+class ValueEdit;
 
 class PotControl : public QWidget
 {
@@ -137,7 +137,7 @@ private:
     QPointer<QLabel> m_minimumTextBlock;
     QPointer<QLabel> m_maximumTextBlock;
     QPointer<QLabel> m_valueText;
-    QPointer<QLineEdit> m_valueEdit;
+    QPointer<ValueEdit> m_valueEdit;
     QPointer<QWidget> m_panel;
 };
 
