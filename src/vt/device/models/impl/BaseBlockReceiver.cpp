@@ -15,9 +15,10 @@ std::span<const std::uint8_t> BaseBlockReceiver::ReadPacket(std::span<const std:
 {
     if (isMultiPacket)
         return ReadMultiPacket(payload);
-    // A datagram cannot be larger than the buffer, but the bound is checked all the same.
-    if (payload.empty() || payload.size() > m_buffer.size())
+    // A datagram cannot be larger than a block, but the bound is checked all the same.
+    if (payload.empty() || payload.size() > Protocol::Defs::cMaxDataBlockSize)
         return {};
+    Reserve(payload.size());
     std::copy(payload.begin(), payload.end(), m_buffer.begin());
     return {m_buffer.data(), payload.size()};
 }
@@ -27,14 +28,24 @@ void BaseBlockReceiver::StartTransaction(std::uint32_t total)
     if (m_maxPacketPayloadSize == 0)
         return;
     const std::uint32_t numParts = (total + m_maxPacketPayloadSize - 1) / m_maxPacketPayloadSize;
-    if (total + BlockOverhead() > m_buffer.size() || numParts > Protocol::Defs::cMaxBlockParts)
+    if (std::uint64_t{total} + BlockOverhead() > Protocol::Defs::cMaxDataBlockSize ||
+        numParts > Protocol::Defs::cMaxBlockParts)
         return;
+    Reserve(total + BlockOverhead());
     m_dataSize = total;
     m_numParts = numParts;
     m_lastPartSize = numParts == 0 ? 0 : total - (numParts - 1) * m_maxPacketPayloadSize;
     m_allParts = numParts >= 32 ? 0xFFFFFFFFu : ((1u << numParts) - 1u);
     m_receivedParts = 0;
     m_isReceiving = true;
+}
+
+void BaseBlockReceiver::Reserve(std::size_t size)
+{
+    // The buffer grows to the largest block seen: most devices never send one of many parts,
+    // and hundreds of them are open at a show.
+    if (m_buffer.size() < size)
+        m_buffer.resize(size);
 }
 
 void BaseBlockReceiver::Reset()

@@ -3,9 +3,10 @@
 // transaction part by part into one reused 16384-byte buffer. Runs on the receiving thread only.
 #include "vt/device/models/protocol/Defs.h"
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Vt::Device::Models::Impl
 {
@@ -50,6 +51,7 @@ private:
     std::span<const std::uint8_t> ReadMultiPacket(std::span<const std::uint8_t> payload);
     void StartTransaction(std::uint32_t total);
     void Reset();
+    void Reserve(std::size_t size);
 
     static constexpr std::uint32_t cNoTransaction = 0xFFFFFFFFu;
 
@@ -60,7 +62,7 @@ private:
     std::uint32_t m_dataSize = 0;
     std::uint32_t m_lastPartSize = 0;
     std::uint32_t m_transactionId = cNoTransaction;
-    std::array<std::uint8_t, Protocol::Defs::cMaxDataBlockSize> m_buffer{};
+    std::vector<std::uint8_t> m_buffer;
     bool m_isReceiving = false;
 };
 
