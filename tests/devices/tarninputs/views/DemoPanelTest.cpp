@@ -6,7 +6,7 @@
 #include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/views/operation/Channel.h"
 #include "devices/tarninputs/views/operation/Function.h"
-#include "support/ClickWalk.h"
+#include "support/ModulePanelChecks.h"
 #include "vt/controls/InputControl.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
@@ -32,6 +32,8 @@ namespace InputUnitTests
 namespace
 {
 
+using TestSupport::BoxClass;
+using TestSupport::ExpectDark;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 using Vt::Products::ProductIds;
@@ -53,22 +55,6 @@ QImage Grab(QWidget& window, const QString& name)
     return image;
 }
 
-// The click a user gives the name plate's or the overlay header's button of that name.
-void Click(Vt::Device::Views::DevicePanel& panel, const char* name)
-{
-    QWidget* button = TestSupport::HeaderButton(panel, name);
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-    RunDeferredDeletes();
-}
-
-const char* BoxClass(const Vt::Device::Views::DevicePanel& panel)
-{
-    QWidget* box = panel.SettingsView()->Box();
-    return panel.SettingsView()->isVisible() && box ? box->metaObject()->className() : "";
-}
-
 // One strip at three times the size, to look at its details.
 void GrabStrip(QWidget& strip, const QString& name)
 {
@@ -80,16 +66,6 @@ void GrabStrip(QWidget& strip, const QString& name)
     pixmap.fill(Qt::black);
     strip.render(&pixmap);
     pixmap.save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
-// A dark panel: most of it is darker than mid grey.
-void ExpectDark(const QImage& image)
-{
-    int dark = 0;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
-    EXPECT_GT(dark, (image.width() / 4) * (image.height() / 4) * 8 / 10);
 }
 
 // Every strip lies inside the page with no scroll bar, every part inside its strip, and every
@@ -149,7 +125,7 @@ void ShowDemoPanel(std::uint32_t productId, Block block, const std::vector<std::
         panel.Status();
         devicePanel->Update();
     }
-    Click(*devicePanel, "buttonDashboard");
+    TestSupport::ClickHeaderButton(*devicePanel, "buttonDashboard");
     EXPECT_STREQ(BoxClass(*devicePanel), "Devices::TarnCommon::Views::DashboardBox");
     auto* page = qobject_cast<Devices::TarnInputs::Views::Operation::Function*>(devicePanel->FunctionPage());
     ASSERT_NE(page, nullptr);
@@ -158,24 +134,9 @@ void ShowDemoPanel(std::uint32_t productId, Block block, const std::vector<std::
     ExpectDark(Grab(*window, picture));
     GrabStrip(*page->Strips().front(), picture + QStringLiteral("-strip"));
 
-    const struct
-    {
-        const char* button;
-        const char* box;
-        const char* picture;
-    } boxes[] = {
-        {"buttonConfiguration", "Vt::Device::Views::ConfigBox", "-configuration"},
-        {"buttonOptions", "Devices::TarnCommon::Views::OptionsBox", "-options"},
-        {"buttonAccess", "Vt::Device::Views::AccessBox", "-access"},
-    };
-    for (const auto& box : boxes)
-    {
-        Click(*devicePanel, box.button);
-        EXPECT_STREQ(BoxClass(*devicePanel), box.box);
-        ExpectDark(Grab(*window, picture + QLatin1String(box.picture)));
-        Click(*devicePanel, "buttonBack");
-        EXPECT_STREQ(BoxClass(*devicePanel), "Devices::TarnCommon::Views::DashboardBox");
-    }
+    TestSupport::VisitDashboardBoxes(
+        *devicePanel, "Devices::TarnCommon::Views::DashboardBox", "Devices::TarnCommon::Views::OptionsBox",
+        [&](const char* suffix) { ExpectDark(Grab(*window, picture + QLatin1String(suffix))); });
 
     // Every box and page is reached by clicks alone, from the panel as it opens.
     TestSupport::ClickWalk walk(*devicePanel, [&panel] { panel.controlVm->Panel().ClosePanel(); });

@@ -7,9 +7,9 @@
 #include "devices/tarninputs/views/ViewFactory.h"
 #include "support/FakeDeviceDescriptor.h"
 #include "support/MemoryStorage.h"
+#include "support/ModulePanelChecks.h"
 #include "support/PlainProtector.h"
 #include "support/RunDeferredDeletes.h"
-#include "vt/device/models/protocol/raw/UnitReport.h"
 #include "vt/products/ProductTable.h"
 
 namespace InputUnitTests
@@ -54,12 +54,7 @@ public:
 
     void ReportUnit(std::uint32_t flags)
     {
-        Raw::UnitReport unit;
-        unit.sampleRate = 48000;
-        unit.flags = flags;
-        Bytes bytes(Raw::UnitReport::Size);
-        unit.Write(bytes);
-        device->DeviceState().ParseReport(1, ++m_generation, bytes);
+        device->DeviceState().ParseReport(1, ++m_generation, TestSupport::UnitReportPayload(flags));
     }
 
     void ReportNames(const std::vector<std::string>& names)
@@ -74,17 +69,7 @@ public:
     }
 
     // The commands sent since the last call (report queries and polls left out).
-    std::vector<Bytes> Sent()
-    {
-        std::vector<Bytes> payloads;
-        for (const auto& s : hub->sent)
-        {
-            if (s.bytes[10] == TestSupport::WSetControl)
-                payloads.push_back(TestSupport::Payload(s.bytes));
-        }
-        hub->sent.clear();
-        return payloads;
-    }
+    std::vector<Bytes> Sent() { return TestSupport::TakeCommands(*hub); }
 
     std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
     std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor =

@@ -1,5 +1,6 @@
 #include "devices/tarninputs/views/operation/Channel.h"
 
+#include "devices/tarncommon/views/StripLook.h"
 #include "vt/controls/Bindings.h"
 #include "vt/controls/ElidedLabel.h"
 #include "vt/controls/InputControl.h"
@@ -17,25 +18,6 @@ namespace Devices::TarnInputs::Views::Operation
 using TarnCommon::ViewModels::DisplayOptions;
 using Vt::Device::Types::AnalogueInputMode;
 using Vt::Device::Views::ViewUtils;
-
-const QStringList Channel::cModeNames{QStringLiteral("Line"), QStringLiteral("Mic"),
-                                      QStringLiteral("Mic +48V")};
-
-namespace
-{
-
-const Vt::Controls::Theme& Theme()
-{
-    return Vt::Controls::Theme::Application();
-}
-
-// One of the sizes the strips share, in pixels.
-int StripSize(const char* key)
-{
-    return static_cast<int>(Theme().Double(QString::fromLatin1(key)));
-}
-
-} // namespace
 
 Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operation::IChannelVm& channelVm,
                  QWidget* parent)
@@ -56,18 +38,11 @@ Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Ope
 
     m_chName->setAlignment(Qt::AlignHCenter);
     m_chName->setMinimumHeight(18);
-    ViewUtils::SetForeground(*m_chName, Theme().Brush(QStringLiteral("brushTextDim")));
+    ViewUtils::SetForeground(*m_chName,
+                             Vt::Controls::Theme::Application().Brush(QStringLiteral("brushTextDim")));
 
-    m_controls->SetItems(cModeNames);
-    m_controls->SetComboWidth(StripSize("stripComboWidth"));
-    m_controls->SetDialBrush(Theme().Brush(QStringLiteral("brushDialBlue")));
-    m_controls->SetForeground(Theme().Brush(QStringLiteral("brushTextNormal")));
-
-    m_meters->SetBarLength(StripSize("stripMeterLength"));
-    m_meters->SetBarWidth(StripSize("stripMeterWidth"));
-    m_meters->SetLabelsPosition(Vt::Controls::MeterLabelsPosition::Left);
-    m_meters->SetFontSize(9);
-    m_meters->SetForeground(Theme().Color(QStringLiteral("brushTextDim")));
+    TarnCommon::Views::StripLook::SetUp(*m_controls);
+    TarnCommon::Views::StripLook::SetUp(*m_meters);
 
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(4);
@@ -117,8 +92,8 @@ void Channel::ApplyDisplayOptions(DisplayOptions options)
     }
     // Every strip of a page as wide as the others, whatever its mode's range texts need.
     if (m_controls)
-        m_controls->setMinimumWidth(
-            StripSize(m_controls->ShowMinMax() ? "stripControlsWidth" : "stripNarrowControlsWidth"));
+        m_controls->setMinimumWidth(TarnCommon::Views::StripLook::Size(
+            m_controls->ShowMinMax() ? "stripControlsWidth" : "stripNarrowControlsWidth"));
 }
 
 void Channel::Bind()

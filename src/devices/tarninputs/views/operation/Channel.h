@@ -28,9 +28,6 @@ class Channel : public Vt::Controls::ControlPanel, public Vt::Device::Views::IMe
     Q_OBJECT
 
 public:
-    // The input modes as the input control lists them (mode - 1).
-    static const QStringList cModeNames;
-
     // Both view models outlive the strip (the page's function view model owns them).
     Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operation::IChannelVm& channelVm,
             QWidget* parent = nullptr);

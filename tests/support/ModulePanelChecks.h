@@ -1,0 +1,98 @@
+#pragma once
+// What the tests of a device module's panel share: the unit report a module's device is fed,
+// the commands its device sent, the clicks on the panel's header buttons, the box the overlay
+// shows, and the check that a picture of the panel is dark. Header-only: include it from a Qt
+// test that links the device views.
+#include "support/ClickWalk.h"
+#include "support/DeviceDatagrams.h"
+#include "support/FakeHub.h"
+#include "support/RunDeferredDeletes.h"
+#include "vt/device/models/protocol/raw/UnitReport.h"
+
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace TestSupport
+{
+
+// The payload of a unit report (type 1) at 48 kHz with the link, PoE and power flags given.
+inline Bytes UnitReportPayload(std::uint32_t flags)
+{
+    Vt::Device::Models::Protocol::Raw::UnitReport unit;
+    unit.sampleRate = 48000;
+    unit.flags = flags;
+    Bytes bytes(Vt::Device::Models::Protocol::Raw::UnitReport::Size);
+    unit.Write(bytes);
+    return bytes;
+}
+
+// The payloads of the commands sent since the last call (report queries and polls left out).
+inline std::vector<Bytes> TakeCommands(FakeHub& hub)
+{
+    std::vector<Bytes> payloads;
+    for (const auto& s : hub.sent)
+    {
+        if (s.bytes[10] == WSetControl)
+            payloads.push_back(Payload(s.bytes));
+    }
+    hub.sent.clear();
+    return payloads;
+}
+
+// The click a user gives the name plate's or the overlay header's button of that name.
+inline void ClickHeaderButton(Vt::Device::Views::DevicePanel& panel, const char* name)
+{
+    QWidget* button = HeaderButton(panel, name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+    RunDeferredDeletes();
+}
+
+// The class of the overlay's box, or "" while the overlay is closed.
+inline const char* BoxClass(const Vt::Device::Views::DevicePanel& panel)
+{
+    QWidget* box = panel.SettingsView()->Box();
+    return panel.SettingsView()->isVisible() && box ? box->metaObject()->className() : "";
+}
+
+// From the dashboard (shown), each box its header offers: the configuration, options and access
+// boxes, each opened by its button and left by "Back"; look(suffix) sees each while shown.
+inline void VisitDashboardBoxes(Vt::Device::Views::DevicePanel& panel, const char* dashboardClass,
+                                const char* optionsClass, const std::function<void(const char*)>& look)
+{
+    const struct
+    {
+        const char* button;
+        const char* box;
+        const char* suffix;
+    } boxes[] = {
+        {"buttonConfiguration", "Vt::Device::Views::ConfigBox", "-configuration"},
+        {"buttonOptions", optionsClass, "-options"},
+        {"buttonAccess", "Vt::Device::Views::AccessBox", "-access"},
+    };
+    for (const auto& box : boxes)
+    {
+        ClickHeaderButton(panel, box.button);
+        EXPECT_STREQ(BoxClass(panel), box.box);
+        look(box.suffix);
+        ClickHeaderButton(panel, "buttonBack");
+        EXPECT_STREQ(BoxClass(panel), dashboardClass);
+    }
+}
+
+// A dark panel: most of it is darker than mid grey.
+inline void ExpectDark(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+    EXPECT_GT(dark, (image.width() / 4) * (image.height() / 4) * 8 / 10);
+}
+
+} // namespace TestSupport
