@@ -3,6 +3,7 @@
 #include "devices/tarna/Controller.h"
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
+#include "devices/tarnd/Controller.h"
 #include "vt/products/ProductIds.h"
 
 namespace ToberController
@@ -39,6 +40,7 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::TarnC::Controller>(ProductIds::TarnC, "TarnC"),
         Entry<Devices::TarnA::Controller>(ProductIds::TarnA, "TarnA"),
         Entry<Devices::TarnB::Controller>(ProductIds::TarnB, "TarnB"),
+        Entry<Devices::TarnD::Controller>(ProductIds::TarnD, "TarnD"),
     };
 }
 

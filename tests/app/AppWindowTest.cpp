@@ -6,6 +6,7 @@
 #include "app/core/Composer.h"
 #include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
+#include "devices/tarnd/views/operation/Function.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
 #include "support/MemorySettings.h"
@@ -195,8 +196,12 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
         opened.push_back(descriptor);
     }
-    ASSERT_GE(opened.size(), 3u); // TarnA, TarnB, TarnC
+    ASSERT_GE(opened.size(), 4u); // TarnA, TarnB, TarnC, TarnD
     EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
+    // The demonstration TarnD (old firmware) shows its eight pairs.
+    const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
+    ASSERT_EQ(tarnDPages.size(), 1);
+    EXPECT_EQ(tarnDPages[0]->Pairs().size(), 8u);
     EXPECT_TRUE(selector->NoticeText()->text().isEmpty());
     QCoreApplication::processEvents();
     Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindowDemoPanels"));

@@ -3,6 +3,8 @@
 #include "devices/tarnd/viewmodels/operation/impl/ChannelPairVm.h"
 #include "devices/tarnd/viewmodels/operation/IFunctionVm.h"
 #include "support/PropertyLog.h"
+#include "support/RecordingNavigator.h"
+#include "vt/lib/Notifier.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,14 +36,21 @@ private:
     }
 };
 
-class Page final : public Devices::TarnD::ViewModels::Operation::IFunctionVm
+class Page final : public Vt::Lib::Notifier, public virtual Devices::TarnD::ViewModels::Operation::IFunctionVm
 {
 public:
+    std::string DeviceName() const override { return {}; }
+    bool IsAlive() const override { return true; }
+    std::string Caption() const override { return {}; }
+    Vt::Common::ViewModels::INavigator& Navigator() const override { return navigator; }
+    void OnViewLoaded() override {}
+    void OnViewUnloaded() override {}
     Devices::TarnD::Models::ICommandSender& CommandSender() const override { return sender; }
     Devices::TarnCommon::ViewModels::DisplayOptions DisplayOptions() const override { return {}; }
     std::span<const std::uint8_t> CaptureMeters() override { return {}; }
 
     mutable RecordingSender sender;
+    mutable TestSupport::RecordingNavigator navigator;
 };
 
 struct PairFixture : ::testing::Test

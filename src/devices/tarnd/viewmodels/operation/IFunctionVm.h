@@ -1,8 +1,9 @@
 #pragma once
-// The TarnD's operation page as its pairs use it: the commands, the display options chosen and
-// the meters.
+// The TarnD's operation page as its pairs and their views use it: the framework's page (its
+// alive state), the commands, the display options chosen and the meters.
 #include "devices/tarncommon/viewmodels/DisplayOptions.h"
 #include "devices/tarnd/models/ICommandSender.h"
+#include "vt/device/viewmodels/IFunctionVm.h"
 
 #include <cstdint>
 #include <span>
@@ -10,10 +11,10 @@
 namespace Devices::TarnD::ViewModels::Operation
 {
 
-class IFunctionVm
+class IFunctionVm : public virtual Vt::Device::ViewModels::IFunctionVm
 {
 public:
-    virtual ~IFunctionVm() = default;
+    ~IFunctionVm() override = default;
 
     virtual Models::ICommandSender& CommandSender() const = 0;
     virtual TarnCommon::ViewModels::DisplayOptions DisplayOptions() const = 0;
