@@ -8,12 +8,13 @@
 // A status payload is the system flags (4 bytes), the report generations (8 bytes) and the
 // speakers' 12-byte block.
 //
-// Invariants: the local copy holds every value inside its range after every record (the
-// minimum solo inside the list of the speaker's firmware), and the volume at most 127; a report
+// Invariants: the local copy holds every value inside its range after every record
+// (CorlaFuzzModels.h); a report
 // of the generation already taken raises nothing, a short one leaves its generation; the same
 // report again raises nothing on a CorlaB and only the minimum solo on a Corla; a status's
 // volume and temperature are the receiver's values; a preset made, applied to a demonstration
 // device and made again gives the same speaker settings part.
+#include "CorlaFuzzModels.h"
 #include "FuzzCheck.h"
 #include "devices/corla/DeviceDefs.h"
 #include "devices/corlab/DeviceDefs.h"
@@ -58,30 +59,6 @@ std::unique_ptr<Device> Make(const Speaker& speaker, bool demo)
     return std::make_unique<Device>(TestSupport::MakeIdentity(Vt::Common::Endpoint(), Vt::Common::Endpoint(),
                                                               Vt::Products::HipType::Uhip, demo),
                                     *speaker.model, speaker.dfuVersion);
-}
-
-void CheckRanges(Models::Impl::DeviceState& state, const Speaker& speaker)
-{
-    const auto& s = state.LocalState();
-    Fuzz::Check(s.SelectedMix() <= 7, "the selected mix is a mix");
-    for (std::uint32_t ch = 0; ch < 4; ++ch)
-    {
-        Fuzz::Check(s.GetTrim(ch) >= -64 && s.GetTrim(ch) <= 63, "a trim is -64 to 63");
-        Fuzz::Check(s.GetDelay(ch) <= 40, "a delay is at most 40 ms");
-    }
-    for (std::uint32_t slot = 0; slot < 8; ++slot)
-        Fuzz::Check(s.GetEqType(slot) <= 3, "an EQ slot holds a known type");
-    for (std::uint32_t p = 0; p < 3; ++p)
-        Fuzz::Check(s.GetChannelForPriority(p) <= 4, "a priority names a channel");
-    Fuzz::Check((s.Priorities() >> 9) == 0, "the priorities' reserved bits are clear");
-    Fuzz::Check(s.SoloDim() <= 5 && s.MeterMode() <= 2 && s.Lineup() <= 2 && s.PowerSave() <= 7,
-                "the option bytes index their lists");
-    Fuzz::Check(s.VolumeBoost() <= 4 && s.VolumeLimit() <= 4 && s.MinVolume() <= 5,
-                "the output's limits fit");
-    Fuzz::Check(s.MinSolo() < speaker.model->MinSolosFor(speaker.dfuVersion).size(),
-                "the minimum solo indexes the list of the speaker's firmware");
-    Fuzz::Check(s.Brightness() <= 100 && s.SpeakerGroup() <= 10, "brightness and group fit");
-    Fuzz::Check(s.Volume() >= 0 && s.Volume() <= 127, "the volume is 0 to 127");
 }
 
 Bytes SpeakerPart(Models::Impl::DeviceState& state)
@@ -183,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             state.DeserialisePreset(payload);
             break;
         }
-        CheckRanges(state, speaker);
+        Fuzz::Corla::CheckLocalCopy(state);
     }
     CheckPresetRoundTrip(*device, speaker);
     return 0;

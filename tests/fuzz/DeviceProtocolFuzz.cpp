@@ -10,6 +10,7 @@
 //      which brings its own sizes and framing, checked after every datagram)
 //   1: number of model report types (mod 16)   2: model status block size
 //   3, 4: Dante receive and transmit channels (mod 9)
+#include "CorlaFuzzModels.h"
 #include "FuzzModel.h"
 #include "HalvekFuzzModels.h"
 #include "vt/device/models/DeviceInfo.h"
@@ -34,9 +35,8 @@ using Vt::Products::HipType;
 
 // The modules' device models the setup byte picks, numbered from 1.
 const Fuzz::FuzzModel cModels[] = {
-    Fuzz::Halvek::cHalvek16,
-    Fuzz::Halvek::cHalvek8,
-    Fuzz::Halvek::cHalvekMx,
+    Fuzz::Halvek::cHalvek16,   Fuzz::Halvek::cHalvek8, Fuzz::Halvek::cHalvekMx,
+    Fuzz::Corla::cCorlaLegacy, Fuzz::Corla::cCorla,    Fuzz::Corla::cCorlaB,
 };
 
 class Product final : public Vt::Products::IProductInfo
