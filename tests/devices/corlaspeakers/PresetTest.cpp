@@ -4,6 +4,9 @@
 #include "vt/device/models/impl/Preset.h"
 #include "SpeakerTestSupport.h"
 #include "devices/corlaspeakers/models/PresetParts.h"
+#include "vt/device/models/impl/PresetFactory.h"
+#include "vt/products/ProductIds.h"
+#include "vt/products/ProductTable.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,25 @@ TEST(CorlaPresetTest, ADemonstrationSpeakerMirrorsAnAppliedPartWithTheReportsCla
         demo.State().DeserialisePreset(Part(2, shortPart));
         EXPECT_TRUE(demo.Take().empty()) << model.name;
         EXPECT_EQ(demo.State().SpeakerState().SpeakerGroup(), 10);
+    }
+}
+
+TEST(CorlaPresetTest, TheProductsPresetsOfferTheSpeakerSettings)
+{
+    for (const auto id : {Vt::Products::ProductIds::Corla, Vt::Products::ProductIds::CorlaB})
+    {
+        for (const auto& row : Vt::Products::ProductTable::CreateRows())
+        {
+            if (row->ProductId() != id)
+                continue;
+            const Vt::Device::Models::Impl::PresetFactory factory(
+                row, Devices::CorlaSpeakers::Models::cPresetParts);
+            EXPECT_EQ(factory.ProductName(), row->ProductName());
+            ASSERT_EQ(factory.Descriptors().size(), 1u);
+            EXPECT_EQ(factory.Descriptors()[0].type, 2);
+            EXPECT_EQ(factory.Descriptors()[0].name, "Speaker settings");
+            EXPECT_FALSE(factory.Descriptors()[0].isAdvanced);
+        }
     }
 }
 

@@ -195,6 +195,10 @@ TEST(CorlaSpeakerSettingsVmTest, TheTemperatureIsTheStatussWithoutPrefix)
     EXPECT_EQ(log.names, Strings{"Temperature"});
     EXPECT_EQ(page.vm.Temperature(), "69.0\xC2\xB0"
                                      "C");
+    // A signed byte: 0xB0 is -80, 4 degrees.
+    page.speaker.Status(StatusBytes().Temperature(0xB0));
+    EXPECT_EQ(page.vm.Temperature(), "4.0\xC2\xB0"
+                                     "C");
     page.vm.OnViewUnloaded();
 }
 

@@ -94,6 +94,15 @@ TEST(TableFormatter, ShowsEntriesAndFindsTheNextLargerOne)
     EXPECT_THROW(f.Format(-1), std::out_of_range);
     EXPECT_THROW(f.Parse("x"), FormatError);
 
+    // Quarter steps fall on half of the last shown decimal: rounded to the even digit, as the
+    // binary value is exact.
+    const TableFormatter quarters({-31.5, 0.25, 0.75, 1.25, 15.75}, false, "F1");
+    EXPECT_EQ(quarters.Format(0), "-31.5");
+    EXPECT_EQ(quarters.Format(1), "0.2");
+    EXPECT_EQ(quarters.Format(2), "0.8");
+    EXPECT_EQ(quarters.Format(3), "1.2");
+    EXPECT_EQ(quarters.Format(4), "15.8");
+
     const TableFormatter withInfinity({-60.0, -10.0}, true, "F1");
     EXPECT_EQ(withInfinity.Format(0), cInfinity);
     EXPECT_EQ(withInfinity.MinimumText(), cInfinity);
