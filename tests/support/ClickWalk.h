@@ -43,8 +43,11 @@ public:
     using Clicks = std::vector<std::string>;
 
     // The panel and the reset outlive the walk; reset brings the panel back to the start.
-    ClickWalk(Vt::Device::Views::DevicePanel& panel, std::function<void()> reset, int depth = 4)
-        : m_panel(panel), m_reset(std::move(reset)), m_depth(depth)
+    // skipped: buttons not to click, by the names Report uses ("name plate: buttonClose" where
+    // closing the device would take the panel away).
+    ClickWalk(Vt::Device::Views::DevicePanel& panel, std::function<void()> reset, int depth = 4,
+              std::set<std::string> skipped = {})
+        : m_panel(panel), m_reset(std::move(reset)), m_depth(depth), m_skipped(std::move(skipped))
     {
     }
 
@@ -178,7 +181,8 @@ private:
             std::string unique = name;
             for (int n = 2; buttons.count(unique) != 0; ++n)
                 unique = name + " #" + std::to_string(n);
-            buttons.emplace(std::move(unique), button);
+            if (m_skipped.count(unique) == 0)
+                buttons.emplace(std::move(unique), button);
         }
         return buttons;
     }
@@ -204,6 +208,7 @@ private:
     Vt::Device::Views::DevicePanel& m_panel;
     std::function<void()> m_reset;
     int m_depth;
+    std::set<std::string> m_skipped;
     std::map<std::string, Clicks> m_reached;
 };
 

@@ -41,6 +41,7 @@ public:
     QLabel* StatusText() const { return m_statusText; }
     QPushButton* UpdateButton() const { return m_update; }
     Vt::Controls::StackPanel& Rows() const { return *m_rows; }
+    ViewModels::IDeviceManagerVm& DeviceManagerVm() const { return m_deviceManagerVm; }
     // The row of a listed device, or null.
     DeviceRow* RowOf(std::uint64_t danteId) const;
 

@@ -47,9 +47,12 @@ void MasterDevice::ShowSource()
         return;
     if (m_content)
     {
-        // At once: the old master's view models go with its controller right after this.
+        // Hidden at once (it unloads while the old master's view models are still there), and
+        // deleted once the event that led here is handled: the master may have been closed
+        // from a button of its own panel.
         m_content->hide();
-        delete m_content;
+        m_content->setParent(nullptr);
+        m_content->deleteLater();
         m_content = nullptr;
     }
     m_shownSource = source;

@@ -2,7 +2,7 @@
 // The master area of the group control page: the master's full control panel, whose boxes open
 // as on the devices page, or the empty-master text while there is no master. A new view
 // replaces the old one whenever the device manager announces another master view source; the
-// old one goes at once, before the master's controller does.
+// old one is hidden at once, before the master's controller goes.
 #include "vt/common/views/IViewSource.h"
 #include "vt/controls/Bindings.h"
 #include "vt/groupcontrol/viewmodels/IDeviceManagerVm.h"

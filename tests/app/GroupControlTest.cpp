@@ -1,0 +1,252 @@
+// Group control end to end on loopback: the program's composition in static-only discovery with
+// three simulated TarnA units and one TarnB. The group control page is reached from the devices
+// page by clicks; one TarnA is the master, the two others its slaves, one of them silent. The
+// live slave receives the master's preset and confirms it; the silent one fails 3 to 4 seconds
+// after the send; the TarnB is never offered.
+#include "app/views/MainFrame.h"
+#include "platform/ApplicationData.h"
+#include "support/ClickWalk.h"
+#include "support/FakeInterfaceSource.h"
+#include "support/HubFixture.h"
+#include "support/SimulatedDevice.h"
+#include "vt/controls/ElidedLabel.h"
+#include "vt/controls/Grab.h"
+#include "vt/controls/StackPanel.h"
+#include "vt/device/viewmodels/IDeviceDescriptor.h"
+#include "vt/device/views/DevicePanel.h"
+#include "vt/devicescontrol/views/DeviceSelector.h"
+#include "vt/devicescontrol/views/MainPage.h"
+#include "vt/groupcontrol/viewmodels/impl/DeviceManagerVm.h"
+#include "vt/groupcontrol/viewmodels/impl/DeviceSelectorVm.h"
+#include "vt/groupcontrol/views/DeviceRow.h"
+#include "vt/groupcontrol/views/DeviceSelector.h"
+#include "vt/groupcontrol/views/MainPage.h"
+#include "vt/groupcontrol/views/MasterDevice.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <arpa/inet.h>
+
+#include "ComposedWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+
+using TestSupport::SimulatedDevice;
+using TestSupport::SimulatedDeviceConfig;
+using TestSupport::WaitFor;
+using Vt::GroupControl::Models::SlaveUpdateState;
+
+std::string AddressOf(const SimulatedDevice& device)
+{
+    char text[INET_ADDRSTRLEN] = {};
+    const std::uint32_t ip = device.IpBe();
+    ::inet_ntop(AF_INET, &ip, text, sizeof text);
+    return text;
+}
+
+SimulatedDeviceConfig Unit(std::uint16_t productId, std::uint64_t danteId, const std::string& name)
+{
+    SimulatedDeviceConfig config;
+    config.productId = productId;
+    config.danteId = danteId;
+    config.friendlyName = name;
+    config.hostName = "unit-" + std::to_string(danteId);
+    config.statusBlockSize = 12;   // a TarnA's: two meters, two gains, the mode word
+    config.statusIntervalMs = 100; // as a real device sends status, to every controller it heard
+    return config;
+}
+
+void Click(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+    const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+    QCoreApplication::processEvents();
+}
+
+class GroupControlTest : public TestSupport::ComposedWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        Vt::GroupControl::ViewModels::Impl::DeviceSelectorVm::ForgetForTesting();
+        // A data folder of this storage version keeps the settings prepared here.
+        Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
+        settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
+        settings->Set("enableStaticIps", Platform::SettingValue(true));
+        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
+        interfaces->Set({TestSupport::LoopbackAsEthernet()});
+        Compose(qtTimers, [this](ToberController::CompositionOptions& options)
+                { options.interfaceSource = interfaces; });
+    }
+    void TearDown() override
+    {
+        ComposedWindowFixture::TearDown();
+        Vt::GroupControl::ViewModels::Impl::DeviceSelectorVm::ForgetForTesting();
+    }
+
+    Vt::GroupControl::Views::MainPage* GroupPage() const
+    {
+        return dynamic_cast<Vt::GroupControl::Views::MainPage*>(window.Frame()->Page());
+    }
+
+    SimulatedDevice master{Unit(174, 0xA1, "FOH Master")};
+    SimulatedDevice booth1{Unit(174, 0xA2, "Booth 1")};
+    SimulatedDevice booth2{Unit(174, 0xA3, "Booth 2")};
+    SimulatedDevice other{Unit(177, 0xB1, "Other product")};
+    std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces =
+        std::make_shared<TestSupport::FakeInterfaceSource>();
+};
+
+TEST_F(GroupControlTest, AMastersSettingsReachTheLiveSlaveOfItsProductAndTheSilentOneFails)
+{
+    auto& discovery = *composition->discoveryVm;
+    for (const SimulatedDevice* device : {&master, &booth1, &booth2, &other})
+    {
+        auto added = discovery.StaticIpListVm().Add(AddressOf(*device));
+        ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
+        ASSERT_TRUE(added.Result());
+    }
+    window.resize(1280, 720);
+    window.show();
+    Click(Page()->PanelButton());
+    auto* devicesSelector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page()->PaneView());
+    ASSERT_NE(devicesSelector, nullptr);
+    Click(devicesSelector->RefreshButton());
+    ASSERT_TRUE(WaitFor([&] { return discovery.FilteredDevices().Count() == 4; }));
+
+    // To the group control page, and its product chosen, by clicks.
+    Click(Page()->GroupControlButton());
+    ASSERT_TRUE(WaitFor([&] { return GroupPage() != nullptr && GroupPage()->IsRunning(); }));
+    auto* selector = dynamic_cast<Vt::GroupControl::Views::DeviceSelector*>(GroupPage()->PaneView());
+    ASSERT_NE(selector, nullptr);
+    QComboBox* products = selector->ProductList();
+    QTest::mouseClick(products, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return products->view()->isVisible(); }));
+    const QModelIndex tarnA = products->model()->index(products->findData(QVariant::fromValue(174u)), 0);
+    products->view()->scrollTo(tarnA);
+    // The pointer moves to the entry first, as a user's does.
+    QTest::mouseMove(products->view()->viewport(), products->view()->visualRect(tarnA).center());
+    QTest::mouseClick(products->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      products->view()->visualRect(tarnA).center());
+    ASSERT_TRUE(WaitFor([&] { return selector->Rows().ChildCount() == 3; }))
+        << products->currentText().toStdString() << " " << discovery.FilteredDevices().Count() << " "
+        << static_cast<int>(discovery.DeviceFiltering()) << " " << discovery.TypeFilter();
+    EXPECT_EQ(selector->RowOf(0xB1), nullptr);
+    EXPECT_EQ(selector->CountText()->text(), QStringLiteral("3 devices"));
+
+    booth2.SetSilent(true);
+    Click(selector->RowOf(0xA1)->MasterButton());
+    auto* masterArea = dynamic_cast<Vt::GroupControl::Views::MasterDevice*>(GroupPage()->MasterView());
+    ASSERT_NE(masterArea, nullptr);
+    ASSERT_TRUE(WaitFor(
+        [&] { return qobject_cast<Vt::Device::Views::DevicePanel*>(masterArea->Content()) != nullptr; }));
+    Click(selector->RowOf(0xA2)->SlaveBox());
+    Click(selector->RowOf(0xA3)->SlaveBox());
+    ASSERT_TRUE(master.WaitForController());
+    EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected"));
+
+    // The master's settings as its panel has them once its reports are in: the unit's and the
+    // channel names.
+    auto& manager =
+        dynamic_cast<Vt::GroupControl::ViewModels::Impl::DeviceManagerVm&>(selector->DeviceManagerVm());
+    const auto masterSettings = [&]
+    { return manager.MasterController()->GetPreset("_M_")->GetSelectedParts(0xFFFFFFFFu, 0); };
+    const std::string lastName = master.ChannelName(false, 1);
+    ASSERT_FALSE(lastName.empty());
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            const auto bytes = masterSettings();
+            return bytes && bytes->size() > 6 && (*bytes)[6] == master.UnitSettings().srateChoice &&
+                   std::search(bytes->begin(), bytes->end(), lastName.begin(), lastName.end()) !=
+                       bytes->end();
+        }));
+    const auto expected = masterSettings();
+
+    // Taken just before the send, so the time measured is never shorter than the device's.
+    const auto sent = std::chrono::steady_clock::now();
+    Click(selector->UpdateButton());
+    const auto updateOf = [&](std::uint64_t id)
+    { return selector->RowOf(id)->ViewModel()->SlaveUpdateState(); };
+    ASSERT_TRUE(WaitFor([&] { return updateOf(0xA2) == SlaveUpdateState::Ok; }));
+    ASSERT_TRUE(WaitFor([&] { return updateOf(0xA3) == SlaveUpdateState::Failed; }));
+    const auto failedAfter =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent)
+            .count();
+    EXPECT_GE(failedAfter, 3000);
+    // At the first poll after 3000 ms: within 4 s, and a poll's slack on a loaded machine.
+    EXPECT_LT(failedAfter, 5000);
+    ASSERT_TRUE(
+        WaitFor([&] { return selector->StatusText()->text() == QStringLiteral("2 selected, 1 updated"); }));
+
+    // What each slave received is the master's preset, all parts; the silent one heard it too.
+    ASSERT_EQ(booth1.Presets().size(), 1u);
+    EXPECT_EQ(booth1.Presets()[0], *expected);
+    const auto heard = booth2.Received(SimulatedDevice::OpSetPreset);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard[0].payload, *expected);
+    EXPECT_TRUE(booth2.Presets().empty());
+    EXPECT_TRUE(master.Presets().empty());
+    EXPECT_TRUE(other.Presets().empty());
+
+    // The page as the run left it: the master's panel, a slave updated and one failed.
+    QCoreApplication::processEvents();
+    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("GroupControlLoopback"));
+    EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("GroupControlLoopback")).size(),
+              QSize(2560, 1440));
+
+    // The master's boxes open as on the devices page.
+    auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(masterArea->Content());
+    QPointer<Vt::Device::Views::DevicePanel> alive(panel);
+    TestSupport::ClickWalk walk(*panel,
+                                [alive]
+                                {
+                                    ASSERT_FALSE(alive.isNull()) << "the master's panel went during the walk";
+                                    auto* close = alive->findChild<QAbstractButton*>(
+                                        QStringLiteral("buttonClosePanel"));
+                                    if (close != nullptr && close->isVisible())
+                                        QTest::mouseClick(close, Qt::LeftButton);
+                                },
+                                4, {"name plate: buttonClose"});
+    walk.Run();
+    for (const char* view : {"Devices::TarnCommon::Views::DashboardBox", "Vt::Device::Views::ConfigBox",
+                             "Vt::Device::Views::AccessBox", "Vt::Device::Views::AudioSettings::Function"})
+        EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
+
+    // The master's own close button closes it: the text comes back, the slaves stay.
+    Click(alive->findChild<QAbstractButton*>(QStringLiteral("buttonClose")));
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+    EXPECT_NE(qobject_cast<QLabel*>(masterArea->Content()), nullptr);
+    EXPECT_FALSE(selector->RowOf(0xA1)->MasterButton()->isChecked());
+    EXPECT_EQ(manager.NumSelectedSlaves(), 2u);
+    EXPECT_EQ(updateOf(0xA2), SlaveUpdateState::None);
+
+    // Back to the devices page: the slaves are closed first.
+    Click(GroupPage()->DevicesButton());
+    ASSERT_TRUE(WaitFor([&] { return Page() != nullptr; }));
+    for (const auto& descriptor : discovery.FilteredDevices().Items())
+    {
+        EXPECT_FALSE(descriptor->IsSelected()) << descriptor->FriendlyName();
+        EXPECT_FALSE(dynamic_cast<Vt::Device::ViewModels::IDeviceDescriptor&>(*descriptor).IsProtected())
+            << descriptor->FriendlyName();
+    }
+}
+
+} // namespace
