@@ -1,0 +1,96 @@
+#pragma once
+// An updater device without a network, for tests of what drives a run: it records what it was
+// asked (arming, the images it was started on, cancels), is Busy once armed, fails when
+// cancelled while busy, and succeeds or fails when the test says so. Header-only: include it
+// from a test that links the updater.
+#include "support/MakeIdentity.h"
+#include "vt/updater/models/IDevice.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TestSupport
+{
+
+class FakeUpdaterDevice final : public Vt::Updater::Models::IDevice
+{
+public:
+    using UpdateState = Vt::Updater::Models::DeviceUpdateState;
+
+    FakeUpdaterDevice(std::string name, std::uint32_t productId)
+        : m_name(std::move(name)), m_productId(productId), m_identity(MakeIdentity())
+    {
+    }
+
+    // What the device was asked.
+    int arms = 0;
+    int cancels = 0;
+    std::vector<Vt::Updater::Models::FirmwareImage> images;
+
+    // The device's own ending of its update.
+    void Finish(UpdateState state) { SetState(state); }
+
+    const Vt::Lib::Event<UpdateState>& OnStateChanged() const override { return m_onStateChanged; }
+    const Vt::Lib::Event<std::uint32_t>& OnProgressPercent() const override { return m_onProgress; }
+    std::uint32_t ProductId() const override { return m_productId; }
+    const std::string& FriendlyName() const override { return m_name; }
+    UpdateState State() const override { return m_state; }
+    Vt::Updater::Models::UpdatePhase Phase() const override { return m_phase; }
+    void ArmUpdate() override
+    {
+        ++arms;
+        SetState(UpdateState::Busy);
+    }
+    void StartUpdating(Vt::Updater::Models::FirmwareImage image) override
+    {
+        images.push_back(std::move(image));
+        m_phase = Vt::Updater::Models::UpdatePhase::Erase;
+    }
+    void ContinueUpdating() override {}
+    void CancelUpdate() override
+    {
+        ++cancels;
+        if (m_state == UpdateState::Busy)
+            SetState(UpdateState::Failed);
+        m_phase = Vt::Updater::Models::UpdatePhase::None;
+    }
+
+    const Vt::Lib::Event<Vt::Device::Models::DeviceEvents>& OnDeviceEvent() const override
+    {
+        return m_onDeviceEvent;
+    }
+    const Vt::Device::Models::IDeviceIdentity& DeviceIdentity() const override { return *m_identity; }
+    Vt::Device::Models::ConnectionState ConnectionState() const override
+    {
+        return Vt::Device::Models::ConnectionState::Connected;
+    }
+    bool IsAlive() const override { return true; }
+    Vt::Common::Endpoint MulticastEp() const override { return {}; }
+    void SetPassword(std::string_view) override {}
+    void SetDesiredExclusiveAccess(bool) override {}
+    void SetDesiredNoMeter(bool) override {}
+    void Start() override {}
+    void Stop() override {}
+    void OnPoll(std::uint32_t) override {}
+
+private:
+    void SetState(UpdateState state)
+    {
+        if (m_state == state)
+            return;
+        m_state = state;
+        m_onStateChanged.Raise(state);
+    }
+
+    std::string m_name;
+    std::uint32_t m_productId;
+    std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> m_identity;
+    UpdateState m_state = UpdateState::Idle;
+    Vt::Updater::Models::UpdatePhase m_phase = Vt::Updater::Models::UpdatePhase::None;
+    Vt::Lib::Event<UpdateState> m_onStateChanged;
+    Vt::Lib::Event<std::uint32_t> m_onProgress;
+    Vt::Lib::Event<Vt::Device::Models::DeviceEvents> m_onDeviceEvent;
+};
+
+} // namespace TestSupport
