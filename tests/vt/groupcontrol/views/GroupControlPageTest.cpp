@@ -155,6 +155,9 @@ TEST_F(GroupControlPageTest, TheEmptyMasterTextMakesWayForTheMastersPanelAndCome
                              "that should be updated from it."));
     EXPECT_EQ(Selector()->CountText()->text(), QStringLiteral("7 devices"));
     EXPECT_EQ(RowOf(0xB1), nullptr);
+    EXPECT_GE(text->height(), 2 * text->fontMetrics().lineSpacing());
+    Vt::Controls::Testing::GrabAt(*page, 1.0, QStringLiteral("GroupControlEmpty"));
+    Vt::Controls::Testing::GrabAt(*page, 2.0, QStringLiteral("GroupControlEmpty"));
 
     Click(RowOf(0xA1)->MasterButton());
     EXPECT_NE(dynamic_cast<StandInPanel*>(Master()->Content()), nullptr);
