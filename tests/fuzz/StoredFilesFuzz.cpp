@@ -6,7 +6,9 @@
 //   0: "dir.txt". Reading it twice gives what reading it once gave; every firmware the catalogue
 //      then asks for lies on the firmware web folder's scheme, host and port.
 //   1: "settings.json". The values read are written and read again to the same values.
-//   2: a Tarn device's ".settings" record. What was read is written and read again the same.
+//   2: a device's ".settings" record, read as a Tarn record and as the compact units' records
+//      (with and without Brennic's display byte). What was read is written and read again the
+//      same.
 //   3: ".presets". What was read is written and read again the same; selecting every part of a
 //      preset gives its data again.
 //   4: ".tcpreset" body: the digest is appended, so the reader behind its check is reached. What
@@ -15,6 +17,7 @@
 #include "FuzzCheck.h"
 #include "app/core/models/impl/PresetCollection.h"
 #include "app/core/models/impl/PresetManager.h"
+#include "devices/compactunits/models/impl/DeviceSettings.h"
 #include "devices/tarncommon/models/impl/DeviceSettings.h"
 #include "platform/AesGcmProtector.h"
 #include "platform/ApplicationData.h"
@@ -224,6 +227,39 @@ void DeviceSettingsEntry(Bytes bytes)
     Fuzz::Check(StateOf(second) == StateOf(first), "a settings record written reads back the same");
 }
 
+using CompactState = std::tuple<std::string, bool, std::vector<std::string>, bool, bool>;
+
+CompactState StateOf(const Devices::CompactUnits::Models::Impl::DeviceSettings& s)
+{
+    return {s.Password(), s.DesiredExclusiveAccess(), s.FavouritePresetNames().Items(),
+            s.DisplayNarrowChannels(), s.IsMicPanelOpen()};
+}
+
+void CompactSettingsEntry(const Bytes& bytes, bool hasNarrowChannels)
+{
+    using Devices::CompactUnits::Models::Impl::DeviceSettings;
+    static const auto protector = std::make_shared<Platform::AesGcmProtector>(std::make_shared<FixedKey>());
+
+    DeviceSettings first(nullptr, hasNarrowChannels, protector);
+    Held held(bytes);
+    auto reader = held.buffer.GetReader();
+    try
+    {
+        first.RestoreFrom(reader);
+    }
+    catch (const std::exception&)
+    {
+        // What was read before the damage stays; it must store and read back as it is.
+    }
+    const auto record = Written([&](Vt::Lib::NativeWriter& writer) { first.StoreTo(writer); });
+    DeviceSettings second(nullptr, hasNarrowChannels, protector);
+    Held written(record);
+    auto again = written.buffer.GetReader();
+    second.RestoreFrom(again);
+    Fuzz::Check(again.UnconsumedSize() == 0, "a compact unit's record written is read whole");
+    Fuzz::Check(StateOf(second) == StateOf(first), "a compact unit's record written reads back the same");
+}
+
 // ---- .presets and .tcpreset
 
 class Factory final : public Vt::Device::Models::IPresetFactory
@@ -406,6 +442,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 2:
         DeviceSettingsEntry(bytes);
+        CompactSettingsEntry(bytes, false);
+        CompactSettingsEntry(bytes, true);
         break;
     case 3:
         PresetsEntry(bytes);
