@@ -7,12 +7,14 @@
 //      demonstration device, which also takes each datagram's bytes as an applied preset's data
 //      (what an imported preset file brings); bits 4-7 the device model (0, or beyond the
 //      table: the framework's own state over bytes 1-4; n: cModels[n - 1], a module's device,
-//      which brings its own sizes and framing, checked after every datagram)
+//      which brings its own sizes and framing, checked after every datagram and, where its
+//      row says, once after the last)
 //   1: number of model report types (mod 16)   2: model status block size
 //   3, 4: Dante receive and transmit channels (mod 9)
 #include "CorlaFuzzModels.h"
 #include "FuzzModel.h"
 #include "HalvekFuzzModels.h"
+#include "SolvaneFuzzModels.h"
 #include "vt/device/models/DeviceInfo.h"
 #include "vt/device/models/impl/BlockReceiver.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
@@ -35,8 +37,9 @@ using Vt::Products::HipType;
 
 // The modules' device models the setup byte picks, numbered from 1.
 const Fuzz::FuzzModel cModels[] = {
-    Fuzz::Halvek::cHalvek16,   Fuzz::Halvek::cHalvek8, Fuzz::Halvek::cHalvekMx,
-    Fuzz::Corla::cCorlaLegacy, Fuzz::Corla::cCorla,    Fuzz::Corla::cCorlaB,
+    Fuzz::Halvek::cHalvek16,   Fuzz::Halvek::cHalvek8,   Fuzz::Halvek::cHalvekMx,
+    Fuzz::Corla::cCorlaLegacy, Fuzz::Corla::cCorla,      Fuzz::Corla::cCorlaB,
+    Fuzz::Solvane::cSolvane5,  Fuzz::Solvane::cSolvane4, Fuzz::Solvane::cSolvane3,
 };
 
 class Product final : public Vt::Products::IProductInfo
@@ -168,5 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model->check(*device);
         pos += n;
     }
+    if (model && model->finish)
+        model->finish(*device);
     return 0;
 }

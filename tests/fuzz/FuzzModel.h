@@ -17,6 +17,8 @@ struct FuzzModel
         std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity);
     // Aborts (Fuzz::Check) when a value the device took is outside what its state may hold.
     void (*check)(Vt::Device::Models::Impl::Device& device);
+    // Once after the last datagram, for what is too costly after every one (none: nothing).
+    void (*finish)(Vt::Device::Models::Impl::Device& device) = nullptr;
 };
 
 } // namespace Fuzz

@@ -1,0 +1,152 @@
+#pragma once
+// The Solvane for the device fuzz program, of protocol 5 (current status layout), 4 (the V4
+// layout) and 3 (legacy framing and presets). After every datagram every pot lies within 0 to
+// 29 and -7 to 7, labels are at most 14 ASCII bytes and there are 76 meters; each voice event
+// names voice 0 to 2 and a value its field can hold, each pot range a pot and 0 or 1. After the
+// last, on a demonstration device, a preset made, applied to another and made again gives the
+// same blocks.
+// A status whose device flags have bit 2 set makes the next one a forced parse, as after
+// InvalidateCache.
+#include "FuzzCheck.h"
+#include "FuzzModel.h"
+#include "devices/solvane/models/impl/Device.h"
+#include "vt/device/models/impl/Preset.h"
+#include "vt/products/ProductIds.h"
+
+#include <memory>
+#include <vector>
+
+namespace Fuzz::Solvane
+{
+
+namespace Impl = Devices::Solvane::Models::Impl;
+using Devices::Solvane::Models::StatusArgs;
+
+inline void CheckEvent(const StatusArgs& e)
+{
+    using Op = StatusArgs::Opcode;
+    Check(e.voiceNumber < 3 && e.mixControlNumber == 0, "a voice event names a voice");
+    switch (e.opcode)
+    {
+    case Op::AnalogueInputMode:
+        Check(e.value >= 1 && e.value <= 3, "a mode is line, microphone or phantom");
+        break;
+    case Op::AnalogueGainIndex:
+        Check(e.value <= 255, "a gain fits its byte");
+        break;
+    case Op::CompressorType:
+        Check(e.value <= 2, "a compressor type is one the model takes");
+        break;
+    case Op::OnAirLed:
+        Check(e.voiceNumber == 0 && e.value <= 1, "the on-air lamp is voice 0's and on or off");
+        break;
+    case Op::AdcFilter:
+    case Op::DacFilter:
+        Check(false, "the status announces no filters");
+        break;
+    default:
+        Check(e.value <= 1, "a flag is 0 or 1");
+        break;
+    }
+}
+
+// A Solvane whose events are checked as they are raised (without a UI dispatcher they run at
+// once, on the caller); the subscriptions live as long as the device.
+struct CheckedDevice
+{
+    CheckedDevice(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity, std::uint32_t protocol)
+        : device(std::move(identity), protocol),
+          voices(device.DeviceState().StatusReceiver().OnVoiceStatus().Subscribe(&CheckEvent)),
+          ranges(device.DeviceState().PotsSettingsState().OnReport().Subscribe(
+              [](const Devices::Solvane::Models::PotRangeReportArgs& a) {
+                  Check(a.voiceNum < 3 && a.mixControlNum < 9 && a.range <= 1,
+                        "a pot range names a pot, 0 or 1");
+              }))
+    {
+    }
+
+    Impl::Device device;
+    Vt::Lib::Subscription voices;
+    Vt::Lib::Subscription ranges;
+};
+
+template <std::uint32_t Protocol>
+std::shared_ptr<Vt::Device::Models::Impl::Device>
+Make(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity)
+{
+    auto checked = std::make_shared<CheckedDevice>(std::move(identity), Protocol);
+    return {checked, &checked->device};
+}
+
+inline std::vector<std::uint8_t> PresetData(Vt::Device::Models::Impl::DeviceState& state)
+{
+    const auto preset = state.SerialisePreset("fuzz");
+    auto* framework = dynamic_cast<Vt::Device::Models::Impl::Preset*>(preset.get());
+    return framework && framework->RawData() ? *framework->RawData() : std::vector<std::uint8_t>{};
+}
+
+// The blocks of the Solvane's own types (2 and up) of preset data.
+inline std::vector<std::uint8_t> OwnBlocks(const std::vector<std::uint8_t>& data)
+{
+    std::vector<std::uint8_t> own;
+    for (std::size_t at = 0; data.size() - at >= 4;)
+    {
+        const std::size_t end = at + 4 + 4u * (data[at + 2] | (data[at + 3] << 8));
+        Check(end <= data.size(), "a preset's blocks fit its data");
+        if (data[at] >= 2)
+            own.insert(own.end(), data.begin() + static_cast<long>(at),
+                       data.begin() + static_cast<long>(end));
+        at = end;
+    }
+    return own;
+}
+
+inline void CheckState(Impl::DeviceState& state)
+{
+    for (std::size_t i = 0; i <= 27; ++i)
+    {
+        const auto& pot = state.PotsState().PotAt(i);
+        Check(pot.Volume() >= 0 && pot.Volume() <= 29 && pot.Pan() >= -7 && pot.Pan() <= 7,
+              "a pot stays within its range");
+    }
+    for (const auto& label : state.LabelsState().Labels())
+    {
+        Check(label.size() <= 14, "a label is at most 14 bytes");
+        for (const char c : label)
+            Check(static_cast<unsigned char>(c) < 0x80, "a label is ASCII");
+    }
+    Check(state.CaptureMeters().size() == 76, "76 meters");
+}
+
+inline void CheckStates(Vt::Device::Models::Impl::Device& base)
+{
+    auto& device = dynamic_cast<Impl::Device&>(base);
+    auto& state = device.DeviceState();
+    CheckState(state);
+    auto& receiver = state.StatusReceiver();
+    if ((receiver.DeviceFlags() & 4u) != 0)
+        receiver.InvalidateCache();
+}
+
+inline void CheckPresetRoundTrip(Vt::Device::Models::Impl::Device& base)
+{
+    auto& device = dynamic_cast<Impl::Device&>(base);
+    auto& state = device.DeviceState();
+    if (!device.DeviceInfo().DeviceIdentity().IsFake() || device.DeviceInfo().IsLegacyPresets())
+        return;
+    const auto made = PresetData(state);
+    Impl::Device copy(device.DeviceInfo().DeviceIdentityPtr(), state.ProtocolVersion());
+    copy.DeviceState().DeserialisePreset(made);
+    CheckState(copy.DeviceState());
+    Check(OwnBlocks(PresetData(copy.DeviceState())) == OwnBlocks(made),
+          "a preset applied and made again gives the same blocks");
+}
+
+inline constexpr FuzzModel cSolvane5{Vt::Products::ProductIds::Solvane, &Make<5>, &CheckStates,
+                                     &CheckPresetRoundTrip};
+inline constexpr FuzzModel cSolvane4{Vt::Products::ProductIds::Solvane, &Make<4>, &CheckStates,
+                                     &CheckPresetRoundTrip};
+inline constexpr FuzzModel cSolvane3{Vt::Products::ProductIds::Solvane, &Make<3>, &CheckStates,
+                                     &CheckPresetRoundTrip};
+
+} // namespace Fuzz::Solvane
