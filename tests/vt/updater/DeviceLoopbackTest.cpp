@@ -128,28 +128,23 @@ TEST_F(UpdaterDeviceTest, BlocksFollowTheLimitTheDeviceAsksForUpToWhatTwoPartsCa
     }
 }
 
-TEST_F(UpdaterDeviceTest, ALimitOfFourWordsLeavesNoRoomAndIsInvalid)
+TEST_F(UpdaterDeviceTest, ADeviceWhoseRepliesAreInvalidGetsNoBlock)
 {
-    SimulatedDevice::UpdateBehaviour behaviour;
-    behaviour.maxBlockLengthWords = 4;
-    BuildUpdater(behaviour);
-    m_updater->ArmUpdate();
-    m_updater->StartUpdating(MakeImage({{0x08000000, 400}}));
-    ASSERT_TRUE(PumpUntilState(DeviceUpdateState::Failed));
-    EXPECT_TRUE(m_log->Contains("Invalid response from Stage Left"));
-    EXPECT_EQ(m_sim->UpdateBlocks(), 0u);
-}
-
-TEST_F(UpdaterDeviceTest, AReplyWithAWrongSectionCountIsInvalid)
-{
-    SimulatedDevice::UpdateBehaviour behaviour;
-    behaviour.wrongSectionCount = true;
-    BuildUpdater(behaviour);
-    m_updater->ArmUpdate();
-    m_updater->StartUpdating(MakeImage({{0x08000000, 400}}));
-    ASSERT_TRUE(PumpUntilState(DeviceUpdateState::Failed));
-    EXPECT_TRUE(m_log->Contains("Invalid response from Stage Left"));
-    EXPECT_EQ(m_sim->UpdateBlocks(), 0u);
+    std::vector<SimulatedDevice::UpdateBehaviour> cases(2);
+    cases[0].maxBlockLengthWords = 4; // no room for data behind the block head
+    cases[1].wrongSectionCount = true;
+    for (const auto& behaviour : cases)
+    {
+        m_driver.reset();
+        m_updater.reset();
+        m_log->Clear();
+        BuildUpdater(behaviour);
+        m_updater->ArmUpdate();
+        m_updater->StartUpdating(MakeImage({{0x08000000, 400}}));
+        ASSERT_TRUE(PumpUntilState(DeviceUpdateState::Failed));
+        EXPECT_TRUE(m_log->Contains("Invalid response from Stage Left"));
+        EXPECT_EQ(m_sim->UpdateBlocks(), 0u);
+    }
 }
 
 TEST_F(UpdaterDeviceTest, ADroppedBlockIsResentAfterOneSecond)

@@ -46,6 +46,9 @@ TEST_F(UpdaterEndToEndTest, ThreeDevicesOfOneProductAreUpdatedFromOneDownload)
     for (int i = 0; i < 3; ++i)
     {
         sims.push_back(std::make_unique<SimulatedDevice>());
+        SimulatedDevice::UpdateBehaviour behaviour;
+        behaviour.firmwareVersionAfterUpdate = 0x1100;
+        sims.back()->SetUpdateBehaviour(behaviour);
         auto identity = std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
             0x100 + i, "Unit " + std::to_string(i), products->GetInfo(Vt::Products::ProductIds::TarnB),
             Vt::Common::Endpoint(sims.back()->IpBe(), sims.back()->Port()), Vt::Common::Endpoint(), false);
@@ -78,6 +81,13 @@ TEST_F(UpdaterEndToEndTest, ThreeDevicesOfOneProductAreUpdatedFromOneDownload)
         EXPECT_EQ(sections[1].data, UpdaterTests::FixturePattern(400, 2));
         EXPECT_EQ(drivers[i]->percents.back(), 100u);
     }
+    // The unit tells its new firmware when it is asked again.
+    Peer asker("127.0.0.1");
+    asker.SendTo(DeviceDatagram(SimulatedDevice::OpGetInfo, {}), {sims[0]->IpBe(), sims[0]->Port()});
+    const auto info = asker.Receive();
+    ASSERT_TRUE(info);
+    ASSERT_GE(info->bytes.size(), 18u);
+    EXPECT_EQ(Le16(info->bytes, 16), 0x1100u);
     drivers.clear();
     devices.clear();
 }
