@@ -67,6 +67,9 @@ struct DeviceDefs : CompactUnits::DeviceDefs
     static constexpr std::uint32_t NumChannels = 4;
     static constexpr std::uint32_t NumPots = 8;
 
+    // Whether its settings record holds the narrow-strips byte (DeviceSettings).
+    static constexpr bool HasNarrowChannels = true;
+
     static constexpr CompactUnits::Models::UnitLayout Layout = []
     {
         using Models::Command;

@@ -89,6 +89,9 @@ struct DeviceDefs : CompactUnits::DeviceDefs
     static constexpr std::array<std::string_view, NumChannels> ChannelNames{"PGM", "TB", "Cue", "FB",
                                                                             "Sidetone"};
 
+    // Whether its settings record holds the narrow-strips byte (DeviceSettings).
+    static constexpr bool HasNarrowChannels = false;
+
     static constexpr CompactUnits::Models::UnitLayout Layout = []
     {
         using Models::Command;

@@ -74,6 +74,9 @@ struct DeviceDefs : CompactUnits::DeviceDefs
                                                                     "Master", "Sidetone", "Aux 1-2", "IS"};
     static constexpr std::array<std::string_view, NumChannels> ButtonNames{"PGM", "TB 1", "TB 2", "TB 3"};
 
+    // Whether its settings record holds the narrow-strips byte (DeviceSettings).
+    static constexpr bool HasNarrowChannels = false;
+
     static constexpr CompactUnits::Models::UnitLayout Layout = []
     {
         using Models::Command;

@@ -38,4 +38,16 @@ private:
     bool m_micPanelState = false;
 };
 
+// One model's record (HasNarrowChannels: its DeviceDefs' flag), made from its storage alone as
+// the kit's panel builder makes a record.
+template <bool HasNarrowChannels> class DeviceSettingsOf final : public DeviceSettings
+{
+public:
+    explicit DeviceSettingsOf(std::shared_ptr<Vt::Common::Models::IStorage> storage,
+                              std::shared_ptr<Platform::IDataProtector> protector = nullptr)
+        : DeviceSettings(std::move(storage), HasNarrowChannels, std::move(protector))
+    {
+    }
+};
+
 } // namespace Devices::CompactUnits::Models::Impl
