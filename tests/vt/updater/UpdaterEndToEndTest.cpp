@@ -83,7 +83,9 @@ TEST_F(UpdaterEndToEndTest, ThreeDevicesOfOneProductAreUpdatedFromOneDownload)
     }
     // The unit tells its new firmware when it is asked again.
     Peer asker("127.0.0.1");
-    asker.SendTo(DeviceDatagram(SimulatedDevice::OpGetInfo, {}), {sims[0]->IpBe(), sims[0]->Port()});
+    const Bytes getInfo{'V', 'T', ' ', 'C', 't', 'r', 'l', 0, 16, 0, SimulatedDevice::OpGetInfo,
+                        0,   0,   0,   0,   0};
+    asker.SendTo(getInfo, {sims[0]->IpBe(), sims[0]->Port()});
     const auto info = asker.Receive();
     ASSERT_TRUE(info);
     ASSERT_GE(info->bytes.size(), 18u);
