@@ -6,6 +6,7 @@
 #include "app/core/Composer.h"
 #include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
+#include "devices/tarnd/views/operation/ChannelPair.h"
 #include "devices/tarnd/views/operation/Function.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
@@ -204,6 +205,17 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     EXPECT_EQ(tarnDPages[0]->Pairs().size(), 8u);
     EXPECT_TRUE(selector->NoticeText()->text().isEmpty());
     QCoreApplication::processEvents();
+    // Its pairs' views are built when the page is shown: the panel grows to hold them whole.
+    const auto pairsFit = [page = tarnDPages[0]]
+    {
+        for (auto* pair : page->Pairs())
+        {
+            if (pair->height() < 200 || pair->mapTo(page, QPoint(0, pair->height())).y() > page->height())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(TestSupport::WaitFor(pairsFit));
     Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindowDemoPanels"));
     Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("AppWindowDemoPanels"));
 

@@ -1,5 +1,5 @@
-// The demonstration input units as a first run shows them: TarnA, TarnB and TarnC opened from the
-// device list and kept open for ten seconds of the page's clock (ten polls). They stay alive: the
+// The demonstration Tarn units as a first run shows them: TarnA, TarnB, TarnC and TarnD opened from
+// the device list and kept open for ten seconds of the page's clock (ten polls). They stay alive: the
 // name plate and the function caption in the alive colour, nothing logged as timed out. With
 // TC_GRAB_DIR set each panel is kept as a picture at 100 % and 200 %.
 #include "app/DeviceModules.h"
@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,7 +60,7 @@ protected:
     std::shared_ptr<TestSupport::RecordingLog> log;
 };
 
-TEST_F(DemoPanelsTest, TarnABAndCStayAliveTenSecondsAfterTheyOpen)
+TEST_F(DemoPanelsTest, TheTarnUnitsStayAliveTenSecondsAfterTheyOpen)
 {
     window.resize(1280, 720);
     window.show();
@@ -69,7 +70,7 @@ TEST_F(DemoPanelsTest, TarnABAndCStayAliveTenSecondsAfterTheyOpen)
     composition->discoveryVm->SetFakeDevicesEnabled(true);
     ASSERT_TRUE(
         TestSupport::WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
-    const std::vector<std::string> names{"Demo TarnA", "Demo TarnB", "Demo TarnC"};
+    const std::vector<std::string> names{"Demo TarnA", "Demo TarnB", "Demo TarnC", "Demo TarnD"};
     for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
     {
         if (std::find(names.begin(), names.end(), descriptor->FriendlyName()) == names.end())
@@ -89,7 +90,7 @@ TEST_F(DemoPanelsTest, TarnABAndCStayAliveTenSecondsAfterTheyOpen)
 
     const QColor alive = Vt::Device::DeviceResources::Theme().Color(QStringLiteral("brushTextAlive"));
     const auto panels = window.findChildren<Vt::Device::Views::DevicePanel*>();
-    ASSERT_EQ(panels.size(), 3);
+    ASSERT_EQ(panels.size(), 4);
     for (auto* panel : panels)
     {
         auto* plate = panel->findChild<Vt::Device::Views::NamePlate*>();
@@ -99,6 +100,16 @@ TEST_F(DemoPanelsTest, TarnABAndCStayAliveTenSecondsAfterTheyOpen)
         auto* deviceName = panel->findChild<Vt::Controls::ElidedLabel*>(QStringLiteral("deviceName"));
         ASSERT_NE(deviceName, nullptr) << name;
         EXPECT_EQ(Vt::Device::Views::ViewUtils::Foreground(*deviceName), alive) << name;
+        // Panels out of view paint nothing: the picture is taken with the panel scrolled into view.
+        for (QWidget* w = panel->parentWidget(); w != nullptr; w = w->parentWidget())
+        {
+            if (auto* scroll = qobject_cast<QScrollArea*>(w))
+            {
+                scroll->ensureWidgetVisible(panel, 0, 0);
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
         const QString picture = QString::fromStdString(name).remove(QStringLiteral("Demo "));
         EXPECT_EQ(Vt::Controls::Testing::GrabAt(*panel, 1.0, picture).size(), panel->size());
         EXPECT_EQ(Vt::Controls::Testing::GrabAt(*panel, 2.0, picture).size(), panel->size() * 2);

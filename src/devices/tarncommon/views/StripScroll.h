@@ -2,6 +2,7 @@
 // The scroller of a Tarn operation page's row of strips: sideways only, and always as tall as
 // its strips, so that a list of device panels gives each panel the room it needs instead of
 // squeezing them all.
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -35,6 +36,22 @@ public:
     {
         const QSize base = QScrollArea::sizeHint();
         return {base.width(), std::max(base.height(), minimumSizeHint().height())};
+    }
+
+protected:
+    // The strips' height follows what they hold (a view built when shown, a settings panel
+    // opened below it): the scroller's own hints change with it, so its layout asks again.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(event);
     }
 };
 
