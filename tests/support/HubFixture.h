@@ -46,6 +46,8 @@ protected:
     {
         m_hub.reset();
         Vt::Network::NetworkInterfaces::Shutdown();
+        // The next test of the binary runs its UI work inline again unless it sets a queue.
+        Vt::Common::UiContext::Initialise(nullptr);
     }
 
     // Lists the described interfaces and starts the hub (5 + 5 receives, as at start-up).
