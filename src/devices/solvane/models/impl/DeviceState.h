@@ -68,14 +68,15 @@ private:
     std::uint32_t m_protocolVersion;
     Impl::FrontInputsState m_frontInputsState;
     std::array<std::uint8_t, 76> m_capturedMeters{};
+    // Built in this order after the framework's part.
+    ReportPlaceholder m_mixerState;
     SolvaneCommon::Models::Impl::LabelsState m_labelsState;
-    Impl::PotSettingsState m_potsSettingsState;
     ReportPlaceholder m_potAssignmentsState;
+    Impl::PotSettingsState m_potsSettingsState;
+    ReportPlaceholder m_buttonAssignmentsState;
     ReportPlaceholder m_buttonModesState;
     ReportPlaceholder m_buttonLinksState;
-    ReportPlaceholder m_buttonAssignmentsState;
     ReportPlaceholder m_dcIoState;
-    ReportPlaceholder m_mixerState;
     ReportPlaceholder m_alerterState;
 };
 
