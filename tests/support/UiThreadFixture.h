@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         Vt::Common::UiContext::Initialise(m_dispatcher);
+        // A test before this one in the same process may have left its log attached.
+        Vt::Lib::Logger::ResetForTesting();
         Vt::Lib::Logger::Attach(m_log);
     }
     void TearDown() override

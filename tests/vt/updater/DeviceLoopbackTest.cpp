@@ -177,8 +177,8 @@ TEST_F(UpdaterDeviceTest, ADeviceThatFallsSilentWhileProgrammingFailsAfterFiveSe
     for (int i = 0; i < 4; ++i)
         AdvanceAndPoll(1000);
     EXPECT_EQ(m_log->Count("Stage Left retrying"), 4u) << "resent at every poll from the first second on";
-    ASSERT_TRUE(m_sim->WaitForReceived(SimulatedDevice::OpSetUpdate, 1 + 1 + 4 * 2))
-        << "each resend on the wire";
+    // The directory, then block 0 in two parts, sent once and resent four times.
+    ASSERT_TRUE(m_sim->WaitForReceived(SimulatedDevice::OpSetUpdate, 1 + 2 + 4 * 2));
     AdvanceAndPoll(999);
     EXPECT_EQ(m_updater->State(), DeviceUpdateState::Busy);
     AdvanceAndPoll(1);
