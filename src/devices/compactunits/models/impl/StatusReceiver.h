@@ -23,9 +23,6 @@ public:
     const Vt::Lib::Event<std::int32_t>& OnTemperature() const override { return m_onTemperature; }
     void InvalidateCache() override { Vt::Device::Models::Impl::StatusReceiver::InvalidateCache(); }
 
-    std::uint32_t Leds() const { return m_leds.load(); }
-    std::int32_t Temperature() const { return m_temperature.load(); }
-
     // Copies the 17 peaks since the previous call into destination and clears them.
     void GetMeterPeaks(std::span<std::uint8_t> destination) { m_meterPeaks.GetMeterPeaks(destination); }
 

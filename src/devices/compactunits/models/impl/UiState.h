@@ -73,8 +73,6 @@ public:
     // UI thread: the local copy as the Ui preset part.
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
 
-    const State& LocalState() const { return m_localState; }
-
 private:
     std::uint32_t ButtonBit(ButtonBits kind, std::uint32_t button) const
     {
