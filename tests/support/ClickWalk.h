@@ -75,6 +75,10 @@ public:
         Settle();
     }
 
+    // Also notes a view of that class shown inside a box or page (a module's part of a framework
+    // page, a panel a strip opens).
+    void AlsoNote(std::string className) { m_inner.insert(std::move(className)); }
+
     // The class name of every box and function page reached, with the clicks that reach it.
     const std::map<std::string, Clicks>& Reached() const { return m_reached; }
     bool HasReached(const std::string& className) const { return m_reached.count(className) != 0; }
@@ -161,7 +165,14 @@ private:
     void Note(const Clicks& path)
     {
         for (QWidget* view : Views())
+        {
             m_reached.emplace(view->metaObject()->className(), path);
+            for (QWidget* inner : view->findChildren<QWidget*>())
+            {
+                if (inner->isVisible() && m_inner.count(inner->metaObject()->className()) != 0)
+                    m_reached.emplace(inner->metaObject()->className(), path);
+            }
+        }
     }
 
     // The enabled buttons a user sees, each under a name that finds it again after a reset:
@@ -210,6 +221,7 @@ private:
     int m_depth;
     std::set<std::string> m_skipped;
     std::map<std::string, Clicks> m_reached;
+    std::set<std::string> m_inner;
 };
 
 } // namespace TestSupport

@@ -7,6 +7,7 @@
 #include "support/DeviceDatagrams.h"
 #include "support/FakeHub.h"
 #include "support/RunDeferredDeletes.h"
+#include "support/SentCommands.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 
 #include <QImage>
@@ -28,19 +29,6 @@ inline Bytes UnitReportPayload(std::uint32_t flags)
     Bytes bytes(Vt::Device::Models::Protocol::Raw::UnitReport::Size);
     unit.Write(bytes);
     return bytes;
-}
-
-// The payloads of the commands sent since the last call (report queries and polls left out).
-inline std::vector<Bytes> TakeCommands(FakeHub& hub)
-{
-    std::vector<Bytes> payloads;
-    for (const auto& s : hub.sent)
-    {
-        if (s.bytes[10] == WSetControl)
-            payloads.push_back(Payload(s.bytes));
-    }
-    hub.sent.clear();
-    return payloads;
 }
 
 // The click a user gives the name plate's or the overlay header's button of that name.

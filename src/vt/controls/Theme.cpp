@@ -81,6 +81,7 @@ void FillDarkTheme(Theme& t)
     t.Set(QStringLiteral("stripComboWidth"), 80.0);
     t.Set(QStringLiteral("stripMeterLength"), 150.0);
     t.Set(QStringLiteral("stripMeterWidth"), 8.0);
+    t.Set(QStringLiteral("stripMetersWidth"), 70.0); // a strip of a dual meter and its labels alone
 
     // The combo box keeps the widget style's own drawing over the theme's palette (a style
     // sheet would make Qt draw its arrow button unstyled).

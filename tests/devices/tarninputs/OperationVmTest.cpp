@@ -3,6 +3,7 @@
 #include "InputUnitTestSupport.h"
 #include "devices/tarninputs/InputUnitModels.h"
 #include "devices/tarninputs/viewmodels/impl/FunctionVmFactory.h"
+#include "support/SentCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -53,15 +54,7 @@ public:
     void Status() { device->DeviceState().StatusReceiver().ParsePayload(StatusPayload(block)); }
 
     // The commands sent since the last call (report queries left out).
-    std::vector<Bytes> Sent()
-    {
-        std::vector<Bytes> payloads;
-        for (const auto& s : hub->sent)
-            if (s.bytes[10] == WSetControl)
-                payloads.push_back(Payload(s.bytes));
-        hub->sent.clear();
-        return payloads;
-    }
+    std::vector<Bytes> Sent() { return TestSupport::TakeCommands(*hub); }
 
     std::vector<std::string> TakeChanges() { return std::exchange(changes, {}); }
 

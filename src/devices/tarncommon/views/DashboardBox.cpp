@@ -1,5 +1,6 @@
 #include "devices/tarncommon/views/DashboardBox.h"
 
+#include "devices/tarncommon/views/ViewParts.h"
 #include "vt/controls/Bindings.h"
 #include "vt/controls/Shape.h"
 #include "vt/controls/Theme.h"
@@ -15,19 +16,6 @@ namespace Devices::TarnCommon::Views
 
 using Vt::Device::Views::ViewUtils;
 
-namespace
-{
-
-QLabel* DimLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    ViewUtils::SetForeground(*label,
-                             Vt::Controls::Theme::Application().Brush(QStringLiteral("brushTextDim")));
-    return label;
-}
-
-} // namespace
-
 DashboardBox::DashboardBox(ViewModels::IControlVm& viewModel, Leds leds, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel),
       m_masterCh1(new QCheckBox(QStringLiteral("Channel 1 controls all channels"), this))
@@ -41,6 +29,11 @@ DashboardBox::DashboardBox(ViewModels::IControlVm& viewModel, Leds leds, QWidget
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     int row = 0;
+    if (leds.txClockLock)
+    {
+        grid->addWidget(DimLabel(QStringLiteral("Transmitter clock lock"), status), row, 0);
+        m_txClockLed = AddLed(*grid, row++, 1, QStringLiteral("txClock"));
+    }
     m_linkLeds = AddLedRow(*grid, row++, QStringLiteral("Network link"), "link");
     if (leds.poe)
         m_poeLeds = AddLedRow(*grid, row++, QStringLiteral("PoE"), "poe");
@@ -59,6 +52,13 @@ DashboardBox::DashboardBox(ViewModels::IControlVm& viewModel, Leds leds, QWidget
     m_bindings->TwoWay(
         vm, vm.cIsMasterCh1Property, [this, &vm] { m_masterCh1->setChecked(vm.IsMasterCh1()); }, m_masterCh1,
         &QCheckBox::toggled, [this, &vm] { vm.SetIsMasterCh1(m_masterCh1->isChecked()); });
+    if (leds.txClockLock)
+    {
+        m_bindings->OneWay(
+            vm, vm.cIsTxClockLockedProperty,
+            [this, locked = leds.txClockLock]
+            { m_txClockLed->SetFill(ViewUtils::BoolToBrush(locked(), "brushLedOk:brushLedFault")); });
+    }
     BindLeds(vm.cLinkStateProperty, m_linkLeds, [&vm] { return vm.LinkState(); });
     if (leds.poe)
         BindLeds(vm.cPoeStateProperty, m_poeLeds, [&vm] { return vm.PoeState(); });
@@ -75,18 +75,18 @@ DashboardBox::LedPair DashboardBox::AddLedRow(QGridLayout& grid, int row, const 
     LedPair leds{};
     for (std::size_t i = 0; i < leds.size(); ++i)
     {
-        auto* led = new Vt::Controls::Shape(parent);
-        led->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i + 1));
-        led->setFixedSize(12, 12);
-        led->SetStroke(Vt::Controls::Theme::Application().Brush(QStringLiteral("brushBorders")));
-        led->SetStrokeThickness(1.0);
-        led->SetFill(ViewUtils::BoolToBrush(false, "brushLedOk:brushLedFault"));
         const int column = 1 + 2 * static_cast<int>(i);
-        grid.addWidget(led, row, column);
+        leds[i] = AddLed(grid, row, column, QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i + 1));
         grid.addWidget(DimLabel(QString::number(i + 1), parent), row, column + 1);
-        leds[i] = led;
     }
     return leds;
+}
+
+Vt::Controls::Shape* DashboardBox::AddLed(QGridLayout& grid, int row, int column, const QString& name)
+{
+    auto* led = Led(name, grid.parentWidget());
+    grid.addWidget(led, row, column);
+    return led;
 }
 
 void DashboardBox::BindLeds(const char* property, const LedPair& leds,

@@ -1,7 +1,8 @@
 #pragma once
 // The status pane of a Tarn device's panel: the switch that makes channel 1 lead all channels,
-// and LEDs (OK or fault) for the two network links, the two PoE inputs (on the models that
-// have them) and the two power supplies. While shown it follows the control view model.
+// and LEDs (OK or fault) for the AES3 transmitter's clock lock (on the models that have one),
+// the two network links, the two PoE inputs (on the models that have them) and the two power
+// supplies. While shown it follows the control view model.
 #include "devices/tarncommon/viewmodels/IControlVm.h"
 
 #include <QWidget>
@@ -31,6 +32,9 @@ public:
     struct Leds
     {
         bool poe = false;
+        // The transmitter's clock lock as the view model tells it (raised as
+        // IControlVm::cIsTxClockLockedProperty); none when empty.
+        std::function<bool()> txClockLock = nullptr;
     };
 
     // The view model outlives the box.
@@ -38,6 +42,8 @@ public:
     ~DashboardBox() override;
 
     QCheckBox& MasterSwitch() const { return *m_masterCh1; }
+    // Null on a model without a transmitter.
+    Vt::Controls::Shape* TxClockLed() const { return m_txClockLed; }
     // Entry 0 and 1 of each pair; the PoE LEDs are null on a model without them.
     Vt::Controls::Shape* LinkLed(std::size_t index) const { return m_linkLeds.at(index); }
     Vt::Controls::Shape* PoeLed(std::size_t index) const { return m_poeLeds.at(index); }
@@ -47,10 +53,12 @@ private:
     using LedPair = std::array<Vt::Controls::Shape*, 2>;
 
     LedPair AddLedRow(QGridLayout& grid, int row, const QString& caption, const char* name);
+    Vt::Controls::Shape* AddLed(QGridLayout& grid, int row, int column, const QString& name);
     void BindLeds(const char* property, const LedPair& leds, std::function<std::array<bool, 2>()> state);
 
     ViewModels::IControlVm& m_viewModel;
     QCheckBox* m_masterCh1;
+    Vt::Controls::Shape* m_txClockLed = nullptr;
     LedPair m_linkLeds{};
     LedPair m_poeLeds{};
     LedPair m_psuLeds{};
