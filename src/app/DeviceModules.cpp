@@ -4,6 +4,7 @@
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
 #include "devices/tarnd/Controller.h"
+#include "devices/tarne/Controller.h"
 #include "vt/products/ProductIds.h"
 
 namespace ToberController
@@ -41,6 +42,7 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::TarnA::Controller>(ProductIds::TarnA, "TarnA"),
         Entry<Devices::TarnB::Controller>(ProductIds::TarnB, "TarnB"),
         Entry<Devices::TarnD::Controller>(ProductIds::TarnD, "TarnD"),
+        Entry<Devices::TarnE::Controller>(ProductIds::TarnE, "TarnE"),
     };
 }
 

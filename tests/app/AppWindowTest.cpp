@@ -8,6 +8,7 @@
 #include "app/views/ShellResources.h"
 #include "devices/tarnd/views/operation/ChannelPair.h"
 #include "devices/tarnd/views/operation/Function.h"
+#include "devices/tarne/views/operation/Function.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
 #include "support/MemorySettings.h"
@@ -197,12 +198,16 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
         opened.push_back(descriptor);
     }
-    ASSERT_GE(opened.size(), 4u); // TarnA, TarnB, TarnC, TarnD
+    ASSERT_GE(opened.size(), 5u); // TarnA, TarnB, TarnC, TarnD, TarnE
     EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
     // The demonstration TarnD (old firmware) shows its eight pairs.
     const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
     ASSERT_EQ(tarnDPages.size(), 1);
     EXPECT_EQ(tarnDPages[0]->Pairs().size(), 8u);
+    // The demonstration TarnE shows its eight pairs.
+    const auto tarnEPages = window.findChildren<Devices::TarnE::Views::Operation::Function*>();
+    ASSERT_EQ(tarnEPages.size(), 1);
+    EXPECT_EQ(tarnEPages[0]->Strips().size(), 8u);
     EXPECT_TRUE(selector->NoticeText()->text().isEmpty());
     QCoreApplication::processEvents();
     // Its pairs' views are built when the page is shown: the panel grows to hold them whole.

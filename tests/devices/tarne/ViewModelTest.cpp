@@ -11,6 +11,7 @@
 #include "support/MemoryStorage.h"
 #include "support/PlainProtector.h"
 #include "support/PropertyLog.h"
+#include "support/SentCommands.h"
 #include "vt/device/viewmodels/NavigateTo.h"
 
 #include <gtest/gtest.h>
@@ -72,17 +73,7 @@ struct Panel
         OffUi([&] { device->DeviceState().ParseReport(type, ++generation, bytes); });
     }
     // The commands sent since the last call.
-    std::vector<Bytes> Sent()
-    {
-        std::vector<Bytes> payloads;
-        for (const auto& s : hub->sent)
-        {
-            if (s.bytes[10] == WSetControl)
-                payloads.push_back(Payload(s.bytes));
-        }
-        hub->sent.clear();
-        return payloads;
-    }
+    std::vector<Bytes> Sent() { return TakeSentCommands(*hub); }
     auto& Pair(std::size_t p) const { return page->Pair(p); }
     IChannelVm& Channel(std::size_t c) const { return *Pair(c / 2).ChannelVms()[c % 2]; }
 
