@@ -73,7 +73,7 @@ struct Panel
         OffUi([&] { device->DeviceState().ParseReport(type, ++generation, bytes); });
     }
     // The commands sent since the last call.
-    std::vector<Bytes> Sent() { return TakeSentCommands(*hub); }
+    std::vector<Bytes> Sent() { return TakeCommands(*hub); }
     auto& Pair(std::size_t p) const { return page->Pair(p); }
     IChannelVm& Channel(std::size_t c) const { return *Pair(c / 2).ChannelVms()[c % 2]; }
 

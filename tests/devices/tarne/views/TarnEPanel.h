@@ -89,7 +89,7 @@ public:
     }
 
     // The commands sent since the last call (report queries and polls left out).
-    std::vector<TestSupport::Bytes> Sent() { return TestSupport::TakeSentCommands(*hub); }
+    std::vector<TestSupport::Bytes> Sent() { return TestSupport::TakeCommands(*hub); }
 
     std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
     std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor =

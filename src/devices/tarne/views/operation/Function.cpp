@@ -17,4 +17,9 @@ Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel
 
 Function::~Function() = default;
 
+std::vector<ChannelPair*> Function::Strips() const
+{
+    return StripViews<ChannelPair>();
+}
+
 } // namespace Devices::TarnE::Views::Operation

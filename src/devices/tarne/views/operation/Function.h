@@ -24,7 +24,7 @@ public:
     ~Function() override;
 
     // The strips shown now, in pair order.
-    std::vector<ChannelPair*> Strips() const { return StripViews<ChannelPair>(); }
+    std::vector<ChannelPair*> Strips() const;
     ViewModels::Operation::IFunctionVm& ViewModel() const { return *m_viewModel; }
 
 private:
