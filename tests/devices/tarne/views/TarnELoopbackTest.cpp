@@ -127,8 +127,6 @@ protected:
             m_controller->Close();
         m_controller.reset();
         m_sim.reset();
-        // The fixture's queue goes with it; the tests after this one run their UI work inline.
-        Vt::Common::UiContext::Initialise(nullptr);
     }
 
     void Open()
