@@ -15,6 +15,7 @@
 #include "FuzzModel.h"
 #include "HalvekFuzzModels.h"
 #include "SolvaneFuzzModels.h"
+#include "TarnDFuzzModels.h"
 #include "vt/device/models/DeviceInfo.h"
 #include "vt/device/models/impl/BlockReceiver.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
@@ -37,9 +38,9 @@ using Vt::Products::HipType;
 
 // The modules' device models the setup byte picks, numbered from 1.
 const Fuzz::FuzzModel cModels[] = {
-    Fuzz::Halvek::cHalvek16,   Fuzz::Halvek::cHalvek8,   Fuzz::Halvek::cHalvekMx,
-    Fuzz::Corla::cCorlaLegacy, Fuzz::Corla::cCorla,      Fuzz::Corla::cCorlaB,
-    Fuzz::Solvane::cSolvane5,  Fuzz::Solvane::cSolvane4, Fuzz::Solvane::cSolvane3,
+    Fuzz::Halvek::cHalvek16,  Fuzz::Halvek::cHalvek8, Fuzz::Halvek::cHalvekMx,   Fuzz::Corla::cCorlaLegacy,
+    Fuzz::Corla::cCorla,      Fuzz::Corla::cCorlaB,   Fuzz::Solvane::cSolvane5,  Fuzz::Solvane::cSolvane4,
+    Fuzz::Solvane::cSolvane3, Fuzz::TarnD::cTarnD,    Fuzz::TarnD::cTarnDLegacy,
 };
 
 class Product final : public Vt::Products::IProductInfo

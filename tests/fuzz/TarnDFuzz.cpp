@@ -16,6 +16,7 @@
 // and pair, old firmware); a preset made, applied to a demonstration device and made again
 // gives the same parts.
 #include "FuzzCheck.h"
+#include "TarnDFuzzModels.h"
 #include "devices/tarnd/DeviceDefs.h"
 #include "devices/tarnd/models/impl/Device.h"
 #include "devices/tarnd/models/impl/DeviceState.h"
@@ -42,35 +43,9 @@ namespace Impl = Devices::TarnD::Models::Impl;
 using Op = ReportArgs::Opcode;
 using Bytes = std::vector<std::uint8_t>;
 
-bool IsPairOp(Op op)
-{
-    return op == Op::ChannelPairing || op == Op::InputChoice || op == Op::SelectedInput || op == Op::Aes3Lock;
-}
-
-std::uint32_t FieldMax(Op op)
-{
-    switch (op)
-    {
-    case Op::AnalogueInputMode:
-    case Op::InputChoice:
-        return 3;
-    case Op::AnalogueGainIndex:
-        return 255;
-    default:
-        return 1;
-    }
-}
-
-void CheckBounds(const std::vector<ReportArgs>& events)
-{
-    for (const auto& e : events)
-    {
-        Fuzz::Check(e.index < (IsPairOp(e.opcode) ? DeviceDefs::NumStereoPairs : DeviceDefs::NumChannels),
-                    "an event names a channel or pair of the device");
-        Fuzz::Check(static_cast<std::uint32_t>(e.opcode) <= 5, "an event is of a known kind");
-        Fuzz::Check(e.value <= FieldMax(e.opcode), "an event's value fits its field");
-    }
-}
+using Fuzz::TarnD::CheckEvents;
+using Fuzz::TarnD::OwnParts;
+using Fuzz::TarnD::PresetData;
 
 // Current firmware: modes and gains as the view models may rely on them.
 void CheckClamps(const std::vector<ReportArgs>& events, std::array<std::uint32_t, 16>& modes,
@@ -122,29 +97,6 @@ void CheckLegacyEvents(const std::vector<ReportArgs>& events, std::span<const st
         }
         Fuzz::Check(e.value == expected, "an old device's event tells its status block");
     }
-}
-
-Bytes PresetData(Vt::Device::Models::Impl::DeviceState& state)
-{
-    const auto preset = state.SerialisePreset("fuzz");
-    auto* framework = dynamic_cast<Vt::Device::Models::Impl::Preset*>(preset.get());
-    return framework && framework->RawData() ? *framework->RawData() : Bytes{};
-}
-
-// The blocks of the TarnD's own parts (types 2 and 3) of preset data.
-Bytes OwnParts(const Bytes& data)
-{
-    Bytes own;
-    for (std::size_t at = 0; data.size() - at >= 4;)
-    {
-        const std::size_t end = at + 4 + 4u * (data[at + 2] | (data[at + 3] << 8));
-        Fuzz::Check(end <= data.size(), "a preset's blocks fit its data");
-        if (data[at] == 2 || data[at] == 3)
-            own.insert(own.end(), data.begin() + static_cast<long>(at),
-                       data.begin() + static_cast<long>(end));
-        at = end;
-    }
-    return own;
 }
 
 struct Model
@@ -220,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             events.clear();
             model.tarnD->InvalidateCache();
-            CheckBounds(events);
+            CheckEvents(events);
             if (!legacy)
                 CheckClamps(events, modes, false);
             forced = true;
@@ -232,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             receiver.ParsePayload(payload);
             model.tarnD->CaptureMeters();
-            CheckBounds(events);
+            CheckEvents(events);
             if (payload.size() < 4 + tableSize + blockSize)
             {
                 Fuzz::Check(events.empty(), "a short status announces nothing");
@@ -255,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::uint8_t type = (kind >> 3) & 7;
             const std::int32_t before = receiver.GetReportGeneration(type);
             model.state->ParseReport(type, generation, payload);
-            CheckBounds(events);
+            CheckEvents(events);
             if (!legacy)
                 CheckClamps(events, modes, true);
             if (!legacy && (type == 4 || type == 5))
@@ -270,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         default:
             model.state->DeserialisePreset(payload);
-            CheckBounds(events);
+            CheckEvents(events);
             if (!legacy)
                 CheckClamps(events, modes, true);
             break;
