@@ -15,6 +15,7 @@
 #include "vt/device/views/DeviceControlPanel.h"
 #include "vt/device/views/DevicePanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -52,7 +53,12 @@ const char* BoxClass(const DevicePanel& panel)
 
 void Grab(QWidget& window, const QString& name)
 {
-    QTest::qWait(0);
+    // The layouts take the widgets' new sizes one level per pass.
+    for (int i = 0; i < 5; ++i)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 1.0, name).size(), window.size());
     EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, name).size(), window.size() * 2);
 }

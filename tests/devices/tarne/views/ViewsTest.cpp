@@ -45,6 +45,16 @@ QColor Brush(const char* key)
     return ViewUtils::BoolToBrush(true, std::string(key) + ":" + key).color();
 }
 
+// Lets the layouts take the widgets' new sizes (each level posts its request to the next).
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 QColor Fill(const Vt::Controls::Shape& shape)
 {
     return shape.Fill().color();
@@ -172,9 +182,21 @@ TEST_F(TarnEViewsTest, PairSettingsOpenFromAChannelAndSurviveAnOptionChange)
     Function& page = ShowPage();
     ChannelPair* strip = page.Strips().at(2);
     EXPECT_EQ(strip->Settings(), nullptr);
+    Settle();
+    const int closedWidth = strip->width();
     QTest::mouseClick(&ChannelOf(page, 5).SettingsButton(), Qt::LeftButton);
     ASSERT_NE(strip->Settings(), nullptr);
     EXPECT_TRUE(strip->Settings()->isVisible());
+    Settle();
+    EXPECT_GT(strip->width(), closedWidth);
+    // Closed, the strip gives its room back.
+    QTest::mouseClick(&strip->Settings()->CloseButton(), Qt::LeftButton);
+    RunDeferredDeletes();
+    Settle();
+    EXPECT_EQ(strip->Settings(), nullptr);
+    EXPECT_EQ(strip->width(), closedWidth);
+    EXPECT_EQ(strip->ChannelView(0)->x(), 0);
+    QTest::mouseClick(&ChannelOf(page, 5).SettingsButton(), Qt::LeftButton);
 
     // The panel: the reported choice, receive rate and lock; a choice of the user's is sent.
     panel.Status(StatusPayload().Flags(1u << 4)); // pair 2 locked
@@ -201,6 +223,8 @@ TEST_F(TarnEViewsTest, PairSettingsOpenFromAChannelAndSurviveAnOptionChange)
     QTest::mouseClick(&again->Settings()->CloseButton(), Qt::LeftButton);
     RunDeferredDeletes();
     EXPECT_EQ(again->Settings(), nullptr);
+    Settle();
+    EXPECT_EQ(again->width(), closedWidth);
 }
 
 TEST_F(TarnEViewsTest, TheAudioSettingsBoxShowsAndSendsTheTransmitterSettings)

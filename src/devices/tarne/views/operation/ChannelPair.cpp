@@ -34,8 +34,9 @@ ChannelPair::ChannelPair(ViewModels::Operation::IChannelPairVm& pairVm,
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(m_panel, 0, Qt::AlignTop);
+    layout->addWidget(m_panel, 0, Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(m_settingsArea, 0, Qt::AlignTop);
+    m_settingsArea->hide();
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     m_bindings->OneWay(m_pairVm, m_pairVm.cSettingsViewIdProperty,
@@ -48,10 +49,12 @@ ChannelPair::ChannelPair(ViewModels::Operation::IChannelPairVm& pairVm,
                            }
                            m_settings = CreateView(m_pairVm.SettingsViewId());
                            if (m_settings)
-                           {
                                m_settingsArea->layout()->addWidget(m_settings);
+                           // Shown and hidden with its panel, so that the strip gives its room back
+                           // when the panel closes.
+                           m_settingsArea->setVisible(m_settings != nullptr);
+                           if (m_settings)
                                m_settings->show();
-                           }
                        });
 }
 
