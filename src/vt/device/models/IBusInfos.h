@@ -8,7 +8,8 @@ namespace Vt::Device::Models
 class IBusInfos : public virtual IChannelInfos
 {
 public:
-    virtual const Vt::Lib::Event<>& OnPairingsChanged() const = 0;
+    // Bit k: the pairing of channels 2k and 2k + 1 changed; raised on the UI thread.
+    virtual const Vt::Lib::Event<std::uint32_t>& OnPairingsChanged() const = 0;
     // The info of a channel number.
     virtual const IBusInfo& Item(std::int32_t channelNum) const = 0;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// The matrix nodes' levels set from the page: the whole matrix (byte = node location), shown
+// for the current bus, one controller per input. On a stereo bus pair the volumes are the left
+// bus's row and the pans the right bus's row; on a mono bus a stereo input pair keeps its pan
+// in the right input's byte. The table is written by the model's report parser under m_locker.
+#include "devices/solvanecommon/models/IGainsState.h"
+#include "devices/solvanecommon/models/IPairingsState.h"
+#include "devices/solvanecommon/models/impl/BusPair.h"
+#include "devices/solvanecommon/models/impl/DirectGain.h"
+#include "devices/solvanecommon/models/impl/DirectGainSender.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Devices::SolvaneCommon::Models::Impl
+{
+
+class BusGainsState : public DirectGainSender, public Models::IGainsState
+{
+public:
+    BusGainsState(Models::IPairingsState& pairingsState, Models::ICommandSender& commandSender,
+                  std::int32_t numInputs, std::int32_t numBuses, std::int32_t maxVolume = 255);
+
+    void SetCurrentBus(std::int32_t bus) override { m_busPair.SetCurrentBus(bus); }
+    std::int32_t CurrentBus() const { return m_busPair.CurrentBus(); }
+    bool IsStereo() const { return m_busPair.IsStereo(); }
+    Models::IGainController* GetController(Vt::Device::Types::StripType, std::int32_t index) override;
+    void ForceUpdate() override { UpdateControllers(); }
+    void UpdateControllers();
+    DirectGain& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
+
+protected:
+    void UpdateSentVolume(std::int32_t position, std::int32_t value) override;
+    void UpdateSentPan(std::int32_t position, std::int32_t value) override;
+
+    BusPair m_busPair;
+    Models::IPairingsState& m_pairingsState;
+    std::int32_t m_numInputs;
+    std::int32_t m_maxVolume;
+    std::vector<std::unique_ptr<DirectGain>> m_controllers;
+    mutable std::mutex m_locker;
+    std::vector<std::uint8_t> m_gains; // guarded by m_locker
+
+private:
+    void OnBusPairChanged();
+    void Store(std::size_t location, std::int32_t value);
+
+    Vt::Lib::Subscription m_pairings;
+    Vt::Lib::Subscription m_busChanged;
+};
+
+} // namespace Devices::SolvaneCommon::Models::Impl
