@@ -1,5 +1,7 @@
 #include "app/DeviceModules.h"
 
+#include "devices/corla/Controller.h"
+#include "devices/corlab/Controller.h"
 #include "devices/tarna/Controller.h"
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
@@ -43,6 +45,9 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::TarnB::Controller>(ProductIds::TarnB, "TarnB"),
         Entry<Devices::TarnD::Controller>(ProductIds::TarnD, "TarnD"),
         Entry<Devices::TarnE::Controller>(ProductIds::TarnE, "TarnE"),
+        Entry<Devices::Corla::Controller>(ProductIds::Corla, "Corla"),
+        Entry<Devices::Corla::Controller>(ProductIds::Fennow, "Fennow"),
+        Entry<Devices::CorlaB::Controller>(ProductIds::CorlaB, "CorlaB"),
     };
 }
 

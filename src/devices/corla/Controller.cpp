@@ -1,3 +1,6 @@
 #include "devices/corla/Controller.h"
 
-template class Devices::CorlaSpeakers::Controller<Devices::Corla::DeviceDefs>;
+#include "devices/corlaspeakers/views/ViewFactory.h"
+
+template class Devices::CorlaSpeakers::Controller<Devices::Corla::DeviceDefs,
+                                                  Devices::CorlaSpeakers::Views::ViewFactory>;

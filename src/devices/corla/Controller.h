@@ -3,11 +3,17 @@
 #include "devices/corla/DeviceDefs.h"
 #include "devices/corlaspeakers/Controller.h"
 
+namespace Devices::CorlaSpeakers::Views
+{
+class ViewFactory;
+}
+
 namespace Devices::Corla
 {
 
-using Controller = CorlaSpeakers::Controller<DeviceDefs>;
+using Controller = CorlaSpeakers::Controller<DeviceDefs, CorlaSpeakers::Views::ViewFactory>;
 
 } // namespace Devices::Corla
 
-extern template class Devices::CorlaSpeakers::Controller<Devices::Corla::DeviceDefs>;
+extern template class Devices::CorlaSpeakers::Controller<Devices::Corla::DeviceDefs,
+                                                         Devices::CorlaSpeakers::Views::ViewFactory>;

@@ -1,3 +1,6 @@
 #include "devices/corlab/Controller.h"
 
-template class Devices::CorlaSpeakers::Controller<Devices::CorlaB::DeviceDefs>;
+#include "devices/corlaspeakers/views/ViewFactory.h"
+
+template class Devices::CorlaSpeakers::Controller<Devices::CorlaB::DeviceDefs,
+                                                  Devices::CorlaSpeakers::Views::ViewFactory>;

@@ -13,14 +13,25 @@ namespace Vt::Device::Views
 using ViewModels::ToViewId;
 using ViewModels::ViewType;
 
+std::vector<ConfigBox::Page> ConfigBox::FrameworkPages()
+{
+    return {{QStringLiteral("Operation"), ToViewId(ViewType::OperatingFunction)},
+            {QStringLiteral("Audio Settings"), ToViewId(ViewType::AudioSettingsFunction)},
+            {QStringLiteral("Dante Channel Names"), ToViewId(ViewType::ChannelNamesFunction)}};
+}
+
 ConfigBox::ConfigBox(ViewModels::IControlVm& viewModel, QWidget* parent)
+    : ConfigBox(viewModel, FrameworkPages(), parent)
+{
+}
+
+ConfigBox::ConfigBox(ViewModels::IControlVm& viewModel, const std::vector<Page>& pages, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_radioGroup(new Controls::RadioGroup(this))
 {
     setObjectName(QStringLiteral("configBox"));
     m_radioGroup->setObjectName(QStringLiteral("radioGroup"));
-    m_radioGroup->AddRadio(QStringLiteral("Operation"), ToViewId(ViewType::OperatingFunction));
-    m_radioGroup->AddRadio(QStringLiteral("Audio Settings"), ToViewId(ViewType::AudioSettingsFunction));
-    m_radioGroup->AddRadio(QStringLiteral("Dante Channel Names"), ToViewId(ViewType::ChannelNamesFunction));
+    for (const Page& page : pages)
+        m_radioGroup->AddRadio(page.label, page.viewId);
     m_radioGroup->layout()->setSpacing(8);
 
     auto* layout = new QVBoxLayout(this);
