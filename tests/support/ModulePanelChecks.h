@@ -49,7 +49,8 @@ inline const char* BoxClass(const Vt::Device::Views::DevicePanel& panel)
 }
 
 // From the dashboard (shown), each box its header offers: the configuration, options and access
-// boxes, each opened by its button and left by "Back"; look(suffix) sees each while shown.
+// boxes, each opened by its button and left by "Back"; look(suffix) sees each while shown. A null
+// optionsClass is a module without options: its header has no options button.
 inline void VisitDashboardBoxes(Vt::Device::Views::DevicePanel& panel, const char* dashboardClass,
                                 const char* optionsClass, const std::function<void(const char*)>& look)
 {
@@ -65,6 +66,12 @@ inline void VisitDashboardBoxes(Vt::Device::Views::DevicePanel& panel, const cha
     };
     for (const auto& box : boxes)
     {
+        if (box.box == nullptr)
+        {
+            QWidget* button = HeaderButton(panel, box.button);
+            EXPECT_TRUE(button == nullptr || !button->isVisible()) << box.button;
+            continue;
+        }
         ClickHeaderButton(panel, box.button);
         EXPECT_STREQ(BoxClass(panel), box.box);
         look(box.suffix);

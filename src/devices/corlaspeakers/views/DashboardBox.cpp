@@ -20,11 +20,10 @@ DashboardBox::DashboardBox(ViewModels::IControlVm& viewModel, QWidget* parent)
     layout->addStretch(1);
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
-    m_bindings->OneWay(m_viewModel, m_viewModel.cTemperatureProperty,
-                       [this] {
-                           m_temperature->setText(
-                               Vt::Device::Views::ViewUtils::ToQString(m_viewModel.Temperature()));
-                       });
+    m_bindings->OneWay(
+        m_viewModel, m_viewModel.cTemperatureProperty,
+        [this]
+        { m_temperature->setText(Vt::Device::Views::ViewUtils::ToQString(m_viewModel.Temperature())); });
 }
 
 DashboardBox::~DashboardBox() = default;

@@ -32,6 +32,8 @@ Channel::Channel(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Ope
     setObjectName(QStringLiteral("channel"));
     m_radio->setToolTip(QStringLiteral("Play %1").arg(ViewUtils::ToQString(channelVm.Label())));
     connect(m_radio, &QRadioButton::toggled, this, [this](bool checked) { Radio_Toggled(checked); });
+    // What the view model holds now: a source disabled from the start raises no change.
+    OnStripPropertyChanged(m_channelVm.cIsEnabledProperty);
 }
 
 Channel::~Channel() = default;
@@ -68,8 +70,8 @@ void Channel::SetSelected(bool selected)
     font.setWeight(selected ? QFont::Bold : QFont::Normal);
     m_radio->setFont(font);
     // "Off" in the dim text colour: black would not read on the dark theme.
-    ViewUtils::SetForeground(*m_radio, theme.Brush(selected ? QStringLiteral("brushLime")
-                                                            : QStringLiteral("brushTextDim")));
+    ViewUtils::SetForeground(
+        *m_radio, theme.Brush(selected ? QStringLiteral("brushLime") : QStringLiteral("brushTextDim")));
     m_radio->setChecked(selected);
     m_settingLook = false;
 }

@@ -66,7 +66,8 @@ Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     m_bindings->OneWay(
         vm, vm.cIsAliveProperty,
-        [this, &vm] { SetCaptionBrush(ViewUtils::BoolToBrush(vm.IsAlive(), "brushTextAlive:brushTextDead")); });
+        [this, &vm]
+        { SetCaptionBrush(ViewUtils::BoolToBrush(vm.IsAlive(), "brushTextAlive:brushTextDead")); });
     m_bindings->OneWay(vm, vm.cSpeakerGroupProperty,
                        [this, &vm] { m_speakerGroup->setText(ViewUtils::ToQString(vm.SpeakerGroup())); });
     m_bindings->OneWay(vm, vm.cDeviceNameProperty,

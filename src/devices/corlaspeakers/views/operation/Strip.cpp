@@ -22,9 +22,9 @@ Strip::Strip(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operati
 {
     SetMinCaptionHeight(24);
     SetHeaderMargin(QMargins(4, 0, 2, 0));
-    ViewUtils::SetUpHeaderButton(*m_settingsButton, "buttonStripSettings", QStringLiteral("\u2699"),
-                                 QStringLiteral("Show or hide the settings of %1")
-                                     .arg(ViewUtils::ToQString(stripVm.Label())));
+    ViewUtils::SetUpHeaderButton(
+        *m_settingsButton, "buttonStripSettings", QStringLiteral("\u2699"),
+        QStringLiteral("Show or hide the settings of %1").arg(ViewUtils::ToQString(stripVm.Label())));
     connect(m_settingsButton, &QToolButton::clicked, this,
             [this] { m_stripVm.SetShowSettings(!m_stripVm.ShowSettings()); });
     AddButton(m_settingsButton);
@@ -64,7 +64,9 @@ Strip::Strip(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operati
 
 Strip::~Strip() = default;
 
-void Strip::OnStripPropertyChanged(std::string_view) {}
+void Strip::OnStripPropertyChanged(std::string_view)
+{
+}
 
 void Strip::UpdateMeters(std::span<const std::uint8_t> peaks)
 {

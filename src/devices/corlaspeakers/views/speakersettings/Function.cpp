@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -36,7 +37,12 @@ Function::Function(std::shared_ptr<ViewModels::SpeakerSettings::IFunctionVm> vie
     auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(12, 8, 12, 12);
     column->setSpacing(10);
-    column->addWidget(m_temperature);
+    auto* temperature = new QHBoxLayout;
+    temperature->setSpacing(12);
+    temperature->addWidget(StripParts::DimLabel(QStringLiteral("Temperature"), m_content));
+    temperature->addWidget(m_temperature);
+    temperature->addStretch(1);
+    column->addLayout(temperature);
     m_grid->setHorizontalSpacing(12);
     m_grid->setVerticalSpacing(6);
     column->addLayout(m_grid);
@@ -137,7 +143,8 @@ Function::Function(std::shared_ptr<ViewModels::SpeakerSettings::IFunctionVm> vie
         b, *AddList(QStringLiteral("Power save"), "powerSave"), vm, vm.cPowerSaveIndexProperty,
         [&vm] { return vm.PowerSaves(); }, [&vm] { return vm.PowerSaveIndex(); },
         [&vm](std::int32_t i) { vm.SetPowerSaveIndex(i); });
-    m_grid->setColumnStretch(2, 1);
+    m_grid->setColumnMinimumWidth(2, 32);
+    m_grid->setColumnStretch(5, 1);
     SetContent(m_content);
 }
 
