@@ -316,7 +316,7 @@ private:
     std::thread m_thread;
 };
 
-HttpClient::HttpClient(std::chrono::milliseconds timeout) : m_worker(std::make_unique<Worker>(timeout))
+HttpClient::HttpClient(std::chrono::milliseconds timeout) : m_timeout(timeout)
 {
 }
 
@@ -324,12 +324,19 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::Get(std::string url, std::size_t maxBodyBytes, Completion completion)
 {
-    m_worker->Add(std::make_unique<Request>(std::move(url), maxBodyBytes, std::move(completion)));
+    auto request = std::make_unique<Request>(std::move(url), maxBodyBytes, std::move(completion));
+    std::lock_guard lock(m_workerMutex);
+    // libcurl (and the TLS library under it) starts with the first request, not with the program.
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>(m_timeout);
+    m_worker->Add(std::move(request));
 }
 
 void HttpClient::CancelPendingRequests()
 {
-    m_worker->CancelAll();
+    std::lock_guard lock(m_workerMutex);
+    if (m_worker)
+        m_worker->CancelAll();
 }
 
 } // namespace Platform

@@ -3,7 +3,8 @@
 // are followed by the client itself, at most 5 and only within the request's own origin (so
 // never from https to http); one that leaves it, or a body over the request's cap, ends the
 // request as Refused. The time-out covers the request with its redirects. Certificates are
-// verified. Completions run on the worker thread; a completion must not destroy the client.
+// verified. The worker starts with the first request. Completions run on the worker thread; a
+// completion must not destroy the client.
 #include "platform/IHttpClient.h"
 
 #include <chrono>
@@ -31,7 +32,9 @@ private:
     struct Request;
     class Worker;
 
-    std::unique_ptr<Worker> m_worker;
+    const std::chrono::milliseconds m_timeout;
+    std::mutex m_workerMutex;
+    std::unique_ptr<Worker> m_worker; // made by the first request
 };
 
 } // namespace Platform
