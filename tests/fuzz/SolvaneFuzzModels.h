@@ -1,7 +1,9 @@
 #pragma once
 // The Solvane for the device fuzz program, of protocol 5 (current status layout), 4 (the V4
 // layout) and 3 (legacy framing and presets). After every datagram every pot lies within 0 to
-// 29 and -7 to 7, labels are at most 14 ASCII bytes and there are 76 meters; each voice event
+// 29 and -7 to 7, labels are at most 14 ASCII bytes and there are 76 meters; every direct
+// level of the mixer shows a volume of 0 to 29 and a pan of -7 to 7, every assignment names
+// no controller or one of the 27, and every input and bus has its info; each voice event
 // names voice 0 to 2 and a value its field can hold, each pot range a pot and 0 or 1. After the
 // last, on a demonstration device, a preset made, applied to another and made again gives the
 // same blocks.
@@ -116,6 +118,23 @@ inline void CheckState(Impl::DeviceState& state)
             Check(static_cast<unsigned char>(c) < 0x80, "a label is ASCII");
     }
     Check(state.CaptureMeters().size() == 76, "76 meters");
+    auto& mixer = state.MixerState();
+    const auto inRange = [](const Devices::SolvaneCommon::Models::IGainController& c)
+    { return c.Volume() >= 0 && c.Volume() <= 29 && c.Pan() >= -7 && c.Pan() <= 7; };
+    for (std::size_t i = 0; i < 32; ++i)
+        Check(inRange(mixer.BusGainsState().ControllerAt(i)) &&
+                  inRange(mixer.OutputGainsState().ControllerAt(i)),
+              "a node's and an output's level stay within range");
+    for (std::size_t i = 0; i < 11; ++i)
+        Check(inRange(mixer.InputGainsState().ControllerAt(i)), "a trim stays within range");
+    for (auto* assignments : {&state.PotAssignmentsState(), &state.ButtonAssignmentsState()})
+    {
+        for (const std::uint8_t b : assignments->Table())
+            Check(b <= 27, "an assignment names one of 27 controllers or none");
+    }
+    for (std::int32_t c = 0; c < 32; ++c)
+        Check(!state.InputInfos().Item(c).Id().empty() && !state.BusInfos().Item(c).Id().empty(),
+              "every input and bus has its info");
 }
 
 inline void CheckStates(Vt::Device::Models::Impl::Device& base)

@@ -61,8 +61,8 @@ TEST(SolvaneReportTest, AReportIsTakenOnceAndARefusedOneIsAskedForAgain)
     EXPECT_EQ(d.missing, (std::vector<std::int32_t>{5, 13}));
 
     // A placeholder takes any body of its report.
-    d.Report(11, 4, Bytes(3, 0));
-    EXPECT_EQ(receiver.GetReportGeneration(11), 4);
+    d.Report(7, 4, Bytes(3, 0));
+    EXPECT_EQ(receiver.GetReportGeneration(7), 4);
     // The framework's reports go to the framework.
     d.Report(2, 6, Bytes(32, 0)); // 32 empty names
     EXPECT_EQ(receiver.GetReportGeneration(2), 6);
@@ -138,10 +138,21 @@ TEST(SolvaneReportTest, PresetBlocksAreWrittenInOrderAndAppliedOnADemonstrationD
         labels.insert(labels.end(), text.begin(), text.end());
     }
     source.Report(4, 1, labels);
+    Bytes mixer(1184, 0);
+    mixer[0x84 + 3] = 12;   // input 3 on bus 0
+    mixer[0x49C] = 1u << 6; // inputs 12 and 13 paired
+    source.Report(11, 1, mixer);
+    Bytes assignments(1048, 0);
+    assignments[1036] = 5;
+    source.Report(6, 1, assignments);
+    assignments[7] = 2;
+    source.Report(9, 1, assignments);
     source.Take();
     const Bytes data = PresetData(source.State());
     const auto blocks = Blocks(data);
-    ASSERT_GE(blocks.size(), 6u);
+    ASSERT_GE(blocks.size(), 7u);
+    EXPECT_EQ((std::vector<std::pair<int, std::size_t>>(blocks.begin() + 2, blocks.begin() + 5)),
+              (std::vector<std::pair<int, std::size_t>>{{2, 1184}, {3, 1048}, {6, 1048}}));
     EXPECT_EQ((std::vector<std::pair<int, std::size_t>>(blocks.end() - 4, blocks.end())),
               (std::vector<std::pair<int, std::size_t>>{
                   {7, 56}, {8, 56}, {10, (labels.size() + 3) / 4 * 4}, {11, 12}}));
@@ -157,6 +168,12 @@ TEST(SolvaneReportTest, PresetBlocksAreWrittenInOrderAndAppliedOnADemonstrationD
     EXPECT_EQ(copy.State().LabelsState().Labels()[5], "Producer");
     ASSERT_EQ(announced.size(), 27u);
     EXPECT_EQ(copy.State().FrontInputsState().State()[3], 0x02);
+    EXPECT_EQ(
+        copy.State().DirectGainsState().GetController(Vt::Device::Types::StripType::BusNode, 3)->Volume(),
+        12);
+    EXPECT_EQ(copy.State().InputInfos().Item(13).Id(), "13-14");
+    EXPECT_EQ(copy.State().PotAssignmentsState().OutputAssignments()[1], 5);
+    EXPECT_EQ(copy.State().ButtonAssignmentsState().BusAssignments()[7], 2);
     EXPECT_EQ(PresetData(copy.State()), data) << "applied and made again gives the same preset";
 
     // Blocks of the wrong size change nothing.

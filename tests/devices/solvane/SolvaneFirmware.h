@@ -4,7 +4,11 @@
 // status layout (V4 for protocol 4 and lower) and the labels, pot-settings and front-inputs
 // reports by hand from the documented layouts, and applies the commands it receives: each
 // command that changes a report returns that report's type, so its generation is raised.
-// Reports 6 to 12 answer with a small body of zeros.
+// The mixer (11) and the pot and button assignments (6, 9) come from their images: the mixer's
+// 1184 bytes as the report lays them out, one byte per location for the assignments. Direct
+// mutes, volumes and pans (20 to 22) and assignments (23, 24) change them. A pan is kept in
+// the byte after its location's, where a mono bus keeps a stereo input pair's pan.
+// Reports 7, 8, 10 and 12 answer with a small body of zeros.
 #include "support/SimulatedDevice.h"
 
 #include <array>
@@ -49,6 +53,12 @@ public:
     std::array<std::uint8_t, 76> meters{};
     std::array<std::string, 27> labels;
     std::array<std::uint16_t, 27> potSettings{};
+    std::vector<std::uint8_t> mixer = std::vector<std::uint8_t>(1184, 0);
+    std::vector<std::uint8_t> potAssignments = std::vector<std::uint8_t>(1048, 0);
+    std::vector<std::uint8_t> buttonAssignments = std::vector<std::uint8_t>(1048, 0);
+
+    // The mixer image's byte of a location's volume: nodes, then trims, then levels.
+    static constexpr std::size_t cVolumesAt = 0x84;
 
     std::vector<std::uint8_t> ApplySetControl(const std::vector<std::uint8_t>& p) override
     {
@@ -59,6 +69,7 @@ public:
         {
             const std::uint8_t a = p[at + 1];
             const std::uint8_t b = p[at + 2];
+            const std::size_t location = p[at + 2] | (p[at + 3] << 8);
             Voice* voice = a < 3 ? &voices[a] : nullptr;
             switch (p[at])
             {
@@ -118,6 +129,30 @@ public:
                     potSettings[9u * a] =
                         static_cast<std::uint16_t>((potSettings[9u * a] & ~8u) | (b != 0 ? 8u : 0u));
                     changed.push_back(5);
+                }
+                break;
+            case 20:
+                if (ApplyMute(location, a != 0))
+                    changed.push_back(11);
+                break;
+            case 21:
+            case 22:
+            {
+                const std::size_t byte = location + (p[at] == 22 ? 1 : 0);
+                if (location < 1048 && byte < 1048)
+                {
+                    mixer[cVolumesAt + byte] = a;
+                    changed.push_back(11);
+                }
+                break;
+            }
+            case 23:
+            case 24:
+                if (location < 1048)
+                {
+                    (p[at] == 23 ? potAssignments : buttonAssignments)[location] =
+                        static_cast<std::uint8_t>(a == 255 ? 0 : a + 1);
+                    changed.push_back(p[at] == 23 ? 6 : 9);
                 }
                 break;
             default:
@@ -193,6 +228,12 @@ public:
                                                       (x.modeLock << 5) | (x.gainLock << 6)));
             }
             return b;
+        case 6:
+            return potAssignments;
+        case 9:
+            return buttonAssignments;
+        case 11:
+            return mixer;
         default:
             if (type >= 6 && type <= 12)
                 return std::vector<std::uint8_t>(4, 0);
@@ -201,6 +242,33 @@ public:
     }
 
 private:
+    // A node's bit in its bus's word, an input's or an output's bit in its 16-bit mask.
+    bool ApplyMute(std::size_t location, bool muted)
+    {
+        std::size_t byte = 0;
+        std::size_t bit = 0;
+        if (location < 1024)
+        {
+            byte = 4 * (location / 32) + (location % 32) / 8;
+            bit = location % 8;
+        }
+        else if (location < 1035)
+        {
+            byte = 0x80 + (location - 1024) / 8;
+            bit = (location - 1024) % 8;
+        }
+        else if (location < 1048)
+        {
+            byte = 0x82 + (location - 1035) / 8;
+            bit = (location - 1035) % 8;
+        }
+        else
+            return false;
+        mixer[byte] =
+            static_cast<std::uint8_t>(muted ? mixer[byte] | (1u << bit) : mixer[byte] & ~(1u << bit));
+        return true;
+    }
+
     // {193, cluster, u16 words, text zero-padded}: the text up to its first zero byte.
     std::vector<std::uint8_t> ApplyLabel(const std::vector<std::uint8_t>& p)
     {

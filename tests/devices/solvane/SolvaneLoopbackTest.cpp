@@ -2,6 +2,7 @@
 // Solvane on loopback whose firmware keeps its own images and lays out the status and reports.
 #include "SolvaneFirmware.h"
 #include "devices/solvane/models/impl/Device.h"
+#include "devices/solvanecommon/models/impl/GainControllers.h"
 #include "support/LoopbackDeviceFixture.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,55 @@ TEST_P(SolvaneLoopbackTest, CommandsReachTheFirmwareAndTheirResultsComeBack)
     ASSERT_TRUE(PumpUntil([&] { return !m_voiceEvents.empty(); }));
     EXPECT_EQ(m_voiceEvents.back(), (StatusArgs{Op::OnAirLed, 0, 0, 1}));
     EXPECT_EQ(state.CaptureMeters()[0], 245);
+}
+
+// A bus strip of the mixer page.
+struct NodeStrip final : Devices::SolvaneCommon::Models::IGainClient
+{
+    Vt::Device::Types::StripType StripType() const override { return Vt::Device::Types::StripType::BusNode; }
+    std::int32_t Position() const override { return 3; }
+    void SetController(Devices::SolvaneCommon::Models::IGainController* c) override { controller = c; }
+    Devices::SolvaneCommon::Models::IGainController* controller = nullptr;
+};
+
+TEST_P(SolvaneLoopbackTest, MixerChangesGoBothWaysAndAnAssignmentSwapsTheStripSController)
+{
+    Open();
+    auto& state = m_solvane->DeviceState();
+    auto& gains = state.DirectGainsState();
+    Devices::SolvaneCommon::Models::Impl::GainControllers controllers(gains, state.PotsState(),
+                                                                      state.PotAssignmentsState(), 32);
+    NodeStrip strip;
+    controllers.RegisterClient(strip);
+    controllers.OnViewLoaded();
+    controllers.SetCurrentBus(2);
+    ASSERT_EQ(strip.controller, gains.GetController(Vt::Device::Types::StripType::BusNode, 3));
+
+    // A node changed on the device reaches the controller of the current bus.
+    Firmware([](SolvaneFirmware& f) { f.mixer[SolvaneFirmware::cVolumesAt + 3 + 32 * 2] = 15; });
+    m_sim->BumpGeneration(11);
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return strip.controller->Volume() == 15; }));
+
+    // A volume set from the page goes out as its bytes; the device's next report agrees.
+    m_sim->ClearReceived();
+    std::size_t seen = m_sim->CountReceived(SimulatedDevice::OpSetControl);
+    strip.controller->SetVolume(21);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    const auto sent = m_sim->Received(SimulatedDevice::OpSetControl);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().payload, (std::vector<std::uint8_t>{21, 21, 67, 0}));
+    ASSERT_TRUE(
+        PumpUntil([&] { return state.StatusReceiver().GetReportGeneration(11) == m_sim->Generation(11); }));
+    Firmware([](SolvaneFirmware& f) { EXPECT_EQ(f.mixer[SolvaneFirmware::cVolumesAt + 67], 21); });
+    EXPECT_EQ(strip.controller->Volume(), 21);
+
+    // An assignment made on the device swaps the strip's controller for the pot.
+    Firmware([](SolvaneFirmware& f) { f.potAssignments[67] = 4; });
+    m_sim->BumpGeneration(6);
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return strip.controller == state.PotsState().Pots()[4]; }));
+    controllers.OnViewUnloaded();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SolvaneLoopbackTest, testing::Values(4, 5),

@@ -12,9 +12,13 @@ DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, std::
     : ControlStates(sender), DeviceStateOf(std::make_unique<Impl::StatusReceiver>(
                                                protocolVersion, pots, buttons, deviceInfo.IsLegacyPresets()),
                                            deviceInfo),
-      m_protocolVersion(protocolVersion),
+      m_protocolVersion(protocolVersion), m_mixerState(m_pairingsState, sender),
+      m_inputInfos(DanteChannelNamesState(), m_pairingsState),
+      m_busInfos(DanteChannelNamesState(), m_pairingsState),
       m_labelsState(DeviceDefs::NumVoices, DeviceDefs::NumMixControlsPerVoice, DeviceDefs::DefaultLabels(),
-                    static_cast<std::uint8_t>(PresetType::Labels))
+                    static_cast<std::uint8_t>(PresetType::Labels)),
+      m_potAssignmentsState(SolvaneCommon::Models::AssignmentType::Pot, sender),
+      m_buttonAssignmentsState(SolvaneCommon::Models::AssignmentType::Button, sender)
 {
 }
 
@@ -33,17 +37,17 @@ bool DeviceState::ParseOwnReport(std::uint8_t type, std::span<const std::uint8_t
     case ReportType::Pots:
         return m_potsSettingsState.OnReportReceived(payload);
     case ReportType::PotAssignments:
-        return m_potAssignmentsState.OnReportReceived(payload);
+        return m_potAssignmentsState.UpdateFromDevice(payload);
     case ReportType::ButtonModes:
         return m_buttonModesState.OnReportReceived(payload);
     case ReportType::ButtonLinks:
         return m_buttonLinksState.OnReportReceived(payload);
     case ReportType::ButtonAssignments:
-        return m_buttonAssignmentsState.OnReportReceived(payload);
+        return m_buttonAssignmentsState.UpdateFromDevice(payload);
     case ReportType::DcIo:
         return m_dcIoState.OnReportReceived(payload);
     case ReportType::MixerSettings:
-        return m_mixerState.OnReportReceived(payload);
+        return m_mixerState.UpdateFromDevice(payload);
     case ReportType::Alerter:
         return m_alerterState.OnReportReceived(payload);
     case ReportType::FrontInputs:
@@ -72,9 +76,12 @@ void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
 std::shared_ptr<Vt::Device::Models::IPreset>
 DeviceState::SerialisePresets(const std::string& name, Vt::Device::Models::Impl::BlockSerialiser& serialiser)
 {
-    // Blocks 2 (mixer) to 6 (pot assignments) come with the states that read them.
-    m_potsSettingsState.SerialisePreset(serialiser); // 7
-    pots.SerialisePreset(serialiser);                // 8
+    m_mixerState.SerialisePreset(serialiser);             // 2
+    m_buttonAssignmentsState.SerialisePreset(serialiser); // 3
+    // Blocks 4 and 5 (button modes and links) come with their states.
+    m_potAssignmentsState.SerialisePreset(serialiser); // 6
+    m_potsSettingsState.SerialisePreset(serialiser);   // 7
+    pots.SerialisePreset(serialiser);                  // 8
     // Block 9 (DC I/O) comes with its state.
     m_labelsState.SerialisePreset(serialiser);      // 10
     m_frontInputsState.SerialisePreset(serialiser); // 11
@@ -86,6 +93,15 @@ void DeviceState::DeserialisePresetPart(std::uint8_t type, std::span<const std::
 {
     switch (static_cast<PresetType>(type))
     {
+    case PresetType::Mixer:
+        m_mixerState.DeserialisePreset(payload);
+        break;
+    case PresetType::ButtonAssignments:
+        m_buttonAssignmentsState.DeserialisePreset(payload);
+        break;
+    case PresetType::PotAssignments:
+        m_potAssignmentsState.DeserialisePreset(payload);
+        break;
     case PresetType::PotSettings:
         m_potsSettingsState.DeserialisePreset(payload);
         StatusReceiver().DeserialisePotSettingsPreset(payload);

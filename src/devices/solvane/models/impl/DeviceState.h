@@ -3,10 +3,16 @@
 // presets) plus the status receiver and one state per report of its own. Reports 4 to 13 go to
 // their states; a report's generation is confirmed only when its state took the body, so a
 // refused one is asked for again after the next status. Preset blocks 2 to 12 are written in
-// type order and routed to their states. States this model does not read yet are placeholders.
+// type order and routed to their states. States this model does not read yet
+// (button modes and links, DC I/O, alerter) are placeholders.
 #include "devices/solvane/models/IDeviceState.h"
+#include "devices/solvane/models/impl/AssignmentsState.h"
+#include "devices/solvane/models/impl/BusInfos.h"
 #include "devices/solvane/models/impl/ButtonsState.h"
 #include "devices/solvane/models/impl/FrontInputsState.h"
+#include "devices/solvane/models/impl/InputInfos.h"
+#include "devices/solvane/models/impl/MixerState.h"
+#include "devices/solvane/models/impl/PairingsState.h"
 #include "devices/solvane/models/impl/PotSettingsState.h"
 #include "devices/solvane/models/impl/PotsState.h"
 #include "devices/solvane/models/impl/ReportPlaceholder.h"
@@ -50,6 +56,20 @@ public:
     Impl::ButtonsState& ButtonsState() override { return buttons; }
     Impl::PotSettingsState& PotsSettingsState() override { return m_potsSettingsState; }
     Impl::FrontInputsState& FrontInputsState() { return m_frontInputsState; }
+    SolvaneCommon::Models::IGainsState& DirectGainsState() override
+    {
+        return m_mixerState.DirectGainsState();
+    }
+    SolvaneCommon::Models::IMutesState& DirectMutesState() override
+    {
+        return m_mixerState.DirectMutesState();
+    }
+    Impl::PairingsState& PairingsState() override { return m_pairingsState; }
+    Impl::AssignmentsState& PotAssignmentsState() override { return m_potAssignmentsState; }
+    Impl::AssignmentsState& ButtonAssignmentsState() override { return m_buttonAssignmentsState; }
+    Impl::InputInfos& InputInfos() override { return m_inputInfos; }
+    Impl::BusInfos& BusInfos() override { return m_busInfos; }
+    Impl::MixerState& MixerState() { return m_mixerState; }
     std::span<const std::uint8_t> CaptureMeters() override;
 
     // Network receive thread.
@@ -68,12 +88,16 @@ private:
     std::uint32_t m_protocolVersion;
     Impl::FrontInputsState m_frontInputsState;
     std::array<std::uint8_t, 76> m_capturedMeters{};
-    // Built in this order after the framework's part.
-    ReportPlaceholder m_mixerState;
+    // Built in this order after the framework's part: the pairings before the mixer and the
+    // infos that read them.
+    Impl::PairingsState m_pairingsState;
+    Impl::MixerState m_mixerState;
+    Impl::InputInfos m_inputInfos;
+    Impl::BusInfos m_busInfos;
     SolvaneCommon::Models::Impl::LabelsState m_labelsState;
-    ReportPlaceholder m_potAssignmentsState;
+    Impl::AssignmentsState m_potAssignmentsState;
     Impl::PotSettingsState m_potsSettingsState;
-    ReportPlaceholder m_buttonAssignmentsState;
+    Impl::AssignmentsState m_buttonAssignmentsState;
     ReportPlaceholder m_buttonModesState;
     ReportPlaceholder m_buttonLinksState;
     ReportPlaceholder m_dcIoState;

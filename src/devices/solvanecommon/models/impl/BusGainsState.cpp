@@ -2,6 +2,8 @@
 
 #include "devices/solvanecommon/models/impl/DirectValues.h"
 
+#include <algorithm>
+
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
@@ -85,6 +87,27 @@ void BusGainsState::UpdateSentPan(std::int32_t position, std::int32_t value)
     else if (paired)
         Store(static_cast<std::size_t>(f + position + 1), value);
     m_controllers[static_cast<std::size_t>(position)]->StorePan(value);
+}
+
+bool BusGainsState::StoreFromDevice(std::span<const std::uint8_t> data)
+{
+    const auto [bus, isStereo] = m_busPair.Get();
+    std::lock_guard lock(m_locker);
+    const std::size_t size = std::min(data.size(), m_gains.size());
+    const std::size_t from =
+        std::min(size, static_cast<std::size_t>(bus) * static_cast<std::size_t>(m_numInputs));
+    const std::size_t to = std::min(size, from + static_cast<std::size_t>(m_numInputs) * (isStereo ? 2 : 1));
+    const bool changed = !std::equal(m_gains.begin() + static_cast<std::ptrdiff_t>(from),
+                                     m_gains.begin() + static_cast<std::ptrdiff_t>(to),
+                                     data.begin() + static_cast<std::ptrdiff_t>(from));
+    std::copy_n(data.begin(), size, m_gains.begin());
+    return changed;
+}
+
+std::vector<std::uint8_t> BusGainsState::Gains() const
+{
+    std::lock_guard lock(m_locker);
+    return m_gains;
 }
 
 } // namespace Devices::SolvaneCommon::Models::Impl

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace Devices::SolvaneCommon::Models::Impl
@@ -29,6 +30,11 @@ public:
     void ForceUpdate() override { UpdateControllers(); }
     void UpdateControllers();
     DirectGain& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
+    // Any thread: takes the device's matrix (at most the table's bytes); true when a byte the
+    // page shows differed: the current bus's row, and the right bus's row of a stereo pair. The
+    // caller refreshes the controllers on the UI thread.
+    bool StoreFromDevice(std::span<const std::uint8_t> data);
+    std::vector<std::uint8_t> Gains() const;
 
 protected:
     void UpdateSentVolume(std::int32_t position, std::int32_t value) override;

@@ -2,6 +2,8 @@
 
 #include "devices/solvanecommon/models/impl/DirectValues.h"
 
+#include <algorithm>
+
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
@@ -59,6 +61,22 @@ void BusMutesState::UpdateSentMute(std::int32_t position, std::int32_t value)
         }
     }
     m_controllers[static_cast<std::size_t>(position)]->StoreLedLit(value == 0);
+}
+
+bool BusMutesState::StoreFromDevice(std::span<const std::uint64_t> words)
+{
+    const auto bus = static_cast<std::size_t>(m_busPair.CurrentBus());
+    std::lock_guard lock(m_locker);
+    const std::size_t size = std::min(words.size(), m_mutes.size());
+    const bool changed = bus < size && m_mutes[bus] != words[bus];
+    std::copy_n(words.begin(), size, m_mutes.begin());
+    return changed;
+}
+
+std::vector<std::uint64_t> BusMutesState::Words() const
+{
+    std::lock_guard lock(m_locker);
+    return m_mutes;
 }
 
 } // namespace Devices::SolvaneCommon::Models::Impl

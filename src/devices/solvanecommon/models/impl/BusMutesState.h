@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace Devices::SolvaneCommon::Models::Impl
@@ -28,6 +29,10 @@ public:
     void ForceUpdate() override { UpdateControllers(); }
     void UpdateControllers();
     DirectMute& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
+    // Any thread: takes the device's words (at most one per bus); true when the current bus's
+    // word differed. The caller refreshes the controllers on the UI thread.
+    bool StoreFromDevice(std::span<const std::uint64_t> words);
+    std::vector<std::uint64_t> Words() const;
 
 protected:
     void UpdateSentMute(std::int32_t position, std::int32_t value) override;

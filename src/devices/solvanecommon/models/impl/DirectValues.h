@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Devices::SolvaneCommon::Models::Impl::DirectValues
 {
@@ -18,6 +20,22 @@ inline std::int32_t ToVolume(std::uint8_t b, std::int32_t maxVolume)
 inline std::int32_t ToPan(std::uint8_t b)
 {
     return std::clamp<std::int32_t>(static_cast<std::int8_t>(b), DeviceDefs::MinPan, DeviceDefs::MaxPan);
+}
+
+// Takes the device's bytes into a table, from the last one down to byte 0 (at most the
+// table's); true when one differed.
+inline bool StoreLastFirst(std::vector<std::uint8_t>& table, std::span<const std::uint8_t> data)
+{
+    bool changed = false;
+    for (std::size_t i = std::min(data.size(), table.size()); i-- > 0;)
+    {
+        if (table[i] != data[i])
+        {
+            table[i] = data[i];
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 template <typename Paired, typename Single>

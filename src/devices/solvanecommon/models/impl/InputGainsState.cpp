@@ -2,6 +2,8 @@
 
 #include "devices/solvanecommon/models/impl/DirectValues.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace Devices::SolvaneCommon::Models::Impl
@@ -68,6 +70,18 @@ void InputGainsState::UpdateSentPan(std::int32_t position, std::int32_t value)
             m_gains[static_cast<std::size_t>(position) + 1] = static_cast<std::uint8_t>(value);
     }
     m_controllers[static_cast<std::size_t>(position)]->StorePan(value);
+}
+
+bool InputGainsState::StoreFromDevice(std::span<const std::uint8_t> data)
+{
+    std::lock_guard lock(m_locker);
+    return DirectValues::StoreLastFirst(m_gains, data);
+}
+
+std::vector<std::uint8_t> InputGainsState::Gains() const
+{
+    std::lock_guard lock(m_locker);
+    return m_gains;
 }
 
 } // namespace Devices::SolvaneCommon::Models::Impl

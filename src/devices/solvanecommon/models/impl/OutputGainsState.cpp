@@ -2,6 +2,8 @@
 
 #include "devices/solvanecommon/models/impl/DirectValues.h"
 
+#include <algorithm>
+
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
@@ -64,6 +66,18 @@ void OutputGainsState::UpdateSentPan(std::int32_t position, std::int32_t value)
             m_gains[static_cast<std::size_t>(position) + 1] = static_cast<std::uint8_t>(value);
     }
     m_controllers[static_cast<std::size_t>(position)]->StorePan(value);
+}
+
+bool OutputGainsState::StoreFromDevice(std::span<const std::uint8_t> data)
+{
+    std::lock_guard lock(m_locker);
+    return DirectValues::StoreLastFirst(m_gains, data);
+}
+
+std::vector<std::uint8_t> OutputGainsState::Gains() const
+{
+    std::lock_guard lock(m_locker);
+    return m_gains;
 }
 
 } // namespace Devices::SolvaneCommon::Models::Impl

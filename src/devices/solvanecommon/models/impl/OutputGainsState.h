@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace Devices::SolvaneCommon::Models::Impl
@@ -27,6 +28,10 @@ public:
     virtual void UpdateControllers();
     bool IsStereo() const { return m_busPair.IsStereo(); }
     DirectGain& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
+    // Any thread: takes the device's bytes (from byte 0, at most the table's); true when one
+    // differed. The caller refreshes the controllers on the UI thread.
+    bool StoreFromDevice(std::span<const std::uint8_t> data);
+    std::vector<std::uint8_t> Gains() const;
 
 protected:
     void UpdateSentVolume(std::int32_t position, std::int32_t value) override;
