@@ -6,6 +6,7 @@
 #include "app/core/Composer.h"
 #include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
+#include "devices/corlaspeakers/views/operation/Function.h"
 #include "devices/tarnd/views/operation/ChannelPair.h"
 #include "devices/tarnd/views/operation/Function.h"
 #include "devices/tarne/views/operation/Function.h"
@@ -204,6 +205,11 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
     ASSERT_EQ(tarnDPages.size(), 1);
     EXPECT_EQ(tarnDPages[0]->Pairs().size(), 8u);
+    // The demonstration Corla and Fennow show their eight strips.
+    const auto speakerPages = window.findChildren<Devices::CorlaSpeakers::Views::Operation::Function*>();
+    EXPECT_EQ(speakerPages.size(), 2);
+    for (const auto* speakerPage : speakerPages)
+        EXPECT_EQ(speakerPage->Strips().size(), 8u);
     // The demonstration TarnE shows its eight pairs.
     const auto tarnEPages = window.findChildren<Devices::TarnE::Views::Operation::Function*>();
     ASSERT_EQ(tarnEPages.size(), 1);

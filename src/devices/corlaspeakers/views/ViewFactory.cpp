@@ -4,6 +4,7 @@
 #include "devices/corlaspeakers/views/DashboardBox.h"
 #include "devices/corlaspeakers/views/operation/Function.h"
 #include "devices/corlaspeakers/views/operation/InputSettings.h"
+#include "devices/corlaspeakers/views/operation/MixSettings.h"
 #include "devices/corlaspeakers/views/operation/OutputSettings.h"
 #include "devices/corlaspeakers/views/speakersettings/Function.h"
 #include "vt/device/viewmodels/ViewType.h"

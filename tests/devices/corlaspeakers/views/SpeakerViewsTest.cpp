@@ -8,6 +8,7 @@
 #include "devices/corlaspeakers/views/operation/Channel.h"
 #include "devices/corlaspeakers/views/operation/Function.h"
 #include "devices/corlaspeakers/views/operation/InputSettings.h"
+#include "devices/corlaspeakers/views/operation/MixSettings.h"
 #include "devices/corlaspeakers/views/operation/Output.h"
 #include "devices/corlaspeakers/views/operation/OutputSettings.h"
 #include "devices/corlaspeakers/views/speakersettings/Function.h"
