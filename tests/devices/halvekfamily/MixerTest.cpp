@@ -10,6 +10,7 @@ namespace
 using namespace HalvekTests;
 using Family::Models::HpSettingsReportType;
 using Family::Models::MatrixReportType;
+using Family::Models::MicInputReportType;
 using Hp = HpSettingsReportType;
 
 template <typename T> class HalvekMixerTest : public ::testing::Test
@@ -133,6 +134,40 @@ TYPED_TEST(HalvekMixerTest, AReportOfTheGenerationTakenIsNotParsedAgain)
     station.Report(6, 9, Logic(1));
     EXPECT_TRUE(codes.Take().empty());
     EXPECT_EQ(station.State().LogicState().Role(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TYPED_TEST(HalvekMixerTest, AHandlerMayCallBackIntoTheStateItHears)
+{
+    // Reports are raised after the state's lock is released: a handler that changes the state
+    // again (which takes the lock) goes through.
+    Station<TypeParam> station;
+    auto& matrix = station.State().MatrixState();
+    int heard = 0;
+    auto subscription = matrix.OnReport().Subscribe(
+        [&](MatrixReportType type, std::uint32_t)
+        {
+            if (type == MatrixReportType::Volume && heard++ == 0)
+                matrix.SendVolume(1, static_cast<std::uint8_t>(matrix.GetVolume(0) + 1));
+        });
+    station.Report(8, 1, BusMix(station.Layout(), 0, 0, {{0, 40}}));
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(matrix.GetVolume(1), 41);
+    EXPECT_EQ(station.Sent(), (std::vector<Bytes>{{15, 0, 1, 41}}));
+
+    auto& mic = station.State().MicInputState();
+    auto micSubscription = mic.OnMicReport().Subscribe(
+        [&](MicInputReportType code)
+        {
+            if (code == MicInputReportType::NoiseReduction)
+                mic.SendGain(mic.NoiseReductionLevel());
+        });
+    station.Report(4, 1, System(0, 0, 25));
+    EXPECT_EQ(mic.Gain(), 25);
 }
 
 } // namespace
