@@ -106,7 +106,8 @@ TEST_P(SpeakerDemoPanelTest, TheWholePanelAsAUserSeesIt)
     ExpectNothingClipped(*page);
     ExpectDark(Grab(*window, name));
 
-    // Every strip's settings, opened by the page's button.
+    // Every strip's settings, opened by the page's button; closed, each strip gives its room back.
+    const int stripHeight = page->Strips()[0]->height();
     QTest::mouseClick(&page->SettingsButton(), Qt::LeftButton);
     panel.Settle();
     QTest::qWait(0);
@@ -119,6 +120,10 @@ TEST_P(SpeakerDemoPanelTest, TheWholePanelAsAUserSeesIt)
     Grab(*page->Strips()[7], name + "-outputsettings");
     QTest::mouseClick(&page->SettingsButton(), Qt::LeftButton);
     panel.Settle();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->Strips()[0]->height(), stripHeight);
+    EXPECT_LT(page->Strips()[0]->height(), page->Strips()[7]->height()) << "the output has its dial";
 
     // The speaker settings page, through the configuration box.
     TestSupport::ClickHeaderButton(*devicePanel, "buttonDashboard");

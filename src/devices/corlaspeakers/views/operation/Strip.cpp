@@ -33,6 +33,7 @@ Strip::Strip(ViewModels::Operation::IFunctionVm& functionVm, ViewModels::Operati
     StripParts::SetUpMeter(*m_meter);
     m_settingsFrame->setObjectName(QStringLiteral("settings"));
     m_settingsLayout->setContentsMargins(0, 0, 0, 0);
+    m_settingsFrame->hide();
 
     auto* content = new QWidget;
     content->setFixedWidth(StripParts::StripWidth());
@@ -80,14 +81,16 @@ void Strip::ShowSettings(bool show)
     if (m_settingsView)
     {
         m_settingsView->hide();
+        m_settingsLayout->removeWidget(m_settingsView);
         m_settingsView->deleteLater();
         m_settingsView = nullptr;
     }
-    if (!show)
-        return;
-    m_settingsView = m_viewFactory.CreateView(m_stripVm.SettingsViewType(), &m_stripVm);
+    if (show)
+        m_settingsView = m_viewFactory.CreateView(m_stripVm.SettingsViewType(), &m_stripVm);
     if (m_settingsView)
         m_settingsLayout->addWidget(m_settingsView);
+    // Shown and hidden with its view, so that a strip gives its room back when it closes.
+    m_settingsFrame->setVisible(m_settingsView != nullptr);
 }
 
 } // namespace Devices::CorlaSpeakers::Views::Operation
