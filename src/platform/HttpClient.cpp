@@ -1,8 +1,7 @@
 #include "platform/HttpClient.h"
 
+#include "platform/CurlLibrary.h"
 #include "platform/Url.h"
-
-#include <curl/curl.h>
 
 #include <map>
 #include <optional>
@@ -21,9 +20,10 @@ constexpr int cIdlePollMs = 1000;
 
 void InitialiseCurlOnce()
 {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    static const CURLcode result = CurlLibrary::Get().global_init(CURL_GLOBAL_DEFAULT);
     if (result != CURLE_OK)
-        throw std::runtime_error(std::string("libcurl failed to start: ") + curl_easy_strerror(result));
+        throw std::runtime_error(std::string("libcurl failed to start: ") +
+                                 CurlLibrary::Get().easy_strerror(result));
 }
 
 HttpResponse CancelledResponse()
@@ -47,7 +47,7 @@ struct HttpClient::Request
     ~Request()
     {
         if (easy != nullptr)
-            curl_easy_cleanup(easy);
+            CurlLibrary::Get().easy_cleanup(easy);
     }
 
     void Complete(HttpResponse response)
@@ -89,7 +89,7 @@ public:
     explicit Worker(std::chrono::milliseconds timeout) : m_timeout(timeout)
     {
         InitialiseCurlOnce();
-        m_multi = curl_multi_init();
+        m_multi = CurlLibrary::Get().multi_init();
         if (m_multi == nullptr)
             throw std::runtime_error("libcurl could not make a request set");
         m_thread = std::thread([this] { Run(); });
@@ -104,9 +104,9 @@ public:
             std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        curl_multi_wakeup(m_multi);
+        CurlLibrary::Get().multi_wakeup(m_multi);
         m_thread.join();
-        curl_multi_cleanup(m_multi);
+        CurlLibrary::Get().multi_cleanup(m_multi);
     }
 
     void Add(std::unique_ptr<Request> request)
@@ -115,7 +115,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_incoming.push_back(std::move(request));
         }
-        curl_multi_wakeup(m_multi);
+        CurlLibrary::Get().multi_wakeup(m_multi);
     }
 
     void CancelAll()
@@ -127,7 +127,7 @@ public:
                 m_cancelled.push_back(std::move(request));
             m_incoming.clear();
         }
-        curl_multi_wakeup(m_multi);
+        CurlLibrary::Get().multi_wakeup(m_multi);
     }
 
 private:
@@ -160,20 +160,20 @@ private:
                 Start(std::move(request));
 
             int running = 0;
-            curl_multi_perform(m_multi, &running);
+            CurlLibrary::Get().multi_perform(m_multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left))
+            while (CURLMsg* message = CurlLibrary::Get().multi_info_read(m_multi, &left))
             {
                 if (message->msg == CURLMSG_DONE)
                     Finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(m_multi, nullptr, 0, cIdlePollMs, nullptr);
+            CurlLibrary::Get().multi_poll(m_multi, nullptr, 0, cIdlePollMs, nullptr);
         }
     }
 
     void Start(std::unique_ptr<Request> request)
     {
-        CURL* easy = curl_easy_init();
+        CURL* easy = CurlLibrary::Get().easy_init();
         if (easy == nullptr)
         {
             HttpResponse response;
@@ -184,14 +184,14 @@ private:
         request->easy = easy;
         request->origin = Url::Origin(request->url);
         request->deadline = std::chrono::steady_clock::now() + m_timeout;
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         // Redirects are followed here, where their target can be checked.
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Request::AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorText);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Request::AppendBody);
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorText);
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_PRIVATE, request.get());
         Launch(std::move(request));
     }
 
@@ -211,9 +211,9 @@ private:
         CURL* easy = request->easy;
         request->body.clear();
         request->errorText[0] = '\0';
-        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-        if (curl_multi_add_handle(m_multi, easy) != CURLM_OK)
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        CurlLibrary::Get().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        if (CurlLibrary::Get().multi_add_handle(m_multi, easy) != CURLM_OK)
         {
             HttpResponse response;
             response.error = "libcurl could not start the request";
@@ -230,10 +230,10 @@ private:
             return;
         std::unique_ptr<Request> request = std::move(found->second);
         m_active.erase(found);
-        curl_multi_remove_handle(m_multi, easy);
+        CurlLibrary::Get().multi_remove_handle(m_multi, easy);
 
         HttpResponse response;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        CurlLibrary::Get().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
         if (request->overCap)
         {
             response.outcome = HttpOutcome::Refused;
@@ -243,7 +243,7 @@ private:
         else if (result == CURLE_OK)
         {
             char* target = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+            CurlLibrary::Get().easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
             if (response.statusCode >= 300 && response.statusCode <= 399 && target != nullptr)
             {
                 Redirect(std::move(request), target);
@@ -265,7 +265,8 @@ private:
         {
             response.outcome =
                 result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
-            response.error = request->errorText[0] != '\0' ? request->errorText : curl_easy_strerror(result);
+            response.error =
+                request->errorText[0] != '\0' ? request->errorText : CurlLibrary::Get().easy_strerror(result);
         }
         request->Complete(std::move(response));
     }
@@ -298,7 +299,7 @@ private:
         m_active.clear();
         for (auto& [easy, request] : active)
         {
-            curl_multi_remove_handle(m_multi, easy);
+            CurlLibrary::Get().multi_remove_handle(m_multi, easy);
             request->Complete(CancelledResponse());
         }
     }

@@ -1,6 +1,6 @@
 #include "platform/Url.h"
 
-#include <curl/curl.h>
+#include "platform/CurlLibrary.h"
 
 #include <memory>
 
@@ -12,19 +12,19 @@ namespace
 
 struct UrlHandleDeleter
 {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    void operator()(CURLU* handle) const { CurlLibrary::Get().url_cleanup(handle); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
 struct CurlTextDeleter
 {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { CurlLibrary::Get().free(text); }
 };
 
 std::optional<std::string> Part(CURLU* handle, CURLUPart part, unsigned int flags)
 {
     char* raw = nullptr;
-    if (curl_url_get(handle, part, &raw, flags) != CURLUE_OK)
+    if (CurlLibrary::Get().url_get(handle, part, &raw, flags) != CURLUE_OK)
         return std::nullopt;
     const std::unique_ptr<char, CurlTextDeleter> text(raw);
     return std::string(text.get());
@@ -44,26 +44,26 @@ std::string ToLower(std::string text)
 
 std::optional<std::string> Url::Resolve(std::string_view base, std::string_view reference)
 {
-    const UrlHandle handle(curl_url());
+    const UrlHandle handle(CurlLibrary::Get().url());
     if (!handle)
         return std::nullopt;
     const std::string baseText(base);
     const std::string referenceText(reference);
-    if (curl_url_set(handle.get(), CURLUPART_URL, baseText.c_str(), 0) != CURLUE_OK)
+    if (CurlLibrary::Get().url_set(handle.get(), CURLUPART_URL, baseText.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     // With a base in the handle, a relative reference is resolved against it.
-    if (curl_url_set(handle.get(), CURLUPART_URL, referenceText.c_str(), 0) != CURLUE_OK)
+    if (CurlLibrary::Get().url_set(handle.get(), CURLUPART_URL, referenceText.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     return Part(handle.get(), CURLUPART_URL, 0);
 }
 
 std::optional<std::string> Url::Origin(std::string_view url)
 {
-    const UrlHandle handle(curl_url());
+    const UrlHandle handle(CurlLibrary::Get().url());
     if (!handle)
         return std::nullopt;
     const std::string text(url);
-    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+    if (CurlLibrary::Get().url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     const auto scheme = Part(handle.get(), CURLUPART_SCHEME, 0);
     const auto host = Part(handle.get(), CURLUPART_HOST, 0);

@@ -1,0 +1,69 @@
+#include "platform/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace Platform
+{
+
+namespace
+{
+
+class Loader
+{
+public:
+    Loader() : m_handle(::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL))
+    {
+        if (m_handle == nullptr)
+            throw std::runtime_error(std::string("libcurl could not be loaded: ") + ::dlerror());
+    }
+
+    template <typename Function> void Resolve(Function*& function, const char* name) const
+    {
+        void* symbol = ::dlsym(m_handle, name);
+        if (symbol == nullptr)
+            throw std::runtime_error(std::string("libcurl lacks ") + name);
+        function = reinterpret_cast<Function*>(symbol);
+    }
+
+private:
+    void* m_handle; // kept loaded for the program's life
+};
+
+CurlLibrary Load()
+{
+    const Loader loader;
+    CurlLibrary curl{};
+    loader.Resolve(curl.global_init, "curl_global_init");
+    loader.Resolve(curl.easy_strerror, "curl_easy_strerror");
+    loader.Resolve(curl.easy_init, "curl_easy_init");
+    loader.Resolve(curl.easy_cleanup, "curl_easy_cleanup");
+    loader.Resolve(curl.easy_setopt, "curl_easy_setopt");
+    loader.Resolve(curl.easy_getinfo, "curl_easy_getinfo");
+    loader.Resolve(curl.multi_init, "curl_multi_init");
+    loader.Resolve(curl.multi_cleanup, "curl_multi_cleanup");
+    loader.Resolve(curl.multi_add_handle, "curl_multi_add_handle");
+    loader.Resolve(curl.multi_remove_handle, "curl_multi_remove_handle");
+    loader.Resolve(curl.multi_perform, "curl_multi_perform");
+    loader.Resolve(curl.multi_info_read, "curl_multi_info_read");
+    loader.Resolve(curl.multi_poll, "curl_multi_poll");
+    loader.Resolve(curl.multi_wakeup, "curl_multi_wakeup");
+    loader.Resolve(curl.url, "curl_url");
+    loader.Resolve(curl.url_cleanup, "curl_url_cleanup");
+    loader.Resolve(curl.url_set, "curl_url_set");
+    loader.Resolve(curl.url_get, "curl_url_get");
+    loader.Resolve(curl.free, "curl_free");
+    return curl;
+}
+
+} // namespace
+
+const CurlLibrary& CurlLibrary::Get()
+{
+    static const CurlLibrary s_library = Load();
+    return s_library;
+}
+
+} // namespace Platform
