@@ -18,8 +18,11 @@ class FakeUpdaterDevice final : public Vt::Updater::Models::IDevice
 public:
     using UpdateState = Vt::Updater::Models::DeviceUpdateState;
 
-    FakeUpdaterDevice(std::string name, std::uint32_t productId)
-        : m_name(std::move(name)), m_productId(productId), m_identity(MakeIdentity())
+    // identity: "Stage Left" of MakeIdentity when none.
+    FakeUpdaterDevice(std::string name, std::uint32_t productId,
+                      std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity = nullptr)
+        : m_name(std::move(name)), m_productId(productId),
+          m_identity(identity ? std::move(identity) : MakeIdentity())
     {
     }
 
@@ -85,7 +88,7 @@ private:
 
     std::string m_name;
     std::uint32_t m_productId;
-    std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> m_identity;
+    std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> m_identity;
     UpdateState m_state = UpdateState::Idle;
     Vt::Updater::Models::UpdatePhase m_phase = Vt::Updater::Models::UpdatePhase::None;
     Vt::Lib::Event<UpdateState> m_onStateChanged;

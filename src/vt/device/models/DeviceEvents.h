@@ -12,4 +12,10 @@ enum class DeviceEvents : std::uint32_t
     MulticastEp = 4,
 };
 
+// Whether the events carry the flag.
+constexpr bool HasFlag(DeviceEvents events, DeviceEvents flag)
+{
+    return (static_cast<std::uint32_t>(events) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
 } // namespace Vt::Device::Models
