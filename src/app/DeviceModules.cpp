@@ -1,12 +1,15 @@
 #include "app/DeviceModules.h"
 
+#include "devices/brennic/Controller.h"
 #include "devices/corla/Controller.h"
 #include "devices/corlab/Controller.h"
+#include "devices/ostrel/Controller.h"
 #include "devices/tarna/Controller.h"
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
 #include "devices/tarnd/Controller.h"
 #include "devices/tarne/Controller.h"
+#include "devices/vennic/Controller.h"
 #include "vt/products/ProductIds.h"
 
 namespace ToberController
@@ -48,6 +51,9 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::Corla::Controller>(ProductIds::Corla, "Corla"),
         Entry<Devices::Corla::Controller>(ProductIds::Fennow, "Fennow"),
         Entry<Devices::CorlaB::Controller>(ProductIds::CorlaB, "CorlaB"),
+        Entry<Devices::Vennic::Controller>(ProductIds::Vennic, "Vennic"),
+        Entry<Devices::Ostrel::Controller>(ProductIds::Ostrel, "Ostrel"),
+        Entry<Devices::Brennic::Controller>(ProductIds::Brennic, "Brennic"),
     };
 }
 

@@ -6,10 +6,13 @@
 #include "app/core/Composer.h"
 #include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
+#include "devices/brennic/views/operation/Function.h"
 #include "devices/corlaspeakers/views/operation/Function.h"
+#include "devices/ostrel/views/operation/Function.h"
 #include "devices/tarnd/views/operation/ChannelPair.h"
 #include "devices/tarnd/views/operation/Function.h"
 #include "devices/tarne/views/operation/Function.h"
+#include "devices/vennic/views/operation/Function.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
 #include "support/MemorySettings.h"
@@ -199,7 +202,7 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
         opened.push_back(descriptor);
     }
-    ASSERT_GE(opened.size(), 5u); // TarnA, TarnB, TarnC, TarnD, TarnE
+    ASSERT_GE(opened.size(), 10u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic
     EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
     // The demonstration TarnD (old firmware) shows its eight pairs.
     const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
@@ -215,6 +218,10 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     ASSERT_EQ(tarnEPages.size(), 1);
     EXPECT_EQ(tarnEPages[0]->Strips().size(), 8u);
     EXPECT_TRUE(selector->NoticeText()->text().isEmpty());
+    // The three compact units each show their operation page.
+    EXPECT_EQ(window.findChildren<Devices::Vennic::Views::Operation::Function*>().size(), 1);
+    EXPECT_EQ(window.findChildren<Devices::Ostrel::Views::Operation::Function*>().size(), 1);
+    EXPECT_EQ(window.findChildren<Devices::Brennic::Views::Operation::Function*>().size(), 1);
     QCoreApplication::processEvents();
     // Its pairs' views are built when the page is shown: the panel grows to hold them whole.
     const auto pairsFit = [page = tarnDPages[0]]

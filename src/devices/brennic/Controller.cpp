@@ -1,3 +1,8 @@
 #include "devices/brennic/Controller.h"
 
-template class Devices::CompactUnits::Controller<Devices::Brennic::Models::Impl::Device>;
+#include "devices/brennic/views/operation/Function.h"
+#include "devices/compactunits/views/ViewFactory.h"
+
+template class Devices::CompactUnits::Controller<
+    Devices::Brennic::DeviceDefs, Devices::Brennic::Models::Impl::Device,
+    Devices::Brennic::ViewModels::Operation::Impl::FunctionVm, Devices::Brennic::Views::Operation::Function>;
