@@ -86,8 +86,8 @@ public:
         descriptor->m_dfuVersion = 0xFFFF;
         device = std::make_shared<typename TModel::Device>(
             std::make_shared<Vt::Device::Models::Impl::DeviceIdentity>(
-                descriptor->DanteId(), descriptor->FriendlyName(), descriptor->ProductInfo(), TestSupport::cEp0,
-                Vt::Common::Endpoint(), descriptor->IsFake()),
+                descriptor->DanteId(), descriptor->FriendlyName(), descriptor->ProductInfo(),
+                TestSupport::cEp0, Vt::Common::Endpoint(), descriptor->IsFake()),
             hub);
         controlVm = std::make_shared<Cu::ViewModels::Impl::ControlVm>(device, descriptor, nullptr, settings);
         functions = std::make_shared<typename Views::Functions>(device, controlVm->ControlPanelVm());
@@ -99,7 +99,10 @@ public:
     {
         device->DeviceState().StatusReceiver().ParsePayload(CompactTests::StatusPayload(block.bytes));
     }
-    void Report(std::uint8_t type, const Bytes& payload) { device->DeviceState().ParseReport(type, ++m_generation, payload); }
+    void Report(std::uint8_t type, const Bytes& payload)
+    {
+        device->DeviceState().ParseReport(type, ++m_generation, payload);
+    }
     std::vector<Bytes> Sent() { return TestSupport::TakeCommands(*hub); }
 
     std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();

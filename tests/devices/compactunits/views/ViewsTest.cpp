@@ -114,13 +114,15 @@ TYPED_TEST(CompactViewsTest, MetersFlowOnlyWhileThePageIsShownAndEachConsumerRea
     this->StatusWithMeters();
     // Not loaded: no capture, so the peaks are still there for the next one.
     hiddenPage->Update();
-    auto hiddenVm = std::dynamic_pointer_cast<typename TypeParam::FunctionVm>(this->m_panel.controlVm->Function());
+    auto hiddenVm =
+        std::dynamic_pointer_cast<typename TypeParam::FunctionVm>(this->m_panel.controlVm->Function());
     EXPECT_EQ(hiddenVm->CaptureMeters()[16], this->m_panel.device->DeviceState().CaptureMeters()[16]);
     hidden.reset();
 
     auto& page = this->ShowPage();
     ASSERT_TRUE(page.IsReady());
-    auto shownVm = std::dynamic_pointer_cast<typename TypeParam::FunctionVm>(this->m_panel.controlVm->Function());
+    auto shownVm =
+        std::dynamic_pointer_cast<typename TypeParam::FunctionVm>(this->m_panel.controlVm->Function());
     this->StatusWithMeters();
     page.Update();
     this->StatusWithMeters();
@@ -136,7 +138,9 @@ TYPED_TEST(CompactViewsTest, MetersFlowOnlyWhileThePageIsShownAndEachConsumerRea
         }
     }
     // Vennic: four cue and three dual strips; Ostrel: two talk and two listen strips; Brennic: none.
-    const int expected = std::string(TypeParam::name) == "Vennic" ? 7 : std::string(TypeParam::name) == "Ostrel" ? 4 : 0;
+    const int expected = std::string(TypeParam::name) == "Vennic"   ? 7
+                         : std::string(TypeParam::name) == "Ostrel" ? 4
+                                                                    : 0;
     EXPECT_EQ(consumers, expected);
 
     this->m_window->hide();
@@ -221,7 +225,8 @@ TYPED_TEST(CompactViewsTest, TheSettingsButtonShowsAndHidesExactlyTheStripsSetti
     EXPECT_TRUE(all(settingsShown(), false));
     if (std::string(TypeParam::name) == "Ostrel")
     {
-        auto* sidetone = page.StripRow().template findChild<Devices::Ostrel::Views::Operation::SidetoneChannel*>();
+        auto* sidetone =
+            page.StripRow().template findChild<Devices::Ostrel::Views::Operation::SidetoneChannel*>();
         ASSERT_NE(sidetone, nullptr);
         EXPECT_FALSE(ViewUtils::IsShown(*sidetone->Pot().PanSlider()));
     }

@@ -99,7 +99,7 @@ void Channel::Bind()
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& vm = *m_viewModel;
     auto& b = *m_bindings;
-    b.OneTime([this, &vm] { SetCaption(ViewUtils::ToQString(vm.Label())); });
+    b.OneTime([this, &vm] { StripParts::SetCaption(*this, ViewUtils::ToQString(vm.Label())); });
     b.OneWay(vm, vm.cIsAliveProperty,
              [this, &vm] { SetCaptionBrush(StripParts::CaptionBrush(vm.IsAlive())); });
     b.OneWay(vm, vm.cVolumeProperty, [this, &vm] { m_pot->Pot().SetValue(vm.Volume()); });

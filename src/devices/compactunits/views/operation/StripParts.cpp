@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 namespace Devices::CompactUnits::Views::Operation
@@ -83,6 +84,15 @@ void StripParts::SetUpStrip(Vt::Controls::ControlPanel& strip, QWidget* content)
     strip.SetMinCaptionHeight(24);
     strip.SetHeaderMargin(QMargins(4, 0, 4, 0));
     strip.SetContent(content);
+}
+
+void StripParts::SetCaption(Vt::Controls::ControlPanel& strip, const QString& caption)
+{
+    strip.SetCaption(caption);
+    QFont bold = strip.font();
+    bold.setBold(true);
+    // The header's margins and the caption's own padding.
+    strip.setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption) + 24);
 }
 
 QBrush StripParts::CaptionBrush(bool alive)

@@ -60,6 +60,8 @@ public:
     static QCheckBox* Switch(const QString& text, QWidget* parent);
     // The strip's frame: its caption row and its content.
     static void SetUpStrip(Vt::Controls::ControlPanel& strip, QWidget* content);
+    // Sets the strip's caption, with room for it whole.
+    static void SetCaption(Vt::Controls::ControlPanel& strip, const QString& caption);
     // The alive or the dead caption colour.
     static QBrush CaptionBrush(bool alive);
     static QBrush ThemeBrush(const char* key);

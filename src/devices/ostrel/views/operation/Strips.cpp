@@ -52,7 +52,8 @@ Strip::Strip(ViewModels::Operation::IStripVm& stripVm, ViewModels::Operation::IF
     StripParts::SetUpStrip(*this, content);
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
-    m_bindings->OneTime([this, &stripVm] { SetCaption(ViewUtils::ToQString(stripVm.Label())); });
+    m_bindings->OneTime([this, &stripVm]
+                        { StripParts::SetCaption(*this, ViewUtils::ToQString(stripVm.Label())); });
     m_bindings->OneWay(functionVm, functionVm.cIsAliveProperty,
                        [this, &functionVm]
                        { SetCaptionBrush(StripParts::CaptionBrush(functionVm.IsAlive())); });

@@ -43,7 +43,8 @@ PotStrip::PotStrip(std::int32_t index, ViewModels::Operation::IFunctionVm& funct
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& function = m_functionVm;
-    m_bindings->OneTime([this, &channel] { SetCaption(ViewUtils::ToQString(channel.Label())); });
+    m_bindings->OneTime([this, &channel]
+                        { StripParts::SetCaption(*this, ViewUtils::ToQString(channel.Label())); });
     m_bindings->OneWay(function, function.cIsAliveProperty,
                        [this, &function] { SetCaptionBrush(StripParts::CaptionBrush(function.IsAlive())); });
     m_bindings->OneTime([this, &function]
