@@ -46,8 +46,8 @@ void ExpectNothingClipped(QWidget& page)
         if (!part->isVisible() || part->width() == 0 || part->height() == 0)
             continue;
         const QRect rect(part->mapTo(&page, QPoint(0, 0)), part->size());
-        EXPECT_TRUE(page.rect().contains(rect)) << part->metaObject()->className() << " "
-                                                << part->objectName().toStdString();
+        EXPECT_TRUE(page.rect().contains(rect))
+            << part->metaObject()->className() << " " << part->objectName().toStdString();
         if (auto* label = qobject_cast<QLabel*>(part))
         {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
@@ -76,7 +76,8 @@ protected:
     {
         StatusBlock block;
         for (std::size_t i = 0; i < 17; ++i)
-            block.Meter(i, static_cast<std::uint8_t>((i * 37 + static_cast<std::size_t>(tick) * 23) % 200 + 30));
+            block.Meter(i,
+                        static_cast<std::uint8_t>((i * 37 + static_cast<std::size_t>(tick) * 23) % 200 + 30));
         block.Leds(0x0115, 2).Temperature(92);
         m_panel.Status(block);
         Run();
@@ -84,13 +85,20 @@ protected:
     void FeedReports()
     {
         if constexpr (std::is_same_v<TModel, Ostrel>)
-            m_panel.Report(4, CompactTests::UiReport8().ButtonModes(0x21).Volume(0, 90).Volume(1, 40).Volume(2, 64).SidetonePan(-3).bytes);
+            m_panel.Report(4, CompactTests::UiReport8()
+                                  .ButtonModes(0x21)
+                                  .Volume(0, 90)
+                                  .Volume(1, 40)
+                                  .Volume(2, 64)
+                                  .SidetonePan(-3)
+                                  .bytes);
         else
         {
             CompactTests::UiReport24 ui;
             ui.ButtonModes(0x1021);
             for (std::size_t p = 0; p < 8; ++p)
-                ui.Volume(p, static_cast<std::uint8_t>(20 + 13 * p)).Pan(p, static_cast<std::int8_t>(static_cast<int>(p) - 4));
+                ui.Volume(p, static_cast<std::uint8_t>(20 + 13 * p))
+                    .Pan(p, static_cast<std::int8_t>(static_cast<int>(p) - 4));
             m_panel.Report(4, ui.bytes);
         }
         m_panel.Report(5, CompactTests::MicReport(30, Cu::Models::ProtocolDefs::PhantomMask));
@@ -154,10 +162,10 @@ TYPED_TEST(CompactDemoPanelTest, TheWholePanelAsAUserSeesIt)
     TestSupport::ClickWalk walk(*devicePanel, [&panel] { panel.controlVm->Panel().ClosePanel(); });
     walk.Run();
     const std::string pageClass = TypeParam::Page::staticMetaObject.className();
-    for (const std::string& view :
-         {std::string(cDashboard), std::string("Vt::Device::Views::ConfigBox"), std::string("Vt::Device::Views::AccessBox"),
-          pageClass, std::string("Vt::Device::Views::AudioSettings::Function"),
-          std::string("Vt::Device::Views::ChannelNames::Function")})
+    for (const std::string& view : {std::string(cDashboard), std::string("Vt::Device::Views::ConfigBox"),
+                                    std::string("Vt::Device::Views::AccessBox"), pageClass,
+                                    std::string("Vt::Device::Views::AudioSettings::Function"),
+                                    std::string("Vt::Device::Views::ChannelNames::Function")})
         EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
     std::cout << walk.Report();
 }
