@@ -56,6 +56,8 @@ public:
         throw std::logic_error("no devices");
     }
     const Vt::DevicesControl::PageClock& Clock() const override { return m_clock; }
+    const Vt::Device::Controllers::ModuleContext& ModuleContext() const override { return m_context; }
+    Vt::Device::Controllers::ModuleContext m_context;
     Vt::DevicesControl::PageClock m_clock;
 
     mutable ToberController::ViewModels::Impl::MainFrameVm m_mainFrameVm;

@@ -33,6 +33,11 @@ public:
 
     // The device's own ending of its update.
     void Finish(UpdateState state) { SetState(state); }
+    // What the device's configuration answer would say, announced as the base device does.
+    Vt::Device::Models::ConnectionState connectionState = Vt::Device::Models::ConnectionState::Connected;
+    void RaiseDeviceEvent(Vt::Device::Models::DeviceEvents events) { m_onDeviceEvent.Raise(events); }
+    // The passwords it was given, in order.
+    std::vector<std::string> passwords;
 
     const Vt::Lib::Event<UpdateState>& OnStateChanged() const override { return m_onStateChanged; }
     const Vt::Lib::Event<std::uint32_t>& OnProgressPercent() const override { return m_onProgress; }
@@ -64,13 +69,10 @@ public:
         return m_onDeviceEvent;
     }
     const Vt::Device::Models::IDeviceIdentity& DeviceIdentity() const override { return *m_identity; }
-    Vt::Device::Models::ConnectionState ConnectionState() const override
-    {
-        return Vt::Device::Models::ConnectionState::Connected;
-    }
+    Vt::Device::Models::ConnectionState ConnectionState() const override { return connectionState; }
     bool IsAlive() const override { return true; }
     Vt::Common::Endpoint MulticastEp() const override { return {}; }
-    void SetPassword(std::string_view) override {}
+    void SetPassword(std::string_view password) override { passwords.emplace_back(password); }
     void SetDesiredExclusiveAccess(bool) override {}
     void SetDesiredNoMeter(bool) override {}
     void Start() override {}

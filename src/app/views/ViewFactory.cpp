@@ -5,6 +5,7 @@
 #include "vt/common/AppPageType.h"
 #include "vt/devicescontrol/views/Composer.h"
 #include "vt/groupcontrol/views/Composer.h"
+#include "vt/updater/views/Composer.h"
 
 namespace ToberController::Views
 {
@@ -32,16 +33,18 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
     switch (static_cast<AppPageType>(viewType))
     {
     case AppPageType::Devices:
-        // Maintenance has no page in this build yet: the devices page shows no way there.
         return Vt::DevicesControl::Composer::CreateMainPage(
             m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(),
             m_viewModelFactory.DiscoveryVm(), m_viewModelFactory.MainFrameVm(), m_settingsSetter,
-            m_viewModelFactory.Clock(), Vt::DevicesControl::Views::OtherPages{true, false});
+            m_viewModelFactory.Clock(), Vt::DevicesControl::Views::OtherPages{true, true});
     case AppPageType::GroupControl:
         return Vt::GroupControl::Composer::CreateMainPage(
             m_viewModelFactory.ControllerFactory(), m_viewModelFactory.ProductManager(),
             m_viewModelFactory.DiscoveryVm(), m_viewModelFactory.MainFrameVm(), m_viewModelFactory.Clock());
     case AppPageType::Maintenance:
+        return Vt::Updater::Composer::CreateMainPage(
+            m_viewModelFactory.ProductManager(), m_viewModelFactory.DiscoveryVm(),
+            m_viewModelFactory.MainFrameVm(), m_viewModelFactory.ModuleContext(), m_viewModelFactory.Clock());
     case AppPageType::NumItems:
         break;
     }

@@ -5,6 +5,7 @@
 // replaced.
 #include "vt/common/viewmodels/IMainFrameVm.h"
 #include "vt/device/controllers/IDeviceFactory.h"
+#include "vt/device/controllers/ModuleContext.h"
 #include "vt/device/models/IPresetManager.h"
 #include "vt/devicescontrol/PageClock.h"
 #include "vt/discovery/viewmodels/IDiscoveryVm.h"
@@ -26,6 +27,8 @@ public:
     virtual Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const = 0;
     virtual Vt::Device::Controllers::IDeviceFactory& ControllerFactory() const = 0;
     virtual const Vt::DevicesControl::PageClock& Clock() const = 0;
+    // What the device models of the pages are made with (the hub).
+    virtual const Vt::Device::Controllers::ModuleContext& ModuleContext() const = 0;
 };
 
 } // namespace ToberController::ViewModels

@@ -16,7 +16,7 @@ ViewModelFactory::ViewModelFactory(Vt::Lib::ILogViewerVm& logViewerVm,
                                    std::vector<Controllers::ModuleEntry> modules,
                                    Vt::Device::Controllers::ModuleContext moduleContext)
     : m_logViewerVm(logViewerVm), m_productManager(std::move(productManager)),
-      m_discoveryVm(std::move(discoveryVm)), m_clock(std::move(clock))
+      m_discoveryVm(std::move(discoveryVm)), m_clock(std::move(clock)), m_moduleContext(moduleContext)
 {
     if (!m_productManager || !m_discoveryVm || !localStorage || !m_clock.timers || !m_clock.tickSource)
         throw std::invalid_argument("The shell's view models need every service and a clock");

@@ -32,6 +32,7 @@ public:
     Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const override { return *m_discoveryVm; }
     Controllers::DeviceFactory& ControllerFactory() const override { return *m_controllerFactory; }
     const Vt::DevicesControl::PageClock& Clock() const override { return m_clock; }
+    const Vt::Device::Controllers::ModuleContext& ModuleContext() const override { return m_moduleContext; }
 
 private:
     Vt::Lib::ILogViewerVm& m_logViewerVm;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Controllers::DeviceFactory> m_controllerFactory;
     std::unique_ptr<Impl::MainFrameVm> m_mainFrameVm;
     Vt::DevicesControl::PageClock m_clock;
+    Vt::Device::Controllers::ModuleContext m_moduleContext;
 };
 
 } // namespace ToberController::ViewModels::Impl

@@ -1,0 +1,311 @@
+// The maintenance page over its real view models, with fake updater devices, a fake run and a
+// discovery list filled by hand: the rows and their check boxes, the command through its
+// states with the back and cancel buttons, the password box, the timer, and a grab of the
+// page in each state.
+#include "support/FakeDeviceDescriptor.h"
+#include "support/FakeDiscoveryVm.h"
+#include "support/FakeUpdaterDevice.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLog.h"
+#include "vt/common/AppPageType.h"
+#include "vt/common/viewmodels/IMainFrameVm.h"
+#include "vt/controls/Grab.h"
+#include "vt/controls/PopulatorStackPanel.h"
+#include "vt/controls/Theme.h"
+#include "vt/updater/viewmodels/ViewType.h"
+#include "vt/updater/viewmodels/impl/ViewModelFactory.h"
+#include "vt/updater/views/Device.h"
+#include "vt/updater/views/DeviceSelector.h"
+#include "vt/updater/views/MainPage.h"
+#include "vt/updater/views/SelectedDevices.h"
+#include "vt/updater/views/ViewFactory.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using TestSupport::FakeUpdaterDevice;
+using Vt::Updater::Models::DeviceUpdateState;
+using Vt::Updater::ViewModels::UpdaterState;
+using Vt::Updater::ViewModels::UpdatingState;
+using Vt::Updater::Views::DeviceListModel;
+
+// A discovered device that does or does not take a firmware update.
+class Entry final : public TestSupport::FakeDeviceDescriptor
+{
+public:
+    Entry(std::uint64_t danteId, std::string name, bool updateable)
+        : FakeDeviceDescriptor(danteId, std::move(name)), m_updateable(updateable)
+    {
+        m_dfuVersion = 0x1203;
+        m_unicastEp0 = Vt::Common::Endpoint(0x0A01A8C0, 41161);
+    }
+    bool IsDfuUpdateable() const override { return m_updateable; }
+
+private:
+    bool m_updateable;
+};
+
+class Catalogue final : public Vt::Products::IProductManager
+{
+public:
+    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_updated; }
+    bool HasInfos() const override { return true; }
+    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
+    {
+        return {};
+    }
+    void FetchProductInfos() override {}
+    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(true); }
+    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
+    {
+        return nullptr;
+    }
+    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
+    {
+        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
+    }
+    void Cancel() override {}
+
+private:
+    Vt::Lib::Event<> m_updated;
+};
+
+class FakeRun final : public Vt::Updater::Models::IUpdater
+{
+public:
+    DeviceUpdateState GetState() override { return state; }
+    void StartUpdating(std::vector<std::shared_ptr<Vt::Updater::Models::IDevice>> devices) override
+    {
+        for (const auto& device : devices)
+            device->ArmUpdate();
+        state = DeviceUpdateState::Busy;
+    }
+    void Cancel() override { state = DeviceUpdateState::Idle; }
+    DeviceUpdateState state = DeviceUpdateState::Idle;
+};
+
+class Devices final : public Vt::Updater::Models::IDeviceFactory
+{
+public:
+    std::shared_ptr<Vt::Updater::Models::IDevice>
+    CreateDevice(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity) override
+    {
+        auto device = std::make_shared<FakeUpdaterDevice>(identity->FriendlyName(), 174, identity);
+        made.push_back(device);
+        return device;
+    }
+    std::vector<std::shared_ptr<FakeUpdaterDevice>> made;
+};
+
+class FrameVm final : public Vt::Lib::Notifier, public Vt::Common::ViewModels::IMainFrameVm
+{
+public:
+    Vt::Common::AppPageType MainPageType() const override { return Vt::Common::AppPageType::Maintenance; }
+    bool ShowLogPane() const override { return false; }
+    void SetShowLogPane(bool) override {}
+    Vt::Lib::Task<> NavigateTo(std::int32_t where) override
+    {
+        if (leaving)
+            co_await leaving();
+        targets.push_back(where);
+    }
+    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override
+    {
+        leaving = std::move(callback);
+    }
+    Vt::Common::ViewModels::OnNavigatingFrom leaving;
+    std::vector<std::int32_t> targets;
+};
+
+class MaintenancePageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        discovery.Found(std::make_shared<Entry>(1, "Stage Left", true), 174);
+        discovery.Found(std::make_shared<Entry>(2, "Stage Right", true), 174);
+        discovery.Found(std::make_shared<Entry>(3, "Old Unit", false), 174);
+        auto views = std::make_shared<Vt::Updater::Views::ViewFactory>(
+            vms, frame, Vt::DevicesControl::PageClock{&clock, clock.TickSource()}, nullptr);
+        page.reset(views->CreateView(static_cast<std::int32_t>(Vt::Updater::ViewModels::ViewType::MainPage)));
+        ASSERT_NE(Page(), nullptr);
+        page->setPalette(Vt::Controls::Theme::Application().Palette());
+        page->resize(900, 560);
+        page->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override { page.reset(); }
+
+    Vt::Updater::Views::MainPage* Page() const
+    {
+        return dynamic_cast<Vt::Updater::Views::MainPage*>(page.get());
+    }
+    Vt::Updater::Views::DeviceSelector* Selector() const
+    {
+        return dynamic_cast<Vt::Updater::Views::DeviceSelector*>(Page()->Content());
+    }
+    std::vector<Vt::Updater::Views::Device*> Panels() const
+    {
+        auto* selected = dynamic_cast<Vt::Updater::Views::SelectedDevices*>(Page()->Content());
+        if (!selected)
+            return {};
+        const auto found = selected->findChildren<Vt::Updater::Views::Device*>();
+        return {found.begin(), found.end()};
+    }
+
+    // Clicks the check box of the row as a user would.
+    void Tick(int row)
+    {
+        QTableView* list = Selector()->List();
+        const QModelIndex index = list->model()->index(row, DeviceListModel::Choice);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check =
+            list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+        QCoreApplication::processEvents();
+    }
+
+    void Click(QPushButton* button)
+    {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    void Grab(const char* name)
+    {
+        Vt::Controls::Testing::GrabAt(*page, 1.0, QString::fromUtf8(name));
+        EXPECT_EQ(Vt::Controls::Testing::GrabAt(*page, 2.0, QString::fromUtf8(name)).size(),
+                  page->size() * 2);
+    }
+
+    std::shared_ptr<TestSupport::RecordingLog> log = TestSupport::RecordingLog::Install();
+    Platform::ManualClock clock{5000};
+    TestSupport::FakeDiscoveryVm discovery;
+    Catalogue catalogue;
+    FakeRun run;
+    Devices devices;
+    FrameVm frame;
+    Vt::Updater::ViewModels::Impl::ViewModelFactory vms{devices, discovery, catalogue, run};
+    std::unique_ptr<QWidget> page;
+};
+
+TEST_F(MaintenancePageTest, OnlyUpdateableRowsHaveACheckBox)
+{
+    ASSERT_NE(Selector(), nullptr);
+    QAbstractItemModel* model = Selector()->List()->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->data(model->index(0, DeviceListModel::Choice), Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_FALSE(model->data(model->index(2, DeviceListModel::Choice), Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(model->flags(model->index(2, DeviceListModel::Choice)) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(model->data(model->index(0, DeviceListModel::Firmware)).toString(), "1.2.3");
+    EXPECT_EQ(model->data(model->index(0, DeviceListModel::Address)).toString(), "192.168.1.10");
+    EXPECT_FALSE(Page()->CommandButton()->isEnabled());
+    Grab("MaintenancePageEmpty");
+
+    Tick(0);
+    EXPECT_EQ(model->data(model->index(0, DeviceListModel::Choice), Qt::CheckStateRole), Qt::Checked);
+    EXPECT_TRUE(Page()->CommandButton()->isEnabled());
+    Tick(2); // no check box: nothing
+    EXPECT_EQ(devices.made.size(), 1u);
+    Tick(0);
+    EXPECT_FALSE(Page()->CommandButton()->isEnabled());
+    EXPECT_EQ(model->data(model->index(0, DeviceListModel::Choice), Qt::CheckStateRole), Qt::Unchecked);
+}
+
+TEST_F(MaintenancePageTest, TheButtonsFollowThePageStateThroughARun)
+{
+    EXPECT_EQ(discovery.calls.front(), "activate");
+    Tick(0);
+    Tick(1);
+    Grab("MaintenancePageIdle");
+    EXPECT_EQ(Page()->CommandButton()->text(), "Update Selected");
+    EXPECT_TRUE(Page()->BackButton()->isEnabled());
+    EXPECT_FALSE(Page()->CancelButton()->isVisible());
+
+    Click(Page()->CommandButton());
+    EXPECT_EQ(Page()->CommandButton()->text(), "Start");
+    EXPECT_FALSE(Page()->BackButton()->isEnabled());
+    EXPECT_TRUE(Page()->CancelButton()->isVisible());
+    ASSERT_EQ(Panels().size(), 2u);
+    EXPECT_EQ(Panels()[0]->Caption().toString(), "Stage Left");
+    EXPECT_EQ(Panels()[0]->StateText()->text(), "Ready");
+    EXPECT_FALSE(Panels()[0]->ProgressGroup()->isVisible());
+    EXPECT_FALSE(Panels()[0]->PasswordBox()->isVisible());
+    Grab("MaintenancePageReady");
+
+    Click(Page()->CommandButton());
+    EXPECT_EQ(Page()->CommandButton()->text(), "Cancel");
+    EXPECT_FALSE(Page()->BackButton()->isEnabled());
+    EXPECT_FALSE(Page()->CancelButton()->isVisible());
+    EXPECT_TRUE(Panels()[0]->ProgressGroup()->isVisible());
+    devices.made[1]->Finish(DeviceUpdateState::Failed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panels()[1]->StateText()->text(), "Failed");
+    Grab("MaintenancePageUpdating");
+
+    devices.made[0]->Finish(DeviceUpdateState::Success);
+    run.state = DeviceUpdateState::Failed;
+    clock.Advance(1000); // the page's timer refreshes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Page()->CommandButton()->text(), "OK");
+    EXPECT_FALSE(Page()->BackButton()->isEnabled());
+    EXPECT_EQ(Panels()[0]->StateText()->text(), "Updated");
+    Grab("MaintenancePageFailure");
+
+    Click(Page()->CommandButton());
+    ASSERT_NE(Selector(), nullptr);
+    EXPECT_TRUE(Page()->BackButton()->isEnabled());
+    // The choice is kept.
+    QAbstractItemModel* model = Selector()->List()->model();
+    EXPECT_EQ(model->data(model->index(0, DeviceListModel::Choice), Qt::CheckStateRole), Qt::Checked);
+
+    Click(Page()->BackButton());
+    EXPECT_EQ(frame.targets,
+              (std::vector<std::int32_t>{static_cast<std::int32_t>(Vt::Common::AppPageType::Devices)}));
+    EXPECT_FALSE(Page()->IsRunning());
+    EXPECT_EQ(discovery.calls.back(), "deactivate");
+    const std::size_t calls = discovery.calls.size();
+    clock.Advance(3000); // the timer stopped: no refresh
+    EXPECT_EQ(discovery.calls.size(), calls);
+}
+
+TEST_F(MaintenancePageTest, EnterSendsThePasswordAndKeepsItMasked)
+{
+    Tick(0);
+    Click(Page()->CommandButton());
+    auto device = devices.made.at(0);
+    device->connectionState = Vt::Device::Models::ConnectionState::BadPassword;
+    device->RaiseDeviceEvent(Vt::Device::Models::DeviceEvents::Connection);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Panels().size(), 1u);
+    QLineEdit* box = Panels()[0]->PasswordBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Panels()[0]->StateText()->text(), "Password required: type it and press Enter");
+    Grab("MaintenancePagePassword");
+
+    QTest::keyClicks(box, "opensesame");
+    EXPECT_TRUE(device->passwords.empty());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(device->passwords, (std::vector<std::string>{"opensesame"}));
+    EXPECT_EQ(box->text(), "opensesame");
+    EXPECT_NE(box->displayText(), "opensesame");
+    for (const auto& line : log->Lines())
+        EXPECT_EQ(line.find("opensesame"), std::string::npos) << line;
+}
+
+} // namespace
