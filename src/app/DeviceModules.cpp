@@ -3,6 +3,8 @@
 #include "devices/brennic/Controller.h"
 #include "devices/corla/Controller.h"
 #include "devices/corlab/Controller.h"
+#include "devices/halvek/Controller.h"
+#include "devices/halvekmx/Controller.h"
 #include "devices/ostrel/Controller.h"
 #include "devices/tarna/Controller.h"
 #include "devices/tarnb/Controller.h"
@@ -54,6 +56,8 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::Vennic::Controller>(ProductIds::Vennic, "Vennic"),
         Entry<Devices::Ostrel::Controller>(ProductIds::Ostrel, "Ostrel"),
         Entry<Devices::Brennic::Controller>(ProductIds::Brennic, "Brennic"),
+        Entry<Devices::Halvek::Controller>(ProductIds::Halvek16, "Halvek"),
+        Entry<Devices::HalvekMx::Controller>(ProductIds::HalvekMx, "HalvekMx"),
     };
 }
 

@@ -11,4 +11,9 @@ FunctionVmFactory::FunctionVmFactory(std::shared_ptr<Models::Impl::Device> devic
 {
 }
 
+std::shared_ptr<Operation::Impl::FunctionVm> FunctionVmFactory::CreateOperatingVm()
+{
+    return std::make_shared<Operation::Impl::FunctionVm>(m_device, m_displayOptionsVm, Navigator());
+}
+
 } // namespace Devices::HalvekFamily::ViewModels::Impl

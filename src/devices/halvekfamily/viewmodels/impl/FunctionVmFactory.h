@@ -4,6 +4,7 @@
 // display options. The navigator outlives the pages.
 #include "devices/halvekfamily/models/impl/Device.h"
 #include "devices/halvekfamily/viewmodels/IDisplayOptionsVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/FunctionVm.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ public:
 
     const std::shared_ptr<Models::Impl::Device>& HalvekDevice() const { return m_device; }
     IDisplayOptionsVm& DisplayOptionsVm() const { return m_displayOptionsVm; }
+
+    std::shared_ptr<Operation::Impl::FunctionVm> CreateOperatingVm();
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;

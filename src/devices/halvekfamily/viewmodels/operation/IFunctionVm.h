@@ -1,0 +1,36 @@
+#pragma once
+// The operation page of a Halvek station: the view types its five slots show (Game, Team, Me,
+// Hp and the fixed Mic slot), the role title and the meter capture of each tick.
+#include "devices/halvekfamily/viewmodels/operation/INavigationVm.h"
+#include "vt/device/viewmodels/IFunctionVm.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace Devices::HalvekFamily::ViewModels::Operation
+{
+
+class IFunctionVm : public virtual Vt::Device::ViewModels::IFunctionVm, public virtual INavigationVm
+{
+public:
+    static constexpr const char* cGameViewTypeProperty = "GameViewType";
+    static constexpr const char* cTeamViewTypeProperty = "TeamViewType";
+    static constexpr const char* cMeViewTypeProperty = "MeViewType";
+    static constexpr const char* cHpViewTypeProperty = "HpViewType";
+    static constexpr const char* cRoleTitleProperty = "RoleTitle";
+
+    ~IFunctionVm() override = default;
+
+    virtual std::int32_t GameViewType() const = 0;
+    virtual std::int32_t TeamViewType() const = 0;
+    virtual std::int32_t MeViewType() const = 0;
+    virtual std::int32_t HpViewType() const = 0;
+    virtual std::int32_t MicViewType() const = 0;
+    // "Team 1, Player 1", "Coach 3", "Referee"; empty for a role the station has not.
+    virtual std::string RoleTitle() const = 0;
+    // The device state's one meter array, refilled with the peaks since the last capture.
+    virtual std::span<const std::uint8_t> CaptureMeters() = 0;
+};
+
+} // namespace Devices::HalvekFamily::ViewModels::Operation

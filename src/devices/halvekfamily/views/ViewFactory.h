@@ -1,0 +1,29 @@
+#pragma once
+// The view factory of a Halvek station's panel: the dashboard and configuration boxes and the
+// operation page, a new page view model made the device's current function at each showing;
+// every other view is the framework's. There is no options box.
+#include "devices/halvekfamily/viewmodels/impl/ControlVm.h"
+#include "devices/halvekfamily/viewmodels/impl/FunctionVmFactory.h"
+#include "vt/device/views/ViewFactory.h"
+
+#include <memory>
+
+namespace Devices::HalvekFamily::Views
+{
+
+class ViewFactory : public Vt::Device::Views::ViewFactory
+{
+public:
+    ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
+                std::shared_ptr<ViewModels::Impl::ControlVm> controlVm);
+    ~ViewFactory() override;
+
+    using Vt::Device::Views::ViewFactory::CreateView;
+    QWidget* CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) override;
+
+private:
+    std::shared_ptr<ViewModels::Impl::FunctionVmFactory> m_viewModelFactory;
+    std::shared_ptr<ViewModels::Impl::ControlVm> m_controlVm;
+};
+
+} // namespace Devices::HalvekFamily::Views
