@@ -8,6 +8,7 @@
 #include "app/views/ShellResources.h"
 #include "devices/brennic/views/operation/Function.h"
 #include "devices/corlaspeakers/views/operation/Function.h"
+#include "devices/halvekfamily/views/operation/Function.h"
 #include "devices/ostrel/views/operation/Function.h"
 #include "devices/tarnd/views/operation/ChannelPair.h"
 #include "devices/tarnd/views/operation/Function.h"
@@ -202,7 +203,7 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
         opened.push_back(descriptor);
     }
-    ASSERT_GE(opened.size(), 10u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic
+    ASSERT_GE(opened.size(), 12u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic, two Halveks
     EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
     // The demonstration TarnD (old firmware) shows its eight pairs.
     const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
@@ -222,6 +223,8 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     EXPECT_EQ(window.findChildren<Devices::Vennic::Views::Operation::Function*>().size(), 1);
     EXPECT_EQ(window.findChildren<Devices::Ostrel::Views::Operation::Function*>().size(), 1);
     EXPECT_EQ(window.findChildren<Devices::Brennic::Views::Operation::Function*>().size(), 1);
+    // The demonstration Halvek and HalvekMx each show their operation page.
+    EXPECT_EQ(window.findChildren<Devices::HalvekFamily::Views::Operation::Function*>().size(), 2);
     QCoreApplication::processEvents();
     // Its pairs' views are built when the page is shown: the panel grows to hold them whole.
     const auto pairsFit = [page = tarnDPages[0]]
