@@ -34,7 +34,7 @@
 
 #include <arpa/inet.h>
 
-#include "ComposedWindowFixture.h"
+#include "StaticListFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ TestSupport::SimulatedDeviceConfig Unit(const UnitCase& c)
     return config;
 }
 
-class CompactUnitsEndToEndTest : public TestSupport::ComposedWindowFixture,
+class CompactUnitsEndToEndTest : public TestSupport::StaticListFixture,
                                  public ::testing::WithParamInterface<UnitCase>
 {
 protected:
@@ -156,12 +156,7 @@ protected:
         firmware->ui[GetParam().volumeAt] = 90;
         unit.SetFirmwareModel(firmware);
         Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
-        settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
-        settings->Set("enableStaticIps", Platform::SettingValue(true));
-        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
-        interfaces->Set({TestSupport::LoopbackAsEthernet()});
-        Compose(qtTimers, [this](ToberController::CompositionOptions& options)
-                { options.interfaceSource = interfaces; });
+        ComposeStaticOnly();
     }
 
     // The next command the unit took, its firmware having applied it.
@@ -180,50 +175,17 @@ protected:
     }
 
     // Lists the unit through the static address list and opens its panel by its check box.
-    static OperationPage* Fail(int step)
-    {
-        ADD_FAILURE() << "opening stopped at step " << step;
-        return nullptr;
-    }
     OperationPage* Open()
     {
-        auto& discovery = *composition->discoveryVm;
-        char address[INET_ADDRSTRLEN] = {};
-        const std::uint32_t ip = unit.IpBe();
-        ::inet_ntop(AF_INET, &ip, address, sizeof address);
-        auto added = discovery.StaticIpListVm().Add(address);
-        if (!WaitFor([&] { return added.IsCompleted(); }) || !added.Result())
-            return Fail(1);
-        window.resize(1500, 800);
-        window.show();
-        QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
-        auto* selector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page()->PaneView());
-        if (selector == nullptr)
-            return Fail(2);
-        QTest::mouseClick(selector->RefreshButton(), Qt::LeftButton);
-        if (!WaitFor([&] { return discovery.FilteredDevices().Count() == 1; }))
-            return Fail(3);
-        QCheckBox* box = selector->CheckBoxOf(0xC2);
-        if (box == nullptr)
-            return Fail(4);
-        QTest::mouseClick(box, Qt::LeftButton);
-        if (!WaitFor([&] { return box->isEnabled(); }))
-            return Fail(5);
-        QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton); // the list out of the way
-        auto* devices = dynamic_cast<Vt::DevicesControl::Views::DevicesView*>(Page()->Split().Content());
-        if (devices == nullptr || devices->Panel().ChildCount() != 1)
-            return Fail(6);
-        auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(devices->Panel().ChildAt(0));
+        auto* panel = OpenListed(unit.IpBe(), 0xC2);
         if (panel == nullptr ||
             !WaitFor([&] { return qobject_cast<OperationPage*>(panel->FunctionPage()) != nullptr; }))
-            return Fail(7);
+            return nullptr;
         return qobject_cast<OperationPage*>(panel->FunctionPage());
     }
 
     std::shared_ptr<CompactTests::UnitFirmware> firmware;
     SimulatedDevice unit{Unit(GetParam())};
-    std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces =
-        std::make_shared<TestSupport::FakeInterfaceSource>();
     std::size_t m_commands = 0;
 };
 

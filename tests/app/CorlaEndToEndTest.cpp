@@ -33,7 +33,7 @@
 
 #include <arpa/inet.h>
 
-#include "ComposedWindowFixture.h"
+#include "StaticListFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TestSupport::SimulatedDeviceConfig Speaker(const SpeakerCase& c)
     return config;
 }
 
-class CorlaEndToEndTest : public TestSupport::ComposedWindowFixture,
+class CorlaEndToEndTest : public TestSupport::StaticListFixture,
                           public ::testing::WithParamInterface<SpeakerCase>
 {
 protected:
@@ -84,12 +84,7 @@ protected:
         firmware->volume = 90;
         speaker.SetFirmwareModel(firmware);
         Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
-        settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
-        settings->Set("enableStaticIps", Platform::SettingValue(true));
-        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
-        interfaces->Set({TestSupport::LoopbackAsEthernet()});
-        Compose(qtTimers, [this](ToberController::CompositionOptions& options)
-                { options.interfaceSource = interfaces; });
+        ComposeStaticOnly();
     }
 
     // The next command the speaker took, its firmware having applied it.
@@ -109,37 +104,12 @@ protected:
 
     std::shared_ptr<CorlaTests::CorlaFirmware> firmware;
     SimulatedDevice speaker{Speaker(GetParam())};
-    std::shared_ptr<TestSupport::FakeInterfaceSource> interfaces =
-        std::make_shared<TestSupport::FakeInterfaceSource>();
     std::size_t m_commands = 0;
 };
 
 TEST_P(CorlaEndToEndTest, OperatedFromItsPanel)
 {
-    auto& discovery = *composition->discoveryVm;
-    char address[INET_ADDRSTRLEN] = {};
-    const std::uint32_t ip = speaker.IpBe();
-    ::inet_ntop(AF_INET, &ip, address, sizeof address);
-    auto added = discovery.StaticIpListVm().Add(address);
-    ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
-    ASSERT_TRUE(added.Result());
-
-    window.resize(1400, 800);
-    window.show();
-    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton);
-    auto* selector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page()->PaneView());
-    ASSERT_NE(selector, nullptr);
-    QTest::mouseClick(selector->RefreshButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return discovery.FilteredDevices().Count() == 1; }));
-    QCheckBox* box = selector->CheckBoxOf(0xC1);
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box, Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return box->isEnabled(); }));
-    QTest::mouseClick(Page()->PanelButton(), Qt::LeftButton); // the list out of the way
-    auto* devices = dynamic_cast<Vt::DevicesControl::Views::DevicesView*>(Page()->Split().Content());
-    ASSERT_NE(devices, nullptr);
-    ASSERT_EQ(devices->Panel().ChildCount(), 1);
-    auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(devices->Panel().ChildAt(0));
+    auto* panel = OpenListed(speaker.IpBe(), 0xC1);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(WaitFor([&] { return qobject_cast<Ops::Function*>(panel->FunctionPage()) != nullptr; }));
     auto* page = qobject_cast<Ops::Function*>(panel->FunctionPage());
