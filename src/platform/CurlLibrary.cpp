@@ -1,9 +1,6 @@
 #include "platform/CurlLibrary.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
+#include "platform/SharedLibrary.h"
 
 namespace Platform
 {
@@ -11,30 +8,9 @@ namespace Platform
 namespace
 {
 
-class Loader
-{
-public:
-    Loader() : m_handle(::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL))
-    {
-        if (m_handle == nullptr)
-            throw std::runtime_error(std::string("libcurl could not be loaded: ") + ::dlerror());
-    }
-
-    template <typename Function> void Resolve(Function*& function, const char* name) const
-    {
-        void* symbol = ::dlsym(m_handle, name);
-        if (symbol == nullptr)
-            throw std::runtime_error(std::string("libcurl lacks ") + name);
-        function = reinterpret_cast<Function*>(symbol);
-    }
-
-private:
-    void* m_handle; // kept loaded for the program's life
-};
-
 CurlLibrary Load()
 {
-    const Loader loader;
+    const SharedLibrary loader("libcurl.so.4");
     CurlLibrary curl{};
     loader.Resolve(curl.global_init, "curl_global_init");
     loader.Resolve(curl.easy_strerror, "curl_easy_strerror");

@@ -1,10 +1,13 @@
 #include "platform/SecretServiceKeyStore.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <libsecret/secret.h>
 #include <openssl/crypto.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Platform
@@ -25,6 +28,38 @@ const SecretSchema* KeySchema()
         return schema;
     }();
     return &s_schema;
+}
+
+// libsecret (and GIO under it) is loaded when a key is first asked for, not at start.
+struct SecretLibrary
+{
+    decltype(&secret_password_lookup_sync) lookup = nullptr;
+    decltype(&secret_password_store_sync) store = nullptr;
+    decltype(&secret_password_free) free = nullptr;
+    decltype(&g_error_free) errorFree = nullptr;
+};
+
+// Null when libsecret cannot be loaded: the store is then unavailable.
+const SecretLibrary* Secrets()
+{
+    static const std::optional<SecretLibrary> s_library = []() -> std::optional<SecretLibrary>
+    {
+        try
+        {
+            const SharedLibrary library("libsecret-1.so.0");
+            SecretLibrary secrets;
+            library.Resolve(secrets.lookup, "secret_password_lookup_sync");
+            library.Resolve(secrets.store, "secret_password_store_sync");
+            library.Resolve(secrets.free, "secret_password_free");
+            library.Resolve(secrets.errorFree, "g_error_free");
+            return secrets;
+        }
+        catch (const std::runtime_error&)
+        {
+            return std::nullopt;
+        }
+    }();
+    return s_library ? &*s_library : nullptr;
 }
 
 constexpr const char* cApplication = "ToberController";
@@ -55,14 +90,15 @@ bool SecretServiceKeyStore::HasSessionBus()
 
 KeyLookup SecretServiceKeyStore::Load(SecretKey& key)
 {
-    if (!HasSessionBus())
+    const SecretLibrary* secrets = HasSessionBus() ? Secrets() : nullptr;
+    if (secrets == nullptr)
         return KeyLookup::Unavailable;
     GError* error = nullptr;
-    gchar* text = secret_password_lookup_sync(KeySchema(), nullptr, &error, "application", cApplication,
-                                              static_cast<char*>(nullptr));
+    gchar* text = secrets->lookup(KeySchema(), nullptr, &error, "application", cApplication,
+                                  static_cast<char*>(nullptr));
     if (error)
     {
-        g_error_free(error);
+        secrets->errorFree(error);
         return KeyLookup::Unavailable;
     }
     if (!text)
@@ -87,13 +123,14 @@ KeyLookup SecretServiceKeyStore::Load(SecretKey& key)
         }
         OPENSSL_cleanse(read.data(), read.size());
     }
-    secret_password_free(text);
+    secrets->free(text);
     return result;
 }
 
 bool SecretServiceKeyStore::Store(const SecretKey& key)
 {
-    if (!HasSessionBus())
+    const SecretLibrary* secrets = HasSessionBus() ? Secrets() : nullptr;
+    if (secrets == nullptr)
         return false;
     std::string hex(2 * key.size(), '0');
     for (std::size_t i = 0; i < key.size(); ++i)
@@ -102,12 +139,12 @@ bool SecretServiceKeyStore::Store(const SecretKey& key)
         hex[2 * i + 1] = cHexDigits[key[i] & 0x0F];
     }
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(
-        KeySchema(), SECRET_COLLECTION_DEFAULT, "ToberController device password key", hex.c_str(), nullptr,
-        &error, "application", cApplication, static_cast<char*>(nullptr));
+    const gboolean stored = secrets->store(KeySchema(), SECRET_COLLECTION_DEFAULT,
+                                           "ToberController device password key", hex.c_str(), nullptr,
+                                           &error, "application", cApplication, static_cast<char*>(nullptr));
     OPENSSL_cleanse(hex.data(), hex.size());
     if (error)
-        g_error_free(error);
+        secrets->errorFree(error);
     return stored && !error;
 }
 
