@@ -1,37 +1,18 @@
 #pragma once
-// The dashboard box of a speaker's panel: the amplifier temperature text, following the control
-// view model while shown (an absent text shows empty).
+// The dashboard box of a speaker's panel: the amplifier temperature text.
 #include "devices/corlaspeakers/viewmodels/IControlVm.h"
-
-#include <QWidget>
-
-#include <memory>
-
-class QLabel;
-
-namespace Vt::Controls
-{
-class Bindings;
-}
+#include "vt/device/views/TemperatureBox.h"
 
 namespace Devices::CorlaSpeakers::Views
 {
 
-class DashboardBox : public QWidget
+class DashboardBox : public Vt::Device::Views::TemperatureBox
 {
     Q_OBJECT
 
 public:
     // The view model outlives the box.
     explicit DashboardBox(ViewModels::IControlVm& viewModel, QWidget* parent = nullptr);
-    ~DashboardBox() override;
-
-    QLabel& TemperatureText() const { return *m_temperature; }
-
-private:
-    ViewModels::IControlVm& m_viewModel;
-    QLabel* m_temperature;
-    std::unique_ptr<Vt::Controls::Bindings> m_bindings;
 };
 
 } // namespace Devices::CorlaSpeakers::Views
