@@ -22,7 +22,8 @@ TemperatureBox::TemperatureBox(const Vt::Lib::INotifyPropertyChanged& source, st
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     m_bindings->OneWay(source, property,
-                       [this, text = std::move(text)] { m_temperature->setText(ViewUtils::ToQString(text())); });
+                       [this, text = std::move(text)]
+                       { m_temperature->setText(ViewUtils::ToQString(text())); });
 }
 
 TemperatureBox::~TemperatureBox() = default;
