@@ -20,7 +20,10 @@ public:
     // IDisplayOptionsVm: the getters answer from the record.
     bool DisplayChannelNames() const override { return m_settings->DisplayChannelNames(); }
     Vt::Lib::Task<> SetDisplayChannelNames(bool value) override;
-    bool IsMicPanelOpen(std::uint32_t voiceNum) const override { return m_settings->IsMicPanelOpen(voiceNum); }
+    bool IsMicPanelOpen(std::uint32_t voiceNum) const override
+    {
+        return m_settings->IsMicPanelOpen(voiceNum);
+    }
     Vt::Lib::Task<bool> SetMicPanelOpen(std::uint32_t voiceNum, bool isOpen) override;
 
     // IDisplayOptions.
