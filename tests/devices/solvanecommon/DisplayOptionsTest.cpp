@@ -118,9 +118,12 @@ TEST(DisplayOptionsTest, ChannelNamesAreAnnouncedBeforeTheSaveCompletes)
     EXPECT_EQ(announced.size(), 1u);
     EXPECT_EQ(settings->saves.size(), 1u);
 
-    vm.SetDisplayChannelNames(true);
+    auto second = vm.SetDisplayChannelNames(true);
     EXPECT_EQ(announced.back(), 2);
     EXPECT_EQ(vm.DisplayOptions(), 2);
+    ASSERT_EQ(settings->saves.size(), 2u);
+    settings->saves[1].SetResult(false);
+    EXPECT_TRUE(second.IsCompleted());
 }
 
 TEST(DisplayOptionsTest, StoredRecordsOfEachAge)
