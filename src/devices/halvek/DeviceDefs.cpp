@@ -79,4 +79,17 @@ std::string DeviceDefs::GetName(Types::GameSource source)
     return TextOf(cGameSources, static_cast<std::size_t>(source));
 }
 
+const HalvekFamily::Models::ModelTables DeviceDefs::Tables{
+    .inputName = [](std::uint8_t input, std::uint32_t productId)
+    { return GetName(static_cast<Types::MixerInput>(input), productId); },
+    .inputMeter = [](std::uint8_t input, std::uint32_t productId)
+    { return GetMeterIndex(static_cast<Types::MixerInput>(input), productId); },
+    .gameSourceName = [](std::uint8_t source) { return GetName(static_cast<Types::GameSource>(source)); },
+    .inputPairings = InputPairings,
+    // The same on the 16- and the 8-channel units.
+    .teamMixMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::TeamMix),
+    .gameMixMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::GameMix),
+    .hpMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::Hp),
+};
+
 } // namespace Devices::Halvek

@@ -6,6 +6,7 @@
 #include "devices/halvek/Types.h"
 #include "devices/halvekfamily/FamilyDefs.h"
 #include "devices/halvekfamily/models/FamilyLayout.h"
+#include "devices/halvekfamily/models/ModelTables.h"
 #include "vt/device/types/ChannelPairing.h"
 
 #include <cstdint>
@@ -60,6 +61,9 @@ struct DeviceDefs : HalvekFamily::FamilyDefs
     static Vt::Device::Types::ChannelPairing GetPairing(Types::MixerInput input);
     // "" for a value that is not a game source.
     static std::string GetName(Types::GameSource source);
+
+    // The tables above and the mix meters, as the family's panels read them.
+    static const HalvekFamily::Models::ModelTables Tables;
 };
 
 } // namespace Devices::Halvek

@@ -67,4 +67,16 @@ std::string DeviceDefs::GetName(Types::GameSource source)
     return TextOf(cGameSources, static_cast<std::size_t>(source));
 }
 
+const HalvekFamily::Models::ModelTables DeviceDefs::Tables{
+    .inputName = [](std::uint8_t input, std::uint32_t)
+    { return GetName(static_cast<Types::MixerInput>(input)); },
+    .inputMeter = [](std::uint8_t input, std::uint32_t)
+    { return GetMeterIndex(static_cast<Types::MixerInput>(input)); },
+    .gameSourceName = [](std::uint8_t source) { return GetName(static_cast<Types::GameSource>(source)); },
+    .inputPairings = InputPairings,
+    .teamMixMeter = static_cast<std::uint32_t>(Types::Meter::TeamMix),
+    .gameMixMeter = static_cast<std::uint32_t>(Types::Meter::GameMix),
+    .hpMeter = static_cast<std::uint32_t>(Types::Meter::Hp),
+};
+
 } // namespace Devices::HalvekMx

@@ -4,6 +4,7 @@
 // and meter indexes, and the layout the family's design reads.
 #include "devices/halvekfamily/FamilyDefs.h"
 #include "devices/halvekfamily/models/FamilyLayout.h"
+#include "devices/halvekfamily/models/ModelTables.h"
 #include "devices/halvekmx/Types.h"
 #include "vt/device/types/ChannelPairing.h"
 
@@ -56,6 +57,9 @@ struct DeviceDefs : HalvekFamily::FamilyDefs
     static Vt::Device::Types::ChannelPairing GetPairing(Types::MixerInput input);
     // "" for a value that is not a game source.
     static std::string GetName(Types::GameSource source);
+
+    // The tables above and the mix meters, as the family's panels read them.
+    static const HalvekFamily::Models::ModelTables Tables;
 };
 
 } // namespace Devices::HalvekMx

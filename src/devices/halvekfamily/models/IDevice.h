@@ -3,6 +3,7 @@
 #include "devices/halvekfamily/models/FamilyLayout.h"
 #include "devices/halvekfamily/models/ICommandSender.h"
 #include "devices/halvekfamily/models/IDeviceState.h"
+#include "devices/halvekfamily/models/ModelTables.h"
 #include "vt/device/models/DeviceInfo.h"
 
 namespace Devices::HalvekFamily::Models
@@ -18,6 +19,14 @@ public:
     virtual IDeviceState& DeviceState() = 0;
     // The model's sizes and numbering.
     virtual const FamilyLayout& Layout() const = 0;
+    // What the panels name and meter.
+    virtual const ModelTables& Tables() const = 0;
+    // The product id the unit was opened as.
+    std::uint32_t ProductId() const
+    {
+        const auto product = DeviceInfo().DeviceIdentity().ProductInfo();
+        return product ? product->ProductId() : 0;
+    }
 };
 
 } // namespace Devices::HalvekFamily::Models

@@ -21,4 +21,9 @@ std::uint32_t Device::NumDanteChannels(std::uint32_t productId)
                                                            : DeviceDefs::NumDanteInputsHalvek8;
 }
 
+const HalvekFamily::Models::ModelTables& Device::Tables() const
+{
+    return DeviceDefs::Tables;
+}
+
 } // namespace Devices::Halvek::Models::Impl

@@ -12,6 +12,8 @@ public:
     explicit Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity,
                     std::shared_ptr<Vt::Network::IUdpHub> hub = nullptr);
 
+    const HalvekFamily::Models::ModelTables& Tables() const override;
+
     // The Dante channels each way of a unit of the product.
     static std::uint32_t NumDanteChannels(std::uint32_t productId);
 };

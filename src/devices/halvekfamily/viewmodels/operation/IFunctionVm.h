@@ -1,7 +1,11 @@
 #pragma once
 // The operation page of a Halvek station: the view types its five slots show (Game, Team, Me,
-// Hp and the fixed Mic slot), the role title and the meter capture of each tick.
+// Hp and the fixed Mic slot), the view models of the panels they show, the role title and the
+// meter capture of each tick.
+#include "devices/halvekfamily/viewmodels/operation/IGameSourceVm.h"
+#include "devices/halvekfamily/viewmodels/operation/IMicInputVm.h"
 #include "devices/halvekfamily/viewmodels/operation/INavigationVm.h"
+#include "devices/halvekfamily/viewmodels/operation/ITalkOutputVm.h"
 #include "vt/device/viewmodels/IFunctionVm.h"
 
 #include <cstdint>
@@ -27,6 +31,10 @@ public:
     virtual std::int32_t MeViewType() const = 0;
     virtual std::int32_t HpViewType() const = 0;
     virtual std::int32_t MicViewType() const = 0;
+    // The panels' view models, the page's for its whole life.
+    virtual IMicInputVm& MicInputVm() = 0;
+    virtual IGameSourceVm& GameSourceVm() = 0;
+    virtual ITalkOutputVm& TalkOutputVm() = 0;
     // "Team 1, Player 1", "Coach 3", "Referee"; empty for a role the station has not.
     virtual std::string RoleTitle() const = 0;
     // The device state's one meter array, refilled with the peaks since the last capture.

@@ -12,4 +12,9 @@ Device::Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identi
 {
 }
 
+const HalvekFamily::Models::ModelTables& Device::Tables() const
+{
+    return DeviceDefs::Tables;
+}
+
 } // namespace Devices::HalvekMx::Models::Impl

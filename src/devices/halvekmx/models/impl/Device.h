@@ -11,6 +11,8 @@ class Device final : public HalvekFamily::Models::Impl::Device
 public:
     explicit Device(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity,
                     std::shared_ptr<Vt::Network::IUdpHub> hub = nullptr);
+
+    const HalvekFamily::Models::ModelTables& Tables() const override;
 };
 
 } // namespace Devices::HalvekMx::Models::Impl

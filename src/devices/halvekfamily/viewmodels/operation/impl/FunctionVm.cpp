@@ -22,9 +22,16 @@ FunctionVm::FunctionVm(std::shared_ptr<Models::IDevice> device, IDisplayOptionsV
                        Vt::Common::ViewModels::INavigator& navigator)
     : Vt::Device::ViewModels::Impl::FunctionVm(Vt::Lib::NotNull(device, "device").DeviceInfo(), navigator),
       m_device(std::move(device)), m_deviceState(m_device->DeviceState()),
-      m_displayOptionsVm(displayOptionsVm), m_gameViewType(Id(ViewType::GameSource)),
-      m_teamViewType(Id(ViewType::TeamInput)), m_meViewType(Id(ViewType::TalkOutput)),
-      m_hpViewType(Id(ViewType::HpOutput)), m_micViewType(Id(ViewType::MicInput))
+      m_displayOptionsVm(displayOptionsVm), m_micInputVm(std::make_unique<Impl::MicInputVm>(
+                                                m_deviceState.MicInputState(), displayOptionsVm,
+                                                m_device->Tables().inputMeter(0, m_device->ProductId()))),
+      m_gameSourceVm(
+          std::make_unique<Impl::GameSourceVm>(m_deviceState.GameSourceState(), m_device->Tables())),
+      m_talkOutputVm(std::make_unique<Impl::TalkOutputVm>(m_deviceState.LogicState(),
+                                                          m_device->Layout().logicCodes.led)),
+      m_gameViewType(Id(ViewType::GameSource)), m_teamViewType(Id(ViewType::TeamInput)),
+      m_meViewType(Id(ViewType::TalkOutput)), m_hpViewType(Id(ViewType::HpOutput)),
+      m_micViewType(Id(ViewType::MicInput))
 {
 }
 

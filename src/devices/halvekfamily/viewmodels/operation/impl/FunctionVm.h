@@ -6,6 +6,9 @@
 #include "devices/halvekfamily/models/IDevice.h"
 #include "devices/halvekfamily/viewmodels/IDisplayOptionsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/IFunctionVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/GameSourceVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/MicInputVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/TalkOutputVm.h"
 #include "vt/device/viewmodels/impl/FunctionVm.h"
 
 #include <memory>
@@ -26,6 +29,9 @@ public:
     std::int32_t MeViewType() const override { return m_meViewType; }
     std::int32_t HpViewType() const override { return m_hpViewType; }
     std::int32_t MicViewType() const override { return m_micViewType; }
+    Impl::MicInputVm& MicInputVm() override { return *m_micInputVm; }
+    Impl::GameSourceVm& GameSourceVm() override { return *m_gameSourceVm; }
+    Impl::TalkOutputVm& TalkOutputVm() override { return *m_talkOutputVm; }
     std::string RoleTitle() const override;
     std::span<const std::uint8_t> CaptureMeters() override { return m_deviceState.CaptureMeters(); }
     // The mic panel's fold state.
@@ -50,6 +56,9 @@ private:
     std::shared_ptr<Models::IDevice> m_device;
     Models::IDeviceState& m_deviceState;
     IDisplayOptionsVm& m_displayOptionsVm;
+    std::unique_ptr<Impl::MicInputVm> m_micInputVm;
+    std::unique_ptr<Impl::GameSourceVm> m_gameSourceVm;
+    std::unique_ptr<Impl::TalkOutputVm> m_talkOutputVm;
     std::int32_t m_gameViewType;
     std::int32_t m_teamViewType;
     std::int32_t m_meViewType;
