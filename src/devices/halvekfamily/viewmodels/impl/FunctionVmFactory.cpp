@@ -16,4 +16,14 @@ std::shared_ptr<Operation::Impl::FunctionVm> FunctionVmFactory::CreateOperatingV
     return std::make_shared<Operation::Impl::FunctionVm>(m_device, m_displayOptionsVm, Navigator());
 }
 
+std::shared_ptr<RoleSettings::Impl::FunctionVm> FunctionVmFactory::CreateRoleSettingsVm()
+{
+    return std::make_shared<RoleSettings::Impl::FunctionVm>(m_device, Navigator());
+}
+
+std::shared_ptr<DeviceSettings::Impl::FunctionVm> FunctionVmFactory::CreateDeviceSettingsVm()
+{
+    return std::make_shared<DeviceSettings::Impl::FunctionVm>(m_device, Navigator());
+}
+
 } // namespace Devices::HalvekFamily::ViewModels::Impl

@@ -4,7 +4,9 @@
 // display options. The navigator outlives the pages.
 #include "devices/halvekfamily/models/impl/Device.h"
 #include "devices/halvekfamily/viewmodels/IDisplayOptionsVm.h"
+#include "devices/halvekfamily/viewmodels/devicesettings/impl/FunctionVm.h"
 #include "devices/halvekfamily/viewmodels/operation/impl/FunctionVm.h"
+#include "devices/halvekfamily/viewmodels/rolesettings/impl/FunctionVm.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
 
 #include <memory>
@@ -22,6 +24,9 @@ public:
     IDisplayOptionsVm& DisplayOptionsVm() const { return m_displayOptionsVm; }
 
     std::shared_ptr<Operation::Impl::FunctionVm> CreateOperatingVm();
+    std::shared_ptr<RoleSettings::Impl::FunctionVm> CreateRoleSettingsVm();
+    // The HalvekMx's page.
+    std::shared_ptr<DeviceSettings::Impl::FunctionVm> CreateDeviceSettingsVm();
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;
