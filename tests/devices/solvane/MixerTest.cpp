@@ -11,33 +11,6 @@ using namespace SolvaneTests;
 using Vt::Device::Types::ChannelPairing;
 using Vt::Device::Types::StripType;
 
-// The 1184-byte mixer body.
-struct MixerBody
-{
-    Bytes bytes = Bytes(1184, 0);
-    MixerBody& Node(std::size_t input, std::size_t bus, std::uint8_t v)
-    {
-        return bytes[0x84 + input + 32 * bus] = v, *this;
-    }
-    MixerBody& Trim(std::size_t input, std::uint8_t v) { return bytes[0x484 + input] = v, *this; }
-    MixerBody& Level(std::size_t output, std::uint8_t v) { return bytes[0x48F + output] = v, *this; }
-    MixerBody& BusMute(std::size_t bus, std::size_t input)
-    {
-        bytes[4 * bus + input / 8] |= static_cast<std::uint8_t>(1u << (input % 8));
-        return *this;
-    }
-    MixerBody& InputMutes(std::uint16_t m) { return Le(0x80, m); }
-    MixerBody& OutputMutes(std::uint16_t m) { return Le(0x82, m); }
-    MixerBody& InputPairs(std::uint16_t m) { return Le(0x49C, m); }
-    MixerBody& BusPairs(std::uint16_t m) { return Le(0x49E, m); }
-    MixerBody& Le(std::size_t at, std::uint16_t m)
-    {
-        bytes[at] = static_cast<std::uint8_t>(m);
-        bytes[at + 1] = static_cast<std::uint8_t>(m >> 8);
-        return *this;
-    }
-};
-
 TEST(SolvaneMixerTest, OnlyABodyOfExactly1184BytesIsTaken)
 {
     for (const std::size_t size : {1183u, 1185u})
