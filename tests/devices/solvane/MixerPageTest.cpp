@@ -144,8 +144,8 @@ TEST_F(MixerPageTest, StripNamesAndWidthsFollowTheChannelNamesOption)
     };
     const auto wide = Devices::SolvaneCommon::ViewModels::Bits(DisplayOptions::Wide);
     const auto names = Devices::SolvaneCommon::ViewModels::Bits(DisplayOptions::ChannelNames);
-    for (const Case& c : std::vector<Case>{{0, false, false}, {wide, true, false}, {names, true, true},
-                                           {wide | names, true, true}})
+    for (const Case& c : std::vector<Case>{
+             {0, false, false}, {wide, true, false}, {names, true, true}, {wide | names, true, true}})
     {
         Page(MixerBody(), c.options);
         const auto& info = d.State().InputInfos().Item(7);
@@ -404,9 +404,9 @@ TEST_F(MixerPageTest, EachRestoreSendsOnePartsBit)
     page->SendRestoreDefaultGains();
     page->SendRestoreDefaultPotAssignments();
     page->SendRestoreDefaultButtonAssignments();
-    EXPECT_EQ(SentPayloads(), (std::vector<Bytes>{{0x80, 0, 0, 0, 0, 4, 0, 0},
-                                                   {0x80, 0, 0, 0, 16, 0, 0, 0},
-                                                   {0x80, 0, 0, 0, 128, 0, 0, 0}}));
+    EXPECT_EQ(SentPayloads(),
+              (std::vector<Bytes>{
+                  {0x80, 0, 0, 0, 0, 4, 0, 0}, {0x80, 0, 0, 0, 16, 0, 0, 0}, {0x80, 0, 0, 0, 128, 0, 0, 0}}));
 }
 
 TEST_F(MixerPageTest, ALoadFetchesEveryReportAgainAndASecondLoadHoldsOneSetOfItems)

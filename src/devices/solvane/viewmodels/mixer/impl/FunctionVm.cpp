@@ -19,7 +19,8 @@ constexpr auto cNumStrips = static_cast<std::int32_t>(DeviceDefs::NumMixerInputs
 
 Detail::MixerControllers::MixerControllers(SolvaneCommon::Models::IDeviceState& state)
     : gainControllers(state.DirectGainsState(), state.PotsState(), state.PotAssignmentsState(), cNumStrips),
-      muteControllers(state.DirectMutesState(), state.ButtonsState(), state.ButtonAssignmentsState(), cNumStrips)
+      muteControllers(state.DirectMutesState(), state.ButtonsState(), state.ButtonAssignmentsState(),
+                      cNumStrips)
 {
 }
 
@@ -29,13 +30,15 @@ FunctionVm::FunctionVm(SolvaneCommon::Models::IDevice& device, Vt::Device::Model
     : Detail::MixerControllers(device.DeviceState()),
       SolvaneCommon::ViewModels::Mixer::Impl::FunctionVm(
           device, frameworkDevice.DeviceState(),
-          std::make_unique<BusVm>(device.DeviceState().InputInfos(), StripInitData(gainControllers, muteControllers),
+          std::make_unique<BusVm>(device.DeviceState().InputInfos(),
+                                  StripInitData(gainControllers, muteControllers),
                                   *DeviceDefs::MixPotParams()),
           std::make_unique<Impl::MasterStripVm>(device.DeviceState().BusInfos(),
                                                 StripInitData(gainControllers, muteControllers),
                                                 *DeviceDefs::OutPotParams()),
           std::make_unique<Impl::UnitMapVm>(), navigator, displayOptions),
-      m_socketMap(dynamic_cast<Impl::UnitMapVm&>(UnitMap())), m_commandSender(frameworkDevice.CommandSender()),
+      m_socketMap(dynamic_cast<Impl::UnitMapVm&>(UnitMap())),
+      m_commandSender(frameworkDevice.CommandSender()),
       m_statusReceiver(frameworkDevice.DeviceState().StatusReceiver())
 {
 }

@@ -8,8 +8,8 @@ namespace Devices::Solvane::ViewModels::Mixer::Impl
 MasterStripVm::MasterStripVm(Vt::Device::Models::IBusInfos& infos,
                              const SolvaneCommon::ViewModels::Mixer::Impl::StripInitData& init,
                              const Vt::Common::PotParams& potParams)
-    : SolvaneCommon::ViewModels::Mixer::Impl::MasterStripVm(Vt::Device::Types::StripType::MasterOutput, infos, init,
-                                                            potParams)
+    : SolvaneCommon::ViewModels::Mixer::Impl::MasterStripVm(Vt::Device::Types::StripType::MasterOutput, infos,
+                                                            init, potParams)
 {
 }
 

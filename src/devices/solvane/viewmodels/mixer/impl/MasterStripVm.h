@@ -9,7 +9,8 @@ namespace Devices::Solvane::ViewModels::Mixer::Impl
 class MasterStripVm final : public SolvaneCommon::ViewModels::Mixer::Impl::MasterStripVm
 {
 public:
-    MasterStripVm(Vt::Device::Models::IBusInfos& infos, const SolvaneCommon::ViewModels::Mixer::Impl::StripInitData& init,
+    MasterStripVm(Vt::Device::Models::IBusInfos& infos,
+                  const SolvaneCommon::ViewModels::Mixer::Impl::StripInitData& init,
                   const Vt::Common::PotParams& potParams);
 
 protected:

@@ -5,11 +5,13 @@
 namespace Devices::Solvane::ViewModels::Mixer::Impl
 {
 
-UnitMapVm::UnitMapVm() : SolvaneCommon::ViewModels::Mixer::Impl::UnitMapVm(DeviceDefs::NumMixControls) {}
+UnitMapVm::UnitMapVm() : SolvaneCommon::ViewModels::Mixer::Impl::UnitMapVm(DeviceDefs::NumMixControls)
+{
+}
 
 void UnitMapVm::SetSelectedInputIndex(std::uint32_t input)
 {
-    const std::uint32_t socket = input < cInputSockets.size()        ? cInputSockets[input]
+    const std::uint32_t socket = input < cInputSockets.size()         ? cInputSockets[input]
                                  : input < DeviceDefs::NumMixerInputs ? cNumInputSockets - 1
                                                                       : cNone;
     if (socket == m_selectedInputIndex)

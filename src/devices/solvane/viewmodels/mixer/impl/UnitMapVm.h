@@ -11,7 +11,8 @@
 namespace Devices::Solvane::ViewModels::Mixer::Impl
 {
 
-class UnitMapVm final : public SolvaneCommon::ViewModels::Mixer::Impl::UnitMapVm, public virtual Mixer::IUnitMapVm
+class UnitMapVm final : public SolvaneCommon::ViewModels::Mixer::Impl::UnitMapVm,
+                        public virtual Mixer::IUnitMapVm
 {
 public:
     static constexpr std::uint32_t cNumInputSockets = 11;

@@ -122,6 +122,8 @@ void BasicStripVm::UpdateViewType()
     NotifyChanged(cBoxViewDescriptorProperty);
 }
 
-void BasicStripVm::OnSettingsOpened(bool) {}
+void BasicStripVm::OnSettingsOpened(bool)
+{
+}
 
 } // namespace Devices::SolvaneCommon::ViewModels::Mixer::Impl

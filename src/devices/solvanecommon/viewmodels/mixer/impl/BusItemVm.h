@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the bus selector over the bus's info, read whenever asked (the entry the infos give for its number).
+// One entry of the bus selector over the bus's info, read whenever asked (the entry the infos give for its
+// number).
 #include "devices/solvanecommon/viewmodels/mixer/IBusItemVm.h"
 #include "vt/device/models/IBusInfos.h"
 #include "vt/lib/Notifier.h"
@@ -10,7 +11,10 @@ namespace Devices::SolvaneCommon::ViewModels::Mixer::Impl
 class BusItemVm final : public Vt::Lib::Notifier, public IBusItemVm
 {
 public:
-    BusItemVm(std::uint32_t busNum, const Vt::Device::Models::IBusInfos& infos) : m_infos(infos), m_busNum(busNum) {}
+    BusItemVm(std::uint32_t busNum, const Vt::Device::Models::IBusInfos& infos)
+        : m_infos(infos), m_busNum(busNum)
+    {
+    }
 
     std::uint32_t BusNum() const override { return m_busNum; }
     Vt::Device::Types::BusType BusType() const override { return Info().Type(); }
@@ -23,7 +27,10 @@ public:
     void OnNameChanged() { NotifyChanged(cChannelNameProperty); }
 
 private:
-    const Vt::Device::Models::IBusInfo& Info() const { return m_infos.Item(static_cast<std::int32_t>(m_busNum)); }
+    const Vt::Device::Models::IBusInfo& Info() const
+    {
+        return m_infos.Item(static_cast<std::int32_t>(m_busNum));
+    }
 
     const Vt::Device::Models::IBusInfos& m_infos;
     std::uint32_t m_busNum;

@@ -15,7 +15,9 @@ BusItemVm& Item(const std::shared_ptr<IBusItemVm>& bus)
 
 } // namespace
 
-BusSelectorVm::BusSelectorVm(Vt::Device::Models::IBusInfos& infos) : m_busInfos(infos) {}
+BusSelectorVm::BusSelectorVm(Vt::Device::Models::IBusInfos& infos) : m_busInfos(infos)
+{
+}
 
 void BusSelectorVm::SetSelectedBus(std::shared_ptr<IBusItemVm> bus)
 {
@@ -93,23 +95,23 @@ std::shared_ptr<IBusItemVm> BusSelectorVm::Find(std::uint32_t busNum) const
 
 void BusSelectorVm::OnPairingsChanged(std::uint32_t changes)
 {
-    PairedChannels::ForChanged(m_busInfos, changes,
-                               [this](std::uint32_t k)
-                               {
-                                   const std::uint32_t left = 2 * k;
-                                   bool wasSelected = false;
-                                   m_buses.RemoveAll(
-                                       [&](const std::shared_ptr<IBusItemVm>& bus)
-                                       {
-                                           const bool inPair = bus->BusNum() == left || bus->BusNum() == left + 1;
-                                           wasSelected = wasSelected || (inPair && bus == m_selectedBus);
-                                           return inPair;
-                                       });
-                                   PairedChannels::ForPair(m_busInfos, k,
-                                                           [this](std::uint32_t busNum) { AddItem(busNum); });
-                                   if (wasSelected)
-                                       Select(Find(left));
-                               });
+    PairedChannels::ForChanged(
+        m_busInfos, changes,
+        [this](std::uint32_t k)
+        {
+            const std::uint32_t left = 2 * k;
+            bool wasSelected = false;
+            m_buses.RemoveAll(
+                [&](const std::shared_ptr<IBusItemVm>& bus)
+                {
+                    const bool inPair = bus->BusNum() == left || bus->BusNum() == left + 1;
+                    wasSelected = wasSelected || (inPair && bus == m_selectedBus);
+                    return inPair;
+                });
+            PairedChannels::ForPair(m_busInfos, k, [this](std::uint32_t busNum) { AddItem(busNum); });
+            if (wasSelected)
+                Select(Find(left));
+        });
 }
 
 } // namespace Devices::SolvaneCommon::ViewModels::Mixer::Impl

@@ -91,8 +91,9 @@ void BusVm::UpdateCaption()
     const std::string prefix =
         m_currentBus->BusType() == Vt::Device::Types::BusType::Mix ? "Internal Bus:" : "Output Bus:";
     const std::string name = m_currentBus->ChannelName();
-    const std::string caption =
-        name.empty() ? prefix + " " + m_currentBus->TypeName() + " " + m_currentBus->Id() : prefix + " " + name;
+    const std::string caption = name.empty()
+                                    ? prefix + " " + m_currentBus->TypeName() + " " + m_currentBus->Id()
+                                    : prefix + " " + name;
     SetAndNotify(m_caption, caption, cCaptionProperty);
 }
 

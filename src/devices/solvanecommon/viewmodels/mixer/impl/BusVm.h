@@ -16,11 +16,15 @@ namespace Devices::SolvaneCommon::ViewModels::Mixer::Impl
 class BusVm final : public Vt::Lib::Notifier, public virtual IStripListVm
 {
 public:
-    BusVm(Vt::Device::Models::IInputInfos& infos, const StripInitData& init, const Vt::Common::PotParams& potParams);
+    BusVm(Vt::Device::Models::IInputInfos& infos, const StripInitData& init,
+          const Vt::Common::PotParams& potParams);
     BusVm(const BusVm&) = delete;
     BusVm& operator=(const BusVm&) = delete;
 
-    const Vt::Lib::IReadOnlyObservableCollection<IBasicStripVm*>& Strips() const override { return m_visibleStrips; }
+    const Vt::Lib::IReadOnlyObservableCollection<IBasicStripVm*>& Strips() const override
+    {
+        return m_visibleStrips;
+    }
     const std::string& Caption() const override { return m_caption; }
     const Vt::Lib::Event<IBasicStrip&, StripEvent>& OnStripEvent() const { return m_onStripEvent; }
 

@@ -13,10 +13,8 @@ FunctionVm::FunctionVm(Models::IDevice& device, Vt::Device::Models::IDeviceState
                        std::unique_ptr<IUnitMapVm> unitMap, Vt::Common::ViewModels::INavigator& navigator,
                        IDisplayOptions& displayOptions)
     : Vt::Device::ViewModels::Impl::FunctionVm(device.DeviceParams().DeviceInfo(), navigator),
-      m_deviceState(device.DeviceState()), m_presetState(presetState),
-      m_busVm(std::move(busVm)),
-      m_masterStrip(std::move(masterStrip)),
-      m_unitMapVm(std::move(unitMap)),
+      m_deviceState(device.DeviceState()), m_presetState(presetState), m_busVm(std::move(busVm)),
+      m_masterStrip(std::move(masterStrip)), m_unitMapVm(std::move(unitMap)),
       m_inputSelectorVm(std::make_unique<Impl::InputSelectorVm>(m_deviceState.InputInfos())),
       m_busSelectorVm(std::make_unique<Impl::BusSelectorVm>(m_deviceState.BusInfos())),
       m_displayOptionsManager(displayOptions), m_displayOptions(displayOptions.DisplayOptions())
@@ -30,8 +28,8 @@ FunctionVm::FunctionVm(Models::IDevice& device, Vt::Device::Models::IDeviceState
     m_masterEvents = m_masterStrip->OnStripEvent().Subscribe(onStrip);
     m_inputSelection = m_inputSelectorVm->OnSelectedChanged().Subscribe(
         [this](const std::shared_ptr<IInputItemVm>& input) { OnInputSelection(input); });
-    m_busSelection = m_busSelectorVm->OnBusSelection().Subscribe([this](const std::shared_ptr<IBusItemVm>& bus)
-                                                                 { OnBusSelection(bus); });
+    m_busSelection = m_busSelectorVm->OnBusSelection().Subscribe(
+        [this](const std::shared_ptr<IBusItemVm>& bus) { OnBusSelection(bus); });
     m_masterStrip->SetDisplayOptions(m_displayOptions);
     m_busVm->SetDisplayOptions(m_displayOptions);
 }
@@ -50,8 +48,8 @@ void FunctionVm::OnViewLoaded()
             if (m_isFilteredView)
                 ShowUnmutedStripsOnly();
         });
-    m_optionsChanged =
-        m_displayOptionsManager.Changed().Subscribe([this](std::int32_t options) { SetDisplayOptions(options); });
+    m_optionsChanged = m_displayOptionsManager.Changed().Subscribe([this](std::int32_t options)
+                                                                   { SetDisplayOptions(options); });
 }
 
 void FunctionVm::OnViewUnloaded()

@@ -27,10 +27,10 @@ std::int32_t GainViewType(GainControllerType type, ChannelPairing pairing)
 
 } // namespace
 
-GainVm::GainVm(Vt::Device::Types::StripType type, std::uint32_t position, Models::IGainControllers& controllers,
-               Vt::Common::PotParams potParams)
-    : m_stripType(type), m_position(position), m_gainControllers(controllers), m_potParams(std::move(potParams)),
-      m_viewType(static_cast<std::int32_t>(ViewType::GainFixed))
+GainVm::GainVm(Vt::Device::Types::StripType type, std::uint32_t position,
+               Models::IGainControllers& controllers, Vt::Common::PotParams potParams)
+    : m_stripType(type), m_position(position), m_gainControllers(controllers),
+      m_potParams(std::move(potParams)), m_viewType(static_cast<std::int32_t>(ViewType::GainFixed))
 {
     m_gainControllers.RegisterClient(*this);
     UpdateViewType();

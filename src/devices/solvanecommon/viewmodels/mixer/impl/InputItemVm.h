@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the input selector over the input's info, read whenever asked (the entry the infos give for its number).
+// One entry of the input selector over the input's info, read whenever asked (the entry the infos give for
+// its number).
 #include "devices/solvanecommon/viewmodels/mixer/IInputItemVm.h"
 #include "vt/device/models/IInputInfos.h"
 #include "vt/lib/Notifier.h"
@@ -10,7 +11,10 @@ namespace Devices::SolvaneCommon::ViewModels::Mixer::Impl
 class InputItemVm final : public Vt::Lib::Notifier, public IInputItemVm
 {
 public:
-    InputItemVm(std::uint32_t index, const Vt::Device::Models::IInputInfos& infos) : m_infos(infos), m_index(index) {}
+    InputItemVm(std::uint32_t index, const Vt::Device::Models::IInputInfos& infos)
+        : m_infos(infos), m_index(index)
+    {
+    }
 
     std::uint32_t Index() const override { return m_index; }
     Vt::Device::Types::InputType Type() const override { return Info().Type(); }
@@ -23,7 +27,10 @@ public:
     void OnNameChanged() { NotifyChanged(cChannelNameProperty); }
 
 private:
-    const Vt::Device::Models::IInputInfo& Info() const { return m_infos.Item(static_cast<std::int32_t>(m_index)); }
+    const Vt::Device::Models::IInputInfo& Info() const
+    {
+        return m_infos.Item(static_cast<std::int32_t>(m_index));
+    }
 
     const Vt::Device::Models::IInputInfos& m_infos;
     std::uint32_t m_index;

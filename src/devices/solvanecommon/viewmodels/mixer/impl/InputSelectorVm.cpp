@@ -17,7 +17,9 @@ InputItemVm& Item(const std::shared_ptr<IInputItemVm>& input)
 
 } // namespace
 
-InputSelectorVm::InputSelectorVm(Vt::Device::Models::IInputInfos& infos) : m_inputInfos(infos) {}
+InputSelectorVm::InputSelectorVm(Vt::Device::Models::IInputInfos& infos) : m_inputInfos(infos)
+{
+}
 
 void InputSelectorVm::SetSelected(std::uint32_t index, bool isSelected)
 {
@@ -84,7 +86,8 @@ bool InputSelectorVm::RemoveItem(std::uint32_t index)
 
 std::shared_ptr<IInputItemVm> InputSelectorVm::Find(std::uint32_t index) const
 {
-    return m_inputs.Find([index](const std::shared_ptr<IInputItemVm>& input) { return input->Index() == index; });
+    return m_inputs.Find([index](const std::shared_ptr<IInputItemVm>& input)
+                         { return input->Index() == index; });
 }
 
 void InputSelectorVm::OnPairingsChanged(std::uint32_t changes)

@@ -23,7 +23,8 @@ std::int32_t MuteViewType(Models::MuteControllerType type)
 
 } // namespace
 
-MuteVm::MuteVm(Vt::Device::Types::StripType type, std::uint32_t position, Models::IMuteControllers& controllers)
+MuteVm::MuteVm(Vt::Device::Types::StripType type, std::uint32_t position,
+               Models::IMuteControllers& controllers)
     : m_stripType(type), m_position(position), m_muteControllers(controllers),
       m_viewType(static_cast<std::int32_t>(ViewType::MuterFixed))
 {

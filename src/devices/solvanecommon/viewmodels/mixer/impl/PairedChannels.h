@@ -31,7 +31,8 @@ struct PairedChannels
 
     template <typename Infos> static bool IsStereo(const Infos& infos, std::uint32_t k)
     {
-        return infos.Item(static_cast<std::int32_t>(2 * k)).Pairing() == Vt::Device::Types::ChannelPairing::Stereo;
+        return infos.Item(static_cast<std::int32_t>(2 * k)).Pairing() ==
+               Vt::Device::Types::ChannelPairing::Stereo;
     }
 
     // The pairs whose bit is set, ascending, within the infos' pairs.
