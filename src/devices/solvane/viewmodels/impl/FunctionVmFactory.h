@@ -1,0 +1,29 @@
+#pragma once
+// Makes the function pages of a Solvane: the framework's shared pages over the device, and a
+// new operation page, with the display options, each time it is asked. The navigator and the
+// display options outlive the pages.
+#include "devices/solvane/models/impl/Device.h"
+#include "devices/solvane/viewmodels/operation/impl/FunctionVm.h"
+#include "devices/solvanecommon/viewmodels/IDisplayOptionsVm.h"
+#include "vt/device/viewmodels/impl/FunctionVmFactory.h"
+
+#include <memory>
+
+namespace Devices::Solvane::ViewModels::Impl
+{
+
+class FunctionVmFactory : public Vt::Device::ViewModels::Impl::FunctionVmFactory
+{
+public:
+    FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device, Vt::Common::ViewModels::INavigator& navigator);
+
+    const std::shared_ptr<Models::Impl::Device>& SolvaneDevice() const { return m_device; }
+
+    std::shared_ptr<Operation::Impl::FunctionVm>
+    CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm);
+
+private:
+    std::shared_ptr<Models::Impl::Device> m_device;
+};
+
+} // namespace Devices::Solvane::ViewModels::Impl
