@@ -6,6 +6,7 @@
 #include "devices/halvek/Controller.h"
 #include "devices/halvekmx/Controller.h"
 #include "devices/ostrel/Controller.h"
+#include "devices/solvane/Controller.h"
 #include "devices/tarna/Controller.h"
 #include "devices/tarnb/Controller.h"
 #include "devices/tarnc/Controller.h"
@@ -58,6 +59,7 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::Brennic::Controller>(ProductIds::Brennic, "Brennic"),
         Entry<Devices::Halvek::Controller>(ProductIds::Halvek16, "Halvek"),
         Entry<Devices::HalvekMx::Controller>(ProductIds::HalvekMx, "HalvekMx"),
+        Entry<Devices::Solvane::Controller>(ProductIds::Solvane, "Solvane"),
     };
 }
 

@@ -10,6 +10,8 @@
 #include "devices/corlaspeakers/views/operation/Function.h"
 #include "devices/halvekfamily/views/operation/Function.h"
 #include "devices/ostrel/views/operation/Function.h"
+#include "devices/solvane/views/operation/Function.h"
+#include "devices/solvane/views/operation/Voice.h"
 #include "devices/tarnd/views/operation/ChannelPair.h"
 #include "devices/tarnd/views/operation/Function.h"
 #include "devices/tarne/views/operation/Function.h"
@@ -203,7 +205,8 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         EXPECT_TRUE(descriptor->IsSelected()) << descriptor->FriendlyName();
         opened.push_back(descriptor);
     }
-    ASSERT_GE(opened.size(), 12u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic, two Halveks
+    ASSERT_GE(opened.size(),
+              13u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic, two Halveks, Solvane
     EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
     // The demonstration TarnD (old firmware) shows its eight pairs.
     const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
@@ -225,6 +228,10 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     EXPECT_EQ(window.findChildren<Devices::Brennic::Views::Operation::Function*>().size(), 1);
     // The demonstration Halvek and HalvekMx each show their operation page.
     EXPECT_EQ(window.findChildren<Devices::HalvekFamily::Views::Operation::Function*>().size(), 2);
+    // The demonstration Solvane shows its operation page with three voices.
+    const auto solvanePages = window.findChildren<Devices::Solvane::Views::Operation::Function*>();
+    ASSERT_EQ(solvanePages.size(), 1);
+    EXPECT_EQ(solvanePages[0]->Voices().size(), 3u);
     QCoreApplication::processEvents();
     // Its pairs' views are built when the page is shown: the panel grows to hold them whole.
     const auto pairsFit = [page = tarnDPages[0]]

@@ -38,7 +38,7 @@ protected:
         descriptor->m_variantId = 1;
         descriptor->m_hostName = "demo-" + std::string(GetParam().module);
         descriptor->m_friendlyName = "Demo " + std::string(GetParam().module);
-        descriptor->m_dfuVersion = 0x2100; // firmware new enough for every product
+        descriptor->m_dfuVersion = 0x3000; // firmware new enough for every product
         descriptor->m_isFake = true;
         return descriptor;
     }

@@ -9,7 +9,8 @@ ControlVm::ControlVm(std::shared_ptr<Models::Impl::Device> device,
                      std::shared_ptr<SolvaneCommon::Models::Impl::DeviceSettings> settings)
     : Vt::Device::ViewModels::Impl::ControlVm(device, std::move(descriptor), std::move(presetsVm), settings),
       m_device(std::move(device)),
-      m_displayOptionsVm(std::make_unique<SolvaneCommon::ViewModels::Impl::DisplayOptionsVm>(std::move(settings)))
+      m_displayOptionsVm(
+          std::make_unique<SolvaneCommon::ViewModels::Impl::DisplayOptionsVm>(std::move(settings)))
 {
     Panel().SetHasOptions(true);
 }

@@ -22,7 +22,10 @@ public:
               std::shared_ptr<SolvaneCommon::Models::Impl::DeviceSettings> settings);
     ~ControlVm() override;
 
-    SolvaneCommon::ViewModels::Impl::DisplayOptionsVm& DisplayOptionsVm() override { return *m_displayOptionsVm; }
+    SolvaneCommon::ViewModels::Impl::DisplayOptionsVm& DisplayOptionsVm() override
+    {
+        return *m_displayOptionsVm;
+    }
     const std::shared_ptr<Models::Impl::Device>& SolvaneDevice() const { return m_device; }
 
 private:

@@ -15,7 +15,8 @@ namespace Devices::Solvane::ViewModels::Impl
 class FunctionVmFactory : public Vt::Device::ViewModels::Impl::FunctionVmFactory
 {
 public:
-    FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device, Vt::Common::ViewModels::INavigator& navigator);
+    FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device,
+                      Vt::Common::ViewModels::INavigator& navigator);
 
     const std::shared_ptr<Models::Impl::Device>& SolvaneDevice() const { return m_device; }
 

@@ -18,11 +18,12 @@ Models::Impl::Device& Checked(const std::shared_ptr<Models::Impl::Device>& devic
 
 } // namespace
 
-FunctionVm::FunctionVm(std::shared_ptr<Models::Impl::Device> device, Vt::Common::ViewModels::INavigator& navigator,
+FunctionVm::FunctionVm(std::shared_ptr<Models::Impl::Device> device,
+                       Vt::Common::ViewModels::INavigator& navigator,
                        SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm)
     : SolvaneCommon::ViewModels::Operation::Impl::FunctionVm(MakeVoices(Checked(device), displayOptionsVm),
-                                                             Checked(device).DeviceParams(), Checked(device).DeviceState(),
-                                                             navigator),
+                                                             Checked(device).DeviceParams(),
+                                                             Checked(device).DeviceState(), navigator),
       m_device(std::move(device))
 {
     for (const auto& voice : SolvaneCommon::ViewModels::Operation::Impl::FunctionVm::Voices())
@@ -35,7 +36,8 @@ FunctionVm::FunctionVm(std::shared_ptr<Models::Impl::Device> device, Vt::Common:
 FunctionVm::~FunctionVm() = default;
 
 std::vector<std::unique_ptr<SolvaneCommon::ViewModels::Operation::Impl::VoiceVm>>
-FunctionVm::MakeVoices(Models::Impl::Device& device, SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm)
+FunctionVm::MakeVoices(Models::Impl::Device& device,
+                       SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm)
 {
     std::vector<std::unique_ptr<SolvaneCommon::ViewModels::Operation::Impl::VoiceVm>> voices;
     for (std::uint32_t v = 0; v < DeviceDefs::NumVoices; ++v)

@@ -14,7 +14,8 @@
 namespace Devices::Solvane::ViewModels::Operation::Impl
 {
 
-class FunctionVm final : public SolvaneCommon::ViewModels::Operation::Impl::FunctionVm, public virtual IFunctionVm
+class FunctionVm final : public SolvaneCommon::ViewModels::Operation::Impl::FunctionVm,
+                         public virtual IFunctionVm
 {
 public:
     static constexpr std::uint32_t cMainMeterIndex = 25;

@@ -8,10 +8,9 @@ namespace Devices::Solvane::ViewModels::Operation::Impl
 VoiceVm::VoiceVm(std::uint32_t voiceNumber, Models::Impl::Device& device,
                  SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm,
                  std::shared_ptr<const Vt::Common::PotParams> potParams)
-    : SolvaneCommon::ViewModels::Operation::Impl::VoiceVm(voiceNumber, device.CommandSender(),
-                                                          device.DeviceState().StatusReceiver(),
-                                                          device.DeviceState(), device.DeviceParams(),
-                                                          displayOptionsVm, std::move(potParams)),
+    : SolvaneCommon::ViewModels::Operation::Impl::VoiceVm(
+          voiceNumber, device.CommandSender(), device.DeviceState().StatusReceiver(), device.DeviceState(),
+          device.DeviceParams(), displayOptionsVm, std::move(potParams)),
       m_commandSender(device.CommandSender()), m_isLegacy(device.DeviceState().ProtocolVersion() <= 4)
 {
 }
@@ -31,7 +30,8 @@ void VoiceVm::SetCompressorType(std::int32_t value)
 void VoiceVm::SetCompressorDisabledOnSwitchedOut(bool disabled)
 {
     if (SetIfDifferent(m_compressorDisableOnSwitchedOut, disabled))
-        m_commandSender.SendCompressorDisabledOnSwitchedOut(static_cast<std::int32_t>(VoiceNumber()), disabled);
+        m_commandSender.SendCompressorDisabledOnSwitchedOut(static_cast<std::int32_t>(VoiceNumber()),
+                                                            disabled);
 }
 
 void VoiceVm::StoreCompressorType(std::int32_t value)

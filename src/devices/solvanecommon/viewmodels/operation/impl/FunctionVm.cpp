@@ -6,8 +6,8 @@ namespace Devices::SolvaneCommon::ViewModels::Operation::Impl
 FunctionVm::FunctionVm(std::vector<std::unique_ptr<VoiceVm>> voices,
                        const SolvaneCommon::DeviceParams& deviceParams, Models::IDeviceState& deviceState,
                        Vt::Common::ViewModels::INavigator& navigator)
-    : Vt::Device::ViewModels::Impl::FunctionVm(deviceParams.DeviceInfo(), navigator), m_voices(std::move(voices)),
-      m_deviceState(deviceState)
+    : Vt::Device::ViewModels::Impl::FunctionVm(deviceParams.DeviceInfo(), navigator),
+      m_voices(std::move(voices)), m_deviceState(deviceState)
 {
     // The meter's scale: 255 is full scale, 0.5 dB a step.
     for (std::size_t i = 0; i < cMainMeterDbs.size(); ++i)
