@@ -7,6 +7,19 @@
 namespace Devices::Solvane::Models::Impl
 {
 
+namespace Detail
+{
+
+// Volume block 8: a volume and a pan byte per pot, then a u16 0.
+ControlStates::ControlStates(SolvaneCommon::Models::ICommandSender& sender)
+    : pots(sender, DeviceDefs::MixControlIndexToLabel(),
+           {DeviceDefs::MaxVolume, static_cast<std::uint8_t>(PresetType::Volumes), 2}),
+      buttons(sender, DeviceDefs::MixControlIndexToLabel())
+{
+}
+
+} // namespace Detail
+
 DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, std::uint32_t protocolVersion,
                          SolvaneCommon::Models::ICommandSender& sender)
     : ControlStates(sender), DeviceStateOf(std::make_unique<Impl::StatusReceiver>(

@@ -8,17 +8,17 @@
 #include "devices/solvane/models/IDeviceState.h"
 #include "devices/solvane/models/impl/AssignmentsState.h"
 #include "devices/solvane/models/impl/BusInfos.h"
-#include "devices/solvane/models/impl/ButtonsState.h"
 #include "devices/solvane/models/impl/FrontInputsState.h"
 #include "devices/solvane/models/impl/InputInfos.h"
 #include "devices/solvane/models/impl/MixerState.h"
 #include "devices/solvane/models/impl/PairingsState.h"
 #include "devices/solvane/models/impl/PotSettingsState.h"
-#include "devices/solvane/models/impl/PotsState.h"
 #include "devices/solvane/models/impl/ReportPlaceholder.h"
 #include "devices/solvane/models/impl/StatusReceiver.h"
 #include "devices/solvanecommon/models/IDeviceState.h"
+#include "devices/solvanecommon/models/impl/ButtonsState.h"
 #include "devices/solvanecommon/models/impl/LabelsState.h"
+#include "devices/solvanecommon/models/impl/PotsState.h"
 #include "vt/device/models/impl/DeviceOf.h"
 
 #include <array>
@@ -34,10 +34,10 @@ namespace Detail
 // feeds them.
 struct ControlStates
 {
-    explicit ControlStates(SolvaneCommon::Models::ICommandSender& sender) : pots(sender), buttons(sender) {}
+    explicit ControlStates(SolvaneCommon::Models::ICommandSender& sender);
 
-    Impl::PotsState pots;
-    Impl::ButtonsState buttons;
+    SolvaneCommon::Models::Impl::PotsState pots;
+    SolvaneCommon::Models::Impl::ButtonsState buttons;
 };
 
 } // namespace Detail
@@ -52,8 +52,8 @@ public:
 
     std::uint32_t ProtocolVersion() const override { return m_protocolVersion; }
     SolvaneCommon::Models::Impl::LabelsState& LabelsState() override { return m_labelsState; }
-    Impl::PotsState& PotsState() override { return pots; }
-    Impl::ButtonsState& ButtonsState() override { return buttons; }
+    SolvaneCommon::Models::Impl::PotsState& PotsState() override { return pots; }
+    SolvaneCommon::Models::Impl::ButtonsState& ButtonsState() override { return buttons; }
     Impl::PotSettingsState& PotsSettingsState() override { return m_potsSettingsState; }
     Impl::FrontInputsState& FrontInputsState() { return m_frontInputsState; }
     SolvaneCommon::Models::IGainsState& DirectGainsState() override

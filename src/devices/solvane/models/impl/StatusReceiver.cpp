@@ -25,8 +25,9 @@ struct InputChange
 
 } // namespace
 
-StatusReceiver::StatusReceiver(std::uint32_t protocolVersion, PotsState& potsState,
-                               ButtonsState& buttonsState, bool isLegacy)
+StatusReceiver::StatusReceiver(std::uint32_t protocolVersion,
+                               SolvaneCommon::Models::Impl::PotsState& potsState,
+                               SolvaneCommon::Models::Impl::ButtonsState& buttonsState, bool isLegacy)
     : Vt::Device::Models::Impl::StatusReceiver(Raw::StatusBody::Size, Raw::StatusBody::NumReportTypes),
       m_isV4(protocolVersion <= 4), m_isLegacy(isLegacy),
       m_inputTraits(Raw::InputTraits::s_traits[m_isV4 ? 0 : 1]), m_potsState(potsState),

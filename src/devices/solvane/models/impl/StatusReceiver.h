@@ -6,9 +6,9 @@
 // the buttons and pots states. A legacy device (protocol 3 and lower) is never asked for the
 // output channel names: their generation is taken as it is seen.
 #include "devices/solvane/models/IStatusReceiver.h"
-#include "devices/solvane/models/impl/ButtonsState.h"
-#include "devices/solvane/models/impl/PotsState.h"
 #include "devices/solvane/models/raw/InputTraits.h"
+#include "devices/solvanecommon/models/impl/ButtonsState.h"
+#include "devices/solvanecommon/models/impl/PotsState.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"
 
@@ -23,8 +23,8 @@ namespace Devices::Solvane::Models::Impl
 class StatusReceiver final : public Vt::Device::Models::Impl::StatusReceiver, public Models::IStatusReceiver
 {
 public:
-    StatusReceiver(std::uint32_t protocolVersion, PotsState& potsState, ButtonsState& buttonsState,
-                   bool isLegacy);
+    StatusReceiver(std::uint32_t protocolVersion, SolvaneCommon::Models::Impl::PotsState& potsState,
+                   SolvaneCommon::Models::Impl::ButtonsState& buttonsState, bool isLegacy);
 
     const Vt::Lib::Event<StatusArgs>& OnVoiceStatus() const override { return m_onVoiceStatus; }
 
@@ -50,8 +50,8 @@ private:
     const bool m_isV4;
     const bool m_isLegacy;
     const Raw::InputTraits& m_inputTraits;
-    PotsState& m_potsState;
-    ButtonsState& m_buttonsState;
+    SolvaneCommon::Models::Impl::PotsState& m_potsState;
+    SolvaneCommon::Models::Impl::ButtonsState& m_buttonsState;
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
     std::mutex m_inputsLocker;
     std::array<std::uint32_t, 3> m_inputs{}; // guarded by m_inputsLocker

@@ -89,18 +89,23 @@ void BusGainsState::UpdateSentPan(std::int32_t position, std::int32_t value)
     m_controllers[static_cast<std::size_t>(position)]->StorePan(value);
 }
 
-bool BusGainsState::StoreFromDevice(std::span<const std::uint8_t> data)
+bool BusGainsState::StoreFromDevice(std::span<const std::uint8_t> data, std::size_t firstLocation)
 {
     const auto [bus, isStereo] = m_busPair.Get();
     std::lock_guard lock(m_locker);
-    const std::size_t size = std::min(data.size(), m_gains.size());
-    const std::size_t from =
-        std::min(size, static_cast<std::size_t>(bus) * static_cast<std::size_t>(m_numInputs));
-    const std::size_t to = std::min(size, from + static_cast<std::size_t>(m_numInputs) * (isStereo ? 2 : 1));
-    const bool changed = !std::equal(m_gains.begin() + static_cast<std::ptrdiff_t>(from),
-                                     m_gains.begin() + static_cast<std::ptrdiff_t>(to),
-                                     data.begin() + static_cast<std::ptrdiff_t>(from));
-    std::copy_n(data.begin(), size, m_gains.begin());
+    if (firstLocation >= m_gains.size())
+        return false;
+    const std::size_t size = std::min(data.size(), m_gains.size() - firstLocation);
+    const std::size_t n = static_cast<std::size_t>(m_numInputs);
+    const std::size_t shownFrom = static_cast<std::size_t>(bus) * n;
+    const std::size_t shownTo = shownFrom + n * (isStereo ? 2 : 1);
+    const std::size_t from = std::max(shownFrom, firstLocation);
+    const std::size_t to = std::min(shownTo, firstLocation + size);
+    const bool changed =
+        from < to && !std::equal(m_gains.begin() + static_cast<std::ptrdiff_t>(from),
+                                 m_gains.begin() + static_cast<std::ptrdiff_t>(to),
+                                 data.begin() + static_cast<std::ptrdiff_t>(from - firstLocation));
+    std::copy_n(data.begin(), size, m_gains.begin() + static_cast<std::ptrdiff_t>(firstLocation));
     return changed;
 }
 

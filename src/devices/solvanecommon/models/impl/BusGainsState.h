@@ -30,10 +30,10 @@ public:
     void ForceUpdate() override { UpdateControllers(); }
     void UpdateControllers();
     DirectGain& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
-    // Any thread: takes the device's matrix (at most the table's bytes); true when a byte the
-    // page shows differed: the current bus's row, and the right bus's row of a stereo pair. The
-    // caller refreshes the controllers on the UI thread.
-    bool StoreFromDevice(std::span<const std::uint8_t> data);
+    // Any thread: takes the device's matrix bytes from a location on (at most the table's); true
+    // when a byte the page shows differed: the current bus's row, and the right bus's row of a
+    // stereo pair. The caller refreshes the controllers on the UI thread.
+    bool StoreFromDevice(std::span<const std::uint8_t> data, std::size_t firstLocation = 0);
     std::vector<std::uint8_t> Gains() const;
 
 protected:

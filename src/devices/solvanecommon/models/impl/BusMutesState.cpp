@@ -63,13 +63,15 @@ void BusMutesState::UpdateSentMute(std::int32_t position, std::int32_t value)
     m_controllers[static_cast<std::size_t>(position)]->StoreLedLit(value == 0);
 }
 
-bool BusMutesState::StoreFromDevice(std::span<const std::uint64_t> words)
+bool BusMutesState::StoreFromDevice(std::span<const std::uint64_t> words, std::size_t firstBus)
 {
     const auto bus = static_cast<std::size_t>(m_busPair.CurrentBus());
     std::lock_guard lock(m_locker);
-    const std::size_t size = std::min(words.size(), m_mutes.size());
-    const bool changed = bus < size && m_mutes[bus] != words[bus];
-    std::copy_n(words.begin(), size, m_mutes.begin());
+    if (firstBus >= m_mutes.size())
+        return false;
+    const std::size_t size = std::min(words.size(), m_mutes.size() - firstBus);
+    const bool changed = bus >= firstBus && bus < firstBus + size && m_mutes[bus] != words[bus - firstBus];
+    std::copy_n(words.begin(), size, m_mutes.begin() + static_cast<std::ptrdiff_t>(firstBus));
     return changed;
 }
 

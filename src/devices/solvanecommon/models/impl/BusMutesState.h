@@ -29,9 +29,9 @@ public:
     void ForceUpdate() override { UpdateControllers(); }
     void UpdateControllers();
     DirectMute& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
-    // Any thread: takes the device's words (at most one per bus); true when the current bus's
-    // word differed. The caller refreshes the controllers on the UI thread.
-    bool StoreFromDevice(std::span<const std::uint64_t> words);
+    // Any thread: takes the device's words from a bus on (at most one per bus); true when the
+    // current bus's word differed. The caller refreshes the controllers on the UI thread.
+    bool StoreFromDevice(std::span<const std::uint64_t> words, std::size_t firstBus = 0);
     std::vector<std::uint64_t> Words() const;
 
 protected:

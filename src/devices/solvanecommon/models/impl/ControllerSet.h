@@ -59,6 +59,7 @@ public:
             SetController(client, m_currentBus, m_assignmentsState.OutputAssignments());
             break;
         default:
+            RegisterOther(client);
             break;
         }
     }
@@ -88,6 +89,7 @@ public:
                 if (m_masterClient != nullptr &&
                     ((mask >> (static_cast<std::uint32_t>(m_currentBus) % 64)) & 1u) != 0)
                     SetController(*m_masterClient, m_currentBus, m_assignmentsState.OutputAssignments());
+                OnOutputAssignments(mask);
             }));
         m_assignmentsState.ForceUpdate();
         m_state.ForceUpdate();
@@ -105,6 +107,7 @@ public:
                 Release(*client);
         if (m_masterClient != nullptr)
             Release(*m_masterClient);
+        OnUnloaded();
     }
 
 protected:
@@ -121,6 +124,12 @@ protected:
     virtual void Attach(TClient& client, TController* controller) = 0;
     // The page is hidden: the client lets go of its controller.
     virtual void Release(TClient& client) = 0;
+    // What a model adds: a client of a strip kind the set does not file, the output
+    // assignments report after the master strip took it, the page hidden after the set's own
+    // clients let go.
+    virtual void RegisterOther(TClient&) {}
+    virtual void OnOutputAssignments(std::uint64_t) {}
+    virtual void OnUnloaded() {}
 
     void SetController(TClient& client, std::int32_t index, std::span<const std::uint8_t> assignments)
     {

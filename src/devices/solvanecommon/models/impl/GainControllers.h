@@ -10,7 +10,7 @@
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
-class GainControllers final
+class GainControllers
     : public ControllerSet<Models::IGainClient, Models::IGainController, Models::IGainsState>,
       public Models::IGainControllers
 {

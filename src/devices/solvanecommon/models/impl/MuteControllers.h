@@ -12,7 +12,7 @@
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
-class MuteControllers final
+class MuteControllers
     : public ControllerSet<Models::IMuteClient, Models::IMuteController, Models::IMutesState>,
       public Models::IMuteControllers
 {

@@ -1,36 +1,28 @@
-#include "devices/solvane/models/impl/PotsState.h"
+#include "devices/solvanecommon/models/impl/PotsState.h"
 
-#include "devices/solvane/DeviceDefs.h"
-#include "devices/solvane/models/PresetType.h"
+#include "devices/solvanecommon/DeviceDefs.h"
 
 #include <algorithm>
 
-namespace Devices::Solvane::Models::Impl
+namespace Devices::SolvaneCommon::Models::Impl
 {
 
 using Vt::Device::Types::VolPan;
 
-namespace
-{
-
-constexpr std::size_t cBlockSize = 2 * PotsState::cNumPots + 2;
-
-} // namespace
-
-PotsState::PotsState(SolvaneCommon::Models::ICommandSender& commandSender) : PotSender(commandSender)
+PotsState::PotsState(Models::ICommandSender& commandSender, const std::vector<std::string>& labels,
+                     Layout layout)
+    : PotSender(commandSender), m_layout(layout), m_shown(labels.size())
 {
     m_pots.push_back(std::make_unique<Pot>(*this, 0, Pot::cNoName));
-    for (std::size_t i = 1; i <= cNumPots; ++i)
-        m_pots.push_back(std::make_unique<Pot>(*this, static_cast<std::int32_t>(i),
-                                               DeviceDefs::MixControlIndexToLabel()[i - 1]));
+    for (std::size_t i = 1; i <= labels.size(); ++i)
+        m_pots.push_back(std::make_unique<Pot>(*this, static_cast<std::int32_t>(i), labels[i - 1]));
     for (const auto& pot : m_pots)
         m_list.push_back(pot.get());
 }
 
-VolPan PotsState::InRange(VolPan record)
+VolPan PotsState::InRange(VolPan record) const
 {
-    record.volume = static_cast<std::uint8_t>(
-        std::clamp<std::int32_t>(record.volume, DeviceDefs::MinVolume, DeviceDefs::MaxVolume));
+    record.volume = static_cast<std::uint8_t>(std::clamp<std::int32_t>(record.volume, 0, m_layout.maxVolume));
     record.pan = static_cast<std::int8_t>(
         std::clamp<std::int32_t>(record.pan, DeviceDefs::MinPan, DeviceDefs::MaxPan));
     return record;
@@ -42,7 +34,7 @@ void PotsState::ForceUpdate()
         pot->ForceUpdate();
 }
 
-void PotsState::SendVolume(SolvaneCommon::Models::Impl::GainController& pot, std::int32_t volume)
+void PotsState::SendVolume(GainController& pot, std::int32_t volume)
 {
     PotSender::SendVolume(pot, volume);
     if (pot.Position() >= 0)
@@ -52,7 +44,7 @@ void PotsState::SendVolume(SolvaneCommon::Models::Impl::GainController& pot, std
     }
 }
 
-void PotsState::SendPan(SolvaneCommon::Models::Impl::GainController& pot, std::int32_t pan)
+void PotsState::SendPan(GainController& pot, std::int32_t pan)
 {
     PotSender::SendPan(pot, pan);
     if (pot.Position() >= 0)
@@ -64,7 +56,7 @@ void PotsState::SendPan(SolvaneCommon::Models::Impl::GainController& pot, std::i
 
 void PotsState::UpdateFromDevice(std::span<const VolPan> records, bool force)
 {
-    const std::size_t n = std::min(records.size(), cNumPots);
+    const std::size_t n = std::min(records.size(), m_shown.size());
     for (std::size_t c = 0; c < n; ++c)
     {
         const VolPan value = InRange(records[c]);
@@ -87,23 +79,24 @@ void PotsState::Store(std::size_t i, VolPan value)
 
 void PotsState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
-    auto& writer = serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::Volumes));
-    for (std::size_t i = 1; i <= cNumPots; ++i)
+    auto& writer = serialiser.StartBlock(m_layout.presetType);
+    for (std::size_t i = 1; i < m_pots.size(); ++i)
     {
         writer.WriteU8(static_cast<std::uint8_t>(m_pots[i]->Volume()));
         writer.WriteI8(static_cast<std::int8_t>(m_pots[i]->Pan()));
     }
-    writer.WriteU16(0);
+    for (std::size_t i = 0; i < m_layout.presetPadding; ++i)
+        writer.WriteU8(0);
     serialiser.EndBlock();
 }
 
 void PotsState::DeserialisePreset(std::span<const std::uint8_t> data)
 {
-    if (data.size() != cBlockSize)
+    if (data.size() != VolPan::Size * m_shown.size() + m_layout.presetPadding)
         return;
-    for (std::size_t c = 0; c < cNumPots; ++c)
+    for (std::size_t c = 0; c < m_shown.size(); ++c)
     {
-        const VolPan value = InRange(VolPan::Read(data, 2 * c));
+        const VolPan value = InRange(VolPan::Read(data, VolPan::Size * c));
         {
             std::lock_guard lock(m_locker);
             m_shown[c] = value;
@@ -112,4 +105,4 @@ void PotsState::DeserialisePreset(std::span<const std::uint8_t> data)
     }
 }
 
-} // namespace Devices::Solvane::Models::Impl
+} // namespace Devices::SolvaneCommon::Models::Impl

@@ -1,16 +1,14 @@
-#include "devices/solvane/models/impl/ButtonsState.h"
+#include "devices/solvanecommon/models/impl/ButtonsState.h"
 
-#include "devices/solvane/DeviceDefs.h"
-
-namespace Devices::Solvane::Models::Impl
+namespace Devices::SolvaneCommon::Models::Impl
 {
 
-ButtonsState::ButtonsState(SolvaneCommon::Models::ICommandSender& commandSender) : ButtonSender(commandSender)
+ButtonsState::ButtonsState(Models::ICommandSender& commandSender, const std::vector<std::string>& labels)
+    : ButtonSender(commandSender)
 {
     m_buttons.push_back(std::make_unique<Button>(*this, 0, Button::cNoName));
-    for (std::size_t i = 1; i <= cNumButtons; ++i)
-        m_buttons.push_back(std::make_unique<Button>(*this, static_cast<std::int32_t>(i),
-                                                     DeviceDefs::MixControlIndexToLabel()[i - 1]));
+    for (std::size_t i = 1; i <= labels.size(); ++i)
+        m_buttons.push_back(std::make_unique<Button>(*this, static_cast<std::int32_t>(i), labels[i - 1]));
     for (const auto& button : m_buttons)
         m_list.push_back(button.get());
 }
@@ -32,11 +30,11 @@ void ButtonsState::UpdateFromDevice(std::uint32_t leds, bool force)
 
 void ButtonsState::Store(std::uint32_t leds, std::uint32_t difference)
 {
-    for (std::size_t i = 1; i <= cNumButtons; ++i, leds >>= 1, difference >>= 1)
+    for (std::size_t i = 1; i < m_buttons.size() && i <= 32; ++i, leds >>= 1, difference >>= 1)
     {
         if ((difference & 1u) != 0)
             m_buttons[i]->StoreLedLit((leds & 1u) != 0);
     }
 }
 
-} // namespace Devices::Solvane::Models::Impl
+} // namespace Devices::SolvaneCommon::Models::Impl
