@@ -43,6 +43,62 @@ constexpr std::array<InputRow, 22> cInputs{{
     {"DIN15-16 Extra 4", 54, "", 0},
 }};
 
+using Input = Types::MixerInput;
+
+constexpr std::uint8_t In(Input input)
+{
+    return static_cast<std::uint8_t>(input);
+}
+
+constexpr std::array<std::uint8_t, 13> cTeamMix16{
+    In(Input::GameLR), In(Input::Team1),    In(Input::Team2),   In(Input::Team3),   In(Input::Team4),
+    In(Input::Team5),  In(Input::Team6),    In(Input::Coach),   In(Input::Referee), In(Input::Extra1),
+    In(Input::Extra2), In(Input::Extra3LR), In(Input::Extra4LR)};
+constexpr std::array<std::uint8_t, 7> cTeamMix8{In(Input::GameLR), In(Input::Team1), In(Input::Team2),
+                                                In(Input::Team3),  In(Input::Team4), In(Input::Coach),
+                                                In(Input::Referee)};
+
+constexpr std::array<std::uint8_t, 1> cToslinkMix{In(Input::ToslinkLR)};
+constexpr std::array<std::uint8_t, 1> cAuxMix{In(Input::AuxLR)};
+constexpr std::array<std::uint8_t, 1> cUsbMix{In(Input::UsbLR)};
+constexpr std::array<std::uint8_t, 1> cSdiMix{In(Input::Sdi12)};
+// The extra inputs only where the unit has them (product 111).
+constexpr std::array<std::uint8_t, 5> cDanteMix16{In(Input::GameLR), In(Input::Extra1), In(Input::Extra2),
+                                                  In(Input::Extra3LR), In(Input::Extra4LR)};
+constexpr std::array<std::uint8_t, 1> cDanteMix8{In(Input::GameLR)};
+
+bool IsHalvek16(std::uint32_t productId)
+{
+    return productId == Vt::Products::ProductIds::Halvek16;
+}
+
+std::span<const std::uint8_t> TeamMixInputs(std::uint32_t productId)
+{
+    if (IsHalvek16(productId))
+        return cTeamMix16;
+    return cTeamMix8;
+}
+
+std::span<const std::uint8_t> GameMixInputs(std::uint8_t source, std::uint32_t productId)
+{
+    switch (static_cast<Types::GameSource>(source))
+    {
+    case Types::GameSource::Toslink:
+        return cToslinkMix;
+    case Types::GameSource::AuxIn:
+        return cAuxMix;
+    case Types::GameSource::Usb:
+        return cUsbMix;
+    case Types::GameSource::Dante:
+        if (IsHalvek16(productId))
+            return cDanteMix16;
+        return cDanteMix8;
+    case Types::GameSource::Sdi:
+        return cSdiMix;
+    }
+    return {};
+}
+
 constexpr std::array<const char*, 5> cGameSources{"Toslink", "Aux In", "USB", "Dante", "SDI In"};
 
 const InputRow* Row(Types::MixerInput input)
@@ -90,6 +146,9 @@ const HalvekFamily::Models::ModelTables DeviceDefs::Tables{
     .teamMixMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::TeamMix),
     .gameMixMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::GameMix),
     .hpMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::Hp),
+    .teamMixInputs = TeamMixInputs,
+    .gameMixInputs = GameMixInputs,
+    .locksEncodersApart = false,
 };
 
 } // namespace Devices::Halvek

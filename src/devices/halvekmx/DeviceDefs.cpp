@@ -41,6 +41,40 @@ constexpr std::array<std::pair<const char*, std::uint32_t>, 29> cInputs{{
     {"DIN31-32 Extra 4", 82},
 }};
 
+using Input = Types::MixerInput;
+
+constexpr std::uint8_t In(Input input)
+{
+    return static_cast<std::uint8_t>(input);
+}
+
+constexpr std::array<std::uint8_t, 14> cTeamMix{
+    In(Input::Usb2LR), In(Input::GameLR), In(Input::Team1),    In(Input::Team2),   In(Input::Team3),
+    In(Input::Team4),  In(Input::Team5),  In(Input::Team6),    In(Input::Coach),   In(Input::Referee),
+    In(Input::Extra1), In(Input::Extra2), In(Input::Extra3LR), In(Input::Extra4LR)};
+
+constexpr std::array<std::uint8_t, 1> cToslinkMix{In(Input::ToslinkLR)};
+constexpr std::array<std::uint8_t, 1> cAuxMix{In(Input::AuxLR)};
+constexpr std::array<std::uint8_t, 1> cUsbMix{In(Input::Usb1LR)};
+constexpr std::array<std::uint8_t, 5> cDanteMix{In(Input::GameLR), In(Input::Extra1), In(Input::Extra2),
+                                                In(Input::Extra3LR), In(Input::Extra4LR)};
+
+std::span<const std::uint8_t> GameMixInputs(std::uint8_t source, std::uint32_t)
+{
+    switch (static_cast<Types::GameSource>(source))
+    {
+    case Types::GameSource::Toslink:
+        return cToslinkMix;
+    case Types::GameSource::AuxIn:
+        return cAuxMix;
+    case Types::GameSource::Usb:
+        return cUsbMix;
+    case Types::GameSource::Dante:
+        return cDanteMix;
+    }
+    return {};
+}
+
 constexpr std::array<const char*, 4> cGameSources{"Toslink", "Aux In", "USB", "Dante"};
 
 } // namespace
@@ -77,6 +111,9 @@ const HalvekFamily::Models::ModelTables DeviceDefs::Tables{
     .teamMixMeter = static_cast<std::uint32_t>(Types::Meter::TeamMix),
     .gameMixMeter = static_cast<std::uint32_t>(Types::Meter::GameMix),
     .hpMeter = static_cast<std::uint32_t>(Types::Meter::Hp),
+    .teamMixInputs = [](std::uint32_t) { return std::span<const std::uint8_t>(cTeamMix); },
+    .gameMixInputs = GameMixInputs,
+    .locksEncodersApart = true,
 };
 
 } // namespace Devices::HalvekMx

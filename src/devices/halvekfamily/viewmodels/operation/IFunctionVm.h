@@ -2,10 +2,15 @@
 // The operation page of a Halvek station: the view types its five slots show (Game, Team, Me,
 // Hp and the fixed Mic slot), the view models of the panels they show, the role title and the
 // meter capture of each tick.
+#include "devices/halvekfamily/viewmodels/operation/IGameSettingsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/IGameSourceVm.h"
+#include "devices/halvekfamily/viewmodels/operation/IHpOutputVm.h"
+#include "devices/halvekfamily/viewmodels/operation/IHpSettingsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/IMicInputVm.h"
 #include "devices/halvekfamily/viewmodels/operation/INavigationVm.h"
+#include "devices/halvekfamily/viewmodels/operation/ITalkOutSettingsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/ITalkOutputVm.h"
+#include "devices/halvekfamily/viewmodels/operation/ITeamSettingsVm.h"
 #include "vt/device/viewmodels/IFunctionVm.h"
 
 #include <cstdint>
@@ -35,6 +40,11 @@ public:
     virtual IMicInputVm& MicInputVm() = 0;
     virtual IGameSourceVm& GameSourceVm() = 0;
     virtual ITalkOutputVm& TalkOutputVm() = 0;
+    virtual IGameSettingsVm& GameMixVm() = 0;
+    virtual ITeamSettingsVm& TeamMixVm() = 0;
+    virtual ITalkOutSettingsVm& TalkOutSettingsVm() = 0;
+    virtual IHpOutputVm& HpOutputVm() = 0;
+    virtual IHpSettingsVm& HpSettingsVm() = 0;
     // "Team 1, Player 1", "Coach 3", "Referee"; empty for a role the station has not.
     virtual std::string RoleTitle() const = 0;
     // The device state's one meter array, refilled with the peaks since the last capture.

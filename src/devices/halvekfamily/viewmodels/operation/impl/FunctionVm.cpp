@@ -29,6 +29,18 @@ FunctionVm::FunctionVm(std::shared_ptr<Models::IDevice> device, IDisplayOptionsV
           std::make_unique<Impl::GameSourceVm>(m_deviceState.GameSourceState(), m_device->Tables())),
       m_talkOutputVm(std::make_unique<Impl::TalkOutputVm>(m_deviceState.LogicState(),
                                                           m_device->Layout().logicCodes.led)),
+      m_gameMixVm(std::make_unique<Impl::GameSettingsVm>(
+          m_deviceState.GameSourceState(), m_deviceState.MatrixState(), m_device->Tables(),
+          m_device->ProductId(), m_device->Layout().maxGameSource)),
+      m_teamMixVm(std::make_unique<Impl::TeamSettingsVm>(m_deviceState.MatrixState(), m_device->Tables(),
+                                                         m_device->ProductId())),
+      m_talkOutSettingsVm(std::make_unique<Impl::TalkOutSettingsVm>(
+          m_deviceState.LogicState(), m_device->Layout().logicCodes, m_device->Layout().hasSoloFlags)),
+      m_hpOutputVm(std::make_unique<Impl::HpOutputVm>(
+          m_deviceState.LogicState(), m_deviceState.HpSettingsState(), m_device->Layout().logicCodes,
+          m_device->Tables().hpMeter, m_device->Tables().locksEncodersApart)),
+      m_hpSettingsVm(
+          std::make_unique<Impl::HpSettingsVm>(m_deviceState.HpSettingsState(), m_deviceState.LogicState())),
       m_gameViewType(Id(ViewType::GameSource)), m_teamViewType(Id(ViewType::TeamInput)),
       m_meViewType(Id(ViewType::TalkOutput)), m_hpViewType(Id(ViewType::HpOutput)),
       m_micViewType(Id(ViewType::MicInput))

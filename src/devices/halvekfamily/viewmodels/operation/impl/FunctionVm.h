@@ -6,9 +6,14 @@
 #include "devices/halvekfamily/models/IDevice.h"
 #include "devices/halvekfamily/viewmodels/IDisplayOptionsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/IFunctionVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/GameSettingsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/impl/GameSourceVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/HpOutputVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/HpSettingsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/impl/MicInputVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/TalkOutSettingsVm.h"
 #include "devices/halvekfamily/viewmodels/operation/impl/TalkOutputVm.h"
+#include "devices/halvekfamily/viewmodels/operation/impl/TeamSettingsVm.h"
 #include "vt/device/viewmodels/impl/FunctionVm.h"
 
 #include <memory>
@@ -32,6 +37,11 @@ public:
     Impl::MicInputVm& MicInputVm() override { return *m_micInputVm; }
     Impl::GameSourceVm& GameSourceVm() override { return *m_gameSourceVm; }
     Impl::TalkOutputVm& TalkOutputVm() override { return *m_talkOutputVm; }
+    Impl::GameSettingsVm& GameMixVm() override { return *m_gameMixVm; }
+    Impl::TeamSettingsVm& TeamMixVm() override { return *m_teamMixVm; }
+    Impl::TalkOutSettingsVm& TalkOutSettingsVm() override { return *m_talkOutSettingsVm; }
+    Impl::HpOutputVm& HpOutputVm() override { return *m_hpOutputVm; }
+    Impl::HpSettingsVm& HpSettingsVm() override { return *m_hpSettingsVm; }
     std::string RoleTitle() const override;
     std::span<const std::uint8_t> CaptureMeters() override { return m_deviceState.CaptureMeters(); }
     // The mic panel's fold state.
@@ -59,6 +69,11 @@ private:
     std::unique_ptr<Impl::MicInputVm> m_micInputVm;
     std::unique_ptr<Impl::GameSourceVm> m_gameSourceVm;
     std::unique_ptr<Impl::TalkOutputVm> m_talkOutputVm;
+    std::unique_ptr<Impl::GameSettingsVm> m_gameMixVm;
+    std::unique_ptr<Impl::TeamSettingsVm> m_teamMixVm;
+    std::unique_ptr<Impl::TalkOutSettingsVm> m_talkOutSettingsVm;
+    std::unique_ptr<Impl::HpOutputVm> m_hpOutputVm;
+    std::unique_ptr<Impl::HpSettingsVm> m_hpSettingsVm;
     std::int32_t m_gameViewType;
     std::int32_t m_teamViewType;
     std::int32_t m_meViewType;

@@ -9,7 +9,7 @@
 namespace Devices::HalvekFamily::ViewModels::Operation::Impl
 {
 
-class TalkOutputVm final : public Vt::Lib::Notifier, public virtual ITalkOutputVm
+class TalkOutputVm : public Vt::Lib::Notifier, public virtual ITalkOutputVm
 {
 public:
     // ledCode: the model's number of the logic state's Led report. The state outlives the view model.
