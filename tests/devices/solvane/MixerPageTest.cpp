@@ -6,6 +6,7 @@
 #include "devices/solvanecommon/viewmodels/DisplayOptions.h"
 #include "devices/solvanecommon/viewmodels/ViewType.h"
 #include "support/RecordingNavigator.h"
+#include "support/SentCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -108,15 +109,6 @@ protected:
                 inputs.push_back(input->Index());
         return inputs;
     }
-    std::vector<Bytes> SentPayloads() const
-    {
-        std::vector<Bytes> payloads;
-        for (const auto& sent : d.hub->sent)
-            if (sent.bytes.size() > 10 && sent.bytes[10] == TestSupport::WSetControl)
-                payloads.push_back(TestSupport::Payload(sent.bytes));
-        return payloads;
-    }
-
     Recorder d;
     Options displayOptions;
     TestSupport::RecordingNavigator navigator;
@@ -404,7 +396,7 @@ TEST_F(MixerPageTest, EachRestoreSendsOnePartsBit)
     page->SendRestoreDefaultGains();
     page->SendRestoreDefaultPotAssignments();
     page->SendRestoreDefaultButtonAssignments();
-    EXPECT_EQ(SentPayloads(),
+    EXPECT_EQ(TestSupport::TakeCommands(*d.hub),
               (std::vector<Bytes>{
                   {0x80, 0, 0, 0, 0, 4, 0, 0}, {0x80, 0, 0, 0, 16, 0, 0, 0}, {0x80, 0, 0, 0, 128, 0, 0, 0}}));
 }
