@@ -1,5 +1,6 @@
 #include "vt/controls/InputControl.h"
 
+#include "vt/controls/LazyComboBox.h"
 #include "vt/controls/Theme.h"
 
 #include "vt/common/LinearFormatter.h"
@@ -22,7 +23,7 @@ const PotControl::FormatterPtr& InputControl::DefaultFormatter()
 }
 
 InputControl::InputControl(QWidget* parent)
-    : QWidget(parent), m_pot(new PotControl(this)), m_combo(new QComboBox(this)),
+    : QWidget(parent), m_pot(new PotControl(this)), m_combo(new LazyComboBox(this)),
       m_grid(new QGridLayout(this)), m_potFormatter(DefaultFormatter()),
       // The theme's text colour: the controls stand on a dark face.
       m_foreground(Theme::Application().Brush(QStringLiteral("brushTextNormal"))),
