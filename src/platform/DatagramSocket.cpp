@@ -7,6 +7,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <future>
@@ -249,34 +251,29 @@ void DatagramSocket::AsyncWaitReadable(std::shared_ptr<IReadyHandler> handler)
 
 std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result)
 {
-    sockaddr_in sender{};
-    alignas(cmsghdr) std::byte control[CMSG_SPACE(sizeof(in_pktinfo))];
-    iovec iov{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_name = &sender;
-    message.msg_namelen = sizeof(sender);
-    message.msg_iov = &iov;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-
-    ssize_t received = -1;
-    if (auto ec = m_impl->WithFd(
-            [&](int s)
-            {
-                received = ::recvmsg(s, &message, MSG_DONTWAIT);
-                return received < 0 ? -1 : 0;
-            }))
+    ReceiveSlot slot{buffer, {}};
+    std::size_t count = 0;
+    if (auto ec = TryReceiveMany(std::span(&slot, 1), count))
     {
         return ec;
     }
+    result = slot.datagram;
+    return {};
+}
 
-    result = {};
+namespace
+{
+
+// The sender, packet information and size of one message a recvmmsg filled.
+ReceivedDatagram ToReceived(msghdr& message, std::size_t received, std::size_t bufferSize)
+{
+    ReceivedDatagram result;
     result.truncated = (message.msg_flags & MSG_TRUNC) != 0;
-    result.size = result.truncated ? buffer.size() : static_cast<std::size_t>(received);
-    if (message.msg_namelen >= sizeof(sockaddr_in) && sender.sin_family == AF_INET)
+    result.size = result.truncated ? bufferSize : received;
+    const auto* sender = static_cast<const sockaddr_in*>(message.msg_name);
+    if (message.msg_namelen >= sizeof(sockaddr_in) && sender->sin_family == AF_INET)
     {
-        result.sender = {sender.sin_addr.s_addr, ntohs(sender.sin_port)};
+        result.sender = {sender->sin_addr.s_addr, ntohs(sender->sin_port)};
     }
     for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c))
     {
@@ -288,6 +285,57 @@ std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, Received
             result.info.destinationIpBe = pktinfo.ipi_addr.s_addr;
             result.info.interfaceIndex = pktinfo.ipi_ifindex;
         }
+    }
+    return result;
+}
+
+} // namespace
+
+std::error_code DatagramSocket::TryReceiveMany(std::span<ReceiveSlot> slots, std::size_t& count)
+{
+    // A batch on the stack: enough for a wake-up's worth without touching the heap.
+    constexpr std::size_t cMaxBatch = 16;
+    struct Control
+    {
+        alignas(cmsghdr) std::byte bytes[CMSG_SPACE(sizeof(in_pktinfo))];
+    };
+    std::array<sockaddr_in, cMaxBatch> senders{};
+    std::array<Control, cMaxBatch> controls{};
+    std::array<iovec, cMaxBatch> iovs{};
+    std::array<mmsghdr, cMaxBatch> messages{};
+    const std::size_t batch = std::min(slots.size(), cMaxBatch);
+    for (std::size_t i = 0; i < batch; ++i)
+    {
+        iovs[i] = {slots[i].buffer.data(), slots[i].buffer.size()};
+        msghdr& message = messages[i].msg_hdr;
+        message.msg_name = &senders[i];
+        message.msg_namelen = sizeof(sockaddr_in);
+        message.msg_iov = &iovs[i];
+        message.msg_iovlen = 1;
+        message.msg_control = controls[i].bytes;
+        message.msg_controllen = sizeof(controls[i].bytes);
+    }
+
+    count = 0;
+    if (batch == 0)
+    {
+        return {};
+    }
+    int received = -1;
+    if (auto ec = m_impl->WithFd(
+            [&](int s)
+            {
+                received =
+                    ::recvmmsg(s, messages.data(), static_cast<unsigned>(batch), MSG_DONTWAIT, nullptr);
+                return received < 0 ? -1 : 0;
+            }))
+    {
+        return ec;
+    }
+    count = static_cast<std::size_t>(received);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        slots[i].datagram = ToReceived(messages[i].msg_hdr, messages[i].msg_len, slots[i].buffer.size());
     }
     return {};
 }

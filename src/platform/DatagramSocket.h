@@ -31,6 +31,13 @@ struct ReceivedDatagram
     bool truncated = false; // the datagram was larger than the buffer and its tail was cut
 };
 
+// One place for a datagram in a batched receive: the caller's buffer, and what arrived in it.
+struct ReceiveSlot
+{
+    std::span<std::byte> buffer;
+    ReceivedDatagram datagram;
+};
+
 // Told on the I/O thread when the socket has data to read, or with operation_canceled once
 // the socket has been closed.
 class IReadyHandler
@@ -76,6 +83,10 @@ public:
     void AsyncWaitReadable(std::shared_ptr<IReadyHandler> handler);
     // Takes one datagram without blocking; operation_would_block when none is waiting.
     std::error_code TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result);
+    // Takes as many datagrams as are waiting, up to one per slot, in one system call without
+    // blocking; count is the number of slots filled, in arrival order. Fewer than the slots
+    // means none was left. operation_would_block when none is waiting.
+    std::error_code TryReceiveMany(std::span<ReceiveSlot> slots, std::size_t& count);
 
     // Sends without blocking; operation_would_block when the send buffer is full.
     std::error_code TrySendTo(std::span<const std::byte> data, SocketAddress destination);

@@ -94,6 +94,45 @@ TEST_F(DatagramSocketTest, ReceivesWithSenderAndArrivalInterface)
     EXPECT_EQ(receiver.TryReceive(buffer, got), std::errc::operation_would_block);
 }
 
+TEST_F(DatagramSocketTest, ABatchedReceiveTakesWhatIsWaitingInArrivalOrder)
+{
+    DatagramSocket receiver(m_io);
+    receiver.SetReceivePacketInfo(true);
+    receiver.Bind({Ip("127.0.0.1"), 0});
+    const SocketAddress to = receiver.LocalAddress();
+    DatagramSocket first(m_io);
+    first.Bind({Ip("127.0.0.2"), 0});
+    DatagramSocket second(m_io);
+    second.Bind({Ip("127.0.0.3"), 0});
+    ASSERT_FALSE(first.TrySendTo(Bytes({std::byte{1}}), to));
+    ASSERT_FALSE(second.TrySendTo(Bytes(std::vector<std::byte>(40, std::byte{2})), to));
+    ASSERT_FALSE(first.TrySendTo(Bytes({std::byte{3}, std::byte{3}}), to));
+
+    // Two slots, the second of them too small: three waiting fill two, the third stays.
+    std::vector<std::byte> large(1500);
+    std::vector<std::byte> small(8);
+    std::vector<Platform::ReceiveSlot> slots{{large, {}}, {small, {}}};
+    std::size_t count = 0;
+    ASSERT_FALSE(WaitReadable(receiver));
+    ASSERT_FALSE(receiver.TryReceiveMany(slots, count));
+    ASSERT_EQ(count, 2u);
+    EXPECT_EQ(slots[0].datagram.size, 1u);
+    EXPECT_EQ(large[0], std::byte{1});
+    EXPECT_EQ(slots[0].datagram.sender.ipBe, Ip("127.0.0.2"));
+    EXPECT_EQ(slots[0].datagram.info.destinationIpBe, Ip("127.0.0.1"));
+    EXPECT_TRUE(slots[1].datagram.truncated);
+    EXPECT_EQ(slots[1].datagram.size, small.size());
+    EXPECT_EQ(slots[1].datagram.sender.ipBe, Ip("127.0.0.3"));
+    EXPECT_EQ(slots[1].datagram.sender.port, second.LocalAddress().port);
+
+    ASSERT_FALSE(receiver.TryReceiveMany(slots, count));
+    ASSERT_EQ(count, 1u) << "fewer than the slots: none left";
+    EXPECT_EQ(slots[0].datagram.size, 2u);
+    EXPECT_FALSE(slots[0].datagram.truncated);
+    EXPECT_EQ(receiver.TryReceiveMany(slots, count), std::errc::operation_would_block);
+    EXPECT_EQ(count, 0u);
+}
+
 TEST_F(DatagramSocketTest, ReceivesOnlyGroupsItJoinedOnThatInterface)
 {
     const std::uint32_t group = Ip("239.254.50.123");

@@ -5,9 +5,11 @@
 #include "vt/lib/Logger.h"
 #include "vt/network/NetworkInterfaces.h"
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace Vt::Network
 {
@@ -20,7 +22,7 @@ using Lib::Logger;
 
 // Datagrams taken per wake-up before the receive waits again, so one busy socket cannot
 // starve the others on the I/O thread.
-constexpr int cMaxDatagramsPerWakeup = 64;
+constexpr std::size_t cMaxDatagramsPerWakeup = 64;
 
 std::string SocketErrorText(const std::string& name, const std::error_code& ec)
 {
@@ -84,14 +86,15 @@ struct UdpSocket::Core
 namespace
 {
 
-// One outstanding receive: its operation object and buffer, restarted after every datagram
-// until the socket closes.
+// The socket's receive: its operation objects, each with a buffer, filled by one batched
+// receive at a time. A single wait serves them all: on the one I/O thread a second wait on
+// the same socket would only wake to find it drained.
 class ReceiveOperation final : public Platform::IReadyHandler,
                                public std::enable_shared_from_this<ReceiveOperation>
 {
 public:
-    ReceiveOperation(std::shared_ptr<UdpSocket::Core> core, std::unique_ptr<SocketOperation> op)
-        : m_core(std::move(core)), m_op(std::move(op))
+    ReceiveOperation(std::shared_ptr<UdpSocket::Core> core, std::vector<std::unique_ptr<SocketOperation>> ops)
+        : m_core(std::move(core)), m_ops(std::move(ops)), m_slots(m_ops.size())
     {
     }
 
@@ -106,15 +109,17 @@ public:
         }
         if (error)
         {
-            // This receive is not started again; its object stays rented.
+            // This receive is not started again; its objects stay rented.
             Logger::Log(m_core->name + " " + error.message());
             return;
         }
-        Lib::NativeBuffer& buffer = *m_op->buffer;
-        for (int i = 0; i < cMaxDatagramsPerWakeup; ++i)
+        // What is waiting now is taken now, so no datagram waits for a later wake-up.
+        for (std::size_t taken = 0; taken < cMaxDatagramsPerWakeup;)
         {
-            Platform::ReceivedDatagram received;
-            const auto status = m_core->socket.TryReceive(std::as_writable_bytes(buffer.Bytes()), received);
+            for (std::size_t i = 0; i < m_slots.size(); ++i)
+                m_slots[i].buffer = std::as_writable_bytes(m_ops[i]->buffer->Bytes());
+            std::size_t count = 0;
+            const auto status = m_core->socket.TryReceiveMany(m_slots, count);
             if (status == std::errc::operation_would_block)
             {
                 break;
@@ -129,13 +134,22 @@ public:
                 Logger::Log(m_core->name + " " + status.message());
                 return;
             }
-            Deliver(buffer, received);
-            buffer.Clear();
-            if (m_core->isDisposed)
+            for (std::size_t i = 0; i < count; ++i)
             {
-                Logger::Log(m_core->name + " socket is disposed, stopping RX");
-                Release();
-                return;
+                Lib::NativeBuffer& buffer = *m_ops[i]->buffer;
+                Deliver(buffer, m_slots[i].datagram);
+                buffer.Clear();
+                if (m_core->isDisposed)
+                {
+                    Logger::Log(m_core->name + " socket is disposed, stopping RX");
+                    Release();
+                    return;
+                }
+            }
+            taken += count;
+            if (count < m_slots.size())
+            {
+                break; // drained
             }
         }
         Start();
@@ -169,20 +183,25 @@ private:
 
     void Release()
     {
-        m_op->Clear();
-        try
+        for (auto& op : m_ops)
         {
-            m_core->pool->Return(std::move(m_op));
+            op->Clear();
+            try
+            {
+                m_core->pool->Return(std::move(op));
+            }
+            catch (...)
+            {
+                LogFailure(m_core->name);
+            }
+            --m_core->numUsedRxSaeas;
         }
-        catch (...)
-        {
-            LogFailure(m_core->name);
-        }
-        --m_core->numUsedRxSaeas;
+        m_ops.clear();
     }
 
     std::shared_ptr<UdpSocket::Core> m_core;
-    std::unique_ptr<SocketOperation> m_op;
+    std::vector<std::unique_ptr<SocketOperation>> m_ops;
+    std::vector<Platform::ReceiveSlot> m_slots;
 };
 
 } // namespace
@@ -376,6 +395,7 @@ void UdpSocket::SetMulticastLoopbackEnable(bool on)
 
 void UdpSocket::BeginReceive(std::uint32_t bufferSize, std::uint32_t concurrencyCount)
 {
+    std::vector<std::unique_ptr<SocketOperation>> ops;
     try
     {
         for (std::uint32_t i = 0; i < concurrencyCount; ++i)
@@ -385,12 +405,16 @@ void UdpSocket::BeginReceive(std::uint32_t bufferSize, std::uint32_t concurrency
             ++m_core->numUsedRxSaeas;
             op->buffer = std::move(buffer);
             op->remote = ToAddress(s_blankEndpoint);
-            std::make_shared<ReceiveOperation>(m_core, std::move(op))->Start();
+            ops.push_back(std::move(op));
         }
     }
     catch (...)
     {
         LogFailure(m_core->name);
+    }
+    if (!ops.empty())
+    {
+        std::make_shared<ReceiveOperation>(m_core, std::move(ops))->Start();
     }
 }
 

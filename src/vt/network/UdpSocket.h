@@ -69,8 +69,8 @@ public:
     bool MulticastLoopbackEnable() const;
     void SetMulticastLoopbackEnable(bool on);
 
-    // Starts concurrencyCount receives, each with its own buffer of bufferSize bytes. Failures
-    // are logged, not raised.
+    // Starts receiving into concurrencyCount buffers of bufferSize bytes, which one batched
+    // receive fills with what is waiting at each wake-up. Failures are logged, not raised.
     void BeginReceive(std::uint32_t bufferSize, std::uint32_t concurrencyCount);
 
     // Sends the bytes to endpoint. They are copied when the send cannot complete at once, so
