@@ -19,6 +19,7 @@ GainBox::GainBox(ViewModels::Operation::IVoiceVm& viewModel, QWidget* parent)
     m_input->setObjectName(QStringLiteral("inputControl"));
     m_input->SetItems({QStringLiteral("Line"), QStringLiteral("Mic"), QStringLiteral("Phantom")});
     m_input->SetOrientation(Qt::Vertical);
+    m_input->SetComboWidth(90);
     const auto& theme = Vt::Controls::Theme::Application();
     m_input->SetDialBrush(theme.Brush(QStringLiteral("brushDialOrange")));
     m_input->SetForeground(theme.Brush(QStringLiteral("brushTextNormal")));

@@ -12,6 +12,9 @@ FunctionVm::FunctionVm(std::vector<std::unique_ptr<VoiceVm>> voices,
     // The meter's scale: 255 is full scale, 0.5 dB a step.
     for (std::size_t i = 0; i < cMainMeterDbs.size(); ++i)
         m_mainMeterThresholds[i] = static_cast<std::uint32_t>(2 * cMainMeterDbs[i] + 255);
+    // The voices start from the page's alive state: the page raises only its changes.
+    for (const auto& voice : m_voices)
+        voice->StoreIsAlive(IsAlive());
 }
 
 FunctionVm::~FunctionVm() = default;

@@ -1,0 +1,165 @@
+// The Solvane's whole panel as a user sees it: three voices with volumes, pans, lamps, labels
+// and moving meters from the unit's status and reports, a voice's microphone panel with its
+// gain box and its settings box opened by their buttons, the dashboard, configuration and
+// options boxes opened by clicks, and a walk of clicks alone that reaches every box and page.
+// With TC_GRAB_DIR set the pictures are kept as PNG at 100 % and 200 % to be looked at.
+#include "SolvanePanelFixture.h"
+#include "devices/solvane/DeviceDefs.h"
+#include "devices/solvane/views/operation/Function.h"
+#include "devices/solvane/views/operation/InputSettings.h"
+#include "devices/solvane/views/operation/Voice.h"
+#include "support/ClickWalk.h"
+#include "vt/controls/Grab.h"
+#include "vt/controls/Theme.h"
+#include "vt/device/models/protocol/raw/UnitReport.h"
+#include "vt/device/viewmodels/ViewType.h"
+#include "vt/device/views/DevicePanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace SolvaneViewTests
+{
+namespace
+{
+
+using TestSupport::BoxClass;
+using TestSupport::ExpectDark;
+using Vt::Controls::Testing::GrabAt;
+using Vt::Device::ViewModels::ToViewId;
+using Vt::Device::ViewModels::ViewType;
+using Page = Devices::Solvane::Views::Operation::Function;
+using UnitFlags = Vt::Device::Models::Protocol::Raw::UnitReport;
+
+constexpr const char* cDashboard = "Devices::Solvane::Views::DashboardBox";
+
+QImage Grab(QWidget& widget, const QString& name)
+{
+    QTest::qWait(0);
+    GrabAt(widget, 2.0, name);
+    return GrabAt(widget, 1.0, name);
+}
+
+// Every part of the page lies inside it, and every text fits its label or list.
+void ExpectNothingClipped(QWidget& page)
+{
+    for (QWidget* part : page.findChildren<QWidget*>())
+    {
+        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
+            continue;
+        const QRect rect(part->mapTo(&page, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(page.rect().contains(rect))
+            << part->metaObject()->className() << " " << part->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(part))
+        {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(part))
+        {
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
+                    << combo->itemText(i).toStdString();
+        }
+    }
+}
+
+class SolvaneDemoPanelTest : public TestSupport::UiThreadFixture
+{
+protected:
+    void Run()
+    {
+        m_dispatcher->RunAll();
+        RunDeferredDeletes();
+        QTest::qWait(0);
+    }
+    // A desk at work: meters at every height, some lamps lit, pots here and there, on air.
+    void Feed(int tick)
+    {
+        StatusBlock block(false);
+        for (std::size_t i = 0; i < 76; ++i)
+            block.Meter(i,
+                        static_cast<std::uint8_t>((i * 37 + static_cast<std::size_t>(tick) * 23) % 200 + 30));
+        block.Input(0, {0x50, 0x01, 0x00}).Input(1, {0x28, 0x02, 0x00}).Input(2, {0x60, 0x03, 0x00});
+        for (std::size_t c = 0; c < 27; ++c)
+            block.Pot(c, static_cast<std::uint8_t>((c * 7) % 30),
+                      static_cast<std::int8_t>(static_cast<int>(c % 15) - 7));
+        block.Leds(0x04A1241);
+        m_panel.Status(block);
+        Run();
+    }
+
+    SolvanePanel m_panel{5, nullptr, "Demo Solvane"};
+};
+
+TEST_F(SolvaneDemoPanelTest, TheWholePanelAsAUserSeesIt)
+{
+    Vt::Controls::Theme::Application().ApplyTo(*qApp);
+    auto& panel = m_panel;
+    std::unique_ptr<QWidget> window(panel.views->CreateView(ToViewId(ViewType::DevicePanel)));
+    auto* devicePanel = qobject_cast<Vt::Device::Views::DevicePanel*>(window.get());
+    ASSERT_NE(devicePanel, nullptr);
+    window->resize(1500, 900);
+    window->show();
+    Run();
+    auto* page = dynamic_cast<Page*>(devicePanel->FunctionPage());
+    ASSERT_NE(page, nullptr);
+    panel.Report(1, TestSupport::UnitReportPayload(UnitFlags::Link0 | UnitFlags::Psu0 | UnitFlags::Psu1 |
+                                                   UnitFlags::Poe0));
+    auto labels = Devices::Solvane::DeviceDefs::DefaultLabels();
+    labels[4] = "Producer";
+    panel.Report(4, LabelsBody(labels));
+    for (int tick = 0; tick < 6; ++tick)
+    {
+        Feed(tick);
+        devicePanel->Update();
+    }
+    ExpectNothingClipped(*page);
+    ExpectDark(Grab(*window, QStringLiteral("Solvane")));
+
+    // Voice B's microphone panel with its gain box, then its settings box.
+    auto& input = page->Voices()[1]->Input();
+    QTest::mouseClick(&input.ShowButton(), Qt::LeftButton);
+    Run();
+    EXPECT_TRUE(input.IsPanelOpen());
+    ExpectNothingClipped(*page);
+    ExpectDark(Grab(*window, QStringLiteral("Solvane-gain")));
+    QTest::mouseClick(&input.SettingsButton(), Qt::LeftButton);
+    Run();
+    ExpectNothingClipped(*page);
+    ExpectDark(Grab(*window, QStringLiteral("Solvane-settings")));
+    Grab(*page->Voices()[1], QStringLiteral("Solvane-voice"));
+
+    TestSupport::ClickHeaderButton(*devicePanel, "buttonDashboard");
+    EXPECT_STREQ(BoxClass(*devicePanel), cDashboard);
+    ExpectDark(Grab(*window, QStringLiteral("Solvane-dashboard")));
+    for (const auto& [button, box, suffix] :
+         {std::tuple{"buttonConfiguration", "Devices::Solvane::Views::ConfigBox", "-configuration"},
+          std::tuple{"buttonOptions", "Devices::Solvane::Views::OptionsBox", "-options"},
+          std::tuple{"buttonAccess", "Vt::Device::Views::AccessBox", "-access"}})
+    {
+        TestSupport::ClickHeaderButton(*devicePanel, button);
+        EXPECT_STREQ(BoxClass(*devicePanel), box);
+        ExpectDark(Grab(*window, QStringLiteral("Solvane") + QLatin1String(suffix)));
+        TestSupport::ClickHeaderButton(*devicePanel, "buttonBack");
+        EXPECT_STREQ(BoxClass(*devicePanel), cDashboard);
+    }
+
+    // Every box and page is reached by clicks alone, from the panel as it opens.
+    TestSupport::ClickWalk walk(*devicePanel, [&panel] { panel.controlVm->Panel().ClosePanel(); });
+    walk.Run();
+    for (const std::string view :
+         {cDashboard, "Devices::Solvane::Views::ConfigBox", "Devices::Solvane::Views::OptionsBox",
+          "Vt::Device::Views::AccessBox", "Devices::Solvane::Views::Operation::Function",
+          "Vt::Device::Views::AudioSettings::Function", "Vt::Device::Views::ChannelNames::Function"})
+        EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
+    std::cout << walk.Report();
+}
+
+} // namespace
+} // namespace SolvaneViewTests
