@@ -26,20 +26,6 @@ using Devices::SolvaneCommon::ViewModels::Mixer::IInputItemVm;
 using Devices::SolvaneCommon::ViewModels::Mixer::Impl::BusStripVm;
 using Vt::Device::Types::ChannelPairing;
 
-class Options final : public Devices::SolvaneCommon::ViewModels::IDisplayOptions
-{
-public:
-    const Vt::Lib::Event<std::int32_t>& Changed() const override { return changed; }
-    std::int32_t DisplayOptions() const override { return options; }
-    void Set(std::int32_t value)
-    {
-        options = value;
-        changed.Raise(value);
-    }
-    std::int32_t options = 0;
-    Vt::Lib::Event<std::int32_t> changed;
-};
-
 // The property names a view model raised.
 struct Raised
 {
@@ -110,7 +96,7 @@ protected:
         return inputs;
     }
     Recorder d;
-    Options displayOptions;
+    FakeDisplayOptions displayOptions;
     TestSupport::RecordingNavigator navigator;
     std::unique_ptr<FunctionVm> page;
 

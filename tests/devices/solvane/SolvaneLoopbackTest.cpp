@@ -1,9 +1,13 @@
 // The Solvane's device model end to end: the real transport and UDP hub against a simulated
 // Solvane on loopback whose firmware keeps its own images and lays out the status and reports.
 #include "SolvaneFirmware.h"
+#include "SolvaneTestSupport.h"
 #include "devices/solvane/models/impl/Device.h"
+#include "devices/solvane/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/solvanecommon/models/impl/GainControllers.h"
+#include "devices/solvanecommon/viewmodels/mixer/impl/BusVm.h"
 #include "support/LoopbackDeviceFixture.h"
+#include "support/RecordingNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +239,49 @@ TEST_P(SolvaneLoopbackTest, MixerChangesGoBothWaysAndAnAssignmentSwapsTheStripSC
     m_sim->SendStatus();
     ASSERT_TRUE(PumpUntil([&] { return strip.controller == state.PotsState().Pots()[4]; }));
     controllers.OnViewUnloaded();
+}
+
+TEST_P(SolvaneLoopbackTest, TheMixerPageShowsEachBusSNodesAndFollowsAPairingMadeOnTheDevice)
+{
+    // Input 4 up on bus 3, input 9 on bus 20.
+    m_firmware->mixer[SolvaneFirmware::cVolumesAt + 4 + 32 * 3] = 10;
+    m_firmware->mixer[SolvaneFirmware::cVolumesAt + 9 + 32 * 20] = 15;
+    Open();
+    FakeDisplayOptions options;
+    TestSupport::RecordingNavigator navigator;
+    Devices::Solvane::ViewModels::Mixer::Impl::FunctionVm page(*m_solvane, options, navigator);
+    page.OnViewLoaded();
+    ASSERT_TRUE(SyncAll()) << "a load fetches every report again";
+    const auto shown = [&]
+    {
+        std::vector<std::uint32_t> inputs;
+        for (const auto* strip : page.MixerBusVm().Strips().Items())
+            inputs.push_back(strip->Position());
+        return inputs;
+    };
+    auto& strips = dynamic_cast<Devices::SolvaneCommon::ViewModels::Mixer::Impl::BusVm&>(page.MixerBusVm());
+
+    page.BusSelectorVm().SelectBus(3);
+    ASSERT_TRUE(PumpUntil([&] { return shown() == std::vector<std::uint32_t>{4}; }));
+    EXPECT_EQ(strips.AllStrips()[4]->GainVm().Volume(), 10);
+    page.BusSelectorVm().SelectBus(20);
+    ASSERT_TRUE(PumpUntil([&] { return shown() == std::vector<std::uint32_t>{9}; }));
+    EXPECT_EQ(strips.AllStrips()[9]->GainVm().Volume(), 15);
+    EXPECT_EQ(strips.AllStrips()[4]->GainVm().Volume(), 0);
+    EXPECT_EQ(page.MasterStripVm().Position(), 20u);
+
+    // Inputs 12 and 13 paired on the device: one item, the shown right strip moves to the left.
+    page.SetIsFilteredView(false);
+    page.InputSelectorVm().Select(13);
+    Firmware([](SolvaneFirmware& f) { f.mixer[0x49C] = 1u << 6; });
+    m_sim->BumpGeneration(11);
+    ASSERT_TRUE(SyncAll());
+    ASSERT_TRUE(PumpUntil([&] { return page.InputSelectorVm().Inputs().Count() == 31; }));
+    EXPECT_EQ(shown(), (std::vector<std::uint32_t>{9, 12}));
+    EXPECT_EQ(strips.AllStrips()[12]->GainVm().Pairing(), Vt::Device::Types::ChannelPairing::Stereo);
+    EXPECT_EQ(strips.AllStrips()[12]->Name(), m_solvane->DeviceState().InputInfos().Item(12).TypeName() +
+                                                  " " + m_solvane->DeviceState().InputInfos().Item(12).Id());
+    page.OnViewUnloaded();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SolvaneLoopbackTest, testing::Values(4, 5),

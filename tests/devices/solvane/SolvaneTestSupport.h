@@ -2,6 +2,7 @@
 // Status blocks and payloads of the Solvane framed by hand from the documented layouts, and a
 // device model whose UI work waits on a manual queue.
 #include "devices/solvane/models/impl/Device.h"
+#include "devices/solvanecommon/viewmodels/IDisplayOptions.h"
 #include "support/DeviceDatagrams.h"
 #include "support/FakeHub.h"
 #include "support/MakeIdentity.h"
@@ -97,6 +98,21 @@ struct MixerBody
         bytes[at + 1] = static_cast<std::uint8_t>(m >> 8);
         return *this;
     }
+};
+
+// Display options the test sets; Set announces them as a changed setting does.
+class FakeDisplayOptions final : public Devices::SolvaneCommon::ViewModels::IDisplayOptions
+{
+public:
+    const Vt::Lib::Event<std::int32_t>& Changed() const override { return changed; }
+    std::int32_t DisplayOptions() const override { return options; }
+    void Set(std::int32_t value)
+    {
+        options = value;
+        changed.Raise(value);
+    }
+    std::int32_t options = 0;
+    Vt::Lib::Event<std::int32_t> changed;
 };
 
 // A Solvane of the given protocol whose status and reports run on a thread of their own, as the
