@@ -107,6 +107,9 @@ const InputRow* Row(Types::MixerInput input)
     return i < cInputs.size() ? &cInputs[i] : nullptr;
 }
 
+// By HpSource.
+constexpr std::array<const char*, 4> cHpSources{"HALVEK Mix", "Dante 13-14", "Dante 15-16", "Noise"};
+
 } // namespace
 
 std::string DeviceDefs::GetName(Types::MixerInput input, std::uint32_t productId)
@@ -141,6 +144,7 @@ const HalvekFamily::Models::ModelTables DeviceDefs::Tables{
     .inputMeter = [](std::uint8_t input, std::uint32_t productId)
     { return GetMeterIndex(static_cast<Types::MixerInput>(input), productId); },
     .gameSourceName = [](std::uint8_t source) { return GetName(static_cast<Types::GameSource>(source)); },
+    .hpSourceName = [](std::uint8_t source) { return TextOf(cHpSources, source); },
     .inputPairings = InputPairings,
     // The same on the 16- and the 8-channel units.
     .teamMixMeter = static_cast<std::uint32_t>(Types::MeterHalvek16::TeamMix),

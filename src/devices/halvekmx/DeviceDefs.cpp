@@ -77,6 +77,9 @@ std::span<const std::uint8_t> GameMixInputs(std::uint8_t source, std::uint32_t)
 
 constexpr std::array<const char*, 4> cGameSources{"Toslink", "Aux In", "USB", "Dante"};
 
+// By HpSource.
+constexpr std::array<const char*, 4> cHpSources{"HALVEK Mix", "Dante 29-30", "Dante 31-32", "Noise"};
+
 } // namespace
 
 std::string DeviceDefs::GetName(Types::MixerInput input)
@@ -107,6 +110,7 @@ const HalvekFamily::Models::ModelTables DeviceDefs::Tables{
     .inputMeter = [](std::uint8_t input, std::uint32_t)
     { return GetMeterIndex(static_cast<Types::MixerInput>(input)); },
     .gameSourceName = [](std::uint8_t source) { return GetName(static_cast<Types::GameSource>(source)); },
+    .hpSourceName = [](std::uint8_t source) { return TextOf(cHpSources, source); },
     .inputPairings = InputPairings,
     .teamMixMeter = static_cast<std::uint32_t>(Types::Meter::TeamMix),
     .gameMixMeter = static_cast<std::uint32_t>(Types::Meter::GameMix),

@@ -147,8 +147,11 @@ TYPED_TEST(HalvekSettingsPanelsVmTest, TheHpOutputPanelHearsNothingOnceUnloaded)
 TYPED_TEST(HalvekSettingsPanelsVmTest, TheHpSettingsSendTheirCommandsAndTheSwapLockSetsBitFive)
 {
     Station<TypeParam> station;
-    Family::ViewModels::Operation::Impl::HpSettingsVm vm(station.State().HpSettingsState(),
-                                                         station.State().LogicState());
+    Family::ViewModels::Operation::Impl::HpSettingsVm vm(
+        station.State().HpSettingsState(), station.State().LogicState(), station.device.Tables());
+    const bool isMx = std::is_same_v<TypeParam, HalvekMxModel>;
+    EXPECT_EQ(vm.SourceNames(), (std::vector<std::string>{"HALVEK Mix", isMx ? "Dante 29-30" : "Dante 13-14",
+                                                          isMx ? "Dante 31-32" : "Dante 15-16", "Noise"}));
     station.Report(6, 1, Logic(0, 0, 0, 0x09)); // Game encoder and role locked
     station.Report(5, 1, HpOutput(20, 30, 0, 1));
     TestSupport::PropertyLog log(vm);

@@ -16,8 +16,9 @@ struct ModelTables
     std::string (*inputName)(std::uint8_t input, std::uint32_t productId) = nullptr;
     std::uint32_t (*inputMeter)(std::uint8_t input, std::uint32_t productId) = nullptr;
     std::string (*gameSourceName)(std::uint8_t source) = nullptr;
-    std::uint32_t inputPairings = 0; // bit n: mixer input n is a pair
-    std::uint32_t teamMixMeter = 0;  // left; the right is the next
+    std::string (*hpSourceName)(std::uint8_t source) = nullptr; // a headphone or headset source
+    std::uint32_t inputPairings = 0;                            // bit n: mixer input n is a pair
+    std::uint32_t teamMixMeter = 0;                             // left; the right is the next
     std::uint32_t gameMixMeter = 0;
     std::uint32_t hpMeter = 0;
     // The mixer inputs of the team mix; of the game mix for a source (nothing for a value that

@@ -4,7 +4,6 @@
 #include "SpeakerPanelFixture.h"
 #include "devices/corlaspeakers/viewmodels/ViewType.h"
 #include "devices/corlaspeakers/views/DashboardBox.h"
-#include "devices/corlaspeakers/views/ListBindings.h"
 #include "devices/corlaspeakers/views/operation/Channel.h"
 #include "devices/corlaspeakers/views/operation/Function.h"
 #include "devices/corlaspeakers/views/operation/InputSettings.h"
@@ -15,6 +14,7 @@
 #include "vt/controls/Bindings.h"
 #include "vt/controls/PotControl.h"
 #include "vt/device/viewmodels/ViewType.h"
+#include "vt/device/views/ListBindings.h"
 #include "vt/device/views/RestoreDefaultsFlyout.h"
 #include "vt/lib/Notifier.h"
 
@@ -288,7 +288,7 @@ TEST(ListBindingsTest, AnIndexOutsideTheItemsShowsNoSelectionAndWritesNothing)
     auto* list = new QComboBox(&view);
     Vt::Controls::Bindings bindings(view);
     std::vector<std::int32_t> written;
-    Devices::CorlaSpeakers::Views::ListBindings::BindList(
+    Vt::Device::Views::ListBindings::BindList(
         bindings, *list, source, "Index",
         [] { return Devices::CorlaSpeakers::Labels(Devices::CorlaSpeakers::DeviceDefs::VolumeLimits); },
         [&source] { return source.index; }, [&written](std::int32_t i) { written.push_back(i); });

@@ -1,9 +1,9 @@
 #include "devices/corlaspeakers/views/operation/InputSettings.h"
 
-#include "devices/corlaspeakers/views/ListBindings.h"
 #include "devices/corlaspeakers/views/operation/StripParts.h"
 #include "vt/controls/Bindings.h"
 #include "vt/controls/PotControl.h"
+#include "vt/device/views/ListBindings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 
 namespace Devices::CorlaSpeakers::Views::Operation
 {
+
+using Vt::Device::Views::ListBindings;
 
 InputSettings::InputSettings(ViewModels::Operation::IInputChannelVm& viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_trim(new Vt::Controls::PotControl(this)),

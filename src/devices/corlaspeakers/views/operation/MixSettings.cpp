@@ -1,13 +1,15 @@
 #include "devices/corlaspeakers/views/operation/MixSettings.h"
 
-#include "devices/corlaspeakers/views/ListBindings.h"
 #include "vt/controls/Bindings.h"
+#include "vt/device/views/ListBindings.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
 
 namespace Devices::CorlaSpeakers::Views::Operation
 {
+
+using Vt::Device::Views::ListBindings;
 
 MixSettings::MixSettings(ViewModels::Operation::IChannelVm& viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_enable(new QCheckBox(QStringLiteral("Enable"), this))

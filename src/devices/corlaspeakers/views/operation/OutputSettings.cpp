@@ -1,8 +1,8 @@
 #include "devices/corlaspeakers/views/operation/OutputSettings.h"
 
-#include "devices/corlaspeakers/views/ListBindings.h"
 #include "devices/corlaspeakers/views/operation/StripParts.h"
 #include "vt/controls/Bindings.h"
+#include "vt/device/views/ListBindings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +10,8 @@
 
 namespace Devices::CorlaSpeakers::Views::Operation
 {
+
+using Vt::Device::Views::ListBindings;
 
 OutputSettings::OutputSettings(ViewModels::Operation::IOutputVm& viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_minVolume(new QComboBox(this)),

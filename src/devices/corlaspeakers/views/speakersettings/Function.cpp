@@ -1,9 +1,9 @@
 #include "devices/corlaspeakers/views/speakersettings/Function.h"
 
-#include "devices/corlaspeakers/views/ListBindings.h"
 #include "devices/corlaspeakers/views/operation/StripParts.h"
 #include "vt/controls/Bindings.h"
 #include "vt/controls/MicroSlider.h"
+#include "vt/device/views/ListBindings.h"
 #include "vt/device/views/RestoreDefaultsFlyout.h"
 #include "vt/device/views/ViewUtils.h"
 
@@ -17,6 +17,8 @@
 
 namespace Devices::CorlaSpeakers::Views::SpeakerSettings
 {
+
+using Vt::Device::Views::ListBindings;
 
 using Operation::StripParts;
 using Vt::Device::Views::ViewUtils;

@@ -5,6 +5,8 @@
 #include "vt/lib/INotifyPropertyChanged.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Devices::HalvekFamily::ViewModels::Operation
 {
@@ -21,7 +23,8 @@ public:
 
     ~IHpSettingsVm() override = default;
 
-    // The model's HpSource.
+    // The model's HpSource; the names of its values, by value.
+    virtual std::vector<std::string> SourceNames() const = 0;
     virtual std::uint8_t HpSource() const = 0;
     virtual void SetHpSource(std::uint8_t source) = 0;
     virtual std::uint8_t HsSource() const = 0;

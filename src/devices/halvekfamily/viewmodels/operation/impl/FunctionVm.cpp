@@ -39,8 +39,8 @@ FunctionVm::FunctionVm(std::shared_ptr<Models::IDevice> device, IDisplayOptionsV
       m_hpOutputVm(std::make_unique<Impl::HpOutputVm>(
           m_deviceState.LogicState(), m_deviceState.HpSettingsState(), m_device->Layout().logicCodes,
           m_device->Tables().hpMeter, m_device->Tables().locksEncodersApart)),
-      m_hpSettingsVm(
-          std::make_unique<Impl::HpSettingsVm>(m_deviceState.HpSettingsState(), m_deviceState.LogicState())),
+      m_hpSettingsVm(std::make_unique<Impl::HpSettingsVm>(m_deviceState.HpSettingsState(),
+                                                          m_deviceState.LogicState(), m_device->Tables())),
       m_gameViewType(Id(ViewType::GameSource)), m_teamViewType(Id(ViewType::TeamInput)),
       m_meViewType(Id(ViewType::TalkOutput)), m_hpViewType(Id(ViewType::HpOutput)),
       m_micViewType(Id(ViewType::MicInput))

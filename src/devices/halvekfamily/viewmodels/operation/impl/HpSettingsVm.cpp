@@ -5,9 +5,18 @@ namespace Devices::HalvekFamily::ViewModels::Operation::Impl
 
 using Vt::Device::Types::LockState;
 
-HpSettingsVm::HpSettingsVm(Models::IHpSettingsState& model, Models::ILogicState& logicState)
-    : m_model(model), m_logicState(logicState)
+HpSettingsVm::HpSettingsVm(Models::IHpSettingsState& model, Models::ILogicState& logicState,
+                           const Models::ModelTables& tables)
+    : m_model(model), m_logicState(logicState), m_tables(tables)
 {
+}
+
+std::vector<std::string> HpSettingsVm::SourceNames() const
+{
+    std::vector<std::string> names;
+    for (std::uint32_t source = 0; source <= Types::cMaxHpSource; ++source)
+        names.push_back(m_tables.hpSourceName(static_cast<std::uint8_t>(source)));
+    return names;
 }
 
 bool HpSettingsVm::IsHpSwapLocked() const

@@ -3,6 +3,7 @@
 // logic state. UI thread only.
 #include "devices/halvekfamily/models/IHpSettingsState.h"
 #include "devices/halvekfamily/models/ILogicState.h"
+#include "devices/halvekfamily/models/ModelTables.h"
 #include "devices/halvekfamily/viewmodels/operation/IHpSettingsVm.h"
 #include "vt/lib/Notifier.h"
 
@@ -12,8 +13,11 @@ namespace Devices::HalvekFamily::ViewModels::Operation::Impl
 class HpSettingsVm : public Vt::Lib::Notifier, public virtual IHpSettingsVm
 {
 public:
-    // Both states outlive the view model (the device holds them).
-    HpSettingsVm(Models::IHpSettingsState& model, Models::ILogicState& logicState);
+    // The states and the tables outlive the view model (the device holds them).
+    HpSettingsVm(Models::IHpSettingsState& model, Models::ILogicState& logicState,
+                 const Models::ModelTables& tables);
+
+    std::vector<std::string> SourceNames() const override;
 
     std::uint8_t HpSource() const override { return m_model.HpSource(); }
     void SetHpSource(std::uint8_t source) override { m_model.SetHpSource(source); }
@@ -35,6 +39,7 @@ private:
 
     Models::IHpSettingsState& m_model;
     Models::ILogicState& m_logicState;
+    const Models::ModelTables& m_tables;
     Vt::Lib::Subscription m_subscription;
 };
 

@@ -1,23 +1,27 @@
 #pragma once
-// The bindings every speaker view makes the same way: a list whose items are read once per load
-// and whose index goes both ways, and a switch both ways. A value a refresh puts into a control
-// is never written back; an index outside the items shows no selection and writes nothing.
-#include "devices/corlaspeakers/DeviceDefs.h"
+// The bindings device views make the same way: a list whose items are read once per load and
+// whose index goes both ways, and a switch both ways. A value a refresh puts into a control is
+// never written back; an index outside the items shows no selection and writes nothing.
 #include "vt/controls/Bindings.h"
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 class QAbstractButton;
 class QComboBox;
 
-namespace Devices::CorlaSpeakers::Views
+namespace Vt::Device::Views
 {
 
 class ListBindings
 {
 public:
     ListBindings() = delete;
+
+    // A list's item texts, by position.
+    using Labels = std::span<const std::string_view>;
 
     // The combo box's items, filled without raising its change signals.
     static void Fill(QComboBox& list, Labels items);
@@ -33,4 +37,4 @@ public:
     static void Select(QComboBox& list, std::int32_t index);
 };
 
-} // namespace Devices::CorlaSpeakers::Views
+} // namespace Vt::Device::Views

@@ -1,4 +1,4 @@
-#include "devices/corlaspeakers/views/ListBindings.h"
+#include "vt/device/views/ListBindings.h"
 
 #include "vt/device/views/ViewUtils.h"
 
@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-namespace Devices::CorlaSpeakers::Views
+namespace Vt::Device::Views
 {
 
 void ListBindings::Fill(QComboBox& list, Labels items)
@@ -14,7 +14,7 @@ void ListBindings::Fill(QComboBox& list, Labels items)
     const QSignalBlocker blocker(list);
     list.clear();
     for (const std::string_view item : items)
-        list.addItem(Vt::Device::Views::ViewUtils::ToQString(item));
+        list.addItem(ViewUtils::ToQString(item));
     list.setCurrentIndex(-1);
 }
 
@@ -48,4 +48,4 @@ void ListBindings::BindSwitch(Vt::Controls::Bindings& bindings, QAbstractButton&
         &QAbstractButton::toggled, [&toggle, setOn = std::move(setOn)] { setOn(toggle.isChecked()); });
 }
 
-} // namespace Devices::CorlaSpeakers::Views
+} // namespace Vt::Device::Views
