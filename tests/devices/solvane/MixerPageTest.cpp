@@ -3,6 +3,7 @@
 // the device's reports framed by hand and their UI work run by the test.
 #include "SolvaneTestSupport.h"
 #include "devices/solvane/viewmodels/mixer/impl/FunctionVm.h"
+#include "devices/solvanecommon/models/impl/DirectGain.h"
 #include "devices/solvanecommon/viewmodels/DisplayOptions.h"
 #include "devices/solvanecommon/viewmodels/ViewType.h"
 #include "support/RecordingNavigator.h"
@@ -202,6 +203,18 @@ TEST_F(MixerPageTest, TheGainViewFollowsTheControllerAndThePairing)
     EXPECT_EQ(Any(2).MuteVm().ViewDescriptor().viewType, static_cast<std::int32_t>(ViewType::Muter));
     EXPECT_EQ(master.Position(), 20u);
     EXPECT_EQ(master.StripType(), Vt::Device::Types::StripType::MasterOutput);
+
+    // A controller turned fixed shows the fixed view, whatever the pairing.
+    page->BusSelectorVm().SelectBus(6);
+    auto* controller =
+        dynamic_cast<Devices::SolvaneCommon::Models::Impl::DirectGain*>(Any(2).GainVm().Controller());
+    ASSERT_NE(controller, nullptr);
+    Raised raised(Any(2).GainVm());
+    controller->SetIsFixed(true);
+    EXPECT_EQ(Any(2).GainVm().ViewDescriptor().viewType, static_cast<std::int32_t>(ViewType::GainFixed));
+    EXPECT_EQ(raised.Count("ViewDescriptor"), 1);
+    controller->SetIsFixed(false);
+    EXPECT_EQ(Any(2).GainVm().ViewDescriptor().viewType, static_cast<std::int32_t>(ViewType::GainStereo));
 }
 
 TEST_F(MixerPageTest, TheBusListFollowsThePairingsAndMovesTheSelection)
