@@ -12,6 +12,7 @@
 #include "devices/solvane/views/operation/Voice.h"
 #include "devices/solvanecommon/views/Display.h"
 #include "support/FakePresetStore.h"
+#include "vt/controls/LedBar.h"
 #include "vt/controls/LimitedTextBox.h"
 #include "vt/controls/PotControl.h"
 #include "vt/device/viewmodels/ViewType.h"
@@ -299,6 +300,29 @@ TEST_F(SolvaneViewsTest, TheOptionsBoxIsDisabledWhileTheChoiceIsStored)
     EXPECT_TRUE(check.isEnabled());
     EXPECT_TRUE(check.isChecked());
     EXPECT_TRUE(panel.controlVm->DisplayOptionsVm().DisplayChannelNames());
+}
+
+TEST_F(SolvaneViewsTest, TheLevelBarFollowsMeter25AndNothingIsCapturedWhileThePageIsHidden)
+{
+    SolvanePanel panel;
+    auto page = Open(panel);
+    StatusBlock quiet(false); // every meter silent
+    panel.Status(quiet);
+    page->Update();
+    const auto before = page->LevelBar().Value();
+    StatusBlock loud = quiet;
+    loud.Meter(25, 2); // 1 dB below full scale
+    panel.Status(loud);
+    page->Update();
+    EXPECT_GT(page->LevelBar().Value(), before);
+
+    page->hide();
+    panel.Status(loud);
+    page->Update();
+    auto functionVm = std::dynamic_pointer_cast<Devices::Solvane::ViewModels::Operation::Impl::FunctionVm>(
+        panel.controlVm->Function());
+    ASSERT_NE(functionVm, nullptr);
+    EXPECT_EQ(functionVm->CaptureMeters()[25], 253) << "the peak was left for the next capture";
 }
 
 TEST_F(SolvaneViewsTest, CreateOpensThePanelInOrderAndAFailingStepEndsItWithNothingStarted)
