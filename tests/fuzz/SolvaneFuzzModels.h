@@ -4,7 +4,9 @@
 // 29 and -7 to 7, labels are at most 14 ASCII bytes and there are 76 meters; every direct
 // level of the mixer shows a volume of 0 to 29 and a pan of -7 to 7, every assignment names
 // no controller or one of the 27, and every input and bus has its info; each voice event
-// names voice 0 to 2 and a value its field can hold, each pot range a pot and 0 or 1. After the
+// names voice 0 to 2 and a value its field can hold, each pot range a pot and 0 or 1, each
+// button mode, link, DC pin and alerter event a button, pin or voice and a value it can hold
+// (links, operations and sources only of the selections). After the
 // last, on a demonstration device, a preset made, applied to another and made again gives the
 // same blocks.
 // A status whose device flags have bit 2 set makes the next one a forced parse, as after
@@ -52,24 +54,74 @@ inline void CheckEvent(const StatusArgs& e)
     }
 }
 
+namespace Models = Devices::Solvane::Models;
+
 // A Solvane whose events are checked as they are raised (without a UI dispatcher they run at
-// once, on the caller); the subscriptions live as long as the device.
+// once, on the caller); the subscriptions live as long as the device. A master button and
+// both DC pins are selected, so their detail events come too.
 struct CheckedDevice
 {
     CheckedDevice(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity, std::uint32_t protocol)
-        : device(std::move(identity), protocol),
-          voices(device.DeviceState().StatusReceiver().OnVoiceStatus().Subscribe(&CheckEvent)),
-          ranges(device.DeviceState().PotsSettingsState().OnReport().Subscribe(
-              [](const Devices::Solvane::Models::PotRangeReportArgs& a) {
-                  Check(a.voiceNum < 3 && a.mixControlNum < 9 && a.range <= 1,
-                        "a pot range names a pot, 0 or 1");
-              }))
+        : device(std::move(identity), protocol)
     {
+        auto& state = device.DeviceState();
+        state.ButtonLinksState().SetMasterButtonIndex(13);
+        state.DcIoState().SetMasterInputIndex(1);
+        state.DcIoState().SetMasterOutputIndex(3);
+        subscriptions.push_back(state.StatusReceiver().OnVoiceStatus().Subscribe(&CheckEvent));
+        subscriptions.push_back(state.PotsSettingsState().OnReport().Subscribe(
+            [](const Models::PotRangeReportArgs& a) {
+                Check(a.voiceNum < 3 && a.mixControlNum < 9 && a.range <= 1,
+                      "a pot range names a pot, 0 or 1");
+            }));
+        subscriptions.push_back(state.ButtonModesState().OnReport().Subscribe(
+            [](const Models::ButtonModeReportArgs& a)
+            {
+                Check(a.voiceNum < 3 && a.mixControlNum < 9 &&
+                          a.mode <= Vt::Device::Types::ButtonMode::_LastValid,
+                      "a button mode names a button and a mode");
+            }));
+        subscriptions.push_back(state.ButtonLinksState().OnReport().Subscribe(
+            [](const Models::ButtonLinkReportArgs& a)
+            {
+                Check(a.masterVoiceNum == 1 && a.masterMixControlNum == 4, "a link is the master's");
+                Check(a.slaveVoiceNum < 3 && a.slaveMixControlNum < 9 &&
+                          !(a.slaveVoiceNum == 1 && a.slaveMixControlNum == 4),
+                      "a link names another button");
+            }));
+        subscriptions.push_back(state.ButtonLinksState().OnInfo().Subscribe(
+            [](const Models::ButtonLinkInfoArgs& a) {
+                Check(a.voiceNum < 3 && a.mixControlNum < 9 && a.value <= 1,
+                      "a has-links flag names a button");
+            }));
+        subscriptions.push_back(state.DcIoState().OnPinInfoReport().Subscribe(
+            [](const Models::DcPinInfoReportArgs& a)
+            {
+                Check(a.pinNum < 4, "a pin info names a pin");
+                Check(a.opcode == Models::DcPinInfoReportArgs::Opcode::Mode ? a.value <= 6 : a.value <= 1,
+                      "a pin's mode is at most 6, its flags 0 or 1");
+            }));
+        subscriptions.push_back(state.DcIoState().OnOperationReport().Subscribe(
+            [](const Models::DcInputOperationReportArgs& a)
+            {
+                Check(a.inputNum == 1 && a.slaveVoiceNum < 3 && a.slaveMixControlNum < 9 &&
+                          static_cast<std::uint8_t>(a.operation) <= 7,
+                      "an operation is the selected input's, of a cluster, at most 7");
+            }));
+        subscriptions.push_back(state.DcIoState().OnSourceReport().Subscribe(
+            [](const Models::DcOutputSourceReportArgs& a) {
+                Check(a.outputNum == 3 && a.sourceIndex <= 30, "a source is the selected output's, 0 to 30");
+            }));
+        subscriptions.push_back(state.AlerterState().OnReport().Subscribe(
+            [](const Models::AlerterReportArgs& a)
+            {
+                Check(static_cast<std::uint8_t>(a.opcode) <= 2 && a.voiceNum < 3 && a.mixControlNum < 9,
+                      "an alerter event names a cluster or a voice");
+            }));
     }
 
     Impl::Device device;
-    Vt::Lib::Subscription voices;
-    Vt::Lib::Subscription ranges;
+    std::vector<Vt::Lib::Subscription> subscriptions;
 };
 
 template <std::uint32_t Protocol>

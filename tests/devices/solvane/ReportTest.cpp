@@ -1,6 +1,5 @@
 // The Solvane's reports and preset blocks, framed by hand: the generation rule, the pot
-// settings and front inputs, the placeholders of the reports still to come, and presets made
-// and applied on a demonstration device.
+// settings and front inputs, and presets made and applied on a demonstration device.
 #include "SolvaneTestSupport.h"
 #include "vt/device/models/impl/Preset.h"
 
@@ -60,9 +59,6 @@ TEST(SolvaneReportTest, AReportIsTakenOnceAndARefusedOneIsAskedForAgain)
     d.Take();
     EXPECT_EQ(d.missing, (std::vector<std::int32_t>{5, 13}));
 
-    // A placeholder takes any body of its report.
-    d.Report(7, 4, Bytes(3, 0));
-    EXPECT_EQ(receiver.GetReportGeneration(7), 4);
     // The framework's reports go to the framework.
     d.Report(2, 6, Bytes(32, 0)); // 32 empty names
     EXPECT_EQ(receiver.GetReportGeneration(2), 6);
@@ -150,12 +146,18 @@ TEST(SolvaneReportTest, PresetBlocksAreWrittenInOrderAndAppliedOnADemonstrationD
     source.Take();
     const Bytes data = PresetData(source.State());
     const auto blocks = Blocks(data);
-    ASSERT_GE(blocks.size(), 7u);
-    EXPECT_EQ((std::vector<std::pair<int, std::size_t>>(blocks.begin() + 2, blocks.begin() + 5)),
-              (std::vector<std::pair<int, std::size_t>>{{2, 1184}, {3, 1048}, {6, 1048}}));
-    EXPECT_EQ((std::vector<std::pair<int, std::size_t>>(blocks.end() - 4, blocks.end())),
-              (std::vector<std::pair<int, std::size_t>>{
-                  {7, 56}, {8, 56}, {10, (labels.size() + 3) / 4 * 4}, {11, 12}}));
+    EXPECT_EQ((std::vector<std::pair<int, std::size_t>>(blocks.begin() + 2, blocks.end())),
+              (std::vector<std::pair<int, std::size_t>>{{2, 1184},
+                                                        {3, 1048},
+                                                        {4, 12},
+                                                        {5, 216},
+                                                        {6, 1048},
+                                                        {7, 56},
+                                                        {8, 56},
+                                                        {9, 88},
+                                                        {10, (labels.size() + 3) / 4 * 4},
+                                                        {11, 12},
+                                                        {12, 60}}));
 
     Recorder copy(5, true);
     std::vector<Devices::SolvaneCommon::Models::LabelReportArgs> announced;

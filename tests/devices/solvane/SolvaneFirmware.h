@@ -8,7 +8,8 @@
 // 1184 bytes as the report lays them out, one byte per location for the assignments. Direct
 // mutes, volumes and pans (20 to 22) and assignments (23, 24) change them. A pan is kept in
 // the byte after its location's, where a mono bus keeps a stereo input pair's pan.
-// Reports 7, 8, 10 and 12 answer with a small body of zeros.
+// The button modes (7), links (8), DC pins (10) and alerter (12) come from their images, changed
+// by commands 11, 13, 14 to 17 and 25 to 27.
 #include "support/SimulatedDevice.h"
 
 #include <array>
@@ -56,6 +57,13 @@ public:
     std::vector<std::uint8_t> mixer = std::vector<std::uint8_t>(1184, 0);
     std::vector<std::uint8_t> potAssignments = std::vector<std::uint8_t>(1048, 0);
     std::vector<std::uint8_t> buttonAssignments = std::vector<std::uint8_t>(1048, 0);
+    std::array<std::uint8_t, 27> buttonModes{};  // one mode per button
+    std::array<std::uint64_t, 27> buttonLinks{}; // per master, two bits per slave
+    std::uint32_t dcDirections = 0;
+    std::uint32_t dcModes = 0;                    // three bits per pin
+    std::array<std::uint32_t, 16> dcOperations{}; // four words per pin, a nibble per cluster
+    std::array<std::uint32_t, 4> dcSources{};
+    std::array<std::uint8_t, 60> alerter{}; // senders, receivers, chime volumes as the report
 
     // The mixer image's byte of a location's volume: nodes, then trims, then levels.
     static constexpr std::size_t cVolumesAt = 0x84;
@@ -100,6 +108,43 @@ public:
             case 10: // a press toggles the button's lamp
                 if (a < 27 && b == 1)
                     lamps ^= 1u << a;
+                break;
+            case 11:
+                if (a < 27)
+                {
+                    buttonModes[a] = b & 7u;
+                    changed.push_back(7);
+                }
+                break;
+            case 13: // master a, slave b, link in the fourth byte
+                if (a < 27 && b < 27 && p[at + 3] <= 3)
+                {
+                    buttonLinks[a] = (buttonLinks[a] & ~(3ull << (2 * b))) |
+                                     (static_cast<std::uint64_t>(p[at + 3]) << (2 * b));
+                    changed.push_back(8);
+                }
+                break;
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+                if (ApplyDc(p[at], a, b, p[at + 3]))
+                    changed.push_back(10);
+                break;
+            case 25:
+            case 26:
+                if (a < 27)
+                {
+                    alerter[(p[at] == 25 ? 0 : 28) + a] = b;
+                    changed.push_back(12);
+                }
+                break;
+            case 27:
+                if (a < 3)
+                {
+                    alerter[56 + a] = b;
+                    changed.push_back(12);
+                }
                 break;
             case 12: // pot range
                 if (a < 27)
@@ -234,14 +279,71 @@ public:
             return buttonAssignments;
         case 11:
             return mixer;
+        case 7: // ten modes to a word
+        {
+            std::array<std::uint32_t, 3> words{};
+            for (std::size_t k = 0; k < 27; ++k)
+                words[k / 10] |= static_cast<std::uint32_t>(buttonModes[k] & 7u) << (3 * (k % 10));
+            for (const std::uint32_t w : words)
+                Append(b, w, 4);
+            return b;
+        }
+        case 8:
+            for (const std::uint64_t w : buttonLinks)
+                Append(b, w, 8);
+            return b;
+        case 10:
+            Append(b, dcDirections, 4);
+            Append(b, dcModes, 4);
+            for (const std::uint32_t w : dcOperations)
+                Append(b, w, 4);
+            for (const std::uint32_t w : dcSources)
+                Append(b, w, 4);
+            return b;
+        case 12:
+            return std::vector<std::uint8_t>(alerter.begin(), alerter.end());
         default:
-            if (type >= 6 && type <= 12)
-                return std::vector<std::uint8_t>(4, 0);
             return std::nullopt;
         }
     }
 
 private:
+    static void Append(std::vector<std::uint8_t>& b, std::uint64_t value, std::size_t bytes)
+    {
+        for (std::size_t i = 0; i < bytes; ++i)
+            b.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+
+    // {14, pin, mode}, {15, pin, cluster, operation}, {16, pin, source, on}, {17, pin, direction}.
+    bool ApplyDc(std::uint8_t opcode, std::uint8_t pin, std::uint8_t b, std::uint8_t c)
+    {
+        if (pin >= 4)
+            return false;
+        switch (opcode)
+        {
+        case 14:
+            dcModes = (dcModes & ~(7u << (3 * pin))) | (static_cast<std::uint32_t>(b & 7u) << (3 * pin));
+            return true;
+        case 15:
+        {
+            if (b >= 27)
+                return false;
+            std::uint32_t& word = dcOperations[4u * pin + b / 8u];
+            const unsigned shift = 4u * (b % 8u);
+            word = (word & ~(15u << shift)) | (static_cast<std::uint32_t>(c & 15u) << shift);
+            return true;
+        }
+        case 16:
+            if (b >= 31)
+                return false;
+            dcSources[pin] = c != 0 ? dcSources[pin] | (1u << b) : dcSources[pin] & ~(1u << b);
+            return true;
+        default:
+            dcDirections = b != 0 ? dcDirections | (1u << pin) : dcDirections & ~(1u << pin);
+            return true;
+        }
+    }
+
     // A node's bit in its bus's word, an input's or an output's bit in its 16-bit mask.
     bool ApplyMute(std::size_t location, bool muted)
     {

@@ -284,6 +284,61 @@ TEST_P(SolvaneLoopbackTest, TheMixerPageShowsEachBusSNodesAndFollowsAPairingMade
     page.OnViewUnloaded();
 }
 
+TEST_P(SolvaneLoopbackTest, ModesLinksDcPinsAndAlertsComeIntoTheirStates)
+{
+    using namespace Devices::Solvane::Models;
+    Open();
+    auto& state = m_solvane->DeviceState();
+    std::vector<ButtonModeReportArgs> modes;
+    std::vector<ButtonLinkInfoArgs> infos;
+    std::vector<DcPinInfoReportArgs> pins;
+    std::vector<AlerterReportArgs> alerts;
+    m_subscriptions.push_back(state.ButtonModesState().OnReport().Subscribe([&](const ButtonModeReportArgs& a)
+                                                                            { modes.push_back(a); }));
+    m_subscriptions.push_back(state.ButtonLinksState().OnInfo().Subscribe([&](const ButtonLinkInfoArgs& a)
+                                                                          { infos.push_back(a); }));
+    m_subscriptions.push_back(state.DcIoState().OnPinInfoReport().Subscribe([&](const DcPinInfoReportArgs& a)
+                                                                            { pins.push_back(a); }));
+    m_subscriptions.push_back(
+        state.AlerterState().OnReport().Subscribe([&](const AlerterReportArgs& a) { alerts.push_back(a); }));
+
+    // Changed on the device itself: each report brings its change.
+    Firmware(
+        [](SolvaneFirmware& f)
+        {
+            f.buttonModes[12] = 3;
+            f.buttonLinks[2] = 0x3ull << 10;
+            f.dcDirections = 0x8;
+            f.alerter[56 + 1] = 17;
+        });
+    for (const std::uint8_t type : {7, 8, 10, 12})
+        m_sim->BumpGeneration(type);
+    ASSERT_TRUE(SyncAll());
+    ASSERT_TRUE(
+        PumpUntil([&] { return !modes.empty() && !infos.empty() && !pins.empty() && !alerts.empty(); }));
+    EXPECT_EQ(modes, (std::vector<ButtonModeReportArgs>{{1, 3, Vt::Device::Types::ButtonMode::Cough}}));
+    EXPECT_EQ(infos, (std::vector<ButtonLinkInfoArgs>{{ButtonLinkInfoArgs::Opcode::HasLinks, 0, 2, 1}}));
+    EXPECT_EQ(pins, (std::vector<DcPinInfoReportArgs>{{DcPinInfoReportArgs::Opcode::Direction, 3, 1}}));
+    EXPECT_EQ(alerts, (std::vector<AlerterReportArgs>{{AlerterReportArgs::Opcode::ChimeVolume, 1, 0, 17}}));
+
+    // Set from the program: the firmware takes each command and its report comes back.
+    std::size_t seen = m_sim->CountReceived(SimulatedDevice::OpSetControl);
+    auto& sender = m_solvane->CommandSender();
+    sender.SendButtonMode(26, Vt::Device::Types::ButtonMode::Latching);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    sender.SendButtonLink(2, 0, Vt::Device::Types::ButtonLinkEx::MomentaryOff);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    sender.SendDcInputOperation(1, 20, Devices::SolvaneCommon::Models::DcInputOperation::Follow);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    sender.SendAlertReceiver(9, 32);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(SyncAll());
+    EXPECT_EQ(state.ButtonModesState().Cached().modes[2], 2u << 24);
+    EXPECT_EQ(state.ButtonLinksState().Cached().links[2], (0x3ull << 10) | 0x2);
+    EXPECT_EQ(state.DcIoState().Cached().operations[4 + 2], 2u << 16);
+    EXPECT_EQ(state.AlerterState().Cached()[28 + 9], 32);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SolvaneLoopbackTest, testing::Values(4, 5),
                          [](const testing::TestParamInfo<int>& info)
                          { return "Protocol" + std::to_string(info.param); });

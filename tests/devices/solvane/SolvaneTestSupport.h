@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -61,6 +62,29 @@ struct StatusBlock
         return *this;
     }
 };
+
+// Every record an event raised, in order.
+template <typename T> struct EventLog
+{
+    explicit EventLog(const Vt::Lib::Event<T>& event)
+        : subscription(event.Subscribe([this](const T& a) { events.push_back(a); }))
+    {
+    }
+    std::vector<T> Take() { return std::exchange(events, {}); }
+
+    std::vector<T> events;
+    Vt::Lib::Subscription subscription;
+};
+
+// Words laid out little-endian.
+template <typename T> Bytes Words(std::initializer_list<T> words)
+{
+    Bytes b;
+    for (const T w : words)
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
+    return b;
+}
 
 // Flags (none), the 16-byte generation table (types 0 to 13, all 0 unless given), then
 // the block.

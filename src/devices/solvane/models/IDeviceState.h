@@ -1,5 +1,9 @@
 #pragma once
 // What the Solvane's view models read of its state beyond the family's.
+#include "devices/solvane/models/IAlerterState.h"
+#include "devices/solvane/models/IButtonLinksState.h"
+#include "devices/solvane/models/IButtonModesState.h"
+#include "devices/solvane/models/IDcIoState.h"
 #include "devices/solvane/models/IPotSettingsState.h"
 #include "devices/solvane/models/IStatusReceiver.h"
 
@@ -16,6 +20,10 @@ public:
     virtual std::uint32_t ProtocolVersion() const = 0;
     virtual IStatusReceiver& StatusReceiver() = 0;
     virtual IPotSettingsState& PotsSettingsState() = 0;
+    virtual IButtonModesState& ButtonModesState() = 0;
+    virtual IButtonLinksState& ButtonLinksState() = 0;
+    virtual IDcIoState& DcIoState() = 0;
+    virtual IAlerterState& AlerterState() = 0;
 };
 
 } // namespace Devices::Solvane::Models

@@ -91,14 +91,15 @@ DeviceState::SerialisePresets(const std::string& name, Vt::Device::Models::Impl:
 {
     m_mixerState.SerialisePreset(serialiser);             // 2
     m_buttonAssignmentsState.SerialisePreset(serialiser); // 3
-    // Blocks 4 and 5 (button modes and links) come with their states.
-    m_potAssignmentsState.SerialisePreset(serialiser); // 6
-    m_potsSettingsState.SerialisePreset(serialiser);   // 7
-    pots.SerialisePreset(serialiser);                  // 8
-    // Block 9 (DC I/O) comes with its state.
-    m_labelsState.SerialisePreset(serialiser);      // 10
-    m_frontInputsState.SerialisePreset(serialiser); // 11
-    // Block 12 (alerter) comes with its state.
+    m_buttonModesState.SerialisePreset(serialiser);       // 4
+    m_buttonLinksState.SerialisePreset(serialiser);       // 5
+    m_potAssignmentsState.SerialisePreset(serialiser);    // 6
+    m_potsSettingsState.SerialisePreset(serialiser);      // 7
+    pots.SerialisePreset(serialiser);                     // 8
+    m_dcIoState.SerialisePreset(serialiser);              // 9
+    m_labelsState.SerialisePreset(serialiser);            // 10
+    m_frontInputsState.SerialisePreset(serialiser);       // 11
+    m_alerterState.SerialisePreset(serialiser);           // 12
     return DeviceStateOf::SerialisePresets(name, serialiser);
 }
 
@@ -112,6 +113,12 @@ void DeviceState::DeserialisePresetPart(std::uint8_t type, std::span<const std::
     case PresetType::ButtonAssignments:
         m_buttonAssignmentsState.DeserialisePreset(payload);
         break;
+    case PresetType::ButtonModes:
+        m_buttonModesState.DeserialisePreset(payload);
+        break;
+    case PresetType::ButtonLinks:
+        m_buttonLinksState.DeserialisePreset(payload);
+        break;
     case PresetType::PotAssignments:
         m_potAssignmentsState.DeserialisePreset(payload);
         break;
@@ -122,6 +129,9 @@ void DeviceState::DeserialisePresetPart(std::uint8_t type, std::span<const std::
     case PresetType::Volumes:
         pots.DeserialisePreset(payload);
         break;
+    case PresetType::DcIo:
+        m_dcIoState.DeserialisePreset(payload);
+        break;
     case PresetType::Labels:
         m_labelsState.DeserialisePreset(payload);
         break;
@@ -129,8 +139,11 @@ void DeviceState::DeserialisePresetPart(std::uint8_t type, std::span<const std::
         m_frontInputsState.DeserialisePreset(payload);
         StatusReceiver().DeserialiseFrontInputsPreset(payload);
         break;
+    case PresetType::Alerter:
+        m_alerterState.DeserialisePreset(payload);
+        break;
     default:
-        break; // the blocks of the states still to come, and unknown ones
+        break; // unknown blocks
     }
 }
 

@@ -3,17 +3,19 @@
 // presets) plus the status receiver and one state per report of its own. Reports 4 to 13 go to
 // their states; a report's generation is confirmed only when its state took the body, so a
 // refused one is asked for again after the next status. Preset blocks 2 to 12 are written in
-// type order and routed to their states. States this model does not read yet
-// (button modes and links, DC I/O, alerter) are placeholders.
+// type order and routed to their states.
 #include "devices/solvane/models/IDeviceState.h"
+#include "devices/solvane/models/impl/AlerterState.h"
 #include "devices/solvane/models/impl/AssignmentsState.h"
 #include "devices/solvane/models/impl/BusInfos.h"
+#include "devices/solvane/models/impl/ButtonLinksState.h"
+#include "devices/solvane/models/impl/ButtonModesState.h"
+#include "devices/solvane/models/impl/DcIoState.h"
 #include "devices/solvane/models/impl/FrontInputsState.h"
 #include "devices/solvane/models/impl/InputInfos.h"
 #include "devices/solvane/models/impl/MixerState.h"
 #include "devices/solvane/models/impl/PairingsState.h"
 #include "devices/solvane/models/impl/PotSettingsState.h"
-#include "devices/solvane/models/impl/ReportPlaceholder.h"
 #include "devices/solvane/models/impl/StatusReceiver.h"
 #include "devices/solvanecommon/models/IDeviceState.h"
 #include "devices/solvanecommon/models/impl/ButtonsState.h"
@@ -70,6 +72,10 @@ public:
     Impl::InputInfos& InputInfos() override { return m_inputInfos; }
     Impl::BusInfos& BusInfos() override { return m_busInfos; }
     Impl::MixerState& MixerState() { return m_mixerState; }
+    Impl::ButtonModesState& ButtonModesState() override { return m_buttonModesState; }
+    Impl::ButtonLinksState& ButtonLinksState() override { return m_buttonLinksState; }
+    Impl::DcIoState& DcIoState() override { return m_dcIoState; }
+    Impl::AlerterState& AlerterState() override { return m_alerterState; }
     std::span<const std::uint8_t> CaptureMeters() override;
 
     // Network receive thread.
@@ -98,10 +104,10 @@ private:
     Impl::AssignmentsState m_potAssignmentsState;
     Impl::PotSettingsState m_potsSettingsState;
     Impl::AssignmentsState m_buttonAssignmentsState;
-    ReportPlaceholder m_buttonModesState;
-    ReportPlaceholder m_buttonLinksState;
-    ReportPlaceholder m_dcIoState;
-    ReportPlaceholder m_alerterState;
+    Impl::ButtonModesState m_buttonModesState;
+    Impl::ButtonLinksState m_buttonLinksState;
+    Impl::DcIoState m_dcIoState;
+    Impl::AlerterState m_alerterState;
 };
 
 } // namespace Devices::Solvane::Models::Impl
