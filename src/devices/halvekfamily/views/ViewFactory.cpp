@@ -1,7 +1,13 @@
 #include "devices/halvekfamily/views/ViewFactory.h"
 
+#include "devices/halvekfamily/viewmodels/ViewType.h"
 #include "devices/halvekfamily/views/DashboardBox.h"
 #include "devices/halvekfamily/views/operation/Function.h"
+#include "devices/halvekfamily/views/operation/GameSource.h"
+#include "devices/halvekfamily/views/operation/MicInput.h"
+#include "devices/halvekfamily/views/operation/MixChannel.h"
+#include "devices/halvekfamily/views/operation/TalkOutput.h"
+#include "devices/halvekfamily/views/operation/TeamInput.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/ConfigBox.h"
 #include "vt/lib/NotNull.h"
@@ -11,6 +17,17 @@ namespace Devices::HalvekFamily::Views
 
 using Vt::Device::ViewModels::ToViewId;
 using FrameworkViewType = Vt::Device::ViewModels::ViewType;
+using ModuleViewType = ViewModels::ViewType;
+
+namespace
+{
+
+constexpr std::int32_t Id(ModuleViewType type)
+{
+    return static_cast<std::int32_t>(type);
+}
+
+} // namespace
 
 ViewFactory::ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
                          std::shared_ptr<ViewModels::Impl::ControlVm> controlVm)
@@ -35,7 +52,35 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
         m_controlVm->SetFunction(functionVm);
         return new Operation::Function(std::move(functionVm), *this);
     }
+    if (viewId == Id(ModuleViewType::MixChannel))
+    {
+        if (auto* channelVm = dynamic_cast<ViewModels::Operation::IMixChannelVm*>(viewModel))
+            return new Operation::MixChannel(*channelVm);
+    }
+    else if (QWidget* panel = CreatePanel(viewId))
+        return panel;
     return Vt::Device::Views::ViewFactory::CreateView(viewId, viewModel);
+}
+
+QWidget* ViewFactory::CreatePanel(std::int32_t viewId)
+{
+    // The panels belong to the operation page: with another page current they are not made.
+    auto* page = dynamic_cast<ViewModels::Operation::IFunctionVm*>(m_controlVm->Function().get());
+    if (!page)
+        return nullptr;
+    switch (static_cast<ModuleViewType>(viewId))
+    {
+    case ModuleViewType::MicInput:
+        return new Operation::MicInput(page->MicInputVm());
+    case ModuleViewType::GameSource:
+        return new Operation::GameSource(page->GameSourceVm(), *page);
+    case ModuleViewType::TeamInput:
+        return new Operation::TeamInput(*page, m_viewModelFactory->HalvekDevice()->Tables().teamMixMeter);
+    case ModuleViewType::TalkOutput:
+        return new Operation::TalkOutput(page->TalkOutputVm(), *page);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace Devices::HalvekFamily::Views

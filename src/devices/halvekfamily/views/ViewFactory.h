@@ -1,7 +1,9 @@
 #pragma once
-// The view factory of a Halvek station's panel: the dashboard and configuration boxes and the
-// operation page, a new page view model made the device's current function at each showing;
-// every other view is the framework's. There is no options box.
+// The view factory of a Halvek station's panel: the dashboard and configuration boxes, the
+// operation page (a new page view model made the device's current function at each showing), the
+// page's panels over the current page's panel view models (only while the operation page is
+// current) and a mix channel strip over the strip view model it is given; every other view is
+// the framework's. There is no options box.
 #include "devices/halvekfamily/viewmodels/impl/ControlVm.h"
 #include "devices/halvekfamily/viewmodels/impl/FunctionVmFactory.h"
 #include "vt/device/views/ViewFactory.h"
@@ -22,6 +24,9 @@ public:
     QWidget* CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyChanged* viewModel = nullptr) override;
 
 private:
+    // A panel of the operation page's slots; null when the page is not current or the id no panel.
+    QWidget* CreatePanel(std::int32_t viewId);
+
     std::shared_ptr<ViewModels::Impl::FunctionVmFactory> m_viewModelFactory;
     std::shared_ptr<ViewModels::Impl::ControlVm> m_controlVm;
 };

@@ -1,17 +1,9 @@
 // A Halvek station's panel views over both models: the view factory's dashboard, configuration
 // box and operation page, and the page's slots, each remade alone when its view type changes.
-#include "../HalvekTestSupport.h"
-#include "devices/halvekfamily/models/impl/DeviceSettings.h"
-#include "devices/halvekfamily/viewmodels/impl/ControlVm.h"
-#include "devices/halvekfamily/viewmodels/impl/FunctionVmFactory.h"
+#include "HalvekPanelFixture.h"
 #include "devices/halvekfamily/views/DashboardBox.h"
-#include "devices/halvekfamily/views/ViewFactory.h"
 #include "devices/halvekfamily/views/operation/Function.h"
-#include "support/FakeDeviceDescriptor.h"
-#include "support/MemoryStorage.h"
-#include "support/PlainProtector.h"
 #include "support/RecordingNavigator.h"
-#include "support/RunDeferredDeletes.h"
 #include "vt/controls/ViewGrid.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/ConfigBox.h"
@@ -27,36 +19,6 @@ using namespace HalvekTests;
 namespace Vms = Family::ViewModels;
 using Vt::Device::ViewModels::ToViewId;
 using FrameworkViewType = Vt::Device::ViewModels::ViewType;
-
-template <typename TModel> struct Panel
-{
-    Panel()
-    {
-        device = std::make_shared<typename TModel::Device>(Identity(TModel::cProductId), station.hub);
-        controlVm = std::make_shared<Vms::Impl::ControlVm>(device, descriptor, nullptr, settings);
-        functions = std::make_shared<Vms::Impl::FunctionVmFactory>(device, controlVm->DisplayOptionsVm(),
-                                                                   controlVm->ControlPanelVm());
-        views = std::make_shared<Family::Views::ViewFactory>(functions, controlVm);
-    }
-    ~Panel()
-    {
-        views.reset();
-        functions.reset();
-        controlVm.reset();
-        TestSupport::RunDeferredDeletes();
-    }
-
-    Station<TModel> station;
-    std::shared_ptr<typename TModel::Device> device;
-    std::shared_ptr<TestSupport::FakeDeviceDescriptor> descriptor =
-        std::make_shared<TestSupport::FakeDeviceDescriptor>();
-    std::shared_ptr<Family::Models::Impl::DeviceSettings> settings =
-        std::make_shared<Family::Models::Impl::DeviceSettings>(
-            std::make_shared<TestSupport::MemoryStorage>(), std::make_shared<TestSupport::PlainProtector>());
-    std::shared_ptr<Vms::Impl::ControlVm> controlVm;
-    std::shared_ptr<Vms::Impl::FunctionVmFactory> functions;
-    std::shared_ptr<Family::Views::ViewFactory> views;
-};
 
 template <typename T> class HalvekPanelViewsTest : public ::testing::Test
 {

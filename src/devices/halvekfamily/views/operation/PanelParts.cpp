@@ -1,0 +1,95 @@
+#include "devices/halvekfamily/views/operation/PanelParts.h"
+
+#include "devices/halvekfamily/views/Defs.h"
+#include "vt/controls/ControlPanel.h"
+#include "vt/controls/Theme.h"
+#include "vt/controls/meters/BarMeter.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace Devices::HalvekFamily::Views::Operation
+{
+
+LoadedPanel::LoadedPanel(std::function<void()> loaded, std::function<void()> unloaded, QWidget* parent)
+    : ControlPanel(parent), m_onLoaded(std::move(loaded)), m_onUnloaded(std::move(unloaded))
+{
+}
+
+LoadedPanel::~LoadedPanel()
+{
+    if (m_loaded)
+        m_onUnloaded();
+}
+
+void LoadedPanel::showEvent(QShowEvent* event)
+{
+    ControlPanel::showEvent(event);
+    if (event->spontaneous() || m_loaded)
+        return;
+    m_loaded = true;
+    // After the bindings have loaded, so that what the view model raises now reaches them.
+    m_onLoaded();
+}
+
+void LoadedPanel::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous() && m_loaded)
+    {
+        m_loaded = false;
+        m_onUnloaded();
+    }
+    ControlPanel::hideEvent(event);
+}
+
+void PanelParts::SetUp(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content,
+                       bool fixedHeight)
+{
+    panel.SetMinCaptionHeight(24);
+    panel.SetHeaderMargin(QMargins(4, 0, 4, 0));
+    panel.SetCaption(caption);
+    QFont bold = panel.font();
+    bold.setBold(true);
+    // The header's margins, the caption's own padding and a header button.
+    panel.setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption) + 56);
+    panel.SetContent(content);
+    if (fixedHeight)
+        panel.setFixedHeight(Defs::cPanelHeight);
+}
+
+Vt::Controls::BarMeter* PanelParts::Meter(bool stereo, QWidget* parent)
+{
+    auto* meter = new Vt::Controls::BarMeter(parent);
+    const auto& theme = Vt::Controls::Theme::Application();
+    meter->SetIsStereo(stereo);
+    meter->SetBarLength(theme.Double(QStringLiteral("stripMeterLength")));
+    meter->SetBarWidth(theme.Double(QStringLiteral("stripMeterWidth")));
+    meter->SetLabelsPosition(Vt::Controls::MeterLabelsPosition::Left);
+    meter->SetFontSize(9);
+    meter->SetForeground(theme.Color(QStringLiteral("brushTextDim")));
+    return meter;
+}
+
+QCheckBox* PanelParts::Switch(const QString& text, QWidget* parent)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QPushButton* PanelParts::Button(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QBrush PanelParts::ThemeBrush(const char* key)
+{
+    return Vt::Controls::Theme::Application().Brush(QString::fromLatin1(key));
+}
+
+} // namespace Devices::HalvekFamily::Views::Operation

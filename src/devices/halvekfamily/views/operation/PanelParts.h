@@ -1,0 +1,60 @@
+#pragma once
+// The parts the Halvek operation page's panels are made of, so that they look alike: the
+// panel's frame, a level meter, a switch, a button that opens another panel, and a theme brush.
+#include "vt/controls/ControlPanel.h"
+
+#include <QBrush>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+
+namespace Vt::Controls
+{
+class BarMeter;
+}
+
+namespace Devices::HalvekFamily::Views::Operation
+{
+
+// A panel that tells its view model when it is loaded (shown in its slot) and unloaded
+// (hidden, or deleted while shown).
+class LoadedPanel : public Vt::Controls::ControlPanel
+{
+    Q_OBJECT
+
+public:
+    ~LoadedPanel() override;
+
+protected:
+    // Both outlive the panel's showing (they call into its view model).
+    LoadedPanel(std::function<void()> loaded, std::function<void()> unloaded, QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    std::function<void()> m_onLoaded;
+    std::function<void()> m_onUnloaded;
+    bool m_loaded = false;
+};
+
+class PanelParts
+{
+public:
+    PanelParts() = delete;
+
+    // The panel's caption and content; fixedHeight: the row's panel height.
+    static void SetUp(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content,
+                      bool fixedHeight = true);
+    // A vertical level meter, one bar or two.
+    static Vt::Controls::BarMeter* Meter(bool stereo, QWidget* parent);
+    static QCheckBox* Switch(const QString& text, QWidget* parent);
+    static QPushButton* Button(const QString& text, const char* name, QWidget* parent);
+    static QBrush ThemeBrush(const char* key);
+};
+
+} // namespace Devices::HalvekFamily::Views::Operation
