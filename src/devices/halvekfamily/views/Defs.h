@@ -14,6 +14,9 @@ struct Defs
 
     // The height every panel of the operation page's row takes.
     static constexpr int cPanelHeight = 260;
+    // The width of the row's small panels (game source, team input, talk output), so that they
+    // line up alike.
+    static constexpr int cPanelWidth = 190;
 
     // One of the family's formatters, which live for the program, as a control holds it.
     static std::shared_ptr<const Vt::Common::ValueFormatter>

@@ -64,7 +64,12 @@ Function::Function(std::shared_ptr<ViewModels::Operation::IFunctionVm> viewModel
     m_bindings->OneWay(vm, vm.cHpViewTypeProperty, [&hp, &vm] { hp.SetViewType(vm.HpViewType()); });
 }
 
-Function::~Function() = default;
+Function::~Function()
+{
+    // The slot views call into the page view model's panels as they go: before it goes.
+    m_bindings.reset();
+    delete m_grid;
+}
 
 void Function::Update()
 {

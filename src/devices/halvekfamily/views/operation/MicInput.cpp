@@ -8,6 +8,7 @@
 #include "vt/controls/MicroSlider.h"
 #include "vt/controls/PotControl.h"
 #include "vt/controls/RadioGroup.h"
+#include "vt/controls/Utils.h"
 #include "vt/controls/meters/BarMeter.h"
 #include "vt/device/views/ViewUtils.h"
 
@@ -72,6 +73,11 @@ MicInput::MicInput(Vm& viewModel, QWidget* parent)
     m_gain->SetForeground(PanelParts::ThemeBrush("brushTextNormal"));
     m_gain->SetUnitText(QStringLiteral("dB"));
     m_gain->SetIsEditableProperty(true); // a gain may also be typed
+    m_gain->OnApplyTemplate();
+    // Typed into when clicked, not given the focus when the page opens.
+    if (auto* edit = Vt::Controls::Utils::FindChild<QWidget>(
+            m_gain, QString::fromLatin1(Vt::Controls::PotControl::PART_ValueEdit)))
+        edit->setFocusPolicy(Qt::ClickFocus);
     // Indexed as the compressor modes are numbered.
     m_compressor->addItems({QStringLiteral("Light"), QStringLiteral("Normal"), QStringLiteral("Heavy")});
     m_compressor->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace Devices::HalvekFamily::Views::Operation
 {
 
@@ -45,7 +47,7 @@ void LoadedPanel::hideEvent(QHideEvent* event)
 }
 
 void PanelParts::SetUp(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content,
-                       bool fixedHeight)
+                       bool rowPanel)
 {
     panel.SetMinCaptionHeight(24);
     panel.SetHeaderMargin(QMargins(4, 0, 4, 0));
@@ -55,8 +57,8 @@ void PanelParts::SetUp(Vt::Controls::ControlPanel& panel, const QString& caption
     // The header's margins, the caption's own padding and a header button.
     panel.setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption) + 56);
     panel.SetContent(content);
-    if (fixedHeight)
-        panel.setFixedHeight(Defs::cPanelHeight);
+    if (rowPanel)
+        panel.setFixedSize(std::max(Defs::cPanelWidth, panel.minimumWidth()), Defs::cPanelHeight);
 }
 
 Vt::Controls::BarMeter* PanelParts::Meter(bool stereo, QWidget* parent)

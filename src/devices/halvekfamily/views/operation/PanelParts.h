@@ -47,9 +47,9 @@ class PanelParts
 public:
     PanelParts() = delete;
 
-    // The panel's caption and content; fixedHeight: the row's panel height.
+    // The panel's caption and content; rowPanel: the size of the row's small panels.
     static void SetUp(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content,
-                      bool fixedHeight = true);
+                      bool rowPanel = true);
     // A vertical level meter, one bar or two.
     static Vt::Controls::BarMeter* Meter(bool stereo, QWidget* parent);
     static QCheckBox* Switch(const QString& text, QWidget* parent);
