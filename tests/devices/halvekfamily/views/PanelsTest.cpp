@@ -175,6 +175,12 @@ TYPED_TEST(HalvekPanelsTest, TalkButtonsPressAndReleaseAndShowTheDevicesLeds)
     QTest::mouseRelease(&talk.TeamButton(), Qt::LeftButton);
     EXPECT_EQ(station.Sent(), (std::vector<Bytes>{{18, 1, 1, 0}, {18, 1, 0, 0}}));
 
+    // Dragged off while held: the release still goes out.
+    QTest::mousePress(&talk.MeButton(), Qt::LeftButton);
+    QTest::mouseMove(&talk.MeButton(), QPoint(-40, -40));
+    QTest::mouseRelease(&talk.MeButton(), Qt::LeftButton, {}, QPoint(-40, -40));
+    EXPECT_EQ(station.Sent(), (std::vector<Bytes>{{18, 0, 1, 0}, {18, 0, 0, 0}}));
+
     station.Status(station.Section().Leds(0x02));
     EXPECT_FALSE(talk.MeButton().LedState());
     EXPECT_TRUE(talk.TeamButton().LedState());
@@ -221,6 +227,15 @@ TYPED_TEST(HalvekPanelsTest, TheTeamAndGameButtonsOpenTheirMixesAndTheSlotsTakeT
                                          static_cast<std::uint8_t>(team.Meter().ValueR()),
                                          static_cast<std::uint8_t>(mic.Meter().ValueL())}),
               expected);
+    // An array without a view's levels is refused whole.
+    const std::vector<std::uint8_t> noRight(tables.teamMixMeter + 1, 0),
+        noGameRight(tables.gameMixMeter + 1, 0);
+    team.UpdateMeters(noRight);
+    game.UpdateMeters(noGameRight);
+    mic.UpdateMeters({});
+    EXPECT_EQ(static_cast<std::uint8_t>(team.Meter().ValueL()), expected[2]);
+    EXPECT_EQ(static_cast<std::uint8_t>(game.Meter().ValueL()), expected[0]);
+    EXPECT_EQ(static_cast<std::uint8_t>(mic.Meter().ValueL()), expected[4]);
 
     QTest::mouseClick(&team.TeamMixButton(), Qt::LeftButton);
     TestSupport::RunDeferredDeletes();
