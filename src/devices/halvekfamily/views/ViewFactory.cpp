@@ -2,12 +2,14 @@
 
 #include "devices/halvekfamily/viewmodels/ViewType.h"
 #include "devices/halvekfamily/views/DashboardBox.h"
+#include "devices/halvekfamily/views/devicesettings/Function.h"
 #include "devices/halvekfamily/views/operation/Function.h"
 #include "devices/halvekfamily/views/operation/GameSource.h"
 #include "devices/halvekfamily/views/operation/MicInput.h"
 #include "devices/halvekfamily/views/operation/MixChannel.h"
 #include "devices/halvekfamily/views/operation/TalkOutput.h"
 #include "devices/halvekfamily/views/operation/TeamInput.h"
+#include "devices/halvekfamily/views/rolesettings/Function.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/ConfigBox.h"
 #include "vt/lib/NotNull.h"
@@ -44,13 +46,25 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
     if (viewId == ToViewId(FrameworkViewType::Dashboard))
         return new DashboardBox(*m_controlVm);
     if (viewId == ToViewId(FrameworkViewType::Configuration))
-        return new Vt::Device::Views::ConfigBox(*m_controlVm, Vt::Device::Views::ConfigBox::FrameworkPages());
+        return new Vt::Device::Views::ConfigBox(*m_controlVm, Pages());
     if (viewId == ToViewId(FrameworkViewType::OperatingFunction))
     {
         // Each showing starts from a new page: its slots from their start values.
         auto functionVm = m_viewModelFactory->CreateOperatingVm();
         m_controlVm->SetFunction(functionVm);
         return new Operation::Function(std::move(functionVm), *this);
+    }
+    if (viewId == Id(ModuleViewType::RoleSettings))
+    {
+        auto functionVm = m_viewModelFactory->CreateRoleSettingsVm();
+        m_controlVm->SetFunction(functionVm);
+        return new RoleSettings::Function(std::move(functionVm));
+    }
+    if (viewId == Id(ModuleViewType::DeviceSettings) && HasDeviceSettings())
+    {
+        auto functionVm = m_viewModelFactory->CreateDeviceSettingsVm();
+        m_controlVm->SetFunction(functionVm);
+        return new DeviceSettings::Function(std::move(functionVm));
     }
     if (viewId == Id(ModuleViewType::MixChannel))
     {
@@ -60,6 +74,22 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
     else if (QWidget* panel = CreatePanel(viewId))
         return panel;
     return Vt::Device::Views::ViewFactory::CreateView(viewId, viewModel);
+}
+
+bool ViewFactory::HasDeviceSettings() const
+{
+    return m_viewModelFactory->HalvekDevice()->Layout().hasUsbEther;
+}
+
+std::vector<Vt::Device::Views::ConfigBox::Page> ViewFactory::Pages() const
+{
+    auto pages = Vt::Device::Views::ConfigBox::FrameworkPages();
+    // The station's own pages after the operation page.
+    auto at =
+        pages.insert(pages.begin() + 1, {QStringLiteral("Role Settings"), Id(ModuleViewType::RoleSettings)});
+    if (HasDeviceSettings())
+        pages.insert(at + 1, {QStringLiteral("Device Settings"), Id(ModuleViewType::DeviceSettings)});
+    return pages;
 }
 
 QWidget* ViewFactory::CreatePanel(std::int32_t viewId)

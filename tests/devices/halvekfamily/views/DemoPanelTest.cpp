@@ -1,8 +1,9 @@
 // The demonstration panel of each Halvek model as a user sees it: the operation page with its
 // five slots, meters moving and LEDs lit from the station's status, the role title from its Logic
 // report, the mic panel's folding part opened by its button, the dashboard and configuration
-// boxes opened by clicks, and a walk of clicks alone that reaches every box, page and panel. With
-// TC_GRAB_DIR set the pictures are kept as PNG at 100 % and 200 % to be looked at.
+// boxes opened by clicks, the role (and HalvekMx device) settings pages, and a walk of clicks alone that
+// reaches every box, page and panel. With TC_GRAB_DIR set the pictures are kept as PNG at 100 % and 200 % to
+// be looked at.
 #include "HalvekPanelFixture.h"
 #include "devices/halvekfamily/viewmodels/ViewType.h"
 #include "devices/halvekfamily/viewmodels/operation/impl/MixChannelVm.h"
@@ -160,6 +161,22 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
                                      [&](const char* suffix)
                                      { ExpectDark(Grab(*window, name + QLatin1String(suffix))); });
 
+    // The station's own pages as the configuration box shows them.
+    std::vector<std::pair<Family::ViewModels::ViewType, const char*>> pages{
+        {Family::ViewModels::ViewType::RoleSettings, "-rolesettings"}};
+    if (TypeParam::Defs::Layout.hasUsbEther)
+        pages.emplace_back(Family::ViewModels::ViewType::DeviceSettings, "-devicesettings");
+    for (const auto& [type, suffix] : pages)
+    {
+        panel.controlVm->SetFunctionViewId(static_cast<std::int32_t>(type));
+        this->Run();
+        ASSERT_NE(devicePanel->FunctionPage(), nullptr);
+        ExpectNothingClipped(*devicePanel->FunctionPage());
+        ExpectDark(Grab(*window, name + QLatin1String(suffix)));
+    }
+    panel.controlVm->SetFunctionViewId(ToViewId(FrameworkViewType::OperatingFunction));
+    this->Run();
+
     // Every box, page and panel is reached by clicks alone, from the panel as it opens.
     TestSupport::ClickWalk walk(*devicePanel, [&panel] { panel.controlVm->Panel().ClosePanel(); });
     for (const char* view : {"Devices::HalvekFamily::Views::Operation::MicInput",
@@ -168,6 +185,11 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
                              "Devices::HalvekFamily::Views::Operation::TalkOutput"})
         walk.AlsoNote(view);
     walk.Run();
+    std::vector<std::string> ownPages{"Devices::HalvekFamily::Views::RoleSettings::Function"};
+    if (TypeParam::Defs::Layout.hasUsbEther)
+        ownPages.emplace_back("Devices::HalvekFamily::Views::DeviceSettings::Function");
+    for (const std::string& view : ownPages)
+        EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
     for (const std::string& view : {std::string(cDashboard), std::string("Vt::Device::Views::ConfigBox"),
                                     std::string("Vt::Device::Views::AccessBox"),
                                     std::string(Views::Function::staticMetaObject.className()),
