@@ -161,5 +161,22 @@ TEST_F(SolvaneDemoPanelTest, TheWholePanelAsAUserSeesIt)
     std::cout << walk.Report();
 }
 
+TEST_F(SolvaneDemoPanelTest, AProtocol4VoiceShowsItsCompressorSwitches)
+{
+    Vt::Controls::Theme::Application().ApplyTo(*qApp);
+    SolvanePanel panel(4, nullptr, "Demo Solvane V4");
+    std::unique_ptr<QWidget> page(panel.views->CreateView(ToViewId(ViewType::OperatingFunction)));
+    page->resize(1200, 820);
+    page->show();
+    Run();
+    auto& input = dynamic_cast<Page&>(*page).Voices()[0]->Input();
+    QTest::mouseClick(&input.ShowButton(), Qt::LeftButton);
+    QTest::mouseClick(&input.SettingsButton(), Qt::LeftButton);
+    Run();
+    auto& voice = *dynamic_cast<Page&>(*page).Voices()[0];
+    ExpectNothingClipped(voice);
+    ExpectDark(Grab(voice, QStringLiteral("Solvane4-settings")));
+}
+
 } // namespace
 } // namespace SolvaneViewTests
