@@ -14,6 +14,7 @@
 #include "CorlaFuzzModels.h"
 #include "FuzzModel.h"
 #include "HalvekFuzzModels.h"
+#include "OrvikFuzzModels.h"
 #include "SolvaneFuzzModels.h"
 #include "TarnDFuzzModels.h"
 #include "vt/device/models/DeviceInfo.h"
@@ -40,7 +41,7 @@ using Vt::Products::HipType;
 const Fuzz::FuzzModel cModels[] = {
     Fuzz::Halvek::cHalvek16,  Fuzz::Halvek::cHalvek8, Fuzz::Halvek::cHalvekMx,   Fuzz::Corla::cCorlaLegacy,
     Fuzz::Corla::cCorla,      Fuzz::Corla::cCorlaB,   Fuzz::Solvane::cSolvane5,  Fuzz::Solvane::cSolvane4,
-    Fuzz::Solvane::cSolvane3, Fuzz::TarnD::cTarnD,    Fuzz::TarnD::cTarnDLegacy,
+    Fuzz::Solvane::cSolvane3, Fuzz::TarnD::cTarnD,    Fuzz::TarnD::cTarnDLegacy, Fuzz::Orvik::cOrvik,
 };
 
 class Product final : public Vt::Products::IProductInfo

@@ -1,0 +1,117 @@
+#include "devices/orvik/models/impl/ButtonLinksState.h"
+
+#include "devices/orvik/models/PresetType.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Devices::Orvik::Models::Impl
+{
+
+using Vt::Device::Types::ButtonLinkEx;
+
+namespace
+{
+
+ButtonLinkEx ToLink(std::uint8_t nibble)
+{
+    return static_cast<ButtonLinkEx>(
+        std::min<std::int32_t>(nibble, static_cast<std::int32_t>(ButtonLinkEx::_LastValid)));
+}
+
+} // namespace
+
+ButtonLinksReportArgs ButtonLinksState::ArgsLocked(std::size_t button) const
+{
+    return {static_cast<std::uint8_t>(button), static_cast<std::uint8_t>(m_cachedData.numLinks[button]),
+            m_cachedData.links[button]};
+}
+
+bool ButtonLinksState::OnReportReceived(std::span<const std::uint8_t> data)
+{
+    if (data.size() != cSize)
+        return false;
+    std::vector<ButtonLinksReportArgs> events;
+    {
+        std::lock_guard lock(m_locker);
+        for (std::size_t b = 0; b < cNumButtons; ++b)
+        {
+            std::int32_t count = 0;
+            for (std::size_t j = 0; j < cBlockSize; ++j)
+            {
+                const std::uint8_t byte = data[b * cBlockSize + j];
+                m_deviceData.links[b][2 * j] = ToLink(byte & 0x0F);
+                m_deviceData.links[b][2 * j + 1] = ToLink(byte >> 4);
+            }
+            for (const auto link : m_deviceData.links[b])
+                count += link != ButtonLinkEx::None ? 1 : 0;
+            m_deviceData.numLinks[b] = count;
+        }
+        for (std::size_t b = 0; b < cNumButtons; ++b)
+        {
+            const bool changed = m_cachedData.links[b] != m_deviceData.links[b];
+            m_cachedData.links[b] = m_deviceData.links[b];
+            const bool hadNone = m_cachedData.numLinks[b] == 0;
+            const bool hasNone = m_deviceData.numLinks[b] == 0;
+            m_cachedData.numLinks[b] = m_deviceData.numLinks[b];
+            if ((changed && static_cast<std::int32_t>(b) == m_masterButtonNum) || hadNone != hasNone)
+                events.push_back(ArgsLocked(b));
+        }
+    }
+    for (const auto& e : events)
+        m_onReport.Raise(e);
+    return true;
+}
+
+std::int32_t ButtonLinksState::MasterButtonNum() const
+{
+    std::lock_guard lock(m_locker);
+    return m_masterButtonNum;
+}
+
+void ButtonLinksState::SetMasterButtonNum(std::int32_t button)
+{
+    ButtonLinksReportArgs args{};
+    {
+        std::lock_guard lock(m_locker);
+        if (button == m_masterButtonNum)
+            return;
+        m_masterButtonNum = button;
+        if (button < 0 || button >= static_cast<std::int32_t>(cNumButtons))
+            return;
+        args = ArgsLocked(static_cast<std::size_t>(button));
+    }
+    m_onReport.Raise(args);
+}
+
+void ButtonLinksState::ForceUpdate()
+{
+    std::vector<ButtonLinksReportArgs> events;
+    {
+        std::lock_guard lock(m_locker);
+        for (std::size_t b = 0; b < cNumButtons; ++b)
+            events.push_back(ArgsLocked(b));
+    }
+    for (const auto& e : events)
+        m_onReport.Raise(e);
+}
+
+ButtonLinksState::Data ButtonLinksState::Cached() const
+{
+    std::lock_guard lock(m_locker);
+    return m_cachedData;
+}
+
+void ButtonLinksState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
+{
+    const Data data = Cached();
+    auto& writer = serialiser.StartBlock(ToByte(SolvaneCommon::Models::SettingsType::ButtonLinks));
+    for (std::size_t b = 0; b < cNumButtons; ++b)
+        for (std::size_t j = 0; j < cBlockSize; ++j)
+            writer.WriteU8(
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(data.links[b][2 * j]) |
+                                          (static_cast<std::uint32_t>(data.links[b][2 * j + 1]) << 4)));
+    serialiser.EndBlock();
+}
+
+} // namespace Devices::Orvik::Models::Impl

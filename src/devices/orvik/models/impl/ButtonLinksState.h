@@ -1,0 +1,51 @@
+#pragma once
+// The button links report (type 31) and preset block 6: 24 blocks of 12 bytes, block b the
+// links of button b; byte j's low nibble is its link to button 2j, the high nibble to 2j + 1
+// (a nibble above Reset reads as Reset). A report announces, on the receive thread, the master
+// button's every change and any other button's first link gained or last one lost. The tables
+// and the master are behind the state's lock; each event carries a copy of the links.
+#include "devices/orvik/models/IButtonLinksState.h"
+#include "vt/device/models/impl/BlockSerialiser.h"
+
+#include <array>
+#include <mutex>
+#include <span>
+
+namespace Devices::Orvik::Models::Impl
+{
+
+class ButtonLinksState final : public Models::IButtonLinksState
+{
+public:
+    static constexpr std::size_t cNumButtons = 24;
+    static constexpr std::size_t cBlockSize = 12;
+    static constexpr std::size_t cSize = cNumButtons * cBlockSize;
+
+    using Links = std::array<Vt::Device::Types::ButtonLinkEx, cNumButtons>;
+    struct Data
+    {
+        std::array<Links, cNumButtons> links{};
+        std::array<std::int32_t, cNumButtons> numLinks{};
+    };
+
+    const Vt::Lib::Event<ButtonLinksReportArgs>& OnReport() const override { return m_onReport; }
+    void ForceUpdate() override;
+    std::int32_t MasterButtonNum() const override;
+    void SetMasterButtonNum(std::int32_t button) override;
+
+    // False for a body of any size but 288 bytes.
+    bool OnReportReceived(std::span<const std::uint8_t> data);
+    void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
+    Data Cached() const;
+
+private:
+    ButtonLinksReportArgs ArgsLocked(std::size_t button) const;
+
+    mutable std::mutex m_locker;
+    Data m_deviceData;                   // guarded by m_locker
+    Data m_cachedData;                   // guarded by m_locker
+    std::int32_t m_masterButtonNum = -1; // guarded by m_locker
+    Vt::Lib::Event<ButtonLinksReportArgs> m_onReport;
+};
+
+} // namespace Devices::Orvik::Models::Impl

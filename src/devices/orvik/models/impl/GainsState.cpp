@@ -1,0 +1,86 @@
+#include "devices/orvik/models/impl/GainsState.h"
+
+#include "devices/orvik/DeviceDefs.h"
+#include "devices/orvik/models/PresetType.h"
+
+namespace Devices::Orvik::Models::Impl
+{
+
+namespace Detail
+{
+
+GainParts::GainParts(SolvaneCommon::Models::IPairingsState& pairingsState,
+                     SolvaneCommon::Models::ICommandSender& commandSender)
+    : busGains(pairingsState, commandSender, DeviceDefs::NumMixerInputs, DeviceDefs::NumMixerBuses,
+               DeviceDefs::MaxVolume),
+      inputGains(pairingsState, commandSender, DeviceDefs::NumInputGains, DeviceDefs::FirstInputLocation,
+                 DeviceDefs::MaxVolume),
+      outputGains(pairingsState, commandSender)
+{
+}
+
+} // namespace Detail
+
+GainsState::GainsState(SolvaneCommon::Models::IPairingsState& pairingsState,
+                       SolvaneCommon::Models::ICommandSender& commandSender)
+    : GainParts(pairingsState, commandSender), SolvaneCommon::Models::Impl::GainsState(busGains, inputGains,
+                                                                                       outputGains)
+{
+}
+
+void GainsState::SetCurrentMonitor(std::int32_t monitor)
+{
+    if (monitor == m_currentMonitor)
+        return;
+    m_currentMonitor = monitor;
+    outputGains.SetCurrentMonitor(monitor);
+}
+
+bool GainsState::UpdateBusFromDevice(std::size_t pair, std::span<const std::uint8_t> data)
+{
+    if (pair >= DeviceDefs::NumMixerBuses / 2 || data.size() != cMatrixReportSize)
+        return false;
+    if (busGains.StoreFromDevice(data, pair * cMatrixReportSize))
+        m_ui.Enqueue([this] { busGains.UpdateControllers(); });
+    return true;
+}
+
+bool GainsState::UpdateInputsFromDevice(std::span<const std::uint8_t> data)
+{
+    if (data.size() != cGainsReportSize)
+        return false;
+    if (inputGains.StoreFromDevice(data))
+        m_ui.Enqueue([this] { inputGains.UpdateControllers(); });
+    return true;
+}
+
+bool GainsState::UpdateOutputsFromDevice(std::span<const std::uint8_t> data)
+{
+    if (data.size() != cGainsReportSize)
+        return false;
+    if (outputGains.StoreFromDevice(data))
+        m_ui.Enqueue([this] { outputGains.UpdateControllers(); });
+    return true;
+}
+
+void GainsState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
+{
+    auto& writer = serialiser.StartBlock(ToByte(SolvaneCommon::Models::SettingsType::DirectGains));
+    writer.WriteBytes(busGains.Gains());
+    writer.WriteBytes(inputGains.Gains());
+    writer.WriteBytes(outputGains.Gains());
+    serialiser.EndBlock();
+}
+
+void GainsState::DeserialisePreset(std::span<const std::uint8_t> data)
+{
+    constexpr std::size_t matrix = DeviceDefs::NumMixerLocations;
+    if (data.size() != matrix + 2 * cGainsReportSize)
+        return;
+    for (std::size_t pair = 0; pair < DeviceDefs::NumMixerBuses / 2; ++pair)
+        UpdateBusFromDevice(pair, data.subspan(pair * cMatrixReportSize, cMatrixReportSize));
+    UpdateInputsFromDevice(data.subspan(matrix, cGainsReportSize));
+    UpdateOutputsFromDevice(data.subspan(matrix + cGainsReportSize, cGainsReportSize));
+}
+
+} // namespace Devices::Orvik::Models::Impl

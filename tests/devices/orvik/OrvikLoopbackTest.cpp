@@ -1,0 +1,170 @@
+// The Orvik's device model end to end: the real transport and UDP hub against a simulated Orvik
+// on loopback whose firmware keeps its own images and lays out the status and reports.
+#include "OrvikFirmware.h"
+#include "devices/orvik/models/impl/Device.h"
+#include "devices/orvik/models/impl/GainControllers.h"
+#include "support/LoopbackDeviceFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace OrvikTests;
+using TestSupport::SimulatedDevice;
+
+class OrvikLoopbackTest : public TestSupport::LoopbackDeviceFixture
+{
+protected:
+    ~OrvikLoopbackTest() override
+    {
+        m_subscriptions.clear();
+        if (m_orvik)
+            m_orvik->Stop();
+    }
+
+    // An Orvik, started, polled once and holding every report.
+    void Open()
+    {
+        TestSupport::SimulatedDeviceConfig config;
+        config.productId = 45;
+        config.hostName = "orvik-0c0ffe";
+        config.numDeviceReports = 109;
+        config.statusBlockSize = 96;
+        config.numRxChannels = 32;
+        config.numTxChannels = 32;
+        StartSimulatedDevice(config);
+        m_sim->SetFirmwareModel(m_firmware);
+        auto device =
+            std::make_shared<Devices::Orvik::Models::Impl::Device>(SimulatedIdentity(), SharedHub());
+        m_orvik = device.get();
+        SetDevice(device);
+        m_subscriptions.push_back(m_orvik->DeviceState().LabelsState().OnReport().Subscribe(
+            [this](const Devices::SolvaneCommon::Models::LabelReportArgs& a) { m_labels.push_back(a); }));
+        m_device->Start();
+        ASSERT_TRUE(PollAndAnswer());
+        ASSERT_TRUE(SyncAll());
+    }
+
+    // Status packets until the state holds the device's generation of every report, 1 to 112
+    // (at most two are asked for per status).
+    bool SyncAll()
+    {
+        auto& rx = m_orvik->DeviceState().StatusReceiver();
+        const auto stale = [&]
+        {
+            int n = 0;
+            for (std::uint8_t type = 1; type <= 112; ++type)
+                n += rx.GetReportGeneration(type) != m_sim->Generation(type) ? 1 : 0;
+            return n;
+        };
+        for (int i = 0; i < 80 && stale() > 0; ++i)
+        {
+            const int expected = std::max(0, stale() - 2);
+            m_sim->SendStatus();
+            PumpUntil([&] { return stale() <= expected; });
+        }
+        return stale() == 0 && PollAndAnswer();
+    }
+
+    void Firmware(const std::function<void(OrvikFirmware&)>& change)
+    {
+        m_sim->ChangeFirmware([&](TestSupport::IFirmwareModel& f)
+                              { change(static_cast<OrvikFirmware&>(f)); });
+    }
+
+    // Waits for the next command the device took and answers with a status.
+    bool AnswerNextCommand(std::size_t& seen)
+    {
+        if (!m_sim->WaitForReceived(SimulatedDevice::OpSetControl, ++seen))
+            return false;
+        m_sim->SendStatus();
+        return true;
+    }
+
+    std::shared_ptr<OrvikFirmware> m_firmware = std::make_shared<OrvikFirmware>();
+    Devices::Orvik::Models::Impl::Device* m_orvik = nullptr;
+    std::vector<Devices::SolvaneCommon::Models::LabelReportArgs> m_labels;
+    std::vector<Vt::Lib::Subscription> m_subscriptions;
+};
+
+// The strip of monitor 0's headphone output on the mixer page.
+struct MonitorStrip final : Devices::SolvaneCommon::Models::IGainClient
+{
+    Vt::Device::Types::StripType StripType() const override
+    {
+        return Vt::Device::Types::StripType::MonitorHp;
+    }
+    std::int32_t Position() const override { return 0; }
+    void SetController(Devices::SolvaneCommon::Models::IGainController* c) override { controller = c; }
+    Devices::SolvaneCommon::Models::IGainController* controller = nullptr;
+};
+
+TEST_F(OrvikLoopbackTest, ReportsCommandsAndAssignmentsGoBothWays)
+{
+    m_firmware->labels[23] = "Host";
+    m_firmware->pots[23] = {127, -3};
+    m_firmware->outputGains[32] = 100;
+    m_firmware->meters[93] = 5;
+    Open();
+    auto& state = m_orvik->DeviceState();
+    EXPECT_EQ(state.LabelsState().Labels()[23], "Host");
+    EXPECT_EQ(state.PotsState().Pots()[24]->Volume(), 127);
+    EXPECT_EQ(state.PotsState().Pots()[24]->Pan(), -3);
+    EXPECT_EQ(state.CaptureMeters()[93], 250);
+
+    Devices::Orvik::Models::Impl::GainControllers controllers(state.DirectGainsState(), state.PotsState(),
+                                                              state.PotAssignmentsState());
+    MonitorStrip strip;
+    controllers.OnViewLoaded();
+    controllers.RegisterClient(strip);
+    ASSERT_EQ(strip.controller, &state.DirectGainsState().OutputGainsState().ControllerAt(32));
+    EXPECT_EQ(strip.controller->Volume(), 100);
+
+    // The headphone volume set from the page reaches the firmware, whose report agrees.
+    std::size_t seen = m_sim->CountReceived(SimulatedDevice::OpSetControl);
+    strip.controller->SetVolume(140);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    EXPECT_EQ(m_sim->Received(SimulatedDevice::OpSetControl).back().payload,
+              (std::vector<std::uint8_t>{21, 140, 0x50, 0x09}));
+    ASSERT_TRUE(
+        PumpUntil([&] { return state.StatusReceiver().GetReportGeneration(111) == m_sim->Generation(111); }));
+    Firmware([](OrvikFirmware& f) { EXPECT_EQ(f.outputGains[32], 140); });
+    EXPECT_EQ(strip.controller->Volume(), 140);
+
+    // Assigned to pot B2 from the page: the firmware moves it and reports the pot's list.
+    state.PotAssignmentsState().SendAssignmentChoice(10, Vt::Device::Types::StripType::MonitorHp, 0);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    EXPECT_EQ(strip.controller, state.PotsState().Pots()[10]);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return state.StatusReceiver().GetReportGeneration(6 + 9) == m_sim->Generation(6 + 9); }));
+    Firmware([](OrvikFirmware& f) { EXPECT_EQ(f.potAssignments[9], (std::vector<std::uint16_t>{2384})); });
+    EXPECT_EQ(state.PotAssignmentsState().Table()[2384], 10);
+
+    // Moved to another pot on the device: the strip follows.
+    Firmware(
+        [](OrvikFirmware& f)
+        {
+            f.potAssignments[9].clear();
+            f.potAssignments[2] = {2384};
+        });
+    m_sim->BumpGeneration(6 + 9);
+    m_sim->BumpGeneration(6 + 2);
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return strip.controller == state.PotsState().Pots()[3]; }));
+
+    // A button pressed: the firmware lights its lamp and the lamps report brings it.
+    state.ButtonsState().Buttons()[24]->SetIsPressed(true);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(PumpUntil([&] { return state.ButtonsState().Buttons()[24]->IsLedLit(); }));
+
+    // A label.
+    m_labels.clear();
+    m_orvik->CommandSender().SendLabel(8, "Guest");
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    ASSERT_TRUE(PumpUntil([&] { return !m_labels.empty(); }));
+    EXPECT_EQ(m_labels.back(), (Devices::SolvaneCommon::Models::LabelReportArgs{1, 0, "Guest"}));
+    controllers.OnViewUnloaded();
+}
+
+} // namespace
