@@ -13,6 +13,10 @@ namespace
 
 struct Globals
 {
+    // Objects of static lifetime made before the log (a view model kept for the whole run)
+    // may still log while the program ends, after this went: they find no log then.
+    ~Globals() { current.store(nullptr, std::memory_order_release); }
+
     std::mutex mutex;
     std::shared_ptr<ILogViewerVm> owner;
     std::atomic<ILogViewerVm*> current{nullptr};
