@@ -153,6 +153,22 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
         QCoreApplication::processEvents();
     }
+    // Once the directory is read: the window shown, the devices page's settings open on their
+    // maintenance tab, by clicks.
+    QWidget* OpenMaintenancePane()
+    {
+        EXPECT_TRUE(WaitFor([&] { return composition->productManager->HasInfos(); }));
+        window.resize(1280, 720);
+        window.show();
+        Click(Page()->PanelButton());
+        Click(Page()->SettingsButton());
+        auto* settingsView = dynamic_cast<Vt::DevicesControl::Views::SettingsSelector*>(Page()->PaneView());
+        EXPECT_NE(settingsView, nullptr);
+        if (!settingsView)
+            return nullptr;
+        Click(settingsView->findChild<QAbstractButton*>(QStringLiteral("maintenanceTab")));
+        return settingsView->Pane();
+    }
     void Grab(const char* name)
     {
         QCoreApplication::processEvents();
@@ -180,17 +196,10 @@ TEST_F(MaintenanceTest, ChosenDevicesAreUpdatedAndTheDamagedImageFailsItsDevice)
         ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
         ASSERT_TRUE(added.Result());
     }
-    ASSERT_TRUE(WaitFor([&] { return composition->productManager->HasInfos(); }));
-    window.resize(1280, 720);
-    window.show();
-
     // To the maintenance page by clicks: the settings, their maintenance tab, its button.
-    Click(Page()->PanelButton());
-    Click(Page()->SettingsButton());
-    auto* settingsView = dynamic_cast<Vt::DevicesControl::Views::SettingsSelector*>(Page()->PaneView());
-    ASSERT_NE(settingsView, nullptr);
-    Click(settingsView->findChild<QAbstractButton*>(QStringLiteral("maintenanceTab")));
-    Click(settingsView->findChild<QPushButton*>(QStringLiteral("maintenanceButton")));
+    QWidget* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pane = OpenMaintenancePane());
+    Click(pane->findChild<QPushButton*>(QStringLiteral("maintenanceButton")));
     ASSERT_TRUE(WaitFor([&] { return UpdatePage() != nullptr && UpdatePage()->IsRunning(); }));
     auto* selector = dynamic_cast<Vt::Updater::Views::DeviceSelector*>(UpdatePage()->Content());
     ASSERT_NE(selector, nullptr);
@@ -250,6 +259,37 @@ TEST_F(MaintenanceTest, ChosenDevicesAreUpdatedAndTheDamagedImageFailsItsDevice)
 
     Click(UpdatePage()->BackButton());
     ASSERT_TRUE(WaitFor([&] { return Page() != nullptr; }));
+}
+
+TEST_F(MaintenanceTest, TheFirmwareSourceTypedIntoThePaneIsReadAtOnce)
+{
+    server.SetRoute("/fw2/updater/dir.txt",
+                    TestSupport::LocalHttpServer::Answer("b1:1:1.2.0:next/tarnb.dfu\n"));
+    QWidget* pane = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pane = OpenMaintenancePane());
+    auto* box = pane->findChild<QLineEdit*>(QStringLiteral("firmwareBaseUrl"));
+    auto* refusal = pane->findChild<QLabel*>(QStringLiteral("firmwareBaseUrlRefusal"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(refusal, nullptr);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, "file:///fw2");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_TRUE(composition->productManager->HasInfos()) << "a refused text changes nothing";
+    Grab("MaintenancePaneRefused");
+
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromStdString(server.BaseUrl() + "fw2"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(refusal->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return composition->productManager->HasInfos(); }));
+    EXPECT_EQ(server.RequestCount("/fw2/updater/dir.txt"), 1);
+    EXPECT_EQ(composition->productManager->GetInfo(177)->DfuPath(), "next/tarnb.dfu");
+    EXPECT_EQ(composition->productManager->GetInfo(174)->DfuPath(), "")
+        << "the former directory is forgotten";
+    EXPECT_EQ(Vt::Lib::AppSettings::Get<std::string>("firmwareBaseUrl"), server.BaseUrl() + "fw2");
+    Grab("MaintenancePane");
 }
 
 } // namespace

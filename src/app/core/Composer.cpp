@@ -32,6 +32,7 @@ Composition::~Composition()
     if (saeaPool)
         saeaPool->Dispose();
     saeaPool.reset();
+    firmwareBaseUrlChanges.Unsubscribe();
     productManager.reset();
     localStorage.reset();
 }
@@ -65,6 +66,14 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
                                 : setter.Get<std::string>(Vt::Products::ProductManager::cFirmwareBaseUrlKey);
     composition->productManager = Vt::Products::ProductManager::Create(baseUrl, *options.timers);
     composition->productManager->FetchProductInfos();
+    composition->firmwareBaseUrlChanges = Vt::Lib::AppSettings::OnChanged().Subscribe(
+        [products =
+             std::weak_ptr<Vt::Products::ProductManager>(composition->productManager)](const std::string& key)
+        {
+            const auto manager = products.lock();
+            if (manager && key == Vt::Products::ProductManager::cFirmwareBaseUrlKey)
+                manager->SetBaseUrl(Vt::Lib::AppSettings::Get<std::string>(key));
+        });
 
     // 6. The network keys and the interface list with its change watch.
     Vt::Network::NetworkSettings::Initialise(setter);

@@ -29,6 +29,8 @@ struct Composition
     Vt::Lib::AppSettings::ISetter& settingsSetter;
     std::shared_ptr<Vt::Common::Models::Impl::LocalStorage> localStorage;
     std::shared_ptr<Vt::Products::ProductManager> productManager;
+    // The catalogue follows the "firmwareBaseUrl" setting while the program runs.
+    Vt::Lib::Subscription firmwareBaseUrlChanges;
     std::shared_ptr<Vt::Network::SaeaPool> saeaPool;
     std::shared_ptr<Vt::Network::UdpHub> hub;
     std::shared_ptr<Vt::Discovery::ViewModels::IDiscoveryVm> discoveryVm;

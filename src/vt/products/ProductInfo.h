@@ -54,6 +54,12 @@ public:
         if (IsKnown(type))
             m_firmware[Slot(type)] = {version, std::move(path)};
     }
+    // What a directory said, forgotten when the directory comes from elsewhere.
+    void ClearFirmware()
+    {
+        for (Firmware& firmware : m_firmware)
+            firmware = {};
+    }
 
 private:
     static constexpr std::int32_t cFirmwareKinds = 3;

@@ -49,6 +49,16 @@ void ProductManager::InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter)
     setter.Initialise<std::string>(cFirmwareBaseUrlKey, std::string());
 }
 
+ProductManager::BaseUrlCheck ProductManager::CheckBaseUrl(std::string_view text)
+{
+    std::string url = Trimmed(std::string(text));
+    if (url.empty())
+        return {{}, "Type the address of the firmware folder, beginning with http:// or https://"};
+    if (!IsWebOrigin(Platform::Url::Origin(url)))
+        return {{}, "Not an http:// or https:// address with a host name"};
+    return {std::move(url), {}};
+}
+
 std::unique_ptr<ProductManager> ProductManager::Create(std::string baseUrl, Platform::UiTimerFactory& timers)
 {
     return std::make_unique<ProductManager>(std::move(baseUrl),
@@ -57,18 +67,10 @@ std::unique_ptr<ProductManager> ProductManager::Create(std::string baseUrl, Plat
 
 ProductManager::ProductManager(std::string baseUrl, std::shared_ptr<Platform::IHttpClient> httpClient,
                                Platform::UiTimerFactory& timers)
-    : m_baseUrl(Trimmed(std::move(baseUrl))), m_httpClient(std::move(httpClient)),
-      m_retryTimer(timers.CreateTimer()), m_productInfos(ProductTable::CreateRows())
+    : m_httpClient(std::move(httpClient)), m_retryTimer(timers.CreateTimer()),
+      m_productInfos(ProductTable::CreateRows())
 {
-    if (!m_baseUrl.empty())
-    {
-        // The base names a folder: relative paths go below it, not beside it.
-        if (m_baseUrl.back() != '/')
-            m_baseUrl += '/';
-        m_origin = Platform::Url::Origin(m_baseUrl);
-        if (IsWebOrigin(m_origin))
-            m_directoryUrl = Platform::Url::Resolve(m_baseUrl, Vt::Common::Defs::DirFile);
-    }
+    UseBaseUrl(std::move(baseUrl));
     m_retryTimer->SetInterval(cRetryDelayMs);
     m_retryTimer->SetTick(
         [this]
@@ -76,6 +78,35 @@ ProductManager::ProductManager(std::string baseUrl, std::shared_ptr<Platform::IH
             m_retryTimer->Stop();
             ReadDirectoryOnce();
         });
+}
+
+void ProductManager::UseBaseUrl(std::string baseUrl)
+{
+    m_baseUrl = Trimmed(std::move(baseUrl));
+    m_origin.reset();
+    m_directoryUrl.reset();
+    if (m_baseUrl.empty())
+        return;
+    // The base names a folder: relative paths go below it, not beside it.
+    if (m_baseUrl.back() != '/')
+        m_baseUrl += '/';
+    m_origin = Platform::Url::Origin(m_baseUrl);
+    if (IsWebOrigin(m_origin))
+        m_directoryUrl = Platform::Url::Resolve(m_baseUrl, Vt::Common::Defs::DirFile);
+}
+
+void ProductManager::SetBaseUrl(std::string baseUrl)
+{
+    ++m_folder;
+    m_retryTimer->Stop();
+    m_httpClient->CancelPendingRequests();
+    UseBaseUrl(std::move(baseUrl));
+    // Paths of the former directory would resolve against the new folder.
+    for (const auto& row : m_productInfos)
+        row->ClearFirmware();
+    m_hasInfos = false;
+    m_fetching = false;
+    FetchProductInfos();
 }
 
 ProductManager::~ProductManager()
@@ -116,9 +147,9 @@ void ProductManager::FetchProductInfos()
 void ProductManager::ReadDirectoryOnce()
 {
     ReadDirectory(
-        [this, alive = std::weak_ptr<int>(m_alive)](bool ok)
+        [this, alive = std::weak_ptr<int>(m_alive), folder = m_folder](bool ok)
         {
-            if (alive.expired())
+            if (alive.expired() || folder != m_folder)
                 return;
             if (!ok)
             {
@@ -133,23 +164,23 @@ void ProductManager::ReadDirectoryOnce()
 
 void ProductManager::ReadDirectory(std::function<void(bool)> done)
 {
-    m_httpClient->Get(
-        *m_directoryUrl, cMaxDirectoryBytes,
-        [this, alive = std::weak_ptr<int>(m_alive), done = std::move(done)](Platform::HttpResponse response)
-        {
-            UiContext::Enqueue(
-                [this, alive, done, response = std::move(response)]
-                {
-                    LogRefusal("The product directory was not read", response);
-                    bool ok = false;
-                    if (!alive.expired() && response.IsSuccess())
-                    {
-                        const std::string text(response.body.begin(), response.body.end());
-                        ok = ProductDirectory::Parse(text, m_productInfos);
-                    }
-                    done(ok);
-                });
-        });
+    m_httpClient->Get(*m_directoryUrl, cMaxDirectoryBytes,
+                      [this, alive = std::weak_ptr<int>(m_alive), folder = m_folder,
+                       done = std::move(done)](Platform::HttpResponse response)
+                      {
+                          UiContext::Enqueue(
+                              [this, alive, folder, done, response = std::move(response)]
+                              {
+                                  LogRefusal("The product directory was not read", response);
+                                  bool ok = false;
+                                  if (!alive.expired() && folder == m_folder && response.IsSuccess())
+                                  {
+                                      const std::string text(response.body.begin(), response.body.end());
+                                      ok = ProductDirectory::Parse(text, m_productInfos);
+                                  }
+                                  done(ok);
+                              });
+                      });
 }
 
 Vt::Lib::Task<bool> ProductManager::RefreshProductInfos()

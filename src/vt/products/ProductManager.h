@@ -6,7 +6,7 @@
 // there. The directory may be at most cMaxDirectoryBytes long, a firmware image at most its
 // product's flash window plus cImageContainerBytes; a refusal is logged, other failures of the
 // directory are not. All operations are called on the UI thread; their results and events
-// come back there through UiContext.
+// come back there through UiContext. SetBaseUrl moves to another folder at run time.
 #include "platform/IHttpClient.h"
 #include "platform/UiTimer.h"
 #include "vt/lib/AppSettings.h"
@@ -37,6 +37,14 @@ public:
 
     // Registers the firmware base URL setting with its empty default.
     static void InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter);
+    // text as a firmware web folder: an absolute http or https address with a host, white
+    // space around it dropped (url); or why it cannot be one (refusal, url empty).
+    struct BaseUrlCheck
+    {
+        std::string url;
+        std::string refusal;
+    };
+    static BaseUrlCheck CheckBaseUrl(std::string_view text);
 
     // With a real HTTP client and the request time-out of 10 seconds.
     static std::unique_ptr<ProductManager> Create(std::string baseUrl, Platform::UiTimerFactory& timers);
@@ -59,7 +67,13 @@ public:
     Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t productId, FirmwareType type) override;
     void Cancel() override;
 
+    // Another firmware web folder: pending requests are cancelled (downloads complete with
+    // none, a refresh with false), what the former folder's directory said is forgotten
+    // (HasInfos false), and the new folder's directory is fetched as FetchProductInfos does.
+    void SetBaseUrl(std::string baseUrl);
+
 private:
+    void UseBaseUrl(std::string baseUrl);
     void ReadDirectoryOnce();
     // GETs the directory and parses it; done(success) runs on the UI thread, also after this
     // object is gone (then with false and without touching it).
@@ -75,6 +89,8 @@ private:
     Vt::Lib::Event<> m_onInfosUpdated;
     bool m_hasInfos = false;
     bool m_fetching = false;
+    // Bumped by SetBaseUrl: a directory answer of a former folder is not used.
+    std::uint64_t m_folder = 0;
     // Callbacks that outlive this object see it expired.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -36,6 +36,39 @@ public:
     int cancels = 0;
 };
 
+// Holds every request until the test answers it; a cancel ends none of them, so an answer can
+// come after it, as one already on its way would.
+class HeldHttpClient : public Platform::IHttpClient
+{
+public:
+    struct Request
+    {
+        std::string url;
+        Completion completion;
+    };
+    void Get(std::string url, std::size_t, Completion completion) override
+    {
+        requests.push_back({std::move(url), std::move(completion)});
+    }
+    void CancelPendingRequests() override { ++cancels; }
+    void Answer(std::size_t index, const std::string& body)
+    {
+        Platform::HttpResponse response;
+        response.outcome = Platform::HttpOutcome::Ok;
+        response.statusCode = 200;
+        response.body.assign(body.begin(), body.end());
+        requests.at(index).completion(std::move(response));
+    }
+    void Fail(std::size_t index)
+    {
+        Platform::HttpResponse response;
+        response.outcome = Platform::HttpOutcome::Cancelled;
+        requests.at(index).completion(std::move(response));
+    }
+    std::vector<Request> requests;
+    int cancels = 0;
+};
+
 class ProductManagerTest : public TestSupport::UiThreadFixture
 {
 protected:
@@ -319,6 +352,96 @@ TEST_F(ProductManagerTest, TheBaseUrlIsASettingThatStartsEmpty)
     setter.Set<std::string>(ProductManager::cFirmwareBaseUrlKey, "https://fw.example.net/");
     ProductManager::InitialiseSettings(setter);
     EXPECT_EQ(setter.Get<std::string>(ProductManager::cFirmwareBaseUrlKey), "https://fw.example.net/");
+}
+
+TEST_F(ProductManagerTest, ANewBaseUrlForgetsTheFormerDirectoryAndReadsTheNewOne)
+{
+    auto client = std::make_shared<HeldHttpClient>();
+    ProductManager manager("http://old.example/fw", client, m_clock);
+    int announced = 0;
+    auto sub = manager.OnInfosUpdated().Subscribe([&] { ++announced; });
+    manager.FetchProductInfos();
+    ASSERT_EQ(client->requests.size(), 1u);
+    client->Answer(0, "b1:1:1.2.3:unit-b.dfu\n");
+    m_dispatcher->RunAll();
+    ASSERT_TRUE(manager.HasInfos());
+    auto refresh = manager.RefreshProductInfos();
+    ASSERT_EQ(client->requests.size(), 2u);
+
+    manager.SetBaseUrl(" http://new.example/fw2 ");
+    EXPECT_EQ(client->cancels, 1);
+    EXPECT_FALSE(manager.HasInfos());
+    EXPECT_EQ(manager.GetInfo(ProductIds::TarnB)->DfuPath(), "") << "the former directory's paths are gone";
+    auto download = manager.GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
+    ASSERT_TRUE(download.IsCompleted());
+    EXPECT_EQ(download.Result(), std::nullopt);
+    ASSERT_EQ(client->requests.size(), 3u);
+    EXPECT_EQ(client->requests[2].url, "http://new.example/fw2/updater/dir.txt");
+
+    // The former folder's refresh answers late: it is not taken, and its refresh fails.
+    client->Answer(1, "ae:1:9.9.9:stale.dfu\n");
+    m_dispatcher->RunAll();
+    ASSERT_TRUE(refresh.IsCompleted());
+    EXPECT_FALSE(refresh.Result());
+    EXPECT_EQ(manager.GetInfo(ProductIds::TarnA)->DfuPath(), "");
+    EXPECT_FALSE(manager.HasInfos());
+
+    client->Answer(2, "ae:1:1.0.0:unit-a.dfu\n");
+    m_dispatcher->RunAll();
+    EXPECT_TRUE(manager.HasInfos());
+    EXPECT_EQ(manager.GetInfo(ProductIds::TarnA)->DfuPath(), "unit-a.dfu");
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(ProductManagerTest, AFailedReadOfTheFormerFolderStartsNoRetry)
+{
+    auto client = std::make_shared<HeldHttpClient>();
+    ProductManager manager("http://old.example/fw", client, m_clock);
+    manager.FetchProductInfos();
+    manager.SetBaseUrl("http://new.example/fw");
+    ASSERT_EQ(client->requests.size(), 2u);
+    client->Fail(0);
+    client->Answer(1, "");
+    m_dispatcher->RunAll();
+    EXPECT_TRUE(manager.HasInfos());
+    m_clock.Advance(30000);
+    EXPECT_EQ(client->requests.size(), 2u);
+
+    // A folder that is no web address: nothing is fetched, and the line says why.
+    manager.SetBaseUrl("ftp://new.example/fw");
+    EXPECT_FALSE(manager.HasInfos());
+    EXPECT_EQ(client->requests.size(), 2u);
+    EXPECT_TRUE(m_log->Contains(
+        "The firmware base URL \"ftp://new.example/fw/\" is not an http or https address: the product "
+        "directory is not fetched"));
+}
+
+TEST(ProductManagerBaseUrlTest, OnlyHttpAndHttpsAddressesWithAHostAreTaken)
+{
+    struct Case
+    {
+        const char* text;
+        const char* url; // empty: refused
+    };
+    const Case cases[] = {
+        {"  https://fw.example.net/Software \n", "https://fw.example.net/Software"},
+        {"http://127.0.0.1:8080/fw", "http://127.0.0.1:8080/fw"},
+        {"HTTPS://FW.example.net", "HTTPS://FW.example.net"},
+        {"", ""},
+        {"   ", ""},
+        {"ftp://fw.example.net/", ""},
+        {"file:///etc/passwd", ""},
+        {"fw.example.net/Software", ""},
+        {"http://", ""},
+        {"https:// fw.example.net", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const auto check = ProductManager::CheckBaseUrl(c.text);
+        EXPECT_EQ(check.url, c.url);
+        EXPECT_EQ(check.refusal.empty(), *c.url != '\0');
+    }
 }
 
 } // namespace

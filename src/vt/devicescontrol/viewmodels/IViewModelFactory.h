@@ -5,6 +5,7 @@
 #include "vt/common/viewmodels/IViewSourcesVm.h"
 #include "vt/devicescontrol/viewmodels/IDeviceSelectorVm.h"
 #include "vt/devicescontrol/viewmodels/IMainPageVm.h"
+#include "vt/devicescontrol/viewmodels/IMaintenanceSettingsVm.h"
 #include "vt/devicescontrol/viewmodels/IMeterSettingsVm.h"
 #include "vt/devicescontrol/viewmodels/INetworkSettingsVm.h"
 #include "vt/devicescontrol/viewmodels/ISettingsSelectorVm.h"
@@ -27,6 +28,7 @@ public:
     virtual ISettingsSelectorVm& SettingsSelectorVm() const = 0;
     virtual std::shared_ptr<INetworkSettingsVm> NetworkSettingsVm() const = 0;
     virtual IMeterSettingsVm& MeterSettingsVm() const = 0;
+    virtual IMaintenanceSettingsVm& MaintenanceSettingsVm() const = 0;
     virtual Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const = 0;
 };
 

@@ -46,11 +46,13 @@ public:
     // No add or delete is under way (every edit has come back from the list's file).
     bool IsIdle() const;
 
+    // A hidden label in the fault colour for a pane's refusals and failures.
+    static QLabel* FaultLabel(const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QLabel* FaultLabel(const QString& name);
     void ResizeIpList();
     void FillIpList();
     void EnableEditBox(bool on);

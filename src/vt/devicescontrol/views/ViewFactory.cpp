@@ -40,7 +40,8 @@ QWidget* ViewFactory::CreateView(std::int32_t viewType, Vt::Lib::INotifyProperty
     case ViewType::MeteringSettings:
         return new MeteringSettings(vms.MeterSettingsVm());
     case ViewType::MaintenanceSettings:
-        return new MaintenanceSettings(vms.MainFrameVm(), m_otherPages.maintenance);
+        return new MaintenanceSettings(vms.MainFrameVm(), vms.MaintenanceSettingsVm(),
+                                       m_otherPages.maintenance);
     case ViewType::DiscoverySettings:
         return new DiscoverySettings(vms.DiscoveryVm());
     case ViewType::MainPage:

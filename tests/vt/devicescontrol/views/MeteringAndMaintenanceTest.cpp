@@ -1,18 +1,23 @@
-// The metering pane over the settings file, and the maintenance pane over a main frame.
+// The metering pane over the settings file, and the maintenance pane over a main frame and the
+// settings store.
 #include "vt/devicescontrol/views/MaintenanceSettings.h"
 #include "vt/devicescontrol/views/MeteringSettings.h"
 
 #include "platform/JsonSettingsFile.h"
+#include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "vt/common/AppPageType.h"
 #include "vt/common/viewmodels/IMainFrameVm.h"
 #include "vt/controls/core/Meters.h"
 #include "vt/device/metering/Metering.h"
+#include "vt/devicescontrol/viewmodels/impl/MaintenanceSettingsVm.h"
 #include "vt/devicescontrol/viewmodels/impl/MeterSettingsVm.h"
 #include "vt/lib/Notifier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -127,10 +132,24 @@ private:
     bool m_showLogPane = true;
 };
 
-TEST(MaintenancePaneTest, TheSwitchFollowsTheLogPaneBothWaysAndTheButtonOpensTheMaintenancePage)
+class MaintenancePaneTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        AppSettings::ResetForTesting(std::make_shared<Platform::MemorySettings>());
+        m_setter = &AppSettings::Initialise();
+        m_vm = std::make_unique<Vt::DevicesControl::ViewModels::Impl::MaintenanceSettingsVm>(*m_setter);
+    }
+
     FakeMainFrame frame;
-    MaintenanceSettings pane(frame);
+    AppSettings::ISetter* m_setter = nullptr;
+    std::unique_ptr<Vt::DevicesControl::ViewModels::Impl::MaintenanceSettingsVm> m_vm;
+};
+
+TEST_F(MaintenancePaneTest, TheSwitchFollowsTheLogPaneBothWaysAndTheButtonOpensTheMaintenancePage)
+{
+    MaintenanceSettings pane(frame, *m_vm);
     pane.show();
     auto* logSwitch = pane.findChild<QCheckBox*>(QStringLiteral("logPaneSwitch"));
     ASSERT_NE(logSwitch, nullptr);
@@ -146,15 +165,48 @@ TEST(MaintenancePaneTest, TheSwitchFollowsTheLogPaneBothWaysAndTheButtonOpensThe
               std::vector<std::int32_t>{static_cast<std::int32_t>(Vt::Common::AppPageType::Maintenance)});
 }
 
-TEST(MaintenancePaneTest, WithoutAMaintenancePageTheButtonGoesNowhere)
+TEST_F(MaintenancePaneTest, WithoutAMaintenancePageTheButtonGoesNowhere)
 {
-    FakeMainFrame frame;
-    MaintenanceSettings pane(frame, false);
+    MaintenanceSettings pane(frame, *m_vm, false);
     pane.show();
     auto* button = pane.findChild<QPushButton*>(QStringLiteral("maintenanceButton"));
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(frame.navigations.empty());
+}
+
+TEST_F(MaintenancePaneTest, TheFirmwareSourceIsTakenOnEnterAndARefusalSaysWhy)
+{
+    ASSERT_TRUE(m_vm->SetFirmwareBaseUrl("https://fw.example.net/Software"));
+    std::vector<std::string> changed;
+    const auto keys =
+        AppSettings::OnChanged().Subscribe([&](const std::string& key) { changed.push_back(key); });
+    MaintenanceSettings pane(frame, *m_vm);
+    pane.show();
+    auto* box = pane.findChild<QLineEdit*>(QStringLiteral("firmwareBaseUrl"));
+    auto* refusal = pane.findChild<QLabel*>(QStringLiteral("firmwareBaseUrlRefusal"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(box->text(), "https://fw.example.net/Software");
+    EXPECT_FALSE(refusal->isVisible());
+
+    box->selectAll();
+    QTest::keyClicks(box, "fw.example.net");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_EQ(refusal->text(), "Not an http:// or https:// address with a host name");
+    EXPECT_EQ(box->text(), "fw.example.net") << "kept to be mended";
+    EXPECT_TRUE(changed.empty());
+    QTest::keyClicks(box, "/x");
+    EXPECT_FALSE(refusal->isVisible()) << "typing again hides the reason";
+
+    box->selectAll();
+    QTest::keyClicks(box, "  http://10.0.0.5/fw ");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(refusal->isVisible());
+    EXPECT_EQ(box->text(), "http://10.0.0.5/fw");
+    EXPECT_EQ(AppSettings::Get<std::string>("firmwareBaseUrl"), "http://10.0.0.5/fw");
+    EXPECT_EQ(changed, std::vector<std::string>{"firmwareBaseUrl"});
 }
 
 } // namespace

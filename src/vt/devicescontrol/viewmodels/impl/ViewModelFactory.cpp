@@ -16,6 +16,7 @@ ViewModelFactory::ViewModelFactory(Vt::Common::ViewModels::IMainFrameVm& mainFra
     : m_settingsSetter(settingsSetter), m_mainFrameVm(mainFrameVm), m_discoveryVm(discoveryVm),
       m_settingsSelectorVm(std::make_unique<Impl::SettingsSelectorVm>()),
       m_meterSettingsVm(std::make_unique<Impl::MeterSettingsVm>(settingsSetter)),
+      m_maintenanceSettingsVm(std::make_unique<Impl::MaintenanceSettingsVm>(settingsSetter)),
       m_deviceManagerVm(std::move(deviceManager)), m_deviceSelectorVm(std::move(deviceSelector))
 {
     if (!m_deviceManagerVm || !m_deviceSelectorVm)

@@ -5,6 +5,7 @@
 #include "vt/devicescontrol/viewmodels/impl/DeviceManagerVm.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
 #include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
+#include "vt/devicescontrol/viewmodels/impl/MaintenanceSettingsVm.h"
 #include "vt/devicescontrol/viewmodels/impl/MeterSettingsVm.h"
 #include "vt/devicescontrol/viewmodels/impl/SettingsSelectorVm.h"
 #include "vt/lib/AppSettings.h"
@@ -36,6 +37,7 @@ public:
     ISettingsSelectorVm& SettingsSelectorVm() const override { return *m_settingsSelectorVm; }
     std::shared_ptr<INetworkSettingsVm> NetworkSettingsVm() const override;
     IMeterSettingsVm& MeterSettingsVm() const override { return *m_meterSettingsVm; }
+    IMaintenanceSettingsVm& MaintenanceSettingsVm() const override { return *m_maintenanceSettingsVm; }
     Vt::Discovery::ViewModels::IDiscoveryVm& DiscoveryVm() const override { return m_discoveryVm; }
 
     DeviceManagerVm& DeviceManager() const { return *m_deviceManagerVm; }
@@ -46,6 +48,7 @@ private:
     Vt::Discovery::ViewModels::IDiscoveryVm& m_discoveryVm;
     std::unique_ptr<Impl::SettingsSelectorVm> m_settingsSelectorVm;
     std::unique_ptr<Impl::MeterSettingsVm> m_meterSettingsVm;
+    std::unique_ptr<Impl::MaintenanceSettingsVm> m_maintenanceSettingsVm;
     std::unique_ptr<DeviceManagerVm> m_deviceManagerVm;
     std::unique_ptr<Impl::DeviceSelectorVm> m_deviceSelectorVm;
     std::unique_ptr<Impl::MainPageVm> m_mainPageVm;
