@@ -1,6 +1,7 @@
 #include "vt/updater/views/DeviceSelector.h"
 
 #include "vt/common/Endpoint.h"
+#include "vt/controls/Theme.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -169,6 +170,12 @@ DeviceSelector::DeviceSelector(ViewModels::IUpdaterVm& updaterVm, QWidget* paren
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setSectionResizeMode(DeviceListModel::Name, QHeaderView::Stretch);
+    // The style draws a check box's outline from the window colour, which the dark theme makes
+    // all but invisible on the list's ground: an empty box must show where to click.
+    QPalette palette = m_list->palette();
+    palette.setColor(QPalette::Window,
+                     Controls::Theme::Application().Color(QStringLiteral("brushTextDisabled")));
+    m_list->setPalette(palette);
     layout->addWidget(m_list);
 }
 
