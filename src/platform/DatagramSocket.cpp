@@ -293,7 +293,8 @@ ReceivedDatagram ToReceived(msghdr& message, std::size_t received, std::size_t b
 
 std::error_code DatagramSocket::TryReceiveMany(std::span<ReceiveSlot> slots, std::size_t& count)
 {
-    // A batch on the stack: enough for a wake-up's worth without touching the heap.
+    // Batches on the stack: a wake-up's worth without touching the heap; more slots take
+    // further calls until one finds fewer than it asked for.
     constexpr std::size_t cMaxBatch = 16;
     struct Control
     {
@@ -303,39 +304,45 @@ std::error_code DatagramSocket::TryReceiveMany(std::span<ReceiveSlot> slots, std
     std::array<Control, cMaxBatch> controls{};
     std::array<iovec, cMaxBatch> iovs{};
     std::array<mmsghdr, cMaxBatch> messages{};
-    const std::size_t batch = std::min(slots.size(), cMaxBatch);
-    for (std::size_t i = 0; i < batch; ++i)
-    {
-        iovs[i] = {slots[i].buffer.data(), slots[i].buffer.size()};
-        msghdr& message = messages[i].msg_hdr;
-        message.msg_name = &senders[i];
-        message.msg_namelen = sizeof(sockaddr_in);
-        message.msg_iov = &iovs[i];
-        message.msg_iovlen = 1;
-        message.msg_control = controls[i].bytes;
-        message.msg_controllen = sizeof(controls[i].bytes);
-    }
 
     count = 0;
-    if (batch == 0)
+    while (count < slots.size())
     {
-        return {};
-    }
-    int received = -1;
-    if (auto ec = m_impl->WithFd(
-            [&](int s)
-            {
-                received =
-                    ::recvmmsg(s, messages.data(), static_cast<unsigned>(batch), MSG_DONTWAIT, nullptr);
-                return received < 0 ? -1 : 0;
-            }))
-    {
-        return ec;
-    }
-    count = static_cast<std::size_t>(received);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        slots[i].datagram = ToReceived(messages[i].msg_hdr, messages[i].msg_len, slots[i].buffer.size());
+        const std::span<ReceiveSlot> part = slots.subspan(count, std::min(slots.size() - count, cMaxBatch));
+        for (std::size_t i = 0; i < part.size(); ++i)
+        {
+            iovs[i] = {part[i].buffer.data(), part[i].buffer.size()};
+            messages[i] = {};
+            msghdr& message = messages[i].msg_hdr;
+            message.msg_name = &senders[i];
+            message.msg_namelen = sizeof(sockaddr_in);
+            message.msg_iov = &iovs[i];
+            message.msg_iovlen = 1;
+            message.msg_control = controls[i].bytes;
+            message.msg_controllen = sizeof(controls[i].bytes);
+        }
+        int received = -1;
+        if (auto ec = m_impl->WithFd(
+                [&](int s)
+                {
+                    received = ::recvmmsg(s, messages.data(), static_cast<unsigned>(part.size()),
+                                          MSG_DONTWAIT, nullptr);
+                    return received < 0 ? -1 : 0;
+                }))
+        {
+            // What was taken before stands; the failure shows at the next call.
+            return count > 0 ? std::error_code{} : ec;
+        }
+        const auto taken = static_cast<std::size_t>(received);
+        for (std::size_t i = 0; i < taken; ++i)
+        {
+            part[i].datagram = ToReceived(messages[i].msg_hdr, messages[i].msg_len, part[i].buffer.size());
+        }
+        count += taken;
+        if (taken < part.size())
+        {
+            break;
+        }
     }
     return {};
 }

@@ -133,6 +133,32 @@ TEST_F(DatagramSocketTest, ABatchedReceiveTakesWhatIsWaitingInArrivalOrder)
     EXPECT_EQ(count, 0u);
 }
 
+TEST_F(DatagramSocketTest, ABatchedReceiveFillsMoreSlotsThanOneSystemCallTakes)
+{
+    DatagramSocket receiver(m_io);
+    receiver.Bind({Ip("127.0.0.1"), 0});
+    const SocketAddress to = receiver.LocalAddress();
+    DatagramSocket sender(m_io);
+    sender.Bind({Ip("127.0.0.2"), 0});
+    constexpr std::size_t cSent = 40;
+    for (std::size_t i = 0; i < cSent; ++i)
+        ASSERT_FALSE(sender.TrySendTo(Bytes({static_cast<std::byte>(i)}), to));
+
+    std::vector<std::vector<std::byte>> buffers(cSent + 2, std::vector<std::byte>(16));
+    std::vector<Platform::ReceiveSlot> slots;
+    for (auto& buffer : buffers)
+        slots.push_back({buffer, {}});
+    ASSERT_FALSE(WaitReadable(receiver));
+    std::size_t count = 0;
+    ASSERT_FALSE(receiver.TryReceiveMany(slots, count));
+    ASSERT_EQ(count, cSent);
+    for (std::size_t i = 0; i < cSent; ++i)
+    {
+        EXPECT_EQ(slots[i].datagram.size, 1u);
+        EXPECT_EQ(buffers[i][0], static_cast<std::byte>(i)) << "in arrival order";
+    }
+}
+
 TEST_F(DatagramSocketTest, ReceivesOnlyGroupsItJoinedOnThatInterface)
 {
     const std::uint32_t group = Ip("239.254.50.123");
