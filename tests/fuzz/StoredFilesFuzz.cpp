@@ -9,8 +9,10 @@
 //   2: a device's ".settings" record, read as a Tarn record and as the compact units' records
 //      (with and without Brennic's display byte). What was read is written and read again the
 //      same.
-//   3: ".presets". What was read is written and read again the same; selecting every part of a
-//      preset gives its data again.
+//   3: ".presets", read for a product of preset version 1 and for the Solvane (version 3, whose
+//      presets convert the records of other versions). What was read is written and read again
+//      the same; selecting every part of a preset gives its data again; a Solvane preset read
+//      from a file of another version holds 13 blocks, converted again to the same.
 //   4: ".tcpreset" body: the digest is appended, so the reader behind its check is reached. What
 //      was imported is exported and imported again the same.
 //   5: ".tcpreset" as it stands, digest included.
@@ -18,6 +20,8 @@
 #include "app/core/models/impl/PresetCollection.h"
 #include "app/core/models/impl/PresetManager.h"
 #include "devices/compactunits/models/impl/DeviceSettings.h"
+#include "devices/solvane/models/impl/Preset.h"
+#include "devices/solvane/models/impl/Presets.h"
 #include "devices/tarncommon/models/impl/DeviceSettings.h"
 #include "platform/AesGcmProtector.h"
 #include "platform/ApplicationData.h"
@@ -34,10 +38,12 @@
 #include "vt/common/UiContext.h"
 #include "vt/common/models/impl/LocalStorage.h"
 #include "vt/device/models/impl/Preset.h"
+#include "vt/lib/ByteOrder.h"
 #include "vt/lib/NativeBuffer.h"
 #include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriter.h"
 #include "vt/products/ProductDirectory.h"
+#include "vt/products/ProductIds.h"
 #include "vt/products/ProductManager.h"
 #include "vt/products/ProductTable.h"
 
@@ -303,10 +309,37 @@ void SelectEveryPart(const std::shared_ptr<IPreset>& preset)
                 "every part selected is the whole data");
 }
 
-void PresetsEntry(Bytes bytes)
+using ToberController::Models::Impl::PresetCollection;
+
+// A file of another version than the Solvane's gives presets of today's 13 blocks only.
+void CheckConverted(const PresetCollection& collection, Bytes file)
 {
-    using ToberController::Models::Impl::PresetCollection;
-    const auto factory = std::make_shared<Factory>();
+    using Devices::Solvane::Models::Impl::Preset;
+    if (file.size() < 4 ||
+        Vt::Lib::ByteOrder::LoadLe<std::uint32_t>(file, 0) == collection.PresetFactory()->Version())
+        return;
+    for (const auto& preset : collection.Presets().Items())
+    {
+        const auto& data = std::dynamic_pointer_cast<Preset>(preset)->RawData();
+        Fuzz::Check(data && Preset::IsCurrentFormat(*data) && Preset::CountParts(*data) == 13,
+                    "a converted preset holds today's 13 blocks");
+        Fuzz::Check(Preset::Convert(*data) == data, "converted data converts to itself");
+    }
+}
+
+std::shared_ptr<Vt::Device::Models::IPresetFactory> SolvaneFactory()
+{
+    for (const auto& row : Vt::Products::ProductTable::CreateRows())
+    {
+        if (row->ProductId() == Vt::Products::ProductIds::Solvane)
+            return std::make_shared<Devices::Solvane::Models::Impl::Presets>(row);
+    }
+    return nullptr;
+}
+
+void PresetsEntry(Bytes bytes, const std::shared_ptr<Vt::Device::Models::IPresetFactory>& factory,
+                  bool converts)
+{
     PresetCollection first(nullptr, factory);
     Held held(bytes);
     auto reader = held.buffer.GetReader();
@@ -322,6 +355,8 @@ void PresetsEntry(Bytes bytes)
     }
     for (const auto& preset : first.Presets().Items())
         SelectEveryPart(preset);
+    if (converts)
+        CheckConverted(first, bytes);
 
     const auto file = Written([&](Vt::Lib::NativeWriter& writer) { first.StoreTo(writer); });
     PresetCollection second(nullptr, factory);
@@ -446,7 +481,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CompactSettingsEntry(bytes, true);
         break;
     case 3:
-        PresetsEntry(bytes);
+        PresetsEntry(bytes, std::make_shared<Factory>(), false);
+        PresetsEntry(bytes, SolvaneFactory(), true);
         break;
     case 4:
         ExportEntry(bytes, true);

@@ -1,5 +1,7 @@
 #include "devices/solvane/Controller.h"
 
+#include "devices/solvane/models/PresetParts.h"
+#include "devices/solvane/models/impl/Presets.h"
 #include "devices/solvane/views/ViewFactory.h"
 #include "vt/lib/NotNull.h"
 
@@ -20,6 +22,8 @@ Controller::Create(DescriptorPtr descriptor,
                    Vt::Device::Controllers::ModuleContext context, Builder::Makers makers)
 {
     makers.device = [context](const DescriptorPtr& d) { return CreateDevice(d, context); };
+    makers.presetParts = Models::cPresetParts;
+    makers.emptyPreset = &Models::Impl::Presets::CreateEmptyPreset;
     auto panel = co_await Builder::Build(descriptor, std::move(presetManager), std::move(makers));
     co_return std::make_shared<Controller>(std::move(descriptor), std::move(panel.controlVm),
                                            std::move(panel.viewFactory));

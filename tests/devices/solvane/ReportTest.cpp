@@ -91,13 +91,6 @@ TEST(SolvaneReportTest, PotSettingsAnnounceOnlyRangeChangesAndFrontInputsOnlyTwe
     EXPECT_TRUE(d.Take().empty()) << "the front inputs report announces nothing";
 }
 
-Bytes PresetData(Devices::Solvane::Models::Impl::DeviceState& state)
-{
-    const auto preset = state.SerialisePreset("show");
-    auto* framework = dynamic_cast<Vt::Device::Models::Impl::Preset*>(preset.get());
-    return framework && framework->RawData() ? *framework->RawData() : Bytes{};
-}
-
 // The types and payload sizes of a preset's blocks.
 std::vector<std::pair<int, std::size_t>> Blocks(const Bytes& data)
 {
@@ -123,41 +116,10 @@ Bytes Block(std::uint8_t type, Bytes payload)
 TEST(SolvaneReportTest, PresetBlocksAreWrittenInOrderAndAppliedOnADemonstrationDevice)
 {
     Recorder source(5, true);
-    source.Status(StatusPayload(StatusBlock(false).Pot(0, 20, 3).Pot(26, 1, -7)));
-    source.Report(5, 1, PotSettings(4, 0x0009));
-    source.Report(13, 1, Bytes{10, 20, 30, 0x02, 0, 0, 0, 0, 0, 0, 0, 0});
-    Bytes labels;
-    for (int k = 0; k < 27; ++k)
-    {
-        const std::string text = k == 5 ? "Producer" : "L" + std::to_string(k);
-        labels.push_back(static_cast<std::uint8_t>(text.size()));
-        labels.insert(labels.end(), text.begin(), text.end());
-    }
-    source.Report(4, 1, labels);
-    Bytes mixer(1184, 0);
-    mixer[0x84 + 3] = 12;   // input 3 on bus 0
-    mixer[0x49C] = 1u << 6; // inputs 12 and 13 paired
-    source.Report(11, 1, mixer);
-    Bytes assignments(1048, 0);
-    assignments[1036] = 5;
-    source.Report(6, 1, assignments);
-    assignments[7] = 2;
-    source.Report(9, 1, assignments);
-    source.Take();
+    PopulateEveryState(source);
     const Bytes data = PresetData(source.State());
     const auto blocks = Blocks(data);
-    EXPECT_EQ((std::vector<std::pair<int, std::size_t>>(blocks.begin() + 2, blocks.end())),
-              (std::vector<std::pair<int, std::size_t>>{{2, 1184},
-                                                        {3, 1048},
-                                                        {4, 12},
-                                                        {5, 216},
-                                                        {6, 1048},
-                                                        {7, 56},
-                                                        {8, 56},
-                                                        {9, 88},
-                                                        {10, (labels.size() + 3) / 4 * 4},
-                                                        {11, 12},
-                                                        {12, 60}}));
+    EXPECT_EQ(blocks, PresetShape(64, 104));
 
     Recorder copy(5, true);
     std::vector<Devices::SolvaneCommon::Models::LabelReportArgs> announced;

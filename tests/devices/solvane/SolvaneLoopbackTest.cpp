@@ -2,14 +2,17 @@
 // Solvane on loopback whose firmware keeps its own images and lays out the status and reports.
 #include "SolvaneFirmware.h"
 #include "SolvaneTestSupport.h"
+#include "devices/solvane/models/PresetParts.h"
 #include "devices/solvane/models/impl/Device.h"
 #include "devices/solvane/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/solvanecommon/models/impl/GainControllers.h"
 #include "devices/solvanecommon/viewmodels/mixer/impl/BusVm.h"
+#include "platform/Clock.h"
 #include "support/LoopbackDeviceFixture.h"
 #include "support/RecordingNavigator.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -337,6 +340,49 @@ TEST_P(SolvaneLoopbackTest, ModesLinksDcPinsAndAlertsComeIntoTheirStates)
     EXPECT_EQ(state.ButtonLinksState().Cached().links[2], (0x3ull << 10) | 0x2);
     EXPECT_EQ(state.DcIoState().Cached().operations[4 + 2], 2u << 16);
     EXPECT_EQ(state.AlerterState().Cached()[28 + 9], 32);
+}
+
+TEST_P(SolvaneLoopbackTest, APresetAppliedPartByPartReachesTheDeviceAsTheSelectedBlocks)
+{
+    m_firmware->buttonModes[3] = 2;
+    m_firmware->buttonLinks[0] = 0x4;
+    m_firmware->dcSources[1] = 0x10;
+    m_firmware->alerter[5] = 7;
+    m_firmware->labels[0] = "Host";
+    Open();
+    auto created = m_solvane->CreatePreset("Show");
+    ASSERT_TRUE(PumpUntil([&] { return created.IsCompleted(); }));
+    const auto preset = created.Result();
+    ASSERT_NE(preset, nullptr);
+    const auto parts = 2 + static_cast<std::int32_t>(Devices::Solvane::Models::cPresetParts.size());
+    ASSERT_EQ(parts, 13);
+    for (std::uint32_t part = 0; part < 13; ++part)
+    {
+        SCOPED_TRACE(part);
+        const auto expected = preset->GetSelectedParts(1u << part, parts);
+        ASSERT_TRUE(expected.has_value());
+        // The blocks of the device's own reports hold what it reported.
+        const std::map<std::uint32_t, std::uint8_t> reportOf{{2, 11}, {4, 7}, {5, 8}, {9, 10}, {12, 12}};
+        if (const auto found = reportOf.find(part); found != reportOf.end())
+        {
+            std::optional<Bytes> report;
+            Firmware([&](SolvaneFirmware& f) { report = f.Report(found->second); });
+            EXPECT_EQ(Bytes(expected->begin() + 4, expected->end()), report.value());
+        }
+        const std::size_t before = m_sim->Presets().size();
+        auto applied = m_solvane->ApplyPreset(*preset, 1u << part, parts);
+        ASSERT_TRUE(PumpUntil([&] { return m_sim->Presets().size() > before; }));
+        EXPECT_EQ(m_sim->Presets().back(), *expected);
+        EXPECT_EQ(m_sim->Presets().back().at(0), part);
+        m_sim->SendStatus();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                m_solvane->OnPoll(Platform::Clock::TickCount());
+                return applied.IsCompleted();
+            }));
+        EXPECT_TRUE(applied.Result());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SolvaneLoopbackTest, testing::Values(4, 5),

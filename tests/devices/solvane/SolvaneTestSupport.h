@@ -8,11 +8,13 @@
 #include "support/MakeIdentity.h"
 #include "support/ManualDispatcher.h"
 #include "vt/common/UiContext.h"
+#include "vt/device/models/impl/Preset.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -192,5 +194,68 @@ private:
     Vt::Lib::Subscription m_status;
     Vt::Lib::Subscription m_missing;
 };
+
+// Every state a preset block belongs to away from its defaults, as reports bring them: pots 1
+// and 27 at (20, 3) and (1, -7), pot 5's settings 0x0009, label 6 "Producer" (the labels block
+// then holds 104 bytes), input 3 on bus 0 at 12 and inputs 12 and 13 paired, output 1's pot 5,
+// node 7's button 2, and the modes, links, DC pins, alerter and front inputs set.
+inline void PopulateEveryState(Recorder& d)
+{
+    d.Status(StatusPayload(StatusBlock(false).Pot(0, 20, 3).Pot(26, 1, -7)));
+    Bytes labels;
+    for (int k = 0; k < 27; ++k)
+    {
+        const std::string text = k == 5 ? "Producer" : "L" + std::to_string(k);
+        labels.push_back(static_cast<std::uint8_t>(text.size()));
+        labels.insert(labels.end(), text.begin(), text.end());
+    }
+    d.Report(4, 1, labels);
+    Bytes potSettings(56, 0);
+    potSettings[8] = 0x09;
+    d.Report(5, 1, potSettings);
+    Bytes assignments(1048, 0);
+    assignments[1036] = 5;
+    d.Report(6, 1, assignments);
+    d.Report(7, 1, Words<std::uint32_t>({0x12345678, 0x2468ACE, 0x1FFFFF}));
+    Bytes links(216, 0);
+    links[8 * 3] = 0x30;
+    links[215] = 0x01;
+    d.Report(8, 1, links);
+    assignments[7] = 2;
+    d.Report(9, 1, assignments);
+    Bytes dc(88, 0);
+    dc[0] = 0x5;
+    dc[4] = 0x3A;
+    dc[8 + 20] = 0x65;
+    dc[72 + 12] = 0x81;
+    d.Report(10, 1, dc);
+    Bytes mixer(1184, 0);
+    mixer[0x84 + 3] = 12;
+    mixer[0x49C] = 1u << 6;
+    d.Report(11, 1, mixer);
+    Bytes alerter(60, 0);
+    alerter[13] = 5;
+    alerter[30] = 32;
+    alerter[57] = 19;
+    d.Report(12, 1, alerter);
+    d.Report(13, 1, Bytes{10, 20, 30, 0x02, 0, 0, 0, 0, 0, 0, 0, 0});
+    d.Take();
+}
+
+// The types and payload sizes of a preset's 13 blocks whose channel names and labels take the
+// given bytes.
+inline std::vector<std::pair<int, std::size_t>> PresetShape(std::size_t names, std::size_t labels)
+{
+    return {{0, 4},  {1, names}, {2, 1184}, {3, 1048},    {4, 12},  {5, 216}, {6, 1048},
+            {7, 56}, {8, 56},    {9, 88},   {10, labels}, {11, 12}, {12, 60}};
+}
+
+// The data of a preset made from the state.
+inline Bytes PresetData(Devices::Solvane::Models::Impl::DeviceState& state)
+{
+    const auto preset = state.SerialisePreset("show");
+    auto* framework = dynamic_cast<Vt::Device::Models::Impl::Preset*>(preset.get());
+    return framework && framework->RawData() ? *framework->RawData() : Bytes{};
+}
 
 } // namespace SolvaneTests

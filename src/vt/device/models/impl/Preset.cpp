@@ -115,7 +115,7 @@ bool Preset::ConvertFrom(std::uint32_t, std::uint32_t, Vt::Lib::NativeReader&)
     return false;
 }
 
-void Preset::RestoreFrom(Vt::Lib::NativeReader& reader)
+Preset::Record Preset::ReadRecord(Vt::Lib::NativeReader& reader)
 {
     const std::uint32_t nameLength = ReadLength(reader, "name");
     if (nameLength > cMaxNameBytes)
@@ -123,14 +123,18 @@ void Preset::RestoreFrom(Vt::Lib::NativeReader& reader)
     bool ok = false;
     const auto nameBytes = reader.Consume(nameLength, ok);
     std::string name(nameBytes.begin(), nameBytes.end());
-
     const std::uint32_t dataLength = ReadLength(reader, "data");
-    const auto dataBytes = reader.Consume(dataLength, ok);
-    m_name = std::move(name);
-    if (dataLength == 0 || dataLength > cMaxDataSize)
+    return {std::move(name), reader.Consume(dataLength, ok)};
+}
+
+void Preset::RestoreFrom(Vt::Lib::NativeReader& reader)
+{
+    auto record = ReadRecord(reader);
+    m_name = std::move(record.name);
+    if (record.data.empty() || record.data.size() > cMaxDataSize)
         m_rawData.reset();
     else
-        m_rawData.emplace(dataBytes.begin(), dataBytes.end());
+        m_rawData.emplace(record.data.begin(), record.data.end());
 }
 
 std::uint32_t Preset::RecordSize() const

@@ -46,6 +46,17 @@ public:
     static std::int32_t CountParts(std::span<const std::uint8_t> data);
 
 protected:
+    // A stored record's name and data (the data still in the reader's buffer).
+    struct Record
+    {
+        std::string name;
+        std::span<const std::uint8_t> data;
+    };
+    // Reads one record, each length checked against the bytes left (and the name against
+    // cMaxNameBytes) before anything is read: InvalidDataError otherwise. A module's conversion
+    // of older records reads them with it too.
+    static Record ReadRecord(Vt::Lib::NativeReader& reader);
+
     void SetName(std::string name) { m_name = std::move(name); }
     void SetRawData(std::optional<std::vector<std::uint8_t>> data) { m_rawData = std::move(data); }
 
