@@ -11,6 +11,7 @@
 #include "support/HubFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/RecordingLog.h"
+#include "support/RunDeferredDeletes.h"
 #include "support/SimulatedDevice.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/TabSelector.h"
@@ -24,6 +25,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -290,6 +292,35 @@ TEST_F(MaintenanceTest, TheFirmwareSourceTypedIntoThePaneIsReadAtOnce)
         << "the former directory is forgotten";
     EXPECT_EQ(Vt::Lib::AppSettings::Get<std::string>("firmwareBaseUrl"), server.BaseUrl() + "fw2");
     Grab("MaintenancePane");
+}
+
+TEST_F(MaintenanceTest, EveryVisitBuildsANewPageWithNothingChosen)
+{
+    auto added = composition->discoveryVm->StaticIpListVm().Add(AddressOf(stageRight));
+    ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        SCOPED_TRACE(visit);
+        QWidget* pane = nullptr;
+        ASSERT_NO_FATAL_FAILURE(pane = OpenMaintenancePane());
+        Click(pane->findChild<QPushButton*>(QStringLiteral("maintenanceButton")));
+        ASSERT_TRUE(WaitFor([&] { return UpdatePage() != nullptr && UpdatePage()->IsRunning(); }));
+        const QPointer<QWidget> page = UpdatePage();
+        auto* selector = dynamic_cast<Vt::Updater::Views::DeviceSelector*>(UpdatePage()->Content());
+        ASSERT_NE(selector, nullptr);
+        QAbstractItemModel& model = *selector->List()->model();
+        ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
+        EXPECT_EQ(model.data(model.index(0, DeviceListModel::Choice), Qt::CheckStateRole), Qt::Unchecked)
+            << "no choice of a former visit";
+        EXPECT_FALSE(UpdatePage()->CommandButton()->isEnabled());
+        Tick(*selector->List(), 0);
+        EXPECT_TRUE(UpdatePage()->CommandButton()->isEnabled());
+
+        Click(UpdatePage()->BackButton());
+        ASSERT_TRUE(WaitFor([&] { return Page() != nullptr; }));
+        TestSupport::RunDeferredDeletes();
+        EXPECT_TRUE(page.isNull()) << "the page goes with what it chose";
+    }
 }
 
 } // namespace

@@ -343,4 +343,22 @@ TEST_F(MaintenanceLoopbackTest, CancellingWhileUpdatingFailsThePageAtOnceWithIts
     EXPECT_FALSE(Chosen().IsConnected());
 }
 
+TEST_F(MaintenanceLoopbackTest, ARunWhoseDirectoryCannotBeReadAgainArmsNoDeviceWhichShowsItsConnection)
+{
+    Unit& stage = AddUnit(ProductIds::TarnB, 0xC1, "Stage Left");
+    Build();
+    Tick(stage);
+    ASSERT_NO_FATAL_FAILURE(Connect({&stage}));
+    m_server.SetRoute(cDir, LocalHttpServer::Answer("gone", 404));
+
+    Vm().CmdUpdate().Execute();
+    EXPECT_EQ(Vm().State(), UpdaterState::Updating);
+    ASSERT_TRUE(Pump([&] { return m_log->Contains("Update cancelled"); }));
+    EXPECT_TRUE(m_log->Contains("Failed to update product directory from Vantrel website"));
+    Second();
+    EXPECT_EQ(Vm().State(), UpdaterState::Failure);
+    EXPECT_EQ(DeviceVmOf(stage).UpdatingState(), UpdatingState::Ready) << "never armed: its connection again";
+    EXPECT_TRUE(stage.sim->Received(SimulatedDevice::OpSetUpdate).empty());
+}
+
 } // namespace

@@ -308,4 +308,27 @@ TEST_F(MaintenancePageTest, EnterSendsThePasswordAndKeepsItMasked)
         EXPECT_EQ(line.find("opensesame"), std::string::npos) << line;
 }
 
+TEST_F(MaintenancePageTest, AfterASuccessfulRunOnlyOkLeadsBack)
+{
+    Tick(0);
+    Click(Page()->CommandButton());
+    Click(Page()->CommandButton());
+    devices.made[0]->Finish(DeviceUpdateState::Success);
+    run.state = DeviceUpdateState::Success;
+    clock.Advance(1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Page()->StateText()->text(), "Every device was updated.");
+    EXPECT_EQ(Page()->CommandButton()->text(), "OK");
+    EXPECT_FALSE(Page()->BackButton()->isEnabled());
+    EXPECT_FALSE(Page()->CancelButton()->isVisible());
+    ASSERT_EQ(Panels().size(), 1u);
+    EXPECT_EQ(Panels()[0]->StateText()->text(), "Updated");
+    EXPECT_FALSE(Panels()[0]->ProgressGroup()->isVisible());
+    Grab("MaintenancePageSuccess");
+
+    Click(Page()->CommandButton());
+    EXPECT_NE(Selector(), nullptr);
+    EXPECT_TRUE(Page()->BackButton()->isEnabled());
+}
+
 } // namespace
