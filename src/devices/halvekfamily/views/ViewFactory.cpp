@@ -4,11 +4,16 @@
 #include "devices/halvekfamily/views/DashboardBox.h"
 #include "devices/halvekfamily/views/devicesettings/Function.h"
 #include "devices/halvekfamily/views/operation/Function.h"
+#include "devices/halvekfamily/views/operation/GameSettings.h"
 #include "devices/halvekfamily/views/operation/GameSource.h"
+#include "devices/halvekfamily/views/operation/HpOutput.h"
+#include "devices/halvekfamily/views/operation/HpSettings.h"
 #include "devices/halvekfamily/views/operation/MicInput.h"
 #include "devices/halvekfamily/views/operation/MixChannel.h"
+#include "devices/halvekfamily/views/operation/TalkOutSettings.h"
 #include "devices/halvekfamily/views/operation/TalkOutput.h"
 #include "devices/halvekfamily/views/operation/TeamInput.h"
+#include "devices/halvekfamily/views/operation/TeamSettings.h"
 #include "devices/halvekfamily/views/rolesettings/Function.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/ConfigBox.h"
@@ -108,6 +113,16 @@ QWidget* ViewFactory::CreatePanel(std::int32_t viewId)
         return new Operation::TeamInput(*page, m_viewModelFactory->HalvekDevice()->Tables().teamMixMeter);
     case ModuleViewType::TalkOutput:
         return new Operation::TalkOutput(page->TalkOutputVm(), *page);
+    case ModuleViewType::GameMix:
+        return new Operation::GameSettings(page->GameMixVm(), *this, *page);
+    case ModuleViewType::TeamMix:
+        return new Operation::TeamSettings(page->TeamMixVm(), *this, *page);
+    case ModuleViewType::TalkSettings:
+        return new Operation::TalkOutSettings(page->TalkOutSettingsVm(), *page);
+    case ModuleViewType::HpOutput:
+        return new Operation::HpOutput(page->HpOutputVm(), *page);
+    case ModuleViewType::HpSettings:
+        return new Operation::HpSettings(page->HpSettingsVm(), *page);
     default:
         return nullptr;
     }

@@ -8,11 +8,16 @@
 #include "devices/halvekfamily/viewmodels/ViewType.h"
 #include "devices/halvekfamily/viewmodels/operation/impl/MixChannelVm.h"
 #include "devices/halvekfamily/views/operation/Function.h"
+#include "devices/halvekfamily/views/operation/GameSettings.h"
 #include "devices/halvekfamily/views/operation/GameSource.h"
+#include "devices/halvekfamily/views/operation/HpOutput.h"
+#include "devices/halvekfamily/views/operation/HpSettings.h"
 #include "devices/halvekfamily/views/operation/MicInput.h"
 #include "devices/halvekfamily/views/operation/MixChannel.h"
+#include "devices/halvekfamily/views/operation/TalkOutSettings.h"
 #include "devices/halvekfamily/views/operation/TalkOutput.h"
 #include "devices/halvekfamily/views/operation/TeamInput.h"
+#include "devices/halvekfamily/views/operation/TeamSettings.h"
 #include "support/ModulePanelChecks.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
@@ -22,6 +27,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,12 +55,23 @@ QImage Grab(QWidget& widget, const QString& name)
     return GrabAt(widget, 1.0, name);
 }
 
+// Inside a scroll area: shown in part by design (a row of mix strips wider than its slot).
+bool IsScrolled(const QWidget& part, const QWidget& view)
+{
+    for (const QWidget* p = part.parentWidget(); p != nullptr && p != &view; p = p->parentWidget())
+    {
+        if (qobject_cast<const QScrollArea*>(p) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 // Every shown part lies inside the view, and every text fits its label or combo box.
 void ExpectNothingClipped(QWidget& view)
 {
     for (QWidget* part : view.findChildren<QWidget*>())
     {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
+        if (!part->isVisible() || part->width() == 0 || part->height() == 0 || IsScrolled(*part, view))
             continue;
         const QRect rect(part->mapTo(&view, QPoint(0, 0)), part->size());
         EXPECT_TRUE(view.rect().contains(rect))
@@ -126,6 +143,7 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
     ASSERT_NE(dynamic_cast<Views::GameSource*>(slot(0)), nullptr);
     ASSERT_NE(dynamic_cast<Views::TeamInput*>(slot(1)), nullptr);
     ASSERT_NE(dynamic_cast<Views::TalkOutput*>(slot(2)), nullptr);
+    ASSERT_NE(dynamic_cast<Views::HpOutput*>(slot(3)), nullptr);
     ExpectNothingClipped(*page);
     ExpectDark(Grab(*window, name));
 
@@ -135,9 +153,37 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
     EXPECT_TRUE(mic->Panel().isVisible());
     ExpectNothingClipped(*page);
     ExpectDark(Grab(*window, name + QStringLiteral("-mic")));
-    for (const auto& [i, suffix] :
-         {std::pair{0, "-game"}, std::pair{1, "-team"}, std::pair{2, "-talk"}, std::pair{4, "-micpanel"}})
+    for (const auto& [i, suffix] : {std::pair{0, "-game"}, std::pair{1, "-team"}, std::pair{2, "-talk"},
+                                    std::pair{3, "-hp"}, std::pair{4, "-micpanel"}})
         Grab(*slot(static_cast<std::size_t>(i)), name + QLatin1String(suffix));
+
+    // The settings panels, each opened in its slot as its button opens it.
+    auto* pageVm =
+        dynamic_cast<Family::ViewModels::Operation::IFunctionVm*>(panel.controlVm->Function().get());
+    ASSERT_NE(pageVm, nullptr);
+    struct Settings
+    {
+        void (Family::ViewModels::Operation::INavigationVm::*open)();
+        std::size_t slot;
+        const char* suffix;
+    };
+    using Navigation = Family::ViewModels::Operation::INavigationVm;
+    for (const auto& [open, at, suffix] : {Settings{&Navigation::OpenGameMix, 0, "-gamemix"},
+                                           Settings{&Navigation::OpenTeamMix, 1, "-teammix"},
+                                           Settings{&Navigation::OpenTalkSettings, 2, "-talksettings"},
+                                           Settings{&Navigation::OpenHpSettings, 3, "-hpsettings"}})
+    {
+        (pageVm->*open)();
+        this->Run();
+        this->Feed(7);
+        devicePanel->Update();
+        ExpectNothingClipped(*slot(at));
+        ExpectDark(Grab(*window, name + QLatin1String(suffix)));
+        Grab(*slot(at), name + QLatin1String(suffix) + QStringLiteral("-panel"));
+        pageVm->CloseSettings();
+        pageVm->CloseHpSettings();
+        this->Run();
+    }
 
     // A mix channel strip, mono and stereo, as the mix panels list them.
     for (const std::uint8_t input : {std::uint8_t{9}, std::uint8_t{11}})
@@ -178,11 +224,29 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
     this->Run();
 
     // Every box, page and panel is reached by clicks alone, from the panel as it opens.
-    TestSupport::ClickWalk walk(*devicePanel, [&panel] { panel.controlVm->Panel().ClosePanel(); });
+    // The reset also closes a settings panel the last path opened: the page stays as it was.
+    TestSupport::ClickWalk walk(*devicePanel,
+                                [&panel]
+                                {
+                                    panel.controlVm->Panel().ClosePanel();
+                                    if (auto* page =
+                                            dynamic_cast<Family::ViewModels::Operation::IFunctionVm*>(
+                                                panel.controlVm->Function().get()))
+                                    {
+                                        page->CloseSettings();
+                                        page->CloseHpSettings();
+                                    }
+                                });
     for (const char* view : {"Devices::HalvekFamily::Views::Operation::MicInput",
                              "Devices::HalvekFamily::Views::Operation::GameSource",
                              "Devices::HalvekFamily::Views::Operation::TeamInput",
-                             "Devices::HalvekFamily::Views::Operation::TalkOutput"})
+                             "Devices::HalvekFamily::Views::Operation::TalkOutput",
+                             "Devices::HalvekFamily::Views::Operation::HpOutput",
+                             "Devices::HalvekFamily::Views::Operation::GameSettings",
+                             "Devices::HalvekFamily::Views::Operation::TeamSettings",
+                             "Devices::HalvekFamily::Views::Operation::TalkOutSettings",
+                             "Devices::HalvekFamily::Views::Operation::HpSettings",
+                             "Devices::HalvekFamily::Views::Operation::MixChannel"})
         walk.AlsoNote(view);
     walk.Run();
     std::vector<std::string> ownPages{"Devices::HalvekFamily::Views::RoleSettings::Function"};
@@ -198,7 +262,13 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
                                     std::string("Devices::HalvekFamily::Views::Operation::MicInput"),
                                     std::string("Devices::HalvekFamily::Views::Operation::GameSource"),
                                     std::string("Devices::HalvekFamily::Views::Operation::TeamInput"),
-                                    std::string("Devices::HalvekFamily::Views::Operation::TalkOutput")})
+                                    std::string("Devices::HalvekFamily::Views::Operation::TalkOutput"),
+                                    std::string("Devices::HalvekFamily::Views::Operation::HpOutput"),
+                                    std::string("Devices::HalvekFamily::Views::Operation::GameSettings"),
+                                    std::string("Devices::HalvekFamily::Views::Operation::TeamSettings"),
+                                    std::string("Devices::HalvekFamily::Views::Operation::TalkOutSettings"),
+                                    std::string("Devices::HalvekFamily::Views::Operation::HpSettings"),
+                                    std::string("Devices::HalvekFamily::Views::Operation::MixChannel")})
         EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
     std::cout << walk.Report();
 }

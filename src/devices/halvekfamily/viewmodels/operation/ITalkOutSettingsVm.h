@@ -17,6 +17,9 @@ public:
     static constexpr const char* cMeButtonModeProperty = "MeButtonMode";
     static constexpr const char* cIsTeamSoloProperty = "IsTeamSolo";
     static constexpr const char* cIsMeSoloProperty = "IsMeSolo";
+    // Never raised: only the panel changes them.
+    static constexpr const char* cMutesMeProperty = "MutesMe";
+    static constexpr const char* cMutesTalkProperty = "MutesTalk";
 
     ~ITalkOutSettingsVm() override = default;
 

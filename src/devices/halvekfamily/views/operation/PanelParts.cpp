@@ -1,7 +1,11 @@
 #include "devices/halvekfamily/views/operation/PanelParts.h"
 
+#include "devices/halvekfamily/FamilyDefs.h"
 #include "devices/halvekfamily/views/Defs.h"
 #include "vt/controls/ControlPanel.h"
+#include "vt/controls/MicroSlider.h"
+#include "vt/controls/MultimodeButton.h"
+#include "vt/controls/PotControl.h"
 #include "vt/controls/Theme.h"
 #include "vt/controls/meters/BarMeter.h"
 
@@ -61,6 +65,15 @@ void PanelParts::SetUp(Vt::Controls::ControlPanel& panel, const QString& caption
         panel.setFixedSize(std::max(Defs::cPanelWidth, panel.minimumWidth()), Defs::cPanelHeight);
 }
 
+void PanelParts::SetUpSettings(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content)
+{
+    SetUp(panel, caption, content, false);
+    // Never narrower than what it holds.
+    panel.setMinimumWidth(std::max(panel.minimumWidth(), content->sizeHint().width()));
+    panel.setFixedHeight(Defs::cPanelHeight);
+    panel.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
 Vt::Controls::BarMeter* PanelParts::Meter(bool stereo, QWidget* parent)
 {
     auto* meter = new Vt::Controls::BarMeter(parent);
@@ -92,6 +105,39 @@ QPushButton* PanelParts::Button(const QString& text, const char* name, QWidget* 
 QBrush PanelParts::ThemeBrush(const char* key)
 {
     return Vt::Controls::Theme::Application().Brush(QString::fromLatin1(key));
+}
+
+Vt::Controls::PotControl* PanelParts::VolumePot(int id, QWidget* parent)
+{
+    auto* pot = new Vt::Controls::PotControl(parent);
+    pot->SetId(id);
+    pot->SetDialBrush(ThemeBrush("brushDialBlue"));
+    pot->SetForeground(ThemeBrush("brushTextNormal"));
+    pot->SetFormatter(Defs::Shared(FamilyDefs::VolumePotFormatter()));
+    return pot;
+}
+
+Vt::Controls::MicroSlider* PanelParts::PanSlider(int id, QWidget* parent)
+{
+    auto* slider = new Vt::Controls::MicroSlider(parent);
+    slider->SetId(id);
+    slider->SetMinValue(FamilyDefs::MinPan);
+    slider->SetMaxValue(FamilyDefs::MaxPan);
+    slider->SetFormatter(Defs::Shared(FamilyDefs::PanFormatter()));
+    return slider;
+}
+
+Vt::Controls::MultimodeButton* PanelParts::TalkButton(const QString& text, const char* name,
+                                                      Types::TalkButtonId id)
+{
+    auto* button = new Vt::Controls::MultimodeButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->SetId(static_cast<int>(id));
+    button->SetLedBrush(ThemeBrush("brushLedOk"));
+    button->setMinimumHeight(44);
+    button->setMinimumWidth(90);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
 } // namespace Devices::HalvekFamily::Views::Operation

@@ -1,6 +1,7 @@
 #pragma once
 // The parts the Halvek operation page's panels are made of, so that they look alike: the
 // panel's frame, a level meter, a switch, a button that opens another panel, and a theme brush.
+#include "devices/halvekfamily/Types.h"
 #include "vt/controls/ControlPanel.h"
 
 #include <QBrush>
@@ -15,7 +16,10 @@ class QWidget;
 namespace Vt::Controls
 {
 class BarMeter;
-}
+class MicroSlider;
+class MultimodeButton;
+class PotControl;
+} // namespace Vt::Controls
 
 namespace Devices::HalvekFamily::Views::Operation
 {
@@ -50,11 +54,21 @@ public:
     // The panel's caption and content; rowPanel: the size of the row's small panels.
     static void SetUp(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content,
                       bool rowPanel = true);
+    // A settings panel: the row's height, as wide as its slot's column lets it grow (the slots
+    // beside it are empty while it shows).
+    static void SetUpSettings(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content);
     // A vertical level meter, one bar or two.
     static Vt::Controls::BarMeter* Meter(bool stereo, QWidget* parent);
     static QCheckBox* Switch(const QString& text, QWidget* parent);
     static QPushButton* Button(const QString& text, const char* name, QWidget* parent);
     static QBrush ThemeBrush(const char* key);
+    // A volume pot (0 to 100 %) and a pan slider (-6 to 6), the formatters set; id: the
+    // control's id, which its value-changed event hands on.
+    static Vt::Controls::PotControl* VolumePot(int id, QWidget* parent);
+    static Vt::Controls::MicroSlider* PanSlider(int id, QWidget* parent);
+    // A talk button with its LED, whose id is the button's number.
+    static Vt::Controls::MultimodeButton* TalkButton(const QString& text, const char* name,
+                                                     Types::TalkButtonId id);
 };
 
 } // namespace Devices::HalvekFamily::Views::Operation

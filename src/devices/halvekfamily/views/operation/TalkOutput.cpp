@@ -18,8 +18,8 @@ TalkOutput::TalkOutput(ViewModels::Operation::ITalkOutputVm& viewModel,
     : LoadedPanel([&viewModel] { viewModel.OnViewLoaded(); }, [&viewModel] { viewModel.OnViewUnloaded(); },
                   parent),
       m_navigator(navigator), m_viewModel(viewModel), m_settings(new QToolButton),
-      m_button2(TalkButton(QStringLiteral("Team"), "button2", Types::TalkButtonId::Team)),
-      m_button1(TalkButton(QStringLiteral("Me"), "button1", Types::TalkButtonId::Me))
+      m_button2(PanelParts::TalkButton(QStringLiteral("Team"), "button2", Types::TalkButtonId::Team)),
+      m_button1(PanelParts::TalkButton(QStringLiteral("Me"), "button1", Types::TalkButtonId::Me))
 {
     setObjectName(QStringLiteral("talkOutput"));
     ViewUtils::SetUpHeaderButton(*m_settings, "buttonSettings", QString(QChar(0x2630)),
@@ -54,18 +54,5 @@ TalkOutput::TalkOutput(ViewModels::Operation::ITalkOutputVm& viewModel,
 }
 
 TalkOutput::~TalkOutput() = default;
-
-Vt::Controls::MultimodeButton* TalkOutput::TalkButton(const QString& text, const char* name,
-                                                      Types::TalkButtonId id)
-{
-    auto* button = new Vt::Controls::MultimodeButton(text);
-    button->setObjectName(QLatin1String(name));
-    button->SetId(static_cast<int>(id));
-    button->SetLedBrush(PanelParts::ThemeBrush("brushLedOk"));
-    button->setMinimumHeight(44);
-    button->setMinimumWidth(90);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 } // namespace Devices::HalvekFamily::Views::Operation

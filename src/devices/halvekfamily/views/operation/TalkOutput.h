@@ -36,8 +36,6 @@ public:
     QToolButton& SettingsButton() const { return *m_settings; }
 
 private:
-    Vt::Controls::MultimodeButton* TalkButton(const QString& text, const char* name, Types::TalkButtonId id);
-
     ViewModels::Operation::INavigationVm& m_navigator;
     ViewModels::Operation::ITalkOutputVm& m_viewModel;
     QToolButton* m_settings;
