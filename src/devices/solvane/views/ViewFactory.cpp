@@ -1,9 +1,13 @@
 #include "devices/solvane/views/ViewFactory.h"
 
+#include "devices/solvane/viewmodels/ViewType.h"
 #include "devices/solvane/views/ConfigBox.h"
 #include "devices/solvane/views/DashboardBox.h"
 #include "devices/solvane/views/OptionsBox.h"
+#include "devices/solvane/views/mixer/Function.h"
+#include "devices/solvane/views/mixer/GainView.h"
 #include "devices/solvane/views/operation/Function.h"
+#include "devices/solvanecommon/viewmodels/ViewType.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/lib/NotNull.h"
 
@@ -38,6 +42,32 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
         auto functionVm = m_viewModelFactory->CreateOperatingVm(m_controlVm->DisplayOptionsVm());
         m_controlVm->SetFunction(functionVm);
         return new Operation::Function(std::move(functionVm));
+    }
+    if (viewId == static_cast<std::int32_t>(ViewModels::ViewType::MixerFunction))
+    {
+        auto functionVm = m_viewModelFactory->CreateMixerVm(m_controlVm->DisplayOptionsVm());
+        m_controlVm->SetFunction(functionVm);
+        return new Mixer::Function(std::move(functionVm), *this);
+    }
+    using FamilyViewType = SolvaneCommon::ViewModels::ViewType;
+    if (viewId >= static_cast<std::int32_t>(FamilyViewType::PotMono) &&
+        viewId <= static_cast<std::int32_t>(FamilyViewType::GainFixed))
+    {
+        // Only a strip's gain has these views: another view model is the caller's fault.
+        auto& gain = dynamic_cast<SolvaneCommon::ViewModels::Mixer::IGainVm&>(*viewModel);
+        switch (static_cast<FamilyViewType>(viewId))
+        {
+        case FamilyViewType::PotMono:
+            return new Mixer::PotMono(gain);
+        case FamilyViewType::PotStereo:
+            return new Mixer::PotStereo(gain);
+        case FamilyViewType::GainMono:
+            return new Mixer::DirectGainMono(gain);
+        case FamilyViewType::GainStereo:
+            return new Mixer::DirectGainStereo(gain);
+        default:
+            return new Mixer::FixedGain(gain);
+        }
     }
     return SolvaneCommon::Views::ViewFactory::CreateView(viewId, viewModel);
 }

@@ -156,7 +156,8 @@ TEST_F(SolvaneDemoPanelTest, TheWholePanelAsAUserSeesIt)
     for (const std::string view :
          {cDashboard, "Devices::Solvane::Views::ConfigBox", "Devices::Solvane::Views::OptionsBox",
           "Vt::Device::Views::AccessBox", "Devices::Solvane::Views::Operation::Function",
-          "Vt::Device::Views::AudioSettings::Function", "Vt::Device::Views::ChannelNames::Function"})
+          "Devices::Solvane::Views::Mixer::Function", "Vt::Device::Views::AudioSettings::Function",
+          "Vt::Device::Views::ChannelNames::Function"})
         EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
     std::cout << walk.Report();
 }

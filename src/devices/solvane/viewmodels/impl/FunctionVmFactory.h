@@ -1,8 +1,9 @@
 #pragma once
 // Makes the function pages of a Solvane: the framework's shared pages over the device, and a
-// new operation page, with the display options, each time it is asked. The navigator and the
+// new operation or mixer page, with the display options, each time it is asked. The navigator and the
 // display options outlive the pages.
 #include "devices/solvane/models/impl/Device.h"
+#include "devices/solvane/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/solvane/viewmodels/operation/impl/FunctionVm.h"
 #include "devices/solvanecommon/viewmodels/IDisplayOptionsVm.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
@@ -22,6 +23,8 @@ public:
 
     std::shared_ptr<Operation::Impl::FunctionVm>
     CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm);
+    std::shared_ptr<Mixer::Impl::FunctionVm>
+    CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& displayOptions);
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;

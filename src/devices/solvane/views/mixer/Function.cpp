@@ -1,0 +1,212 @@
+#include "devices/solvane/views/mixer/Function.h"
+
+#include "devices/solvane/views/mixer/UnitMap.h"
+#include "devices/solvanecommon/views/mixer/BusSelector.h"
+#include "devices/solvanecommon/views/mixer/InputSelector.h"
+#include "devices/solvanecommon/views/mixer/StripFrame.h"
+#include "devices/solvanecommon/views/mixer/StripList.h"
+#include "vt/controls/Bindings.h"
+#include "vt/device/views/Flyout.h"
+#include "vt/device/views/ListBindings.h"
+#include "vt/lib/NotNull.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Devices::Solvane::Views::Mixer
+{
+
+using Vt::Device::Views::ListBindings;
+
+namespace
+{
+
+QToolButton* MakeToggle(QWidget* parent, const char* name, const QString& text, const QString& toolTip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
+                   Vt::Common::Views::IViewFactory& viewFactory, QWidget* parent)
+    : FunctionPage((Vt::Lib::NotNull(functionVm, "functionVm"), functionVm), parent),
+      m_functionVm(std::move(functionVm)), m_viewFactory(viewFactory),
+      m_busSelector(new SolvaneCommon::Views::Mixer::BusSelector),
+      m_inputSelector(new SolvaneCommon::Views::Mixer::InputSelector),
+      m_bus(new SolvaneCommon::Views::Mixer::StripList),
+      m_masterStrip(new SolvaneCommon::Views::Mixer::StripFrame),
+      m_namesButton(
+          MakeToggle(this, "namesButton", QStringLiteral("Names"), QStringLiteral("Show channel names"))),
+      m_mapButton(MakeToggle(this, "mapButton", QStringLiteral("Map"), QStringLiteral("Show the unit map"))),
+      m_viewButton(MakeToggle(this, "viewButton", QStringLiteral("Filter"),
+                              QStringLiteral("Show only the inputs that pass audio"))),
+      m_restoreButton(new QToolButton(this)), m_flyout(new Vt::Device::Views::Flyout(this))
+{
+    setObjectName(QStringLiteral("mixerFunction"));
+    m_bus->setObjectName(QStringLiteral("bus"));
+    m_masterStrip->setObjectName(QStringLiteral("masterStrip"));
+    m_restoreButton->setObjectName(QStringLiteral("buttonRestore"));
+    m_restoreButton->setText(QStringLiteral("Restore Defaults"));
+    m_restoreButton->setFocusPolicy(Qt::NoFocus);
+    AddButton(m_namesButton);
+    AddButton(m_mapButton);
+    AddButton(m_viewButton);
+    AddButton(m_restoreButton);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("grid"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* selectors = new QVBoxLayout;
+    selectors->setSpacing(4);
+    auto* busesCaption = new QLabel(QStringLiteral("Bus"));
+    auto* inputsCaption = new QLabel(QStringLiteral("Inputs"));
+    m_busSelector->setFixedWidth(130);
+    m_inputSelector->setFixedWidth(130);
+    selectors->addWidget(busesCaption);
+    selectors->addWidget(m_busSelector, 1);
+    selectors->addWidget(inputsCaption);
+    selectors->addWidget(m_inputSelector, 2);
+    row->addLayout(selectors);
+    auto* strips = new QScrollArea;
+    strips->setObjectName(QStringLiteral("strips"));
+    strips->setWidgetResizable(true);
+    strips->setFrameShape(QFrame::NoFrame);
+    strips->setWidget(m_bus);
+    row->addWidget(strips, 1);
+    row->addWidget(m_masterStrip);
+    column->addLayout(row, 1);
+    m_mapHolder = new QVBoxLayout;
+    m_mapHolder->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_mapHolder);
+    SetContent(content);
+    setMinimumHeight(520);
+
+    m_bus->Initialise(m_functionVm->MixerBusVm(), m_viewFactory);
+    m_masterStrip->Initialise(m_functionVm->MasterStripVm(), m_viewFactory);
+    BuildFlyout();
+
+    m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
+    auto& vm = *m_functionVm;
+    m_bindings->OneTime(
+        [this, &vm]
+        {
+            m_busSelector->SetViewModel(&vm.BusSelectorVm());
+            m_inputSelector->SetViewModel(&vm.InputSelectorVm());
+        });
+    ListBindings::BindSwitch(
+        *m_bindings, *m_namesButton, vm, vm.cShowChannelNamesProperty,
+        [&vm] { return vm.ShowChannelNames(); }, [&vm](bool on) { vm.SetShowChannelNames(on); });
+    ListBindings::BindSwitch(
+        *m_bindings, *m_viewButton, vm, "IsFilteredView", [&vm] { return vm.IsFilteredView(); },
+        [&vm](bool on) { vm.SetIsFilteredView(on); });
+    connect(m_mapButton, &QToolButton::toggled, this, &Function::ShowMap);
+}
+
+Function::~Function()
+{
+    // The views go before the page's view model, which they follow.
+    delete m_map;
+    SetContent(nullptr);
+}
+
+void Function::BuildFlyout()
+{
+    auto* layout = new QVBoxLayout(m_flyout);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(8);
+    auto* text = new QLabel(QStringLiteral("Restore the defaults of:"), m_flyout);
+    text->setObjectName(QStringLiteral("flyoutText"));
+    layout->addWidget(text);
+    m_checkBoxGains = new QCheckBox(QStringLiteral("Gains"), m_flyout);
+    m_checkBoxGains->setObjectName(QStringLiteral("checkBoxGains"));
+    m_checkBoxButtons = new QCheckBox(QStringLiteral("Button assignments"), m_flyout);
+    m_checkBoxButtons->setObjectName(QStringLiteral("checkBoxButtons"));
+    m_checkBoxPots = new QCheckBox(QStringLiteral("Pot assignments"), m_flyout);
+    m_checkBoxPots->setObjectName(QStringLiteral("checkBoxPots"));
+    layout->addWidget(m_checkBoxGains);
+    layout->addWidget(m_checkBoxButtons);
+    layout->addWidget(m_checkBoxPots);
+    m_okButton = new QPushButton(QStringLiteral("OK"), m_flyout);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setEnabled(false);
+    layout->addWidget(m_okButton, 0, Qt::AlignRight);
+
+    connect(m_restoreButton, &QToolButton::clicked, this, [this] { m_flyout->ShowAt(*m_restoreButton); });
+    connect(m_flyout, &Vt::Device::Views::Flyout::Opening, this,
+            [this]
+            {
+                m_checkBoxGains->setCheckState(Qt::Unchecked);
+                m_checkBoxButtons->setCheckState(Qt::Unchecked);
+                m_checkBoxPots->setCheckState(Qt::Unchecked);
+            });
+    for (QCheckBox* box : {m_checkBoxGains, m_checkBoxButtons, m_checkBoxPots})
+        connect(box, &QCheckBox::stateChanged, this,
+                [this]
+                {
+                    m_okButton->setEnabled(OkButtonEnabled(m_checkBoxGains->checkState(),
+                                                           m_checkBoxButtons->checkState(),
+                                                           m_checkBoxPots->checkState()));
+                });
+    connect(m_okButton, &QPushButton::clicked, this, &Function::OkButton_Click);
+}
+
+bool Function::OkButtonEnabled(Qt::CheckState check1, Qt::CheckState check2, Qt::CheckState check3)
+{
+    return check1 == Qt::Checked || check2 == Qt::Checked || check3 == Qt::Checked;
+}
+
+void Function::OkButton_Click()
+{
+    if (m_checkBoxGains->checkState() == Qt::Checked)
+    {
+        m_flyout->Hide();
+        m_functionVm->SendRestoreDefaultGains();
+    }
+    if (m_checkBoxButtons->checkState() == Qt::Checked)
+    {
+        m_flyout->Hide();
+        m_functionVm->SendRestoreDefaultButtonAssignments();
+    }
+    if (m_checkBoxPots->checkState() == Qt::Checked)
+    {
+        m_flyout->Hide();
+        m_functionVm->SendRestoreDefaultPotAssignments();
+    }
+}
+
+void Function::ShowMap(bool show)
+{
+    if (show && !m_map)
+    {
+        // A new map each time, starting from the view model's current state.
+        m_map = new UnitMap;
+        m_map->SetViewModel(&m_functionVm->SolvaneUnitMapVm());
+        m_mapHolder->addWidget(m_map, 0, Qt::AlignLeft);
+        m_map->show();
+    }
+    else if (!show && m_map)
+    {
+        UnitMap* map = m_map;
+        m_map = nullptr;
+        map->hide();
+        map->deleteLater();
+    }
+}
+
+} // namespace Devices::Solvane::Views::Mixer
