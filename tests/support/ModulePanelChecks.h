@@ -1,16 +1,20 @@
 #pragma once
 // What the tests of a device module's panel share: the unit report a module's device is fed,
 // the commands its device sent, the clicks on the panel's header buttons, the box the overlay
-// shows, and the check that a picture of the panel is dark. Header-only: include it from a Qt
-// test that links the device views.
+// shows, the pictures at 100 % and 200 %, and the checks that a picture of the panel is dark and
+// that nothing on a page is clipped. Header-only: include it from a Qt test that links the device
+// views.
 #include "support/ClickWalk.h"
 #include "support/DeviceDatagrams.h"
 #include "support/FakeHub.h"
 #include "support/RunDeferredDeletes.h"
 #include "support/SentCommands.h"
+#include "vt/controls/Grab.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,6 +92,38 @@ inline void ExpectDark(const QImage& image)
         for (int x = 0; x < image.width(); x += 4)
             dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
     EXPECT_GT(dark, (image.width() / 4) * (image.height() / 4) * 8 / 10);
+}
+
+// The widget as it shows now, kept at 200 % and 100 % under TC_GRAB_DIR; the 100 % picture.
+inline QImage Grab(QWidget& widget, const QString& name)
+{
+    QTest::qWait(0);
+    Vt::Controls::Testing::GrabAt(widget, 2.0, name);
+    return Vt::Controls::Testing::GrabAt(widget, 1.0, name);
+}
+
+// Every shown part lies inside the view, and every text fits its label or combo box.
+inline void ExpectNothingClipped(QWidget& view)
+{
+    for (QWidget* part : view.findChildren<QWidget*>())
+    {
+        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
+            continue;
+        const QRect rect(part->mapTo(&view, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(view.rect().contains(rect))
+            << part->metaObject()->className() << " " << part->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(part))
+        {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(part))
+        {
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
+                    << combo->objectName().toStdString() << " " << combo->itemText(i).toStdString();
+        }
+    }
 }
 
 } // namespace TestSupport

@@ -1,6 +1,8 @@
 #include "vt/device/views/ViewUtils.h"
 
+#include "vt/controls/Theme.h"
 #include "vt/controls/ViewConverters.h"
+#include "vt/controls/meters/BarMeter.h"
 #include "vt/device/views/DeviceResources.h"
 #include "vt/lib/Visibility.h"
 
@@ -63,6 +65,19 @@ void ViewUtils::SetUpHeaderButton(QToolButton& button, const char* name, const Q
         font.setPixelSize(13);
         button.setFont(font);
     }
+}
+
+Controls::BarMeter* ViewUtils::StripMeter(bool stereo, QWidget* parent)
+{
+    auto* meter = new Controls::BarMeter(parent);
+    const auto& theme = Controls::Theme::Application();
+    meter->SetIsStereo(stereo);
+    meter->SetBarLength(theme.Double(QStringLiteral("stripMeterLength")));
+    meter->SetBarWidth(theme.Double(QStringLiteral("stripMeterWidth")));
+    meter->SetLabelsPosition(Controls::MeterLabelsPosition::Left);
+    meter->SetFontSize(9);
+    meter->SetForeground(theme.Color(QStringLiteral("brushTextDim")));
+    return meter;
 }
 
 } // namespace Vt::Device::Views

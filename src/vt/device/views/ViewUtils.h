@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the device views: texts between the view models and Qt, colours
-// from the device resources, and collapsing an element.
+// from the device resources, collapsing an element, and the parts module strips share.
 #include <QBrush>
 #include <QString>
 
@@ -9,6 +9,11 @@
 
 class QToolButton;
 class QWidget;
+
+namespace Vt::Controls
+{
+class BarMeter;
+}
 
 namespace Vt::Device::Views
 {
@@ -39,6 +44,10 @@ public:
     // a square of the header's height.
     static void SetUpHeaderButton(QToolButton& button, const char* name, const QString& text,
                                   const QString& toolTip);
+
+    // A strip's vertical level meter, one bar or two, sized by the theme's strip numbers, its
+    // scale on the left.
+    static Controls::BarMeter* StripMeter(bool stereo, QWidget* parent);
 };
 
 } // namespace Vt::Device::Views

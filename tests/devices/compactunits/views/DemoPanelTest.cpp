@@ -25,42 +25,12 @@ namespace
 
 using TestSupport::BoxClass;
 using TestSupport::ExpectDark;
-using Vt::Controls::Testing::GrabAt;
+using TestSupport::ExpectNothingClipped;
+using TestSupport::Grab;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 
 constexpr const char* cDashboard = "Devices::CompactUnits::Views::DashboardBox";
-
-QImage Grab(QWidget& widget, const QString& name)
-{
-    QTest::qWait(0);
-    GrabAt(widget, 2.0, name);
-    return GrabAt(widget, 1.0, name);
-}
-
-// Every part of the page lies inside it, and every text fits its label or combo box.
-void ExpectNothingClipped(QWidget& page)
-{
-    for (QWidget* part : page.findChildren<QWidget*>())
-    {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
-            continue;
-        const QRect rect(part->mapTo(&page, QPoint(0, 0)), part->size());
-        EXPECT_TRUE(page.rect().contains(rect))
-            << part->metaObject()->className() << " " << part->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(part))
-        {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << label->text().toStdString();
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(part))
-        {
-            for (int i = 0; i < combo->count(); ++i)
-                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
-                    << combo->itemText(i).toStdString();
-        }
-    }
-}
 
 template <typename TModel> class CompactDemoPanelTest : public TestSupport::UiThreadFixture
 {

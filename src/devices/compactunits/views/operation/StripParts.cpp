@@ -61,15 +61,7 @@ Vt::Controls::MultimodeButton* StripParts::TalkButton(const QString& text, QWidg
 
 Vt::Controls::BarMeter* StripParts::Meter(bool stereo, QWidget* parent)
 {
-    auto* meter = new Vt::Controls::BarMeter(parent);
-    const auto& theme = Vt::Controls::Theme::Application();
-    meter->SetIsStereo(stereo);
-    meter->SetBarLength(theme.Double(QStringLiteral("stripMeterLength")));
-    meter->SetBarWidth(theme.Double(QStringLiteral("stripMeterWidth")));
-    meter->SetLabelsPosition(Vt::Controls::MeterLabelsPosition::Left);
-    meter->SetFontSize(9);
-    meter->SetForeground(theme.Color(QStringLiteral("brushTextDim")));
-    return meter;
+    return ViewUtils::StripMeter(stereo, parent);
 }
 
 QCheckBox* StripParts::Switch(const QString& text, QWidget* parent)
