@@ -4,7 +4,9 @@
 // the mixer shows a volume of 0 to 151 and a pan of -7 to 7; every assignment names no control
 // or one of the 24 (no mark left behind), every control holds at most 32 locations; every
 // input, bus and output has its info; each pot-settings, button-mode and button-links event
-// names a control and a value its field can hold. After the last, on a demonstration device, a
+// names a control and a value its field can hold; each mic-input and DC event names an input or
+// pin and a value its field can hold, and the monitors listen to one of the 48 buses and meter
+// one of the 94 points. After the last, on a demonstration device, a
 // preset made, applied to another and made again gives the same blocks.
 // A status whose device flags have bit 3 set makes the next one a forced parse, as after
 // InvalidateCache (bit 2 is the on-air flag).
@@ -50,14 +52,44 @@ struct CheckedDevice
                       count += link != Vt::Device::Types::ButtonLinkEx::None ? 1 : 0;
                   }
                   Check(a.butNum < 24 && a.numLinks == count, "links name a button and count its links");
-              }))
+              })),
+          mic(device.DeviceState().MicInputsState().OnReport().Subscribe(
+              [](const Models::MicInputReportArgs& a)
+              {
+                  const auto op = static_cast<int>(a.opcode);
+                  Check(a.inputNum < 3 && op <= 5 && (op == 0 || a.value <= (op == 1 ? 3 : 1)),
+                        "a mic event names an input and a value its field holds");
+              })),
+          dcInfo(device.DeviceState().DcIoState().OnPinInfoReport().Subscribe(
+              [](const Models::DcPinInfoReportArgs& a)
+              {
+                  const auto op = static_cast<int>(a.opcode);
+                  Check(a.pinNum < 4 && op <= 3 && a.value <= (op == 1 ? 6u : 1u),
+                        "a DC pin event names a pin and a value its field holds");
+              })),
+          dcOperations(device.DeviceState().DcIoState().OnOperationReport().Subscribe(
+              [](const Models::DcInputOperationReportArgs& a)
+              {
+                  Check(a.inputNum < 4 && a.slaveVoiceNum < 3 && a.slaveMixControlNum < 8 && a.operation <= 7,
+                        "a DC operation names a button and an operation");
+              })),
+          dcSources(device.DeviceState().DcIoState().OnSourceReport().Subscribe(
+              [](const Models::DcOutputSourceReportArgs& a)
+              { Check(a.outputNum < 4 && a.sourceIndex < 28, "a DC source names an output and a source"); }))
     {
+        // Selected pins, so their detail is checked too.
+        device.DeviceState().DcIoState().SetMasterInputIndex(0);
+        device.DeviceState().DcIoState().SetMasterOutputIndex(3);
     }
 
     Impl::Device device;
     Vt::Lib::Subscription settings;
     Vt::Lib::Subscription modes;
     Vt::Lib::Subscription links;
+    Vt::Lib::Subscription mic;
+    Vt::Lib::Subscription dcInfo;
+    Vt::Lib::Subscription dcOperations;
+    Vt::Lib::Subscription dcSources;
 };
 
 inline std::shared_ptr<Vt::Device::Models::Impl::Device>
@@ -101,6 +133,10 @@ inline void CheckState(Impl::DeviceState& state)
         Check(!state.InputInfos().Item(c).Id().empty() && !state.BusInfos().Item(c).Id().empty() &&
                   (c >= 46 || !state.OutputInfos().Item(c).Id().empty()),
               "every input, bus and output has its info");
+    auto& monitor = state.MonitorState();
+    for (std::int32_t m = 0; m < 3; ++m)
+        Check(monitor.GetSourceBus(m) >= 0 && monitor.GetSourceBus(m) < 48, "a monitor listens to a bus");
+    Check(monitor.MainMeterIndex() >= 0 && monitor.MainMeterIndex() < 94, "the main meter is one of 94");
 }
 
 inline void CheckStates(Vt::Device::Models::Impl::Device& base)

@@ -3,6 +3,9 @@
 #include "devices/orvik/models/IAssignmentsState.h"
 #include "devices/orvik/models/IButtonLinksState.h"
 #include "devices/orvik/models/IButtonModesState.h"
+#include "devices/orvik/models/IDcIoState.h"
+#include "devices/orvik/models/IMicInputsState.h"
+#include "devices/orvik/models/IMonitorState.h"
 #include "devices/orvik/models/IPotSettingsState.h"
 #include "devices/orvik/models/IStatusReceiver.h"
 #include "vt/device/models/IOutputInfos.h"
@@ -22,6 +25,9 @@ public:
     virtual IPotSettingsState& PotSettingsState() = 0;
     virtual IButtonModesState& ButtonModesState() = 0;
     virtual IButtonLinksState& ButtonLinksState() = 0;
+    virtual IMonitorState& MonitorState() = 0;
+    virtual IMicInputsState& MicInputsState() = 0;
+    virtual IDcIoState& DcIoState() = 0;
 };
 
 } // namespace Devices::Orvik::Models

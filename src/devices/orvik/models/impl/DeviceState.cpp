@@ -43,8 +43,7 @@ constexpr std::uint32_t cLedsMask = 0xFFFFFF;
 
 } // namespace
 
-DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo,
-                         SolvaneCommon::Models::ICommandSender& sender)
+DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, Models::ICommandSender& sender)
     : DeviceStateOf(std::make_unique<Impl::StatusReceiver>(), deviceInfo),
       m_potsState(sender, DeviceDefs::MixControlIndexToLabel(),
                   {DeviceDefs::MaxVolume, ToByte(PresetType::Volumes), 0}),
@@ -56,7 +55,7 @@ DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo,
                     DeviceDefs::MixControlIndexToLabel(), ToByte(SettingsType::Labels)),
       m_inputInfos(DanteChannelNamesState(), m_pairingsState),
       m_busInfos(DanteChannelNamesState(), m_pairingsState),
-      m_outputInfos(DanteChannelNamesState(), m_pairingsState)
+      m_outputInfos(DanteChannelNamesState(), m_pairingsState), m_monitorState(sender)
 {
 }
 
@@ -82,9 +81,9 @@ bool DeviceState::IsAcceptedSize(std::uint8_t type, std::size_t length)
     case ReportType::ButtonLinks:
         return length == ButtonLinksState::cSize;
     case ReportType::DcIo:
-        return length >= 72;
+        return length >= DcIoState::cSize;
     case ReportType::MicInputs:
-        return length == 12;
+        return length == MicInputsState::cSize;
     case ReportType::Volumes:
         return length == cVolumesSize;
     case ReportType::Leds:
@@ -92,7 +91,7 @@ bool DeviceState::IsAcceptedSize(std::uint8_t type, std::size_t length)
     case ReportType::ChannelPairings:
         return length == PairingsState::cSize;
     case ReportType::Monitor:
-        return length == 8;
+        return length == MonitorState::cSize;
     case ReportType::MatrixGains:
         return length == GainsState::cMatrixReportSize;
     case ReportType::MatrixMutes:
@@ -159,9 +158,11 @@ bool DeviceState::ParseOwnReport(std::uint8_t type, std::span<const std::uint8_t
     case ReportType::InOutMutes:
         return m_directMutesState.UpdateInOutFromDevice(payload);
     case ReportType::DcIo:
+        return m_dcIoState.OnReportReceived(payload);
     case ReportType::MicInputs:
+        return m_micInputsState.OnReportReceived(payload);
     case ReportType::Monitor:
-        return true; // taken, so the others are still asked for; kept by no state yet
+        return m_monitorState.UpdateFromDevice(payload);
     default:
         return false;
     }
@@ -191,13 +192,13 @@ DeviceState::SerialisePresets(const std::string& name, Vt::Device::Models::Impl:
     buttonModes.SerialisePreset(serialiser);              // 5
     buttonLinks.SerialisePreset(serialiser);              // 6
     m_buttonAssignmentsState.SerialisePreset(serialiser); // 7
-    // Block 8 (DC pins) comes with its state.
-    m_pairingsState.SerialisePreset(serialiser);    // 9
-    m_directGainsState.SerialisePreset(serialiser); // 10
-    m_directMutesState.SerialisePreset(serialiser); // 11
-    // Block 12 (microphone inputs) comes with its state.
-    m_potsState.SerialisePreset(serialiser); // 13
-    // Block 14 (monitor) comes with its state.
+    m_dcIoState.SerialisePreset(serialiser);              // 8
+    m_pairingsState.SerialisePreset(serialiser);          // 9
+    m_directGainsState.SerialisePreset(serialiser);       // 10
+    m_directMutesState.SerialisePreset(serialiser);       // 11
+    m_micInputsState.SerialisePreset(serialiser);         // 12
+    m_potsState.SerialisePreset(serialiser);              // 13
+    m_monitorState.SerialisePreset(serialiser);           // 14
     return DeviceStateOf::SerialisePresets(name, serialiser);
 }
 
@@ -236,8 +237,17 @@ void DeviceState::DeserialisePresetPart(std::uint8_t type, std::span<const std::
     case ToByte(PresetType::Volumes):
         m_potsState.DeserialisePreset(payload);
         break;
+    case ToByte(SettingsType::DcIo):
+        m_dcIoState.OnReportReceived(payload);
+        break;
+    case ToByte(PresetType::MicInputs):
+        m_micInputsState.OnReportReceived(payload);
+        break;
+    case ToByte(PresetType::Monitor):
+        m_monitorState.UpdateFromDevice(payload);
+        break;
     default:
-        break; // the blocks of the states still to come, and unknown ones
+        break; // unknown blocks
     }
 }
 

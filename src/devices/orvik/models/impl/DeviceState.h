@@ -4,14 +4,16 @@
 // against their size rule and their generation and handed to their state; a report's generation
 // is confirmed only when its state took the body, so a refused one is asked for again after the
 // next status. Other types go to the framework. Preset blocks are written in type order and,
-// on a demonstration device, routed to their states. The monitor, microphone inputs and DC pins
-// (reports 56, 57, 61) are taken and kept by no state yet.
+// on a demonstration device, routed to their states.
 #include "devices/orvik/models/IDeviceState.h"
 #include "devices/orvik/models/impl/AssignmentsState.h"
 #include "devices/orvik/models/impl/ButtonLinksState.h"
 #include "devices/orvik/models/impl/ButtonModesState.h"
 #include "devices/orvik/models/impl/ChannelInfos.h"
+#include "devices/orvik/models/impl/DcIoState.h"
 #include "devices/orvik/models/impl/GainsState.h"
+#include "devices/orvik/models/impl/MicInputsState.h"
+#include "devices/orvik/models/impl/MonitorState.h"
 #include "devices/orvik/models/impl/MutesState.h"
 #include "devices/orvik/models/impl/PairingsState.h"
 #include "devices/orvik/models/impl/PotSettingsState.h"
@@ -46,8 +48,7 @@ class DeviceState final : private Detail::SettingsStates,
                               Impl::StatusReceiver, SolvaneCommon::Models::IDeviceState, Models::IDeviceState>
 {
 public:
-    DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo,
-                SolvaneCommon::Models::ICommandSender& sender);
+    DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, Models::ICommandSender& sender);
 
     SolvaneCommon::Models::Impl::LabelsState& LabelsState() override { return m_labelsState; }
     SolvaneCommon::Models::Impl::PotsState& PotsState() override { return m_potsState; }
@@ -63,6 +64,9 @@ public:
     Impl::PotSettingsState& PotSettingsState() override { return potSettings; }
     Impl::ButtonModesState& ButtonModesState() override { return buttonModes; }
     Impl::ButtonLinksState& ButtonLinksState() override { return buttonLinks; }
+    Impl::MonitorState& MonitorState() override { return m_monitorState; }
+    Impl::MicInputsState& MicInputsState() override { return m_micInputsState; }
+    Impl::DcIoState& DcIoState() override { return m_dcIoState; }
     std::span<const std::uint8_t> CaptureMeters() override;
 
     // Network receive thread.
@@ -94,6 +98,9 @@ private:
     Impl::InputInfos m_inputInfos;
     Impl::BusInfos m_busInfos;
     Impl::OutputInfos m_outputInfos;
+    Impl::DcIoState m_dcIoState;
+    Impl::MicInputsState m_micInputsState;
+    Impl::MonitorState m_monitorState;
 };
 
 } // namespace Devices::Orvik::Models::Impl
