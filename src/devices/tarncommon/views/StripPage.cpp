@@ -41,6 +41,7 @@ void StripPage::CreateStripViews()
         }
     }
     m_items.clear();
+    m_meterConsumers.clear();
     for (auto* viewModel : m_strips.viewModels)
     {
         QWidget* view = m_viewFactory.CreateView(m_strips.viewId, viewModel);
@@ -48,6 +49,7 @@ void StripPage::CreateStripViews()
             continue;
         m_row->insertWidget(static_cast<int>(m_items.size()), view, 0, Qt::AlignTop);
         m_items.emplace_back(view);
+        m_meterConsumers.push_back(dynamic_cast<Vt::Device::Views::IMeterConsumer*>(view));
     }
 }
 
@@ -56,10 +58,10 @@ void StripPage::Update()
     if (!m_ready || !m_strips.captureMeters)
         return;
     const auto peaks = m_strips.captureMeters();
-    for (const auto& item : m_items)
+    for (std::size_t i = 0; i < m_items.size(); ++i)
     {
-        if (auto* consumer = dynamic_cast<Vt::Device::Views::IMeterConsumer*>(item.data()))
-            consumer->UpdateMeters(peaks);
+        if (m_meterConsumers[i] != nullptr && m_items[i])
+            m_meterConsumers[i]->UpdateMeters(peaks);
     }
 }
 

@@ -18,6 +18,11 @@
 
 class QHBoxLayout;
 
+namespace Vt::Device::Views
+{
+class IMeterConsumer;
+}
+
 namespace Devices::TarnCommon::Views
 {
 
@@ -89,6 +94,8 @@ private:
     QWidget* m_panel;
     QHBoxLayout* m_row;
     std::vector<QPointer<QWidget>> m_items;
+    // Each item's meters, found once when the items are made (null for an item without).
+    std::vector<Vt::Device::Views::IMeterConsumer*> m_meterConsumers;
     Vt::Lib::Subscription m_optionsSubscription;
 };
 

@@ -81,10 +81,9 @@ QWidget* DevicePanel::CreateView(std::int32_t viewId)
 
 void DevicePanel::Update()
 {
-    if (!m_ready || m_functionPanel->isHidden())
+    if (!m_ready || m_updateablePage == nullptr || !m_page || m_functionPanel->isHidden())
         return;
-    if (auto* updateable = dynamic_cast<Lib::IUpdateable*>(m_page.data()))
-        updateable->Update();
+    m_updateablePage->Update();
 }
 
 void DevicePanel::showEvent(QShowEvent* event)
@@ -123,6 +122,7 @@ void DevicePanel::ShowPage(QWidget* page)
         old->deleteLater();
     }
     m_page = page;
+    m_updateablePage = dynamic_cast<Lib::IUpdateable*>(page);
     if (page == nullptr)
         return;
     m_functionLayout->addWidget(page);

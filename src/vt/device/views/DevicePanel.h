@@ -69,6 +69,8 @@ private:
     NamePlate* m_namePlate;
     DeviceControlPanel* m_settingsView;
     QPointer<QWidget> m_page;
+    // The page's tick, found once when the page is shown (null for a page without).
+    Lib::IUpdateable* m_updateablePage = nullptr;
     QBrush m_borderBrush;
     std::unique_ptr<Controls::Bindings> m_bindings;
 };
