@@ -1,6 +1,8 @@
 // The Orvik's monitor, microphone inputs and DC pins states on report bodies made by hand, their
 // sends and their preset blocks.
 #include "OrvikTestSupport.h"
+#include "devices/orvik/models/impl/Presets.h"
+#include "support/FakeProductInfo.h"
 #include "support/SentCommands.h"
 #include "vt/device/models/impl/Preset.h"
 
@@ -206,6 +208,23 @@ TEST(OrvikStatesTest, TheThreeBlocksKeepTheReportLayoutsAndReachADemonstrationDe
     EXPECT_EQ(blocks[blocks.size() - 7].second, 72u) << "DC";
     EXPECT_EQ(blocks[blocks.size() - 3].second, 12u) << "mic inputs";
     EXPECT_EQ(blocks.back().second, 8u) << "monitor";
+
+    // The factory offers the thirteen parts; each selected alone is exactly its block.
+    const Devices::Orvik::Models::Impl::Presets factory(std::make_shared<TestSupport::FakeProductInfo>());
+    const auto parts = factory.Descriptors();
+    ASSERT_EQ(parts.size(), 13u);
+    EXPECT_EQ(parts[0].name, "Labels");
+    EXPECT_EQ(parts[1].name, "Volumes/Pans");
+    EXPECT_EQ(blocks.size(), 2 + parts.size());
+    for (const auto& part : parts)
+    {
+        const auto one =
+            preset->GetSelectedParts(1u << part.type, 2 + static_cast<std::int32_t>(parts.size()));
+        ASSERT_TRUE(one.has_value()) << part.name;
+        ASSERT_GE(one->size(), 4u);
+        EXPECT_EQ((*one)[0], part.type);
+        EXPECT_EQ(one->size(), 4 + blocks[part.type].second) << part.name;
+    }
 
     Recorder copy(true);
     copy.State().DeserialisePreset(data);
