@@ -2,20 +2,41 @@
 // static-only discovery mode with a simulated Solvane (running the Solvane's test firmware) in the
 // static address list. It is listed and opened by its check box; a pot turned and a label edited
 // on screen reach the device as their commands and the label shows once the device reports it;
-// the device's own gain, mode, lock and lamps come back to the page.
+// the device's own gain, mode, lock and lamps come back to the page. Each settings page, chosen
+// in the configuration box, sends a user's choice and shows a change made on the device.
 #include "devices/solvane/SolvaneFirmware.h"
+#include "devices/solvane/views/alerter/ChimeSettings.h"
+#include "devices/solvane/views/alerter/ControlCluster.h"
+#include "devices/solvane/views/alerter/Function.h"
+#include "devices/solvane/views/alerter/Voice.h"
+#include "devices/solvane/views/buttonlinks/Function.h"
+#include "devices/solvane/views/buttonmodes/ControlCluster.h"
+#include "devices/solvane/views/buttonmodes/Function.h"
+#include "devices/solvane/views/buttonmodes/Voice.h"
+#include "devices/solvane/views/dcinputs/Function.h"
+#include "devices/solvane/views/dcinputs/Input.h"
+#include "devices/solvane/views/dcoutputs/Function.h"
+#include "devices/solvane/views/dcoutputs/Output.h"
 #include "devices/solvane/views/operation/ControlCluster.h"
 #include "devices/solvane/views/operation/Function.h"
 #include "devices/solvane/views/operation/Voice.h"
 #include "devices/solvanecommon/views/Display.h"
 #include "platform/ApplicationData.h"
+#include "support/ModulePanelChecks.h"
 #include "support/SimulatedDevice.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/PotControl.h"
+#include "vt/controls/RadioGroup.h"
+#include "vt/device/views/ConfigBox.h"
 #include "vt/products/ProductIds.h"
 
 #include "StaticListFixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -69,6 +90,35 @@ protected:
                             { change(static_cast<Firmware&>(model)); });
     }
 
+    // The page of that caption, chosen by the user in the configuration box.
+    template <typename TPage> TPage* Choose(Vt::Device::Views::DevicePanel& panel, const char* caption)
+    {
+        TestSupport::ClickHeaderButton(panel, "buttonDashboard");
+        TestSupport::ClickHeaderButton(panel, "buttonConfiguration");
+        auto* box = dynamic_cast<Vt::Device::Views::ConfigBox*>(panel.SettingsView()->Box());
+        if (!box)
+            return nullptr;
+        for (QRadioButton* radio : box->Group().Radios())
+        {
+            if (radio->text() == QLatin1String(caption))
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        }
+        WaitFor([&] { return qobject_cast<TPage*>(panel.FunctionPage()) != nullptr; });
+        return qobject_cast<TPage*>(panel.FunctionPage());
+    }
+    // The user picks entry index of a list.
+    static void Pick(QComboBox& list, int index)
+    {
+        list.setCurrentIndex(index);
+        emit list.activated(index);
+    }
+    // A change made on the device, then its report announced by the status.
+    template <typename Change> void OnDeviceReport(std::uint8_t type, Change change)
+    {
+        OnDevice(change);
+        unit.BumpGeneration(type);
+    }
+
     std::shared_ptr<Firmware> firmware = std::make_shared<Firmware>(false);
     SimulatedDevice unit{Solvane()};
     std::size_t m_commands = 0;
@@ -114,6 +164,62 @@ TEST_F(SolvaneEndToEndTest, OperatedFromItsPanel)
     auto* button = page->Voices()[1]->Clusters()[0]->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(WaitFor([&] { return button->LedState(); }));
+}
+
+TEST_F(SolvaneEndToEndTest, EverySettingsPageOperatedFromThePanel)
+{
+    auto* panel = OpenListed(unit.IpBe(), 0xC3);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return qobject_cast<SolvanePage*>(panel->FunctionPage()) != nullptr; }));
+    ASSERT_TRUE(unit.WaitForController());
+
+    auto* modes =
+        Choose<Devices::Solvane::Views::ButtonModes::Function>(*panel, "Pot Ranges and Button Modes");
+    ASSERT_NE(modes, nullptr);
+    Pick(modes->Voices()[2]->Clusters()[0]->ModeList(), 5);
+    EXPECT_EQ(NextCommand(), (ByteVector{11, 18, 5, 0}));
+    OnDeviceReport(7, [](Firmware& f) { f.buttonModes[12] = 3; });
+    auto& b4 = modes->Voices()[1]->Clusters()[3]->ModeList();
+    EXPECT_TRUE(WaitFor([&] { return b4.currentIndex() == 3; }));
+
+    auto* links = Choose<Devices::Solvane::Views::ButtonLinks::Function>(*panel, "Button Relations");
+    ASSERT_NE(links, nullptr);
+    auto& a1 = *links->Voices()[0]->Clusters()[0];
+    QTest::mouseClick(&a1, Qt::LeftButton, {}, a1.Pot().geometry().center());
+    Pick(links->Voices()[1]->Clusters()[0]->LinkList(), 1);
+    EXPECT_EQ(NextCommand(), (ByteVector{13, 0, 9, 1}));
+    OnDeviceReport(8, [](Firmware& f) { f.buttonLinks[2] = 0x3ull << 10; });
+    auto& a3 = *links->Voices()[0]->Clusters()[2];
+    EXPECT_TRUE(WaitFor([&] { return a3.Button().LedState(); })) << "A3 has links now";
+
+    auto* inputs = Choose<Devices::Solvane::Views::DcInputs::Function>(*panel, "DC Inputs");
+    ASSERT_NE(inputs, nullptr);
+    auto& pin1 = *inputs->Pins()[0];
+    QTest::mouseClick(&pin1, Qt::LeftButton, {}, pin1.Lamp().geometry().center());
+    Pick(inputs->Voices()[0]->Clusters()[2]->OperationList(), 5);
+    EXPECT_EQ(NextCommand(), (ByteVector{15, 0, 2, 5}));
+    OnDeviceReport(10, [](Firmware& f) { f.dcDirections = 0x8; });
+    auto& pin4 = *inputs->Pins()[3];
+    EXPECT_TRUE(WaitFor([&] { return pin4.OutputText().isVisibleTo(inputs); }));
+
+    auto* outputs = Choose<Devices::Solvane::Views::DcOutputs::Function>(*panel, "DC Outputs");
+    ASSERT_NE(outputs, nullptr);
+    auto& pin3 = *outputs->Pins()[2];
+    EXPECT_TRUE(outputs->Pins()[3]->DirectionSwitch().isChecked()) << "pin 4 made an output on the device";
+    QTest::mouseClick(&pin3, Qt::LeftButton, {}, pin3.LabelText().geometry().center());
+    QTest::mouseClick(&pin3.DirectionSwitch(), Qt::LeftButton);
+    EXPECT_EQ(NextCommand(), (ByteVector{17, 2, 1, 0}));
+    OnDeviceReport(10, [](Firmware& f) { f.dcDirections = 0x0; });
+    auto& pin4Out = outputs->Pins()[3]->DirectionSwitch();
+    EXPECT_TRUE(WaitFor([&] { return !pin4Out.isChecked(); }));
+
+    auto* alerts = Choose<Devices::Solvane::Views::Alerter::Function>(*panel, "Alert Senders and Receivers");
+    ASSERT_NE(alerts, nullptr);
+    Pick(alerts->Voices()[1]->Clusters()[0]->Senders(), 5);
+    EXPECT_EQ(NextCommand(), (ByteVector{25, 9, 5, 0}));
+    OnDeviceReport(12, [](Firmware& f) { f.alerter[56 + 1] = 17; });
+    auto& chime = alerts->Voices()[1]->Chime().Pot();
+    EXPECT_TRUE(WaitFor([&] { return chime.Value() == 17; }));
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 #include "devices/solvane/views/ConfigBox.h"
 #include "devices/solvane/views/DashboardBox.h"
 #include "devices/solvane/views/OptionsBox.h"
+#include "devices/solvane/views/alerter/Function.h"
+#include "devices/solvane/views/buttonlinks/Function.h"
+#include "devices/solvane/views/buttonmodes/Function.h"
+#include "devices/solvane/views/dcinputs/Function.h"
+#include "devices/solvane/views/dcoutputs/Function.h"
 #include "devices/solvane/views/mixer/Function.h"
 #include "devices/solvane/views/mixer/GainView.h"
 #include "devices/solvane/views/operation/Function.h"
@@ -15,7 +20,18 @@ namespace Devices::Solvane::Views
 {
 
 using FrameworkViewType = Vt::Device::ViewModels::ViewType;
+using SolvaneViewType = ViewModels::ViewType;
 using Vt::Device::ViewModels::ToViewId;
+
+namespace
+{
+
+constexpr std::int32_t ToId(SolvaneViewType type)
+{
+    return static_cast<std::int32_t>(type);
+}
+
+} // namespace
 
 ViewFactory::ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
                          std::shared_ptr<ViewModels::Impl::ControlVm> controlVm)
@@ -69,6 +85,16 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
             return new Mixer::FixedGain(gain);
         }
     }
+    if (viewId == ToId(SolvaneViewType::ButtonModesFunction))
+        return MakePage<ButtonModes::Function>(m_viewModelFactory->CreateButtonModesVm());
+    if (viewId == ToId(SolvaneViewType::ButtonLinksFunction))
+        return MakePage<ButtonLinks::Function>(m_viewModelFactory->CreateButtonLinksVm());
+    if (viewId == ToId(SolvaneViewType::DcInputsFunction))
+        return MakePage<DcInputs::Function>(m_viewModelFactory->CreateDcInputsVm());
+    if (viewId == ToId(SolvaneViewType::DcOutputsFunction))
+        return MakePage<DcOutputs::Function>(m_viewModelFactory->CreateDcOutputsVm());
+    if (viewId == ToId(SolvaneViewType::AlerterFunction))
+        return MakePage<Alerter::Function>(m_viewModelFactory->CreateAlerterVm());
     return SolvaneCommon::Views::ViewFactory::CreateView(viewId, viewModel);
 }
 

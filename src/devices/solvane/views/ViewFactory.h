@@ -25,6 +25,14 @@ public:
     ViewModels::Impl::ControlVm& ControlVm() const { return *m_controlVm; }
 
 private:
+    // A new page over a new view model, which becomes the device's current function (and so gets
+    // the device's name and alive state).
+    template <typename TPage, typename TVm> QWidget* MakePage(std::shared_ptr<TVm> functionVm)
+    {
+        m_controlVm->SetFunction(functionVm);
+        return new TPage(std::move(functionVm));
+    }
+
     std::shared_ptr<ViewModels::Impl::FunctionVmFactory> m_viewModelFactory;
     std::shared_ptr<ViewModels::Impl::ControlVm> m_controlVm;
 };

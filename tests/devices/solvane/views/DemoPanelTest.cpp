@@ -5,18 +5,24 @@
 // With TC_GRAB_DIR set the pictures are kept as PNG at 100 % and 200 % to be looked at.
 #include "SolvanePanelFixture.h"
 #include "devices/solvane/DeviceDefs.h"
+#include "devices/solvane/views/buttonmodes/Function.h"
 #include "devices/solvane/views/operation/Function.h"
 #include "devices/solvane/views/operation/InputSettings.h"
 #include "devices/solvane/views/operation/Voice.h"
 #include "support/ClickWalk.h"
+#include "vt/controls/ElidedLabel.h"
 #include "vt/controls/Grab.h"
+#include "vt/controls/RadioGroup.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 #include "vt/device/viewmodels/ViewType.h"
+#include "vt/device/views/ConfigBox.h"
 #include "vt/device/views/DevicePanel.h"
+#include "vt/device/views/FunctionCaption.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -156,10 +162,60 @@ TEST_F(SolvaneDemoPanelTest, TheWholePanelAsAUserSeesIt)
     for (const std::string view :
          {cDashboard, "Devices::Solvane::Views::ConfigBox", "Devices::Solvane::Views::OptionsBox",
           "Vt::Device::Views::AccessBox", "Devices::Solvane::Views::Operation::Function",
-          "Devices::Solvane::Views::Mixer::Function", "Vt::Device::Views::AudioSettings::Function",
-          "Vt::Device::Views::ChannelNames::Function"})
+          "Devices::Solvane::Views::Mixer::Function", "Devices::Solvane::Views::ButtonModes::Function",
+          "Devices::Solvane::Views::ButtonLinks::Function", "Devices::Solvane::Views::DcInputs::Function",
+          "Devices::Solvane::Views::DcOutputs::Function", "Devices::Solvane::Views::Alerter::Function",
+          "Vt::Device::Views::AudioSettings::Function", "Vt::Device::Views::ChannelNames::Function"})
         EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
     std::cout << walk.Report();
+}
+
+// Each of the Solvane's pages, chosen in the configuration box by a click: made as the shown
+// page, its caption naming the device in the alive colour, nothing clipped, grabbed.
+TEST_F(SolvaneDemoPanelTest, EveryPageChosenInTheConfigurationBox)
+{
+    Vt::Controls::Theme::Application().ApplyTo(*qApp);
+    auto& panel = m_panel;
+    const QColor alive = Vt::Controls::Theme::Application().Color(QStringLiteral("brushTextAlive"));
+    for (const auto& [label, pageClass, name] : {
+             std::tuple{"Pot Ranges and Button Modes", "Devices::Solvane::Views::ButtonModes::Function",
+                        "Solvane-buttonmodes"},
+             std::tuple{"Button Relations", "Devices::Solvane::Views::ButtonLinks::Function",
+                        "Solvane-buttonlinks"},
+             std::tuple{"DC Inputs", "Devices::Solvane::Views::DcInputs::Function", "Solvane-dcinputs"},
+             std::tuple{"DC Outputs", "Devices::Solvane::Views::DcOutputs::Function", "Solvane-dcoutputs"},
+             std::tuple{"Alert Senders and Receivers", "Devices::Solvane::Views::Alerter::Function",
+                        "Solvane-alerter"},
+         })
+    {
+        // The panel as it opens, as the click-only walk starts it.
+        std::unique_ptr<QWidget> window(panel.views->CreateView(ToViewId(ViewType::DevicePanel)));
+        auto* devicePanel = qobject_cast<Vt::Device::Views::DevicePanel*>(window.get());
+        ASSERT_NE(devicePanel, nullptr);
+        window->resize(1500, 900);
+        window->show();
+        Run();
+        Feed(0);
+        TestSupport::ClickHeaderButton(*devicePanel, "buttonDashboard");
+        TestSupport::ClickHeaderButton(*devicePanel, "buttonConfiguration");
+        auto* box = dynamic_cast<Vt::Device::Views::ConfigBox*>(devicePanel->SettingsView()->Box());
+        ASSERT_NE(box, nullptr);
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* radio : box->Group().Radios())
+            choice = radio->text() == QLatin1String(label) ? radio : choice;
+        ASSERT_NE(choice, nullptr) << label;
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2)); // on its indicator
+        Run();
+        QWidget* page = devicePanel->FunctionPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_STREQ(page->metaObject()->className(), pageClass);
+        auto* caption = page->findChild<Vt::Controls::ElidedLabel*>(QStringLiteral("deviceName"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QStringLiteral("Demo Solvane"));
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText), alive) << name;
+        ExpectNothingClipped(*page);
+        ExpectDark(Grab(*page, QString::fromLatin1(name)));
+    }
 }
 
 TEST_F(SolvaneDemoPanelTest, AProtocol4VoiceShowsItsCompressorSwitches)

@@ -21,4 +21,29 @@ FunctionVmFactory::CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& dis
     return std::make_shared<Mixer::Impl::FunctionVm>(*m_device, displayOptions, Navigator());
 }
 
+std::shared_ptr<ButtonModes::Impl::FunctionVm> FunctionVmFactory::CreateButtonModesVm()
+{
+    return std::make_shared<ButtonModes::Impl::FunctionVm>(m_device, Navigator());
+}
+
+std::shared_ptr<ButtonLinks::Impl::FunctionVm> FunctionVmFactory::CreateButtonLinksVm()
+{
+    return std::make_shared<ButtonLinks::Impl::FunctionVm>(m_device, Navigator());
+}
+
+std::shared_ptr<DcInputs::Impl::FunctionVm> FunctionVmFactory::CreateDcInputsVm()
+{
+    return std::make_shared<DcInputs::Impl::FunctionVm>(m_device, Navigator());
+}
+
+std::shared_ptr<DcOutputs::Impl::FunctionVm> FunctionVmFactory::CreateDcOutputsVm()
+{
+    return std::make_shared<DcOutputs::Impl::FunctionVm>(m_device, Navigator());
+}
+
+std::shared_ptr<Alerter::Impl::FunctionVm> FunctionVmFactory::CreateAlerterVm()
+{
+    return std::make_shared<Alerter::Impl::FunctionVm>(m_device, Navigator());
+}
+
 } // namespace Devices::Solvane::ViewModels::Impl

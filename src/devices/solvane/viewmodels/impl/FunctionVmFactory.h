@@ -3,6 +3,11 @@
 // new operation or mixer page, with the display options, each time it is asked. The navigator and the
 // display options outlive the pages.
 #include "devices/solvane/models/impl/Device.h"
+#include "devices/solvane/viewmodels/alerter/impl/FunctionVm.h"
+#include "devices/solvane/viewmodels/buttonlinks/impl/FunctionVm.h"
+#include "devices/solvane/viewmodels/buttonmodes/impl/FunctionVm.h"
+#include "devices/solvane/viewmodels/dcinputs/impl/FunctionVm.h"
+#include "devices/solvane/viewmodels/dcoutputs/impl/FunctionVm.h"
 #include "devices/solvane/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/solvane/viewmodels/operation/impl/FunctionVm.h"
 #include "devices/solvanecommon/viewmodels/IDisplayOptionsVm.h"
@@ -25,6 +30,11 @@ public:
     CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm);
     std::shared_ptr<Mixer::Impl::FunctionVm>
     CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& displayOptions);
+    std::shared_ptr<ButtonModes::Impl::FunctionVm> CreateButtonModesVm();
+    std::shared_ptr<ButtonLinks::Impl::FunctionVm> CreateButtonLinksVm();
+    std::shared_ptr<DcInputs::Impl::FunctionVm> CreateDcInputsVm();
+    std::shared_ptr<DcOutputs::Impl::FunctionVm> CreateDcOutputsVm();
+    std::shared_ptr<Alerter::Impl::FunctionVm> CreateAlerterVm();
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;

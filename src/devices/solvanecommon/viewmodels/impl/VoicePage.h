@@ -41,8 +41,10 @@ protected:
         SetCaption(std::move(caption));
     }
 
+    // The voice starts from the page's alive state: the page announces only changes.
     void AddVoice(std::unique_ptr<TVoice> voice)
     {
+        voice->SetIsAlive(IsAlive());
         m_voiceVms.push_back(voice.get());
         m_voices.push_back(std::move(voice));
     }
