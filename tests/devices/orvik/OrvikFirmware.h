@@ -7,6 +7,7 @@
 // with zeros of their size. It applies the family's and the Orvik's commands; each command that
 // changes a report returns that report's type, so its generation is raised. A pan is kept in
 // the byte after its location's.
+#include "support/FirmwareLabels.h"
 #include "support/SimulatedDevice.h"
 
 #include <algorithm>
@@ -53,7 +54,8 @@ public:
     std::vector<std::uint8_t> ApplySetControl(const std::vector<std::uint8_t>& p) override
     {
         if (p.size() >= 4 && p[0] == 193)
-            return ApplyLabel(p);
+            return TestSupport::ApplyLabelCommand(p, labels) ? std::vector<std::uint8_t>{4}
+                                                             : std::vector<std::uint8_t>{};
         std::vector<std::uint8_t> changed;
         for (std::size_t at = 0; at + 4 <= p.size(); at += 4)
         {
@@ -166,13 +168,8 @@ public:
         }
         switch (type)
         {
-        case 4: // labels: a length byte and the text each
-            for (const auto& label : labels)
-            {
-                b.push_back(static_cast<std::uint8_t>(label.size()));
-                b.insert(b.end(), label.begin(), label.end());
-            }
-            return b;
+        case 4:
+            return TestSupport::LabelsReport(labels);
         case 5:
             return std::vector<std::uint8_t>(potSettings.begin(), potSettings.end());
         case 30:
@@ -296,19 +293,6 @@ private:
             lists[control].push_back(static_cast<std::uint16_t>(location));
             changed.push_back(static_cast<std::uint8_t>(firstType + control));
         }
-    }
-
-    // {193, control, u16 words, text zero-padded}: the text up to its first zero byte.
-    std::vector<std::uint8_t> ApplyLabel(const std::vector<std::uint8_t>& p)
-    {
-        const std::size_t field = 4u * (p[2] | (p[3] << 8));
-        if (p[1] >= 24 || p.size() < 4 + field)
-            return {};
-        std::string text;
-        for (std::size_t i = 0; i < field && p[4 + i] != 0 && text.size() < 14; ++i)
-            text.push_back(static_cast<char>(p[4 + i]));
-        labels[p[1]] = text;
-        return {4};
     }
 };
 

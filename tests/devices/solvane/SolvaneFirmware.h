@@ -10,6 +10,7 @@
 // the byte after its location's, where a mono bus keeps a stereo input pair's pan.
 // The button modes (7), links (8), DC pins (10) and alerter (12) come from their images, changed
 // by commands 11, 13, 14 to 17 and 25 to 27.
+#include "support/FirmwareLabels.h"
 #include "support/SimulatedDevice.h"
 
 #include <array>
@@ -71,7 +72,8 @@ public:
     std::vector<std::uint8_t> ApplySetControl(const std::vector<std::uint8_t>& p) override
     {
         if (p.size() >= 4 && p[0] == 193)
-            return ApplyLabel(p);
+            return TestSupport::ApplyLabelCommand(p, labels) ? std::vector<std::uint8_t>{4}
+                                                             : std::vector<std::uint8_t>{};
         std::vector<std::uint8_t> changed;
         for (std::size_t at = 0; at + 4 <= p.size(); at += 4)
         {
@@ -250,13 +252,8 @@ public:
         std::vector<std::uint8_t> b;
         switch (type)
         {
-        case 4: // labels: a length byte and the text each
-            for (const auto& label : labels)
-            {
-                b.push_back(static_cast<std::uint8_t>(label.size()));
-                b.insert(b.end(), label.begin(), label.end());
-            }
-            return b;
+        case 4:
+            return TestSupport::LabelsReport(labels);
         case 5: // 27 u16 pot settings and 2 reserved bytes
             for (const std::uint16_t s : potSettings)
                 b.insert(b.end(), {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s >> 8)});
@@ -369,19 +366,6 @@ private:
         mixer[byte] =
             static_cast<std::uint8_t>(muted ? mixer[byte] | (1u << bit) : mixer[byte] & ~(1u << bit));
         return true;
-    }
-
-    // {193, cluster, u16 words, text zero-padded}: the text up to its first zero byte.
-    std::vector<std::uint8_t> ApplyLabel(const std::vector<std::uint8_t>& p)
-    {
-        const std::size_t field = 4u * (p[2] | (p[3] << 8));
-        if (p[1] >= 27 || p.size() < 4 + field)
-            return {};
-        std::string text;
-        for (std::size_t i = 0; i < field && p[4 + i] != 0 && text.size() < 14; ++i)
-            text.push_back(static_cast<char>(p[4 + i]));
-        labels[p[1]] = text;
-        return {4};
     }
 
     bool m_isV4;

@@ -73,17 +73,10 @@ bool DeviceState::ParseOwnReport(std::uint8_t type, std::span<const std::uint8_t
 void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
                               std::span<const std::uint8_t> payload)
 {
-    if (type < static_cast<std::uint8_t>(ReportType::_first) ||
-        type >= static_cast<std::uint8_t>(ReportType::_end))
-    {
-        DeviceStateOf::ParseReport(type, generation, payload);
-        return;
-    }
-    if (!IsChanged(type, generation))
-        return;
-    // A refused report keeps the old generation, so the next status asks for it again.
-    if (ParseOwnReport(type, payload))
-        Confirm(type, generation);
+    ParseModelReport(type, generation, payload, static_cast<std::uint8_t>(ReportType::_first),
+                     static_cast<std::uint8_t>(ReportType::_end),
+                     [this](std::uint8_t t, std::span<const std::uint8_t> p)
+                     { return ParseOwnReport(t, p); });
 }
 
 std::shared_ptr<Vt::Device::Models::IPreset>

@@ -52,6 +52,22 @@ protected:
     bool IsChanged(std::uint8_t type, std::uint8_t generation) const;
     // Accepts the generation: the report is no longer asked for until it changes again.
     void Confirm(std::uint8_t type, std::uint8_t generation);
+    // A report block for a model whose own types are first to end - 1: one of those is handed to
+    // `parse` (type, payload -> taken) only when its generation is new, and the generation is
+    // confirmed once it was taken, so a refused one is asked for again after the next status;
+    // every other type goes to this base.
+    template <typename Parse>
+    void ParseModelReport(std::uint8_t type, std::uint8_t generation, std::span<const std::uint8_t> payload,
+                          std::uint8_t first, std::uint8_t end, Parse parse)
+    {
+        if (type < first || type >= end)
+        {
+            DeviceState::ParseReport(type, generation, payload);
+            return;
+        }
+        if (IsChanged(type, generation) && parse(type, payload))
+            Confirm(type, generation);
+    }
 
     // Modules write their own parts in ascending type order and then call this base, which
     // makes the preset of everything written so far.
