@@ -105,6 +105,7 @@ inline QImage Grab(QWidget& widget, const QString& name)
 // Every shown part lies inside the view, and every text fits its label or combo box.
 inline void ExpectNothingClipped(QWidget& view)
 {
+    QTest::qWait(0);
     for (QWidget* part : view.findChildren<QWidget*>())
     {
         if (!part->isVisible() || part->width() == 0 || part->height() == 0)

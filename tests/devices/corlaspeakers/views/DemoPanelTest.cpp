@@ -8,7 +8,6 @@
 #include "devices/corlaspeakers/views/operation/Strip.h"
 #include "devices/corlaspeakers/views/speakersettings/Function.h"
 #include "support/ModulePanelChecks.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/DeviceControlPanel.h"
@@ -30,42 +29,11 @@ namespace
 
 using TestSupport::BoxClass;
 using TestSupport::ExpectDark;
-using Vt::Controls::Testing::GrabAt;
+using TestSupport::ExpectNothingClipped;
+using TestSupport::Grab;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 namespace Ops = Devices::CorlaSpeakers::Views::Operation;
-
-QImage Grab(QWidget& widget, const QString& name)
-{
-    QTest::qWait(0);
-    GrabAt(widget, 2.0, name);
-    return GrabAt(widget, 1.0, name);
-}
-
-// Every visible part lies inside the page, and every text fits its label or list.
-void ExpectNothingClipped(QWidget& page)
-{
-    QTest::qWait(0);
-    for (QWidget* part : page.findChildren<QWidget*>())
-    {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
-            continue;
-        const QRect rect(part->mapTo(&page, QPoint(0, 0)), part->size());
-        EXPECT_TRUE(page.rect().contains(rect))
-            << part->metaObject()->className() << " " << part->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(part))
-        {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << label->text().toStdString();
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(part))
-        {
-            for (int i = 0; i < combo->count(); ++i)
-                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
-                    << combo->objectName().toStdString() << " " << combo->itemText(i).toStdString();
-        }
-    }
-}
 
 StatusBytes DemoStatus(int tick)
 {

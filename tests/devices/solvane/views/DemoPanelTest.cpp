@@ -10,8 +10,8 @@
 #include "devices/solvane/views/operation/InputSettings.h"
 #include "devices/solvane/views/operation/Voice.h"
 #include "support/ClickWalk.h"
+#include "support/ModulePanelChecks.h"
 #include "vt/controls/ElidedLabel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/RadioGroup.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
@@ -36,44 +36,14 @@ namespace
 
 using TestSupport::BoxClass;
 using TestSupport::ExpectDark;
-using Vt::Controls::Testing::GrabAt;
+using TestSupport::ExpectNothingClipped;
+using TestSupport::Grab;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 using Page = Devices::Solvane::Views::Operation::Function;
 using UnitFlags = Vt::Device::Models::Protocol::Raw::UnitReport;
 
 constexpr const char* cDashboard = "Devices::Solvane::Views::DashboardBox";
-
-QImage Grab(QWidget& widget, const QString& name)
-{
-    QTest::qWait(0);
-    GrabAt(widget, 2.0, name);
-    return GrabAt(widget, 1.0, name);
-}
-
-// Every part of the page lies inside it, and every text fits its label or list.
-void ExpectNothingClipped(QWidget& page)
-{
-    for (QWidget* part : page.findChildren<QWidget*>())
-    {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
-            continue;
-        const QRect rect(part->mapTo(&page, QPoint(0, 0)), part->size());
-        EXPECT_TRUE(page.rect().contains(rect))
-            << part->metaObject()->className() << " " << part->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(part))
-        {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << label->text().toStdString();
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(part))
-        {
-            for (int i = 0; i < combo->count(); ++i)
-                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
-                    << combo->itemText(i).toStdString();
-        }
-    }
-}
 
 class SolvaneDemoPanelTest : public TestSupport::UiThreadFixture
 {
