@@ -69,7 +69,10 @@ function(tc_qt_library target)
 endfunction()
 
 function(tc_test target)
-  cmake_parse_arguments(T "QT" "" "LINKS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "QT" "TIMEOUT" "LINKS;EXCLUDE" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
   if(T_QT AND TC_TSAN)
     return() # see tc_qt_target
   endif()
@@ -78,7 +81,7 @@ function(tc_test target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # An empty ENVIRONMENT would swallow the next property name: it is added only when set.
   # The binary's name is its tests' label, so a test preset can pick whole binaries.
-  set(properties TIMEOUT 120 LABELS ${target})
+  set(properties TIMEOUT ${T_TIMEOUT} LABELS ${target})
   if(T_QT)
     target_link_libraries(${target} PRIVATE ${T_LINKS} tc_test_main_qt GTest::gmock)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
