@@ -11,15 +11,17 @@ namespace Vt::Lib
 namespace
 {
 
+// The log lines go to. Constant-initialised and trivially destroyed, so it can still be read by
+// objects of static lifetime made before the log (a view model kept for the whole run) that log
+// while the program ends, after the log itself went: they find no log then.
+constinit std::atomic<ILogViewerVm*> s_current{nullptr};
+
 struct Globals
 {
-    // Objects of static lifetime made before the log (a view model kept for the whole run)
-    // may still log while the program ends, after this went: they find no log then.
-    ~Globals() { current.store(nullptr, std::memory_order_release); }
+    ~Globals() { s_current.store(nullptr, std::memory_order_release); }
 
     std::mutex mutex;
     std::shared_ptr<ILogViewerVm> owner;
-    std::atomic<ILogViewerVm*> current{nullptr};
 };
 
 Globals& TheGlobals()
@@ -32,7 +34,7 @@ Globals& TheGlobals()
 
 void Logger::Log(std::string message)
 {
-    if (ILogViewerVm* vm = TheGlobals().current.load(std::memory_order_acquire))
+    if (ILogViewerVm* vm = s_current.load(std::memory_order_acquire))
         vm->Add(std::move(message));
 }
 
@@ -45,21 +47,21 @@ ILogViewerVm& Logger::Attach(std::shared_ptr<ILogViewerVm> logViewerVm)
         if (!logViewerVm)
             throw std::invalid_argument("logViewerVm");
         g.owner = std::move(logViewerVm);
-        g.current.store(g.owner.get(), std::memory_order_release);
+        s_current.store(g.owner.get(), std::memory_order_release);
     }
     return *g.owner;
 }
 
 ILogViewerVm* Logger::LogViewerVm()
 {
-    return TheGlobals().current.load(std::memory_order_acquire);
+    return s_current.load(std::memory_order_acquire);
 }
 
 void Logger::ResetForTesting()
 {
     Globals& g = TheGlobals();
     std::lock_guard lock(g.mutex);
-    g.current.store(nullptr, std::memory_order_release);
+    s_current.store(nullptr, std::memory_order_release);
     g.owner.reset();
 }
 
