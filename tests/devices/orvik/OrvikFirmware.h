@@ -3,8 +3,8 @@
 // 96-byte status block (94 raw meters), and the 109 reports laid out from its images: labels,
 // pot settings, the 24 pot and 24 button assignment lists, button modes and links, the pots'
 // volumes and pans, the lamps, the pairings, the 48 x 48 matrix's gains and mutes, the input and
-// output gains and the in/out mutes; the DC pins, microphone inputs and monitor reports answer
-// with zeros of their size. It applies the family's and the Orvik's commands; each command that
+// output gains, the in/out mutes and the monitors; the DC pins and microphone inputs reports
+// answer with zeros of their size. It applies the family's and the Orvik's commands; each command that
 // changes a report returns that report's type, so its generation is raised. A pan is kept in
 // the byte after its location's.
 #include "support/FirmwareLabels.h"
@@ -48,6 +48,7 @@ public:
     std::uint64_t inputMutes = 0;
     std::uint64_t outputMutes = 0;
     std::array<std::uint8_t, 3> monitorBus{};
+    std::array<bool, 3> monitorLineOut{};
     bool testTone = false;
     std::uint8_t mainMeter = 0;
 
@@ -126,14 +127,23 @@ public:
                                 location, changed);
                 break;
             case 25:
+            case 26:
                 if (a < 3)
-                    monitorBus[a] = b;
+                {
+                    if (p[at] == 25)
+                        monitorBus[a] = b;
+                    else
+                        monitorLineOut[a] = b != 0;
+                    changed.push_back(61);
+                }
                 break;
             case 27:
                 testTone = b != 0;
+                changed.push_back(61);
                 break;
             case 34:
                 mainMeter = a;
+                changed.push_back(61);
                 break;
             default:
                 break;
@@ -198,7 +208,10 @@ public:
             Put(b, busPairs, 4);
             return b;
         case 61:
-            return std::vector<std::uint8_t>(8, 0);
+            for (std::size_t m = 0; m < 3; ++m)
+                b.insert(b.end(), {monitorBus[m], static_cast<std::uint8_t>(monitorLineOut[m] ? 1 : 0)});
+            b.insert(b.end(), {static_cast<std::uint8_t>(testTone ? 1 : 0), mainMeter});
+            return b;
         case 110:
             return std::vector<std::uint8_t>(inputGains.begin(), inputGains.end());
         case 111:

@@ -167,4 +167,37 @@ TEST_F(OrvikLoopbackTest, ReportsCommandsAndAssignmentsGoBothWays)
     controllers.OnViewUnloaded();
 }
 
+// The monitors: a source bus and a line-out sent from the page reach the firmware, whose monitor
+// report agrees; a source changed on the device comes back into the state.
+TEST_F(OrvikLoopbackTest, MonitorsGoBothWays)
+{
+    m_firmware->monitorBus = {4, 9, 20};
+    Open();
+    auto& monitors = m_orvik->DeviceState().MonitorState();
+    EXPECT_EQ(monitors.GetSourceBus(1), 9);
+    EXPECT_EQ(monitors.GetSourceBus(2), 20);
+
+    std::size_t seen = m_sim->CountReceived(SimulatedDevice::OpSetControl);
+    monitors.SendLineOutEnabled(1, true);
+    ASSERT_TRUE(AnswerNextCommand(seen));
+    EXPECT_EQ(m_sim->Received(SimulatedDevice::OpSetControl).back().payload,
+              (std::vector<std::uint8_t>{26, 1, 1, 0}));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return m_orvik->DeviceState().StatusReceiver().GetReportGeneration(61) == m_sim->Generation(61);
+        }));
+    Firmware([](OrvikFirmware& f) { EXPECT_TRUE(f.monitorLineOut[1]); });
+    EXPECT_TRUE(monitors.GetLineOutEnabled(1));
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> changes;
+    m_subscriptions.push_back(monitors.OnSourceBusChanged().Subscribe(
+        [&changes](std::int32_t monitor, std::int32_t bus) { changes.emplace_back(monitor, bus); }));
+    Firmware([](OrvikFirmware& f) { f.monitorBus[0] = 12; });
+    m_sim->BumpGeneration(61);
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return !changes.empty(); }));
+    EXPECT_EQ(changes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 12}}));
+    EXPECT_EQ(monitors.GetSourceBus(0), 12);
+}
+
 } // namespace
