@@ -65,26 +65,10 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
         m_controlVm->SetFunction(functionVm);
         return new Mixer::Function(std::move(functionVm), *this);
     }
-    using FamilyViewType = SolvaneCommon::ViewModels::ViewType;
-    if (viewId >= static_cast<std::int32_t>(FamilyViewType::PotMono) &&
-        viewId <= static_cast<std::int32_t>(FamilyViewType::GainFixed))
-    {
-        // Only a strip's gain has these views: another view model is the caller's fault.
-        auto& gain = dynamic_cast<SolvaneCommon::ViewModels::Mixer::IGainVm&>(*viewModel);
-        switch (static_cast<FamilyViewType>(viewId))
-        {
-        case FamilyViewType::PotMono:
-            return new Mixer::PotMono(gain);
-        case FamilyViewType::PotStereo:
-            return new Mixer::PotStereo(gain);
-        case FamilyViewType::GainMono:
-            return new Mixer::DirectGainMono(gain);
-        case FamilyViewType::GainStereo:
-            return new Mixer::DirectGainStereo(gain);
-        default:
-            return new Mixer::FixedGain(gain);
-        }
-    }
+    // Only a strip's gain has this view: another view model is the caller's fault. The other
+    // gain views are the family's.
+    if (viewId == static_cast<std::int32_t>(SolvaneCommon::ViewModels::ViewType::GainFixed))
+        return new Mixer::FixedGain(dynamic_cast<SolvaneCommon::ViewModels::Mixer::IGainVm&>(*viewModel));
     if (viewId == ToId(SolvaneViewType::ButtonModesFunction))
         return MakePage<ButtonModes::Function>(m_viewModelFactory->CreateButtonModesVm());
     if (viewId == ToId(SolvaneViewType::ButtonLinksFunction))

@@ -6,6 +6,7 @@
 #include "devices/solvanecommon/views/mixer/ControlCluster.h"
 #include "devices/solvanecommon/views/mixer/DirectMute.h"
 #include "devices/solvanecommon/views/mixer/FixedMute.h"
+#include "devices/solvanecommon/views/mixer/GainView.h"
 #include "devices/solvanecommon/views/mixer/Settings.h"
 
 namespace Devices::SolvaneCommon::Views
@@ -28,6 +29,17 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
             return new Mixer::ControlCluster(*strip, *this);
         if (is(ViewType::Settings))
             return new Mixer::Settings(*strip);
+    }
+    else if (auto* gain = dynamic_cast<ViewModels::Mixer::IGainVm*>(viewModel))
+    {
+        if (is(ViewType::PotMono))
+            return new Mixer::PotMono(*gain);
+        if (is(ViewType::PotStereo))
+            return new Mixer::PotStereo(*gain);
+        if (is(ViewType::GainMono))
+            return new Mixer::DirectGainMono(*gain);
+        if (is(ViewType::GainStereo))
+            return new Mixer::DirectGainStereo(*gain);
     }
     else if (auto* mute = dynamic_cast<ViewModels::Mixer::IMuteVm*>(viewModel))
     {

@@ -1,7 +1,7 @@
 #pragma once
 // The view factory every mixer of the family derives its own from: the family's shared views
-// by view id (a mixer strip's controls and settings, the three mute views), and every other id
-// the framework's.
+// by view id (a mixer strip's controls and settings, the four gain views of a pot or a direct
+// level, the three mute views), and every other id the framework's.
 #include "vt/device/views/ViewFactory.h"
 
 namespace Devices::SolvaneCommon::Views

@@ -136,7 +136,7 @@ TEST_F(SolvaneMixerViewsTest, AssigningAPotMakesTheGainViewOnceAndLeavesTheMute)
     auto* cluster = dynamic_cast<ControlCluster*>(frame->BoxView());
     ASSERT_NE(cluster, nullptr);
     EXPECT_STREQ(cluster->GainView()->metaObject()->className(),
-                 "Devices::Solvane::Views::Mixer::DirectGainMono");
+                 "Devices::SolvaneCommon::Views::Mixer::DirectGainMono");
     QPointer<QWidget> mute = cluster->MuteView();
     QPointer<QWidget> gain = cluster->GainView();
     ChildCount gains(cluster->GainSlot());

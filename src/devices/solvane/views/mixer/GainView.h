@@ -1,115 +1,23 @@
 #pragma once
-// What the Solvane's gain views of a mixer strip share: a level pot, a pan slider for a paired
-// strip, the name of the pot that drives the level, or, for a fixed level, its value as text.
-// The user's turn of the pot or move of the slider is written to the gain; what the gain
-// announces is shown and never sent back.
-#include "devices/solvanecommon/viewmodels/mixer/IGainVm.h"
-
-#include <QWidget>
-
-#include <memory>
-
-class QLabel;
-
-namespace Vt::Controls
-{
-class Bindings;
-class MicroSlider;
-class PotControl;
-} // namespace Vt::Controls
+// The Solvane's gain views of a mixer strip: the family's four, and a fixed level shown as its
+// value in dB on the Solvane's output table.
+#include "devices/solvanecommon/views/mixer/GainView.h"
 
 namespace Devices::Solvane::Views::Mixer
 {
 
-class GainView : public QWidget
-{
-    Q_OBJECT
-
-public:
-    ~GainView() override;
-
-    // Null where the view has no such element.
-    Vt::Controls::PotControl* LevelPot() const { return m_pot; }
-    Vt::Controls::MicroSlider* PanSlider() const { return m_pan; }
-    QLabel* NameText() const { return m_name; }
-    QLabel* LevelText() const { return m_level; }
-
-protected:
-    enum Element
-    {
-        cPot = 1,
-        cPan = 2,
-        cName = 4,
-        cLevelText = 8,
-    };
-    // The view model outlives the view.
-    GainView(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, int elements, const char* name,
-             QWidget* parent);
-
-private:
-    SolvaneCommon::ViewModels::Mixer::IGainVm& m_viewModel;
-    Vt::Controls::PotControl* m_pot = nullptr;
-    Vt::Controls::MicroSlider* m_pan = nullptr;
-    QLabel* m_name = nullptr;
-    QLabel* m_level = nullptr;
-    Vt::Lib::Subscription m_potSubscription;
-    Vt::Lib::Subscription m_panSubscription;
-    std::unique_ptr<Vt::Controls::Bindings> m_bindings;
-};
-
-// The level on a pot of the unit: the pot and its name.
-class PotMono : public GainView
-{
-    Q_OBJECT
-public:
-    explicit PotMono(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, QWidget* parent = nullptr)
-        : GainView(viewModel, cPot | cName, "potMono", parent)
-    {
-    }
-};
-
-// A paired strip on a pot: the pot, the pan and the pot's name.
-class PotStereo : public GainView
-{
-    Q_OBJECT
-public:
-    explicit PotStereo(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, QWidget* parent = nullptr)
-        : GainView(viewModel, cPot | cPan | cName, "potStereo", parent)
-    {
-    }
-};
-
-// The level set from the screen only.
-class DirectGainMono : public GainView
-{
-    Q_OBJECT
-public:
-    explicit DirectGainMono(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, QWidget* parent = nullptr)
-        : GainView(viewModel, cPot, "directGainMono", parent)
-    {
-    }
-};
-
-// A paired strip set from the screen only: the level and the pan.
-class DirectGainStereo : public GainView
-{
-    Q_OBJECT
-public:
-    explicit DirectGainStereo(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, QWidget* parent = nullptr)
-        : GainView(viewModel, cPot | cPan, "directGainStereo", parent)
-    {
-    }
-};
+using SolvaneCommon::Views::Mixer::DirectGainMono;
+using SolvaneCommon::Views::Mixer::DirectGainStereo;
+using SolvaneCommon::Views::Mixer::GainView;
+using SolvaneCommon::Views::Mixer::PotMono;
+using SolvaneCommon::Views::Mixer::PotStereo;
 
 // A level nothing changes: its value in dB on the output table ("– ꝏ" for off).
 class FixedGain : public GainView
 {
     Q_OBJECT
 public:
-    explicit FixedGain(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, QWidget* parent = nullptr)
-        : GainView(viewModel, cLevelText, "fixedGain", parent)
-    {
-    }
+    explicit FixedGain(SolvaneCommon::ViewModels::Mixer::IGainVm& viewModel, QWidget* parent = nullptr);
 };
 
 } // namespace Devices::Solvane::Views::Mixer

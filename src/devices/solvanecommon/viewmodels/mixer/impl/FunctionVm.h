@@ -57,9 +57,10 @@ protected:
     BusVm& StripList() { return *m_busVm; }
     MasterStripVm& MasterStrip() { return *m_masterStrip; }
     IUnitMapVm& UnitMap() { return *m_unitMapVm; }
+    // Highlights, opens the settings of or closes the strip; a model's own lists hand theirs here.
+    void OnStripEvent(IBasicStrip& strip, StripEvent e);
 
 private:
-    void OnStripEvent(IBasicStrip& strip, StripEvent e);
     void OnBusSelection(const std::shared_ptr<IBusItemVm>& bus);
     void OnInputSelection(const std::shared_ptr<IInputItemVm>& input);
 
