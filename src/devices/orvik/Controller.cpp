@@ -1,9 +1,31 @@
 #include "devices/orvik/Controller.h"
 
+#include "devices/orvik/models/PresetParts.h"
+#include "devices/orvik/views/ViewFactory.h"
 #include "vt/lib/NotNull.h"
 
 namespace Devices::Orvik
 {
+
+Vt::Lib::Task<std::shared_ptr<Vt::Device::Controllers::IController>>
+Controller::Create(DescriptorPtr descriptor,
+                   std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
+                   Vt::Device::Controllers::ModuleContext context)
+{
+    return Create(std::move(descriptor), std::move(presetManager), std::move(context), Builder::Makers{});
+}
+
+Vt::Lib::Task<std::shared_ptr<Vt::Device::Controllers::IController>>
+Controller::Create(DescriptorPtr descriptor,
+                   std::shared_ptr<Vt::Device::Models::IPresetManager> presetManager,
+                   Vt::Device::Controllers::ModuleContext context, Builder::Makers makers)
+{
+    makers.device = [context](const DescriptorPtr& d) { return CreateDevice(d, context); };
+    makers.presetParts = Models::cPresetParts;
+    auto panel = co_await Builder::Build(descriptor, std::move(presetManager), std::move(makers));
+    co_return std::make_shared<Controller>(std::move(descriptor), std::move(panel.controlVm),
+                                           std::move(panel.viewFactory));
+}
 
 std::shared_ptr<Models::Impl::Device>
 Controller::CreateDevice(const DescriptorPtr& descriptor,

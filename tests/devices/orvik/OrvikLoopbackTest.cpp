@@ -1,9 +1,8 @@
 // The Orvik's device model end to end: the real transport and UDP hub against a simulated Orvik
 // on loopback whose firmware keeps its own images and lays out the status and reports.
-#include "OrvikFirmware.h"
+#include "OrvikTestSupport.h"
 #include "devices/orvik/models/impl/Device.h"
 #include "devices/orvik/models/impl/GainControllers.h"
-#include "support/LoopbackDeviceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,77 +12,18 @@ namespace
 using namespace OrvikTests;
 using TestSupport::SimulatedDevice;
 
-class OrvikLoopbackTest : public TestSupport::LoopbackDeviceFixture
+class OrvikLoopbackTest : public OrvikLoopbackFixture
 {
 protected:
-    ~OrvikLoopbackTest() override
-    {
-        m_subscriptions.clear();
-        if (m_orvik)
-            m_orvik->Stop();
-    }
+    ~OrvikLoopbackTest() override { m_subscriptions.clear(); }
 
-    // An Orvik, started, polled once and holding every report.
     void Open()
     {
-        TestSupport::SimulatedDeviceConfig config;
-        config.productId = 45;
-        config.hostName = "orvik-0c0ffe";
-        config.numDeviceReports = 109;
-        config.statusBlockSize = 96;
-        config.numRxChannels = 32;
-        config.numTxChannels = 32;
-        StartSimulatedDevice(config);
-        m_sim->SetFirmwareModel(m_firmware);
-        auto device =
-            std::make_shared<Devices::Orvik::Models::Impl::Device>(SimulatedIdentity(), SharedHub());
-        m_orvik = device.get();
-        SetDevice(device);
+        OrvikLoopbackFixture::Open();
         m_subscriptions.push_back(m_orvik->DeviceState().LabelsState().OnReport().Subscribe(
             [this](const Devices::SolvaneCommon::Models::LabelReportArgs& a) { m_labels.push_back(a); }));
-        m_device->Start();
-        ASSERT_TRUE(PollAndAnswer());
-        ASSERT_TRUE(SyncAll());
     }
 
-    // Status packets until the state holds the device's generation of every report, 1 to 112
-    // (at most two are asked for per status).
-    bool SyncAll()
-    {
-        auto& rx = m_orvik->DeviceState().StatusReceiver();
-        const auto stale = [&]
-        {
-            int n = 0;
-            for (std::uint8_t type = 1; type <= 112; ++type)
-                n += rx.GetReportGeneration(type) != m_sim->Generation(type) ? 1 : 0;
-            return n;
-        };
-        for (int i = 0; i < 80 && stale() > 0; ++i)
-        {
-            const int expected = std::max(0, stale() - 2);
-            m_sim->SendStatus();
-            PumpUntil([&] { return stale() <= expected; });
-        }
-        return stale() == 0 && PollAndAnswer();
-    }
-
-    void Firmware(const std::function<void(OrvikFirmware&)>& change)
-    {
-        m_sim->ChangeFirmware([&](TestSupport::IFirmwareModel& f)
-                              { change(static_cast<OrvikFirmware&>(f)); });
-    }
-
-    // Waits for the next command the device took and answers with a status.
-    bool AnswerNextCommand(std::size_t& seen)
-    {
-        if (!m_sim->WaitForReceived(SimulatedDevice::OpSetControl, ++seen))
-            return false;
-        m_sim->SendStatus();
-        return true;
-    }
-
-    std::shared_ptr<OrvikFirmware> m_firmware = std::make_shared<OrvikFirmware>();
-    Devices::Orvik::Models::Impl::Device* m_orvik = nullptr;
     std::vector<Devices::SolvaneCommon::Models::LabelReportArgs> m_labels;
     std::vector<Vt::Lib::Subscription> m_subscriptions;
 };

@@ -1,14 +1,26 @@
 #pragma once
-// Status payloads and report bodies of the Orvik framed by hand from the documented layouts, and
-// a device model whose UI work waits on a manual queue.
+// Status payloads and report bodies of the Orvik framed by hand from the documented layouts, a
+// device model whose UI work waits on a manual queue, and the real Orvik device model on loopback
+// against the simulated Orvik's firmware, with the panel's control view model and page factory.
+#include "OrvikFirmware.h"
 #include "devices/orvik/models/impl/Device.h"
+#include "devices/orvik/models/impl/DeviceSettings.h"
+#include "devices/orvik/viewmodels/impl/ControlVm.h"
+#include "devices/orvik/viewmodels/impl/FunctionVmFactory.h"
 #include "support/DeviceDatagrams.h"
 #include "support/FakeHub.h"
+#include "support/LoopbackDeviceFixture.h"
 #include "support/MakeIdentity.h"
 #include "support/ManualDispatcher.h"
+#include "support/MemoryStorage.h"
+#include "support/PlainProtector.h"
 #include "vt/common/UiContext.h"
+#include "vt/products/ProductIds.h"
+#include "vt/products/ProductTable.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -81,6 +93,130 @@ public:
     std::shared_ptr<TestSupport::FakeHub> hub = std::make_shared<TestSupport::FakeHub>();
     std::shared_ptr<Platform::ManualDispatcher> dispatcher = std::make_shared<Platform::ManualDispatcher>();
     Devices::Orvik::Models::Impl::Device device;
+};
+
+// The Orvik's row of the product table.
+inline std::shared_ptr<const Vt::Products::IProductInfo> OrvikProduct()
+{
+    for (const auto& row : Vt::Products::ProductTable::CreateRows())
+    {
+        if (row->ProductId() == Vt::Products::ProductIds::Orvik)
+            return row;
+    }
+    return nullptr;
+}
+
+// The real Orvik device model on the real UDP hub, talking over loopback to a simulated Orvik
+// that runs OrvikFirmware (set its images before Open). OpenPanel adds what the panel's views
+// stand on: a settings record in memory, the control view model and the page factory.
+class OrvikLoopbackFixture : public TestSupport::LoopbackDeviceFixture
+{
+protected:
+    ~OrvikLoopbackFixture() override
+    {
+        m_functions.reset();
+        m_controlVm.reset(); // stops the device
+        if (m_orvik)
+            m_orvik->Stop();
+    }
+
+    // An Orvik, started, polled once and holding every report.
+    void Open()
+    {
+        TestSupport::SimulatedDeviceConfig config;
+        config.productId = Vt::Products::ProductIds::Orvik;
+        config.hostName = "orvik-0c0ffe";
+        config.numDeviceReports = 109;
+        config.statusBlockSize = 96;
+        config.numRxChannels = 32;
+        config.numTxChannels = 32;
+        StartSimulatedDevice(config);
+        m_sim->SetFirmwareModel(m_firmware);
+        m_orvikDevice = std::make_shared<Devices::Orvik::Models::Impl::Device>(
+            SimulatedIdentity(OrvikProduct()), SharedHub());
+        m_orvik = m_orvikDevice.get();
+        SetDevice(m_orvikDevice);
+        m_device->Start();
+        ASSERT_TRUE(PollAndAnswer());
+        ASSERT_TRUE(SyncAll());
+    }
+
+    // Open, then the control view model (no presets) and the page factory over the device.
+    void OpenPanel()
+    {
+        Open();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        m_descriptor = TestSupport::StageLeftDescriptor();
+        m_descriptor->m_productInfo = OrvikProduct();
+        m_settings = std::make_shared<Devices::Orvik::Models::Impl::DeviceSettings>(
+            m_storage, std::make_shared<TestSupport::PlainProtector>());
+        m_settings->RestoreAsync();
+        m_controlVm = std::make_shared<Devices::Orvik::ViewModels::Impl::ControlVm>(
+            m_orvikDevice, m_descriptor, nullptr, m_settings);
+        m_functions = std::make_shared<Devices::Orvik::ViewModels::Impl::FunctionVmFactory>(
+            m_orvikDevice, m_controlVm->ControlPanelVm());
+    }
+
+    // Status packets until the state holds the device's generation of every report, 1 to 112
+    // (at most two are asked for per status).
+    bool SyncAll()
+    {
+        auto& rx = m_orvik->DeviceState().StatusReceiver();
+        const auto stale = [&]
+        {
+            int n = 0;
+            for (std::uint8_t type = 1; type <= 112; ++type)
+                n += rx.GetReportGeneration(type) != m_sim->Generation(type) ? 1 : 0;
+            return n;
+        };
+        for (int i = 0; i < 80 && stale() > 0; ++i)
+        {
+            const int expected = std::max(0, stale() - 2);
+            m_sim->SendStatus();
+            PumpUntil([&] { return stale() <= expected; });
+        }
+        return stale() == 0 && PollAndAnswer();
+    }
+
+    // Status packets until the state holds the device's generation of that report.
+    bool SyncReport(std::uint8_t type)
+    {
+        auto& rx = m_orvik->DeviceState().StatusReceiver();
+        for (int i = 0; i < 5 && rx.GetReportGeneration(type) != m_sim->Generation(type); ++i)
+        {
+            m_sim->SendStatus();
+            PumpUntil([&] { return rx.GetReportGeneration(type) == m_sim->Generation(type); },
+                      std::chrono::milliseconds(500));
+        }
+        return rx.GetReportGeneration(type) == m_sim->Generation(type);
+    }
+
+    // The firmware's images, changed or read while the simulated device does not run it.
+    void Firmware(const std::function<void(OrvikFirmware&)>& change)
+    {
+        m_sim->ChangeFirmware([&](TestSupport::IFirmwareModel& f)
+                              { change(static_cast<OrvikFirmware&>(f)); });
+    }
+
+    // Waits for the next command the device took and answers with a status.
+    bool AnswerNextCommand(std::size_t& seen)
+    {
+        if (!m_sim->WaitForReceived(TestSupport::SimulatedDevice::OpSetControl, ++seen))
+            return false;
+        m_sim->SendStatus();
+        return true;
+    }
+
+    std::shared_ptr<OrvikFirmware> m_firmware = std::make_shared<OrvikFirmware>();
+    std::shared_ptr<Devices::Orvik::Models::Impl::Device> m_orvikDevice;
+    Devices::Orvik::Models::Impl::Device* m_orvik = nullptr;
+    // The settings record's bytes, kept across openings of the same device.
+    std::shared_ptr<TestSupport::MemoryStorage> m_storage = std::make_shared<TestSupport::MemoryStorage>();
+    std::shared_ptr<TestSupport::FakeDeviceDescriptor> m_descriptor;
+    std::shared_ptr<Devices::Orvik::Models::Impl::DeviceSettings> m_settings;
+    std::shared_ptr<Devices::Orvik::ViewModels::Impl::ControlVm> m_controlVm;
+    std::shared_ptr<Devices::Orvik::ViewModels::Impl::FunctionVmFactory> m_functions;
 };
 
 } // namespace OrvikTests

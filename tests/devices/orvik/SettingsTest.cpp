@@ -1,7 +1,10 @@
-// The Orvik's settings record: the family's fields, then the mixer meters byte.
+// The Orvik's settings record: the family's fields, then the mixer meters byte; and the display
+// options the panel reads from it.
 #include "devices/orvik/models/impl/DeviceSettings.h"
+#include "devices/orvik/viewmodels/impl/DisplayOptionsVm.h"
 #include "support/MemoryStorage.h"
 #include "support/PlainProtector.h"
+#include "support/PropertyLog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,37 @@ TEST(OrvikSettingsTest, TheMetersByteFollowsTheFamilysFieldsAndDefaultsToShown)
         EXPECT_EQ(stored.settings->DisplayMixerMeters(), meters) << tail.size();
         EXPECT_EQ(stored.settings->DisplayChannelNames(), names) << tail.size();
     }
+}
+
+TEST(OrvikSettingsTest, DisplayOptionsFlagTheirOptionsAndSaveOnlyAChange)
+{
+    Record fresh;
+    Devices::Orvik::ViewModels::Impl::DisplayOptionsVm options(fresh.settings);
+    EXPECT_EQ(options.DisplayOptions(), 6) << "a new device shows channel names and mixer meters";
+    std::vector<std::int32_t> announced;
+    auto changed = options.Changed().Subscribe([&](std::int32_t flags) { announced.push_back(flags); });
+    TestSupport::PropertyLog properties(options);
+
+    const int stores = fresh.storage->stores;
+    options.SetDisplayMixerMeters(true).Result();
+    EXPECT_EQ(options.DisplayOptions(), 6);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(properties.names.empty());
+    EXPECT_EQ(fresh.storage->stores, stores) << "the same value is not saved";
+
+    options.SetDisplayMixerMeters(false).Result();
+    EXPECT_EQ(options.DisplayOptions(), 2);
+    EXPECT_EQ(announced, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(properties.names, (std::vector<std::string>{"DisplayMixerMeters"}));
+    EXPECT_EQ(fresh.storage->stores, stores + 1);
+    EXPECT_EQ(fresh.storage->Tail(), (Bytes{1, 0, 0}));
+
+    options.SetDisplayChannelNames(false).Result();
+    EXPECT_EQ(options.DisplayOptions(), 0) << "the family's option keeps its own bit";
+
+    // The record as stored gives the next opening its flags.
+    Record stored(Bytes{0, 0, 1});
+    EXPECT_EQ(Devices::Orvik::ViewModels::Impl::DisplayOptionsVm(stored.settings).DisplayOptions(), 4);
 }
 
 } // namespace

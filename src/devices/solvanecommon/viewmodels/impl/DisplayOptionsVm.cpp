@@ -11,18 +11,14 @@ DisplayOptionsVm::DisplayOptionsVm(std::shared_ptr<Models::IDeviceSettings> sett
     : m_settings(std::move(settings))
 {
     Vt::Lib::NotNull(m_settings, "settings");
-    if (m_settings->DisplayChannelNames())
-        m_displayOptions |= ViewModels::Bits(Flag::ChannelNames);
+    SetFlags(ViewModels::Bits(Flag::ChannelNames), m_settings->DisplayChannelNames());
 }
 
 Vt::Lib::Task<> DisplayOptionsVm::SetDisplayChannelNames(bool value)
 {
     if (!m_settings->SetDisplayChannelNames(value))
         return Vt::Lib::Task<>::Completed();
-    if (value)
-        m_displayOptions |= ViewModels::Bits(Flag::ChannelNames);
-    else
-        m_displayOptions &= ~ViewModels::Bits(Flag::ChannelNames);
+    SetFlags(ViewModels::Bits(Flag::ChannelNames), value);
     NotifyChanged(cDisplayChannelNamesProperty);
     return Commit();
 }
@@ -34,6 +30,11 @@ Vt::Lib::Task<bool> DisplayOptionsVm::SetMicPanelOpen(std::uint32_t voiceNum, bo
     if (!settings->SetMicPanelOpen(voiceNum, isOpen))
         co_return false;
     co_return co_await settings->Save();
+}
+
+void DisplayOptionsVm::SetFlags(std::int32_t bits, bool on)
+{
+    m_displayOptions = on ? (m_displayOptions | bits) : (m_displayOptions & ~bits);
 }
 
 Vt::Lib::Task<> DisplayOptionsVm::Commit()

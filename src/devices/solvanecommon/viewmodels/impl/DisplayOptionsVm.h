@@ -30,10 +30,13 @@ public:
     const Vt::Lib::Event<std::int32_t>& Changed() const override { return m_changed; }
     std::int32_t DisplayOptions() const override { return m_displayOptions; }
 
-private:
+protected:
+    // Sets or clears the bits in the flags; a model's own options use it before Commit.
+    void SetFlags(std::int32_t bits, bool on);
     // Announces the flags, then saves the record.
     Vt::Lib::Task<> Commit();
 
+private:
     std::shared_ptr<Models::IDeviceSettings> m_settings;
     std::int32_t m_displayOptions = ViewModels::Bits(ViewModels::DisplayOptions::None);
     Vt::Lib::Event<std::int32_t> m_changed;

@@ -1,0 +1,25 @@
+#pragma once
+// Makes the function pages of an Orvik: the framework's shared pages over the device, and a new
+// view model of each Orvik page each time it is asked (a page's Create...Vm joins here). The
+// navigator and the display options outlive the pages.
+#include "devices/orvik/models/impl/Device.h"
+#include "vt/device/viewmodels/impl/FunctionVmFactory.h"
+
+#include <memory>
+
+namespace Devices::Orvik::ViewModels::Impl
+{
+
+class FunctionVmFactory : public Vt::Device::ViewModels::Impl::FunctionVmFactory
+{
+public:
+    FunctionVmFactory(std::shared_ptr<Models::Impl::Device> device,
+                      Vt::Common::ViewModels::INavigator& navigator);
+
+    const std::shared_ptr<Models::Impl::Device>& OrvikDevice() const { return m_device; }
+
+private:
+    std::shared_ptr<Models::Impl::Device> m_device;
+};
+
+} // namespace Devices::Orvik::ViewModels::Impl

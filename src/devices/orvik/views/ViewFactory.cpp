@@ -1,0 +1,49 @@
+#include "devices/orvik/views/ViewFactory.h"
+
+#include "devices/orvik/viewmodels/ViewType.h"
+#include "devices/orvik/views/ConfigBox.h"
+#include "vt/device/viewmodels/ViewType.h"
+#include "vt/lib/NotNull.h"
+
+namespace Devices::Orvik::Views
+{
+
+using FrameworkViewType = Vt::Device::ViewModels::ViewType;
+using OrvikViewType = ViewModels::ViewType;
+
+std::vector<ViewFactory::Page> ViewFactory::Pages()
+{
+    // One line a page, in the configuration box's order (operation, mixer, pot ranges and
+    // button modes, button relations), each making its view over a new page view model:
+    //   {QStringLiteral("Caption"), ToViewId(...),
+    //    [](ViewFactory& f) { return f.MakePage<Page>(f.FunctionVms().Create...Vm()); }},
+    return {};
+}
+
+ViewFactory::ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
+                         std::shared_ptr<ViewModels::Impl::ControlVm> controlVm)
+    : SolvaneCommon::Views::ViewFactory(Vt::Lib::NotNull(viewModelFactory, "viewModelFactory"),
+                                        Vt::Lib::NotNull(controlVm, "controlVm")),
+      m_viewModelFactory(std::move(viewModelFactory)), m_controlVm(std::move(controlVm))
+{
+}
+
+ViewFactory::~ViewFactory() = default;
+
+QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyChanged* viewModel)
+{
+    using Vt::Device::ViewModels::ToViewId;
+    if (viewId == ToViewId(FrameworkViewType::Configuration))
+        return new ConfigBox(*m_controlVm);
+    for (const Page& page : Pages())
+    {
+        if (page.viewId == viewId)
+            return page.make(*this);
+    }
+    // A bus chosen on the master strip shows nothing in its frame.
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MasterBus))
+        return nullptr;
+    return SolvaneCommon::Views::ViewFactory::CreateView(viewId, viewModel);
+}
+
+} // namespace Devices::Orvik::Views
