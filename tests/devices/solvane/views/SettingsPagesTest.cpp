@@ -7,10 +7,8 @@
 #include "devices/solvane/views/alerter/ControlCluster.h"
 #include "devices/solvane/views/alerter/Function.h"
 #include "devices/solvane/views/alerter/Voice.h"
-#include "devices/solvane/views/buttonlinks/ControlCluster.h"
 #include "devices/solvane/views/buttonlinks/Function.h"
 #include "devices/solvane/views/buttonlinks/Voice.h"
-#include "devices/solvane/views/buttonmodes/ControlCluster.h"
 #include "devices/solvane/views/buttonmodes/Function.h"
 #include "devices/solvane/views/buttonmodes/Voice.h"
 #include "devices/solvane/views/dcinputs/ControlCluster.h"
@@ -21,7 +19,9 @@
 #include "devices/solvane/views/dcoutputs/Function.h"
 #include "devices/solvane/views/dcoutputs/Output.h"
 #include "devices/solvane/views/dcoutputs/Voice.h"
-#include "devices/solvane/views/settings/PinColumn.h"
+#include "devices/solvanecommon/views/buttonlinks/ControlCluster.h"
+#include "devices/solvanecommon/views/buttonmodes/ControlCluster.h"
+#include "devices/solvanecommon/views/settings/PinColumn.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/OnOffIndicator.h"
 #include "vt/controls/PotControl.h"
@@ -350,7 +350,7 @@ TEST_F(SolvaneSettingsPagesTest, EveryRestoreFlyout)
     for (const Row row : {Row{ViewType::ButtonLinksFunction, 64}, Row{ViewType::DcInputsFunction, 256},
                           Row{ViewType::DcOutputsFunction, 256}, Row{ViewType::AlerterFunction, 2048}})
     {
-        auto page = Open<Views::Settings::SettingsPage>(row.page);
+        auto page = Open<Devices::SolvaneCommon::Views::Settings::SettingsPage>(row.page);
         ASSERT_NE(page, nullptr);
         auto* flyout = page->RestoreFlyout();
         ASSERT_NE(flyout, nullptr);

@@ -4,7 +4,7 @@
 // changes its entry in place; a list shows nothing (-1) until the device's value arrives, and a
 // list being filled sends nothing.
 #include "devices/solvane/viewmodels/alerter/IControlClusterVm.h"
-#include "devices/solvane/views/settings/ClusterFrame.h"
+#include "devices/solvanecommon/views/settings/ClusterFrame.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class Bindings;
 namespace Devices::Solvane::Views::Alerter
 {
 
-class ControlCluster : public Settings::ClusterFrame
+class ControlCluster : public SolvaneCommon::Views::Settings::ClusterFrame
 {
     Q_OBJECT
 

@@ -13,7 +13,7 @@ Function::Function(std::shared_ptr<ViewModels::Alerter::IFunctionVm> functionVm,
     setObjectName(QStringLiteral("alerterFunction"));
     AddRestore(QStringLiteral("Restore the alert senders, receivers and chimes to their defaults?"),
                [this] { m_functionVm->SendRestoreDefaults(); });
-    SetBody(Settings::MakeViews(m_functionVm->VoiceVms(), m_voices, "voice"));
+    SetBody(SolvaneCommon::Views::Settings::MakeViews(m_functionVm->VoiceVms(), m_voices, "voice"));
 }
 
 Function::~Function() = default;

@@ -2,7 +2,7 @@
 // The Solvane's "Alert Senders and Receivers" page: the three voices' alert channels and chimes
 // and the restore of the alerts.
 #include "devices/solvane/viewmodels/alerter/IFunctionVm.h"
-#include "devices/solvane/views/settings/SettingsPage.h"
+#include "devices/solvanecommon/views/settings/SettingsPage.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace Devices::Solvane::Views::Alerter
 
 class Voice;
 
-class Function : public Settings::SettingsPage
+class Function : public SolvaneCommon::Views::Settings::SettingsPage
 {
     Q_OBJECT
 

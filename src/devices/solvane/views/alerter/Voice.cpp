@@ -6,7 +6,7 @@
 namespace Devices::Solvane::Views::Alerter
 {
 
-Voice::Voice(QWidget* parent) : VoicePanel(parent), m_chime(new ChimeSettings)
+Voice::Voice(QWidget* parent) : VoicePanel(cVoiceShape, parent), m_chime(new ChimeSettings)
 {
     MakeClusters(m_clusters);
     AddControl(m_chime);

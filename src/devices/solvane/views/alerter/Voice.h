@@ -1,7 +1,7 @@
 #pragma once
 // A voice of the alerter page: its nine clusters and its chime volume.
 #include "devices/solvane/viewmodels/alerter/IVoiceVm.h"
-#include "devices/solvane/views/settings/VoicePanel.h"
+#include "devices/solvane/views/VoiceShape.h"
 
 namespace Devices::Solvane::Views::Alerter
 {
@@ -9,7 +9,7 @@ namespace Devices::Solvane::Views::Alerter
 class ChimeSettings;
 class ControlCluster;
 
-class Voice : public Settings::VoicePanel
+class Voice : public SolvaneCommon::Views::Settings::VoicePanel
 {
     Q_OBJECT
 

@@ -1,7 +1,5 @@
 #include "devices/solvane/views/buttonmodes/Voice.h"
 
-#include "devices/solvane/views/buttonmodes/ControlCluster.h"
-
 #include <QCheckBox>
 
 namespace Devices::Solvane::Views::ButtonModes
@@ -9,7 +7,8 @@ namespace Devices::Solvane::Views::ButtonModes
 
 using SolvaneCommon::ViewModels::ButtonModes::IVoiceVm;
 
-Voice::Voice(QWidget* parent) : VoicePanel(parent), m_panLock(new QCheckBox(QStringLiteral("Lock pans")))
+Voice::Voice(QWidget* parent)
+    : VoicePanel(cVoiceShape, parent), m_panLock(new QCheckBox(QStringLiteral("Lock pans")))
 {
     MakeClusters(m_clusters);
     m_panLock->setObjectName(QStringLiteral("panLockSwitch"));

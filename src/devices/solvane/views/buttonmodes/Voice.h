@@ -1,16 +1,17 @@
 #pragma once
 // A voice of the "Pot Ranges and Button Modes" page: its nine clusters and its pan-lock switch.
-#include "devices/solvane/views/settings/VoicePanel.h"
+#include "devices/solvane/views/VoiceShape.h"
 #include "devices/solvanecommon/viewmodels/buttonmodes/IVoiceVm.h"
+#include "devices/solvanecommon/views/buttonmodes/ControlCluster.h"
 
 class QCheckBox;
 
 namespace Devices::Solvane::Views::ButtonModes
 {
 
-class ControlCluster;
+using ControlCluster = SolvaneCommon::Views::ButtonModes::ControlCluster;
 
-class Voice : public Settings::VoicePanel
+class Voice : public SolvaneCommon::Views::Settings::VoicePanel
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #pragma once
 // A cluster of the "DC Inputs" page: what the selected input pin does to its button, chosen in a
 // list (item index = operation value, usable only while a pin is selected) and shown on its lamp.
-#include "devices/solvane/views/settings/ClusterFrame.h"
 #include "devices/solvanecommon/viewmodels/dcinputs/IControlClusterVm.h"
+#include "devices/solvanecommon/views/settings/ClusterFrame.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class Bindings;
 namespace Devices::Solvane::Views::DcInputs
 {
 
-class ControlCluster : public Settings::ClusterFrame
+class ControlCluster : public SolvaneCommon::Views::Settings::ClusterFrame
 {
     Q_OBJECT
 

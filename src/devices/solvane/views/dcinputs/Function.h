@@ -2,8 +2,8 @@
 // The Solvane's "DC Inputs" page: the four pins with their wires, the three voices whose lists
 // show what the selected input pin does to each button, and the restore of the DC pins.
 #include "devices/solvane/views/dcinputs/Voice.h"
-#include "devices/solvane/views/settings/SettingsPage.h"
 #include "devices/solvanecommon/viewmodels/dcinputs/IFunctionVm.h"
+#include "devices/solvanecommon/views/settings/SettingsPage.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace Vt::Controls
 class Bindings;
 }
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 class PinColumn;
 }
@@ -22,7 +22,7 @@ namespace Devices::Solvane::Views::DcInputs
 
 class Input;
 
-class Function : public Settings::SettingsPage
+class Function : public SolvaneCommon::Views::Settings::SettingsPage
 {
     Q_OBJECT
 
@@ -31,13 +31,13 @@ public:
                       QWidget* parent = nullptr);
     ~Function() override;
 
-    Settings::PinColumn& Inputs() const { return *m_inputs; }
+    SolvaneCommon::Views::Settings::PinColumn& Inputs() const { return *m_inputs; }
     const std::vector<Input*>& Pins() const { return m_pins; }
     const std::vector<Voice*>& Voices() const { return m_voices; }
 
 private:
     std::shared_ptr<SolvaneCommon::ViewModels::DcInputs::IFunctionVm> m_functionVm;
-    Settings::PinColumn* m_inputs;
+    SolvaneCommon::Views::Settings::PinColumn* m_inputs;
     std::vector<Input*> m_pins;
     std::vector<Voice*> m_voices;
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;

@@ -1,6 +1,6 @@
 #include "devices/solvane/views/dcinputs/Input.h"
 
-#include "devices/solvane/views/settings/Lamp.h"
+#include "devices/solvanecommon/views/settings/Lamp.h"
 #include "vt/controls/Bindings.h"
 #include "vt/device/types/ButtonModeNames.h"
 #include "vt/device/views/ViewUtils.h"
@@ -74,10 +74,10 @@ void Input::SetViewModel(SolvaneCommon::ViewModels::DcInputs::IInputVm* viewMode
 void Input::ShowLamp()
 {
     if (m_viewModel->IsSelected())
-        return Settings::SetLamp(Lamp(), true, "brushWhite", "brushFuchsia");
+        return SolvaneCommon::Views::Settings::SetLamp(Lamp(), true, "brushWhite", "brushFuchsia");
     if (m_viewModel->HasOperations())
-        return Settings::SetLamp(Lamp(), true, "brushLightGray", "brushGray");
-    Settings::SetLamp(Lamp(), false);
+        return SolvaneCommon::Views::Settings::SetLamp(Lamp(), true, "brushLightGray", "brushGray");
+    SolvaneCommon::Views::Settings::SetLamp(Lamp(), false);
 }
 
 } // namespace Devices::Solvane::Views::DcInputs

@@ -2,8 +2,8 @@
 // A DC pin's row on the "DC Inputs" page: its lamp (white with a fuchsia ring while selected,
 // light gray with a gray ring while it has operations), "Output" for an output pin, else the
 // list of its modes (item index = mode value). Tapped, an input pin becomes the selection.
-#include "devices/solvane/views/settings/PinRow.h"
 #include "devices/solvanecommon/viewmodels/dcinputs/IInputVm.h"
+#include "devices/solvanecommon/views/settings/PinRow.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class Bindings;
 namespace Devices::Solvane::Views::DcInputs
 {
 
-class Input : public Settings::PinRow
+class Input : public SolvaneCommon::Views::Settings::PinRow
 {
     Q_OBJECT
 

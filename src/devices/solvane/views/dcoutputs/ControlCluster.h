@@ -1,8 +1,8 @@
 #pragma once
 // A cluster of the "DC Outputs" page: whether its button drives the selected output pin, a
 // switch usable only while the selected pin is an output.
-#include "devices/solvane/views/settings/ClusterFrame.h"
 #include "devices/solvanecommon/viewmodels/dcoutputs/IControlClusterVm.h"
+#include "devices/solvanecommon/views/settings/ClusterFrame.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class Bindings;
 namespace Devices::Solvane::Views::DcOutputs
 {
 
-class ControlCluster : public Settings::ClusterFrame
+class ControlCluster : public SolvaneCommon::Views::Settings::ClusterFrame
 {
     Q_OBJECT
 

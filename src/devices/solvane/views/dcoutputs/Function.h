@@ -3,8 +3,8 @@
 // three voices whose switches connect each button to the selected output pin, and the restore
 // of the DC pins.
 #include "devices/solvane/views/dcoutputs/Voice.h"
-#include "devices/solvane/views/settings/SettingsPage.h"
 #include "devices/solvanecommon/viewmodels/dcoutputs/IFunctionVm.h"
+#include "devices/solvanecommon/views/settings/SettingsPage.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace Vt::Controls
 class Bindings;
 }
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 class PinColumn;
 }
@@ -23,7 +23,7 @@ namespace Devices::Solvane::Views::DcOutputs
 
 class Output;
 
-class Function : public Settings::SettingsPage
+class Function : public SolvaneCommon::Views::Settings::SettingsPage
 {
     Q_OBJECT
 
@@ -32,13 +32,13 @@ public:
                       QWidget* parent = nullptr);
     ~Function() override;
 
-    Settings::PinColumn& Outputs() const { return *m_outputs; }
+    SolvaneCommon::Views::Settings::PinColumn& Outputs() const { return *m_outputs; }
     const std::vector<Output*>& Pins() const { return m_pins; }
     const std::vector<Voice*>& Voices() const { return m_voices; }
 
 private:
     std::shared_ptr<SolvaneCommon::ViewModels::DcOutputs::IFunctionVm> m_functionVm;
-    Settings::PinColumn* m_outputs;
+    SolvaneCommon::Views::Settings::PinColumn* m_outputs;
     std::vector<Output*> m_pins;
     std::vector<Voice*> m_voices;
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;

@@ -1,6 +1,6 @@
 #include "devices/solvane/views/dcoutputs/Output.h"
 
-#include "devices/solvane/views/settings/Lamp.h"
+#include "devices/solvanecommon/views/settings/Lamp.h"
 #include "vt/controls/Bindings.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/OnOffIndicator.h"
@@ -28,7 +28,7 @@ Output::Output(QWidget* parent)
     AddControl(m_sources);
     AddControl(m_direction);
     m_sources->hide();
-    Settings::SetLamp(Lamp(), false, nullptr, nullptr);
+    SolvaneCommon::Views::Settings::SetLamp(Lamp(), false, nullptr, nullptr);
     Lamp().SetLedBrush(theme.Brush(QStringLiteral("brushWhite")));
     Lamp().SetLedStrokeBrush(theme.Brush(QStringLiteral("brushFuchsia")));
     SetHoverAllowed([this] { return m_viewModel && !m_viewModel->IsSelected(); });

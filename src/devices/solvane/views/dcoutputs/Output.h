@@ -2,8 +2,8 @@
 // A DC pin's row on the "DC Outputs" page: its direction switch, its sources lamp (for an output
 // pin) and its selection lamp (lit on the selected output pin, hidden on the other output pins,
 // unlit on input pins). Tapped, the pin becomes the selection.
-#include "devices/solvane/views/settings/PinRow.h"
 #include "devices/solvanecommon/viewmodels/dcoutputs/IOutputVm.h"
+#include "devices/solvanecommon/views/settings/PinRow.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class OnOffIndicator;
 namespace Devices::Solvane::Views::DcOutputs
 {
 
-class Output : public Settings::PinRow
+class Output : public SolvaneCommon::Views::Settings::PinRow
 {
     Q_OBJECT
 

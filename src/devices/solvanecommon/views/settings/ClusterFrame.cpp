@@ -1,7 +1,7 @@
-#include "devices/solvane/views/settings/ClusterFrame.h"
+#include "devices/solvanecommon/views/settings/ClusterFrame.h"
 
-#include "devices/solvane/views/settings/Lamp.h"
 #include "devices/solvanecommon/views/Display.h"
+#include "devices/solvanecommon/views/settings/Lamp.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/PotControl.h"
 #include "vt/controls/Theme.h"
@@ -9,7 +9,7 @@
 
 #include <QVBoxLayout>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 using Vt::Device::Views::ViewUtils;
@@ -71,4 +71,4 @@ void ClusterFrame::AddControl(QWidget* control)
     m_layout->addWidget(control);
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

@@ -2,7 +2,7 @@
 // What every settings page shows of a control cluster: its label, its pot and its button as
 // pictures of the front panel (the button's lamp is the page's to light), and below them the
 // page's own controls. Nothing here sends.
-#include "devices/solvane/views/settings/TapFrame.h"
+#include "devices/solvanecommon/views/settings/TapFrame.h"
 
 class QVBoxLayout;
 
@@ -17,7 +17,7 @@ namespace Devices::SolvaneCommon::Views
 class Display;
 }
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 class ClusterFrame : public TapFrame
@@ -46,4 +46,4 @@ private:
     QVBoxLayout* m_layout;
 };
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

@@ -1,11 +1,11 @@
-#include "devices/solvane/views/settings/TapFrame.h"
+#include "devices/solvanecommon/views/settings/TapFrame.h"
 
 #include "vt/controls/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 TapFrame::TapFrame(QWidget* parent) : QFrame(parent)
@@ -46,4 +46,4 @@ void TapFrame::paintEvent(QPaintEvent* event)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3.0, 3.0);
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

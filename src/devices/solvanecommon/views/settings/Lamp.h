@@ -6,10 +6,10 @@ namespace Vt::Controls
 class MultimodeButton;
 }
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 void SetLamp(Vt::Controls::MultimodeButton& lamp, bool lit, const char* fillBrush = nullptr,
              const char* ringBrush = nullptr);
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

@@ -1,11 +1,11 @@
-#include "devices/solvane/views/settings/PinColumn.h"
+#include "devices/solvanecommon/views/settings/PinColumn.h"
 
 #include "vt/controls/Theme.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 namespace
@@ -62,4 +62,4 @@ void PinColumn::paintEvent(QPaintEvent* event)
     }
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 class TapFrame : public QFrame
@@ -34,4 +34,4 @@ private:
     bool m_outlined = false;
 };
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

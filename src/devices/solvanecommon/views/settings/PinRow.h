@@ -1,7 +1,7 @@
 #pragma once
 // A DC pin's row on the DC pages: its label and its lamp, then the page's controls; tapped, it
 // selects the pin (not while it is the selection).
-#include "devices/solvane/views/settings/TapFrame.h"
+#include "devices/solvanecommon/views/settings/TapFrame.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -11,7 +11,7 @@ namespace Vt::Controls
 class MultimodeButton;
 }
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 class PinRow : public TapFrame
@@ -34,4 +34,4 @@ private:
     QHBoxLayout* m_layout;
 };
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

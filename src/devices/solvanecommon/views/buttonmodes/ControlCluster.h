@@ -2,8 +2,8 @@
 // A cluster of the "Pot Ranges and Button Modes" page: its label, pot and button, the switch of
 // the pot's limited range and the list of the button's modes (item index = mode value). The
 // user's choices go to the view model; what the device reports comes back through it.
-#include "devices/solvane/views/settings/ClusterFrame.h"
 #include "devices/solvanecommon/viewmodels/buttonmodes/IControlClusterVm.h"
+#include "devices/solvanecommon/views/settings/ClusterFrame.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace Vt::Controls
 class Bindings;
 }
 
-namespace Devices::Solvane::Views::ButtonModes
+namespace Devices::SolvaneCommon::Views::ButtonModes
 {
 
 class ControlCluster : public Settings::ClusterFrame
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;
 };
 
-} // namespace Devices::Solvane::Views::ButtonModes
+} // namespace Devices::SolvaneCommon::Views::ButtonModes

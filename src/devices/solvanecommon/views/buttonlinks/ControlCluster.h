@@ -2,8 +2,8 @@
 // A button of the "Button Relations" page: tapped, it becomes the master (tapped again, the
 // selection clears). Its hint says what it is; as a slave it shows its link list instead, and
 // its lamp shows its role and link in the colours of the link.
-#include "devices/solvane/views/settings/ClusterFrame.h"
 #include "devices/solvanecommon/viewmodels/buttonlinks/IControlClusterVm.h"
+#include "devices/solvanecommon/views/settings/ClusterFrame.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace Vt::Controls
 class Bindings;
 }
 
-namespace Devices::Solvane::Views::ButtonLinks
+namespace Devices::SolvaneCommon::Views::ButtonLinks
 {
 
 class ControlCluster : public Settings::ClusterFrame
@@ -43,4 +43,4 @@ private:
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;
 };
 
-} // namespace Devices::Solvane::Views::ButtonLinks
+} // namespace Devices::SolvaneCommon::Views::ButtonLinks

@@ -1,9 +1,9 @@
-#include "devices/solvane/views/settings/Lamp.h"
+#include "devices/solvanecommon/views/settings/Lamp.h"
 
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/Theme.h"
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 void SetLamp(Vt::Controls::MultimodeButton& lamp, bool lit, const char* fillBrush, const char* ringBrush)
@@ -17,4 +17,4 @@ void SetLamp(Vt::Controls::MultimodeButton& lamp, bool lit, const char* fillBrus
     lamp.SetLedState(lit);
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

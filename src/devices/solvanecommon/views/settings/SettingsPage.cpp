@@ -1,9 +1,9 @@
-#include "devices/solvane/views/settings/SettingsPage.h"
+#include "devices/solvanecommon/views/settings/SettingsPage.h"
 
-#include "devices/solvane/views/settings/PageContent.h"
+#include "devices/solvanecommon/views/settings/PageContent.h"
 #include "vt/device/views/RestoreDefaultsFlyout.h"
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 SettingsPage::SettingsPage(std::shared_ptr<Vt::Device::ViewModels::IFunctionVm> functionVm, QWidget* parent)
@@ -20,9 +20,9 @@ void SettingsPage::AddRestore(const QString& question, std::function<void()> res
     AddButton(m_flyout->RestoreButton());
 }
 
-void SettingsPage::SetBody(const std::vector<QWidget*>& voices, QWidget* side)
+void SettingsPage::SetBody(const std::vector<QWidget*>& voices, QWidget* side, Qt::Orientation voicesAlong)
 {
-    SetContent(PageContent(voices, side));
+    SetContent(PageContent(voices, side, voicesAlong));
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

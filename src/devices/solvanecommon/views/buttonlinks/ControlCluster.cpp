@@ -1,4 +1,4 @@
-#include "devices/solvane/views/buttonlinks/ControlCluster.h"
+#include "devices/solvanecommon/views/buttonlinks/ControlCluster.h"
 
 #include "vt/controls/Bindings.h"
 #include "vt/device/views/ViewUtils.h"
@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-namespace Devices::Solvane::Views::ButtonLinks
+namespace Devices::SolvaneCommon::Views::ButtonLinks
 {
 
 using SolvaneCommon::ViewModels::ButtonLinks::ButtonRole;
@@ -114,4 +114,4 @@ void ControlCluster::ShowRole()
     SetLamp(false);
 }
 
-} // namespace Devices::Solvane::Views::ButtonLinks
+} // namespace Devices::SolvaneCommon::Views::ButtonLinks

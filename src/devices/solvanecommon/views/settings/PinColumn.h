@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 class PinColumn : public QWidget
@@ -30,4 +30,4 @@ private:
     std::int64_t m_selected = -1;
 };
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

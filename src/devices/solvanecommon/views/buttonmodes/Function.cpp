@@ -1,6 +1,5 @@
-#include "devices/solvane/views/buttonmodes/Function.h"
+#include "devices/solvanecommon/views/buttonmodes/Function.h"
 
-#include "devices/solvane/views/buttonmodes/Voice.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/lib/NotNull.h"
 
@@ -10,11 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Devices::Solvane::Views::ButtonModes
+namespace Devices::SolvaneCommon::Views::ButtonModes
 {
 
-Function::Function(std::shared_ptr<SolvaneCommon::ViewModels::ButtonModes::IFunctionVm> functionVm,
-                   QWidget* parent)
+Function::Function(std::shared_ptr<ViewModels::ButtonModes::IFunctionVm> functionVm, QWidget* parent)
     : SettingsPage((Vt::Lib::NotNull(functionVm, "functionVm"), functionVm), parent),
       m_functionVm(std::move(functionVm)), m_buttonRestore(new QToolButton(this)),
       m_flyout(new Vt::Device::Views::Flyout(this)),
@@ -53,8 +51,6 @@ Function::Function(std::shared_ptr<SolvaneCommon::ViewModels::ButtonModes::IFunc
     connect(m_buttonRestore, &QToolButton::clicked, this, [this] { m_flyout->ShowAt(*m_buttonRestore); });
     connect(m_buttonConfirm, &QPushButton::clicked, this, [this] { Button_Click(); });
     m_buttonConfirm->setEnabled(false);
-
-    SetBody(Settings::MakeViews(m_functionVm->VoiceVms(), m_voices, "voice"));
 }
 
 Function::~Function() = default;
@@ -71,4 +67,4 @@ void Function::Button_Click()
         m_functionVm->SendRestoreDefaultModes();
 }
 
-} // namespace Devices::Solvane::Views::ButtonModes
+} // namespace Devices::SolvaneCommon::Views::ButtonModes

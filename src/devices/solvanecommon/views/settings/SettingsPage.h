@@ -1,10 +1,11 @@
 #pragma once
-// Base of the Solvane's settings pages: a function page whose header has the "Restore Defaults"
+// Base of the family's settings pages: a function page whose header has the "Restore Defaults"
 // button with its confirmation, and whose body is the voices side by side (after the DC pins on
 // the DC pages).
 #include "vt/device/views/FunctionPage.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vt::Device::Views
@@ -12,7 +13,7 @@ namespace Vt::Device::Views
 class RestoreDefaultsFlyout;
 }
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 class SettingsPage : public Vt::Device::Views::FunctionPage
@@ -30,7 +31,8 @@ protected:
 
     // The restore runs only when the user ticked the box.
     void AddRestore(const QString& question, std::function<void()> restore);
-    void SetBody(const std::vector<QWidget*>& voices, QWidget* side = nullptr);
+    void SetBody(const std::vector<QWidget*>& voices, QWidget* side = nullptr,
+                 Qt::Orientation voicesAlong = Qt::Horizontal);
 
 private:
     Vt::Device::Views::RestoreDefaultsFlyout* m_flyout = nullptr;
@@ -52,4 +54,22 @@ std::vector<QWidget*> MakeViews(const std::vector<TVm*>& vms, std::vector<TView*
     return widgets;
 }
 
-} // namespace Devices::Solvane::Views::Settings
+// A family page (TPage) with a model's voice views, one per voice view model, in its order.
+template <typename TPage, typename TVoice, Qt::Orientation VoicesAlong = Qt::Horizontal>
+class PageOf : public TPage
+{
+public:
+    template <typename TFunctionVm>
+    explicit PageOf(const std::shared_ptr<TFunctionVm>& functionVm, QWidget* parent = nullptr)
+        : TPage(functionVm, parent)
+    {
+        this->SetBody(MakeViews(functionVm->VoiceVms(), m_voices, "voice"), nullptr, VoicesAlong);
+    }
+
+    const std::vector<TVoice*>& Voices() const { return m_voices; }
+
+private:
+    std::vector<TVoice*> m_voices;
+};
+
+} // namespace Devices::SolvaneCommon::Views::Settings

@@ -1,4 +1,4 @@
-#include "devices/solvane/views/buttonmodes/ControlCluster.h"
+#include "devices/solvanecommon/views/buttonmodes/ControlCluster.h"
 
 #include "vt/controls/Bindings.h"
 #include "vt/device/types/ButtonModeNames.h"
@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-namespace Devices::Solvane::Views::ButtonModes
+namespace Devices::SolvaneCommon::Views::ButtonModes
 {
 
 using Vt::Device::Types::ButtonMode;
@@ -60,4 +60,4 @@ void ControlCluster::SetViewModel(SolvaneCommon::ViewModels::ButtonModes::IContr
         m_bindings->Load();
 }
 
-} // namespace Devices::Solvane::Views::ButtonModes
+} // namespace Devices::SolvaneCommon::Views::ButtonModes

@@ -1,27 +1,34 @@
 #pragma once
 // One voice of a settings page: the caption ("Commentator A" in the alive or dead colour) over
-// the voice's nine clusters, three by three, and the page's controls for the voice below them.
-// The page's voice view model outlives the panel.
-#include "devices/solvane/DeviceDefs.h"
+// the voice's clusters, in rows of the model's width, and the page's controls for the voice below
+// them. The page's voice view model outlives the panel.
 #include "vt/controls/Bindings.h"
 #include "vt/controls/ControlPanel.h"
 #include "vt/device/views/ViewUtils.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QVBoxLayout;
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
+
+// How a model's voice lays out its clusters.
+struct VoiceShape
+{
+    std::uint32_t clusters;
+    int columns;
+};
 
 class VoicePanel : public Vt::Controls::ControlPanel
 {
     Q_OBJECT
 
 public:
-    explicit VoicePanel(QWidget* parent = nullptr);
+    explicit VoicePanel(VoiceShape shape, QWidget* parent = nullptr);
     ~VoicePanel() override;
 
 protected:
@@ -29,7 +36,7 @@ protected:
     template <typename TCluster> void MakeClusters(std::vector<TCluster*>& clusters)
     {
         std::vector<QWidget*> widgets;
-        for (std::uint32_t i = 0; i < DeviceDefs::NumMixControlsPerVoice; ++i)
+        for (std::uint32_t i = 0; i < m_shape.clusters; ++i)
         {
             clusters.push_back(new TCluster);
             widgets.push_back(clusters.back());
@@ -67,16 +74,17 @@ protected:
 private:
     void SetClusters(const std::vector<QWidget*>& clusters);
 
+    VoiceShape m_shape;
     QWidget* m_panel;
     QVBoxLayout* m_column;
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;
 };
 
 // A voice that shows its clusters and nothing else.
-template <typename TCluster, typename TVoiceVm> class ClusterVoice : public VoicePanel
+template <typename TCluster, typename TVoiceVm, VoiceShape Shape> class ClusterVoice : public VoicePanel
 {
 public:
-    explicit ClusterVoice(QWidget* parent = nullptr) : VoicePanel(parent) { MakeClusters(m_clusters); }
+    explicit ClusterVoice(QWidget* parent = nullptr) : VoicePanel(Shape, parent) { MakeClusters(m_clusters); }
 
     // The view model outlives the view.
     void SetViewModel(TVoiceVm* voiceVm) { BindVoice(voiceVm, m_clusters); }
@@ -87,4 +95,4 @@ private:
     std::vector<TCluster*> m_clusters;
 };
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

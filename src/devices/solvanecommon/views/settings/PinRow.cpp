@@ -1,4 +1,4 @@
-#include "devices/solvane/views/settings/PinRow.h"
+#include "devices/solvanecommon/views/settings/PinRow.h"
 
 #include "vt/controls/MultimodeButton.h"
 #include "vt/device/views/ViewUtils.h"
@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
 PinRow::PinRow(QWidget* parent)
@@ -39,4 +39,4 @@ void PinRow::AddControl(QWidget* control)
     m_layout->addWidget(control);
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings

@@ -1,19 +1,13 @@
-#include "devices/solvane/views/settings/VoicePanel.h"
+#include "devices/solvanecommon/views/settings/VoicePanel.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-namespace Devices::Solvane::Views::Settings
+namespace Devices::SolvaneCommon::Views::Settings
 {
 
-namespace
-{
-
-constexpr int cColumns = 3;
-
-} // namespace
-
-VoicePanel::VoicePanel(QWidget* parent) : ControlPanel(parent), m_panel(new QWidget), m_column(nullptr)
+VoicePanel::VoicePanel(VoiceShape shape, QWidget* parent)
+    : ControlPanel(parent), m_shape(shape), m_panel(new QWidget), m_column(nullptr)
 {
     setObjectName(QStringLiteral("voice"));
     SetMinCaptionHeight(24);
@@ -38,7 +32,8 @@ void VoicePanel::SetClusters(const std::vector<QWidget*>& clusters)
     for (std::size_t i = 0; i < clusters.size(); ++i)
     {
         clusters[i]->setObjectName(QStringLiteral("controlCluster%1").arg(i + 1));
-        grid->addWidget(clusters[i], static_cast<int>(i) / cColumns, static_cast<int>(i) % cColumns);
+        grid->addWidget(clusters[i], static_cast<int>(i) / m_shape.columns,
+                        static_cast<int>(i) % m_shape.columns);
     }
 }
 
@@ -47,4 +42,4 @@ void VoicePanel::AddControl(QWidget* control)
     m_column->addWidget(control);
 }
 
-} // namespace Devices::Solvane::Views::Settings
+} // namespace Devices::SolvaneCommon::Views::Settings
