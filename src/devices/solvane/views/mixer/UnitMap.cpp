@@ -6,9 +6,7 @@
 #include "vt/device/views/DeviceResources.h"
 
 #include <QPainter>
-#include <QShowEvent>
 
-#include <charconv>
 #include <string>
 
 namespace Devices::Solvane::Views::Mixer
@@ -61,56 +59,29 @@ QPainterPath Xlr(const QRectF& r)
     return path;
 }
 
-// The number after the letter of a shape's name ("P12"), 0 for none.
-std::uint32_t NumberOf(const QString& name)
-{
-    const std::string digits = name.mid(1).toStdString();
-    std::uint32_t n = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    return ec == std::errc() && end == digits.data() + digits.size() ? n : 0;
-}
-
 } // namespace
 
 UnitMap::UnitMap(QWidget* parent)
-    : QWidget(parent), m_brushInputUnselected(Resource("brushInputUnselected")),
+    : MixControlMap(QSizeF(cWidth, cHeight), cNumMixControls, 1, parent),
+      m_brushInputUnselected(Resource("brushInputUnselected")),
       m_brushInputSelected(Resource("brushInputSelected")),
-      m_brushOutputSelected(Resource("brushOutputSelected")),
-      m_brushMixControlUsed(Resource("brushMixControlUsed")),
-      m_brushMixControlSelected(Resource("brushMixControlSelected")),
-      m_brushMixControlSelectedStroke(Resource("brushMixControlSelectedStroke")),
-      m_brushStrokeNormal(Resource("brushBlack"))
+      m_brushOutputSelected(Resource("brushOutputSelected"))
 {
-    setObjectName(QStringLiteral("map"));
-    setMinimumSize(static_cast<int>(cWidth * 0.75), static_cast<int>(cHeight * 0.75));
     Build();
-    // The mix controls, told by their names.
-    for (Shape& shape : m_shapes)
-    {
-        if (shape.name.size() < 2)
-            continue;
-        const QChar kind = shape.name.front();
-        const std::uint32_t n = NumberOf(shape.name);
-        if (n == 0 || n >= m_pots.size())
-            continue;
-        if (kind == QLatin1Char('P'))
-            m_pots[n] = &shape;
-        else if (kind == QLatin1Char('B'))
-            m_buttons[n] = &shape;
-    }
+    FindControls();
 }
 
 UnitMap::~UnitMap() = default;
 
 void UnitMap::Build()
 {
-    m_shapes.reserve(2 * cNumMixControls + 22);
-    const auto add = [this](QString name, QPainterPath path, QString label, bool frame = false)
+    auto& shapes = Shapes();
+    shapes.reserve(2 * cNumMixControls + 22);
+    const auto add = [this, &shapes](QString name, QPainterPath path, QString label, bool frame = false)
     {
-        m_shapes.push_back(
-            {std::move(name), std::move(path), std::move(label), QBrush(), m_brushStrokeNormal});
+        shapes.push_back({std::move(name), std::move(path), std::move(label), QBrush(), StrokeNormal()});
         m_isFrame.push_back(frame);
-        return m_shapes.size() - 1;
+        return shapes.size() - 1;
     };
     // The three voices' pots and buttons, a row each.
     for (std::uint32_t i = 0; i < cNumMixControls; ++i)
@@ -186,20 +157,18 @@ void UnitMap::SetViewModel(ViewModels::Mixer::IUnitMapVm* viewModel)
     m_bindings->OneWay(*m_viewModel, m_viewModel->cOutputsProperty, [this] { ApplyOutputs(); });
     if (isVisible())
         m_bindings->Load();
-    Follow();
+    MixControlMap::SetViewModel(viewModel);
 }
 
-void UnitMap::Follow()
+void UnitMap::OnFollow()
 {
-    auto& vm = *m_viewModel;
-    m_usageSubscription = vm.OnUsageChanged().Subscribe([this] { OnUsageChanged(); });
-    m_potSubscription = vm.OnPotSelected().Subscribe([this](std::uint32_t n) { OnPotSelected(n); });
-    m_buttonSubscription = vm.OnButtonSelected().Subscribe([this](std::uint32_t n) { OnButtonSelected(n); });
-    if (auto* strip = vm.SelectedStrip())
-    {
-        OnPotSelected(static_cast<std::uint32_t>(strip->GainVm().AssignmentIndex()));
-        OnButtonSelected(static_cast<std::uint32_t>(strip->MuteVm().AssignmentIndex()));
-    }
+    if (m_viewModel)
+        m_usageSubscription = m_viewModel->OnUsageChanged().Subscribe([this] { RepaintUsage(); });
+}
+
+void UnitMap::OnUnfollow()
+{
+    m_usageSubscription.Unsubscribe();
 }
 
 void UnitMap::ApplyInputs()
@@ -210,9 +179,9 @@ void UnitMap::ApplyInputs()
     {
         const std::size_t s = m_inputSockets[i];
         if (!valid)
-            m_shapes[s].fill = QBrush(QColor(0x00, 0xFF, 0x00)); // Lime
+            Shapes()[s].fill = QBrush(QColor(0x00, 0xFF, 0x00)); // Lime
         else
-            m_shapes[s].fill = m_isFrame[s] ? IoInputBrush((*flags)[i]) : InputBrush((*flags)[i]);
+            Shapes()[s].fill = m_isFrame[s] ? IoInputBrush((*flags)[i]) : InputBrush((*flags)[i]);
     }
     update();
 }
@@ -223,82 +192,8 @@ void UnitMap::ApplyOutputs()
     const bool valid = flags && flags->size() >= m_outputSockets.size();
     for (std::size_t i = 0; i < m_outputSockets.size(); ++i)
         for (const std::size_t s : m_outputSockets[i])
-            m_shapes[s].fill = valid ? OutputBrush((*flags)[i]) : QBrush(QColor(0xFF, 0x00, 0xFF)); // Fuchsia
+            Shapes()[s].fill = valid ? OutputBrush((*flags)[i]) : QBrush(QColor(0xFF, 0x00, 0xFF)); // Fuchsia
     update();
-}
-
-const UnitMap::Shape* UnitMap::Pot(std::uint32_t number) const
-{
-    return number < m_pots.size() ? m_pots[number] : nullptr;
-}
-
-const UnitMap::Shape* UnitMap::Button(std::uint32_t number) const
-{
-    return number < m_buttons.size() ? m_buttons[number] : nullptr;
-}
-
-void UnitMap::Select(std::array<Shape*, 28>& shapes, std::uint32_t& selected, std::uint32_t number,
-                     const std::vector<bool>& usage, const UnitMap& map)
-{
-    if (number == selected)
-        return;
-    if (selected != 0 && selected < shapes.size() && shapes[selected])
-    {
-        const bool used = selected < usage.size() && usage[selected];
-        shapes[selected]->fill = used ? map.m_brushMixControlUsed : QBrush();
-        shapes[selected]->stroke = map.m_brushStrokeNormal;
-    }
-    selected = number;
-    if (number != 0 && number < shapes.size() && shapes[number])
-    {
-        shapes[number]->fill = map.m_brushMixControlSelected;
-        shapes[number]->stroke = map.m_brushMixControlSelectedStroke;
-    }
-}
-
-void UnitMap::OnPotSelected(std::uint32_t number)
-{
-    Select(m_pots, m_selectedPotIndex, number, m_viewModel->PotUsage(), *this);
-    update();
-}
-
-void UnitMap::OnButtonSelected(std::uint32_t number)
-{
-    Select(m_buttons, m_selectedButtonIndex, number, m_viewModel->ButtonUsage(), *this);
-    update();
-}
-
-void UnitMap::OnUsageChanged()
-{
-    const auto paint =
-        [this](std::array<Shape*, 28>& shapes, std::uint32_t selected, const std::vector<bool>& usage)
-    {
-        for (std::size_t i = 0; i < usage.size() && i < shapes.size(); ++i)
-            if (shapes[i] && i != selected)
-                shapes[i]->fill = usage[i] ? m_brushMixControlUsed : QBrush();
-    };
-    paint(m_pots, m_selectedPotIndex, m_viewModel->PotUsage());
-    paint(m_buttons, m_selectedButtonIndex, m_viewModel->ButtonUsage());
-    update();
-}
-
-QTransform UnitMap::ToWidget() const
-{
-    const double scale = std::min(width() / cWidth, height() / cHeight);
-    QTransform t;
-    t.translate((width() - cWidth * scale) / 2, (height() - cHeight * scale) / 2);
-    t.scale(scale, scale);
-    return t;
-}
-
-QPointF UnitMap::InsidePoint(const Shape& shape) const
-{
-    return ToWidget().map(shape.path.boundingRect().center());
-}
-
-QSize UnitMap::sizeHint() const
-{
-    return QSize(static_cast<int>(cWidth), static_cast<int>(cHeight));
 }
 
 void UnitMap::paintEvent(QPaintEvent*)
@@ -307,27 +202,26 @@ void UnitMap::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(ToWidget());
     // The unit: a light body so the black outlines read on the dark page.
-    p.setPen(QPen(m_brushStrokeNormal, 1.5));
+    const QBrush& black = StrokeNormal();
+    p.setPen(QPen(black, 1.5));
     p.setBrush(Resource("brushLightGray"));
     p.drawRoundedRect(QRectF(6, 6, cWidth - 12, cHeight - 12), 8, 8);
-    p.setPen(QPen(m_brushStrokeNormal, 1.0, Qt::DashLine));
+    p.setPen(QPen(black, 1.0, Qt::DashLine));
     p.drawLine(QPointF(14, 232), QPointF(cWidth - 14, 232));
     QFont font = p.font();
     font.setPixelSize(9);
     p.setFont(font);
     for (int v = 0; v < 3; ++v)
     {
-        p.setPen(m_brushStrokeNormal.color());
+        p.setPen(black.color());
         p.drawText(QRectF(14, 24 + v * 68, 30, 20), Qt::AlignCenter, QString(QChar(u'A' + v)));
     }
-    for (const Shape& shape : m_shapes)
+    for (const Shape& shape : Shapes())
     {
-        p.setPen(QPen(shape.stroke, shape.stroke == m_brushMixControlSelectedStroke ? 2.5 : 1.0));
-        p.setBrush(shape.fill);
-        p.drawPath(shape.path);
+        PaintShape(p, shape);
         if (shape.label.isEmpty())
             continue;
-        p.setPen(m_brushStrokeNormal.color());
+        p.setPen(black.color());
         const QRectF r = shape.path.boundingRect();
         if (shape.name.front() == QLatin1Char('P'))
             p.drawText(r, Qt::AlignCenter, shape.label);
@@ -335,25 +229,6 @@ void UnitMap::paintEvent(QPaintEvent*)
             p.drawText(QRectF(r.center().x() - 30, r.bottom() + 1, 60, 12), Qt::AlignHCenter | Qt::AlignTop,
                        shape.label);
     }
-}
-
-void UnitMap::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Shown again: follow the selections afresh.
-    if (!event->spontaneous() && m_viewModel && !m_potSubscription.IsSubscribed())
-        Follow();
-}
-
-void UnitMap::hideEvent(QHideEvent* event)
-{
-    if (!event->spontaneous())
-    {
-        m_usageSubscription.Unsubscribe();
-        m_potSubscription.Unsubscribe();
-        m_buttonSubscription.Unsubscribe();
-    }
-    QWidget::hideEvent(event);
 }
 
 } // namespace Devices::Solvane::Views::Mixer
