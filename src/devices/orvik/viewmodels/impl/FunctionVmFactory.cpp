@@ -9,4 +9,10 @@ FunctionVmFactory::FunctionVmFactory(std::shared_ptr<Models::Impl::Device> devic
 {
 }
 
+std::shared_ptr<Operation::Impl::FunctionVm>
+FunctionVmFactory::CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm)
+{
+    return std::make_shared<Operation::Impl::FunctionVm>(m_device, Navigator(), displayOptionsVm);
+}
+
 } // namespace Devices::Orvik::ViewModels::Impl

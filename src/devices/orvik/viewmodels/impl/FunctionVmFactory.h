@@ -3,6 +3,8 @@
 // view model of each Orvik page each time it is asked (a page's Create...Vm joins here). The
 // navigator and the display options outlive the pages.
 #include "devices/orvik/models/impl/Device.h"
+#include "devices/orvik/viewmodels/operation/impl/FunctionVm.h"
+#include "devices/solvanecommon/viewmodels/IDisplayOptionsVm.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
 
 #include <memory>
@@ -17,6 +19,9 @@ public:
                       Vt::Common::ViewModels::INavigator& navigator);
 
     const std::shared_ptr<Models::Impl::Device>& OrvikDevice() const { return m_device; }
+
+    std::shared_ptr<Operation::Impl::FunctionVm>
+    CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm);
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;
