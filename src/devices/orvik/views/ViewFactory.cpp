@@ -2,6 +2,8 @@
 
 #include "devices/orvik/viewmodels/ViewType.h"
 #include "devices/orvik/views/ConfigBox.h"
+#include "devices/orvik/views/operation/Function.h"
+#include "devices/orvik/views/operation/MeterSelector.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/lib/NotNull.h"
 
@@ -17,7 +19,14 @@ std::vector<ViewFactory::Page> ViewFactory::Pages()
     // button modes, button relations), each making its view over a new page view model:
     //   {QStringLiteral("Caption"), ToViewId(...),
     //    [](ViewFactory& f) { return f.MakePage<Page>(f.FunctionVms().Create...Vm()); }},
-    return {};
+    return {
+        {QStringLiteral("Operation"), Vt::Device::ViewModels::ToViewId(FrameworkViewType::OperatingFunction),
+         [](ViewFactory& f)
+         {
+             return f.MakePage<Operation::Function>(
+                 f.FunctionVms().CreateOperatingVm(f.ControlVm().DisplayOptionsVm()), f);
+         }},
+    };
 }
 
 ViewFactory::ViewFactory(std::shared_ptr<ViewModels::Impl::FunctionVmFactory> viewModelFactory,
@@ -40,6 +49,9 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
         if (page.viewId == viewId)
             return page.make(*this);
     }
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MeterSelector))
+        return new Operation::MeterSelector(
+            ViewModelOf<ViewModels::Operation::IFunctionVm>(viewId, viewModel));
     // A bus chosen on the master strip shows nothing in its frame.
     if (viewId == ViewModels::ToViewId(OrvikViewType::MasterBus))
         return nullptr;

@@ -6,11 +6,11 @@
 #include "devices/solvane/views/OptionsBox.h"
 #include "devices/solvane/views/operation/ControlCluster.h"
 #include "devices/solvane/views/operation/Function.h"
-#include "devices/solvane/views/operation/GainBox.h"
 #include "devices/solvane/views/operation/InputSettings.h"
 #include "devices/solvane/views/operation/SettingsBox.h"
 #include "devices/solvane/views/operation/Voice.h"
 #include "devices/solvanecommon/views/Display.h"
+#include "devices/solvanecommon/views/operation/GainBox.h"
 #include "support/FakePresetStore.h"
 #include "vt/controls/LedBar.h"
 #include "vt/controls/LimitedTextBox.h"
@@ -224,7 +224,7 @@ TEST_F(SolvaneViewsTest, AVoicesMicPanelStaysAsLeftWhenTheDeviceIsOpenedAgain)
         QTest::mouseClick(&input.ShowButton(), Qt::LeftButton);
         Run();
         EXPECT_TRUE(input.IsPanelOpen());
-        EXPECT_NE(dynamic_cast<Devices::Solvane::Views::Operation::GainBox*>(input.Box()), nullptr);
+        EXPECT_NE(dynamic_cast<Devices::SolvaneCommon::Views::Operation::GainBox*>(input.Box()), nullptr);
     }
     {
         SolvanePanel panel(5, storage);

@@ -1,7 +1,7 @@
 #include "devices/solvane/views/operation/InputSettings.h"
 
-#include "devices/solvane/views/operation/GainBox.h"
 #include "devices/solvane/views/operation/SettingsBox.h"
+#include "devices/solvanecommon/views/operation/GainBox.h"
 #include "platform/UnhandledException.h"
 #include "vt/controls/Theme.h"
 #include "vt/controls/meters/BarMeter.h"
@@ -127,7 +127,7 @@ void InputSettings::ShowBox(BoxType type)
     if (!m_viewModel)
         return;
     if (type == BoxType::Gain)
-        m_box = new GainBox(*m_viewModel, m_panel);
+        m_box = new SolvaneCommon::Views::Operation::GainBox(*m_viewModel, m_panel);
     else
         m_box = new SettingsBox(*m_viewModel, m_panel);
     m_panel->layout()->addWidget(m_box);

@@ -9,8 +9,8 @@
 namespace Devices::SolvaneCommon::Views::Mixer
 {
 
-SelectorList::SelectorList(const char* selectedKey, QWidget* parent)
-    : QListWidget(parent), m_selectedKey(selectedKey)
+SelectorList::SelectorList(const char* selectedKey, QWidget* parent, const char* unselectedKey)
+    : QListWidget(parent), m_selectedKey(selectedKey), m_unselectedKey(unselectedKey)
 {
     setIconSize(QSize(22, 22));
     setUniformItemSizes(true);
@@ -21,8 +21,8 @@ QIcon SelectorList::Icon(const QPainterPath& shape, bool selected) const
 {
     // Drawn for both scales, so the icon stays sharp on a high-density screen.
     QIcon icon;
-    const QBrush brush =
-        Vt::Device::Views::ViewUtils::BoolToBrush(selected, std::string(m_selectedKey) + ":brushTextNormal");
+    const QBrush brush = Vt::Device::Views::ViewUtils::BoolToBrush(selected, std::string(m_selectedKey) +
+                                                                                 ":" + m_unselectedKey);
     for (const int scale : {1, 2})
     {
         const int size = iconSize().width() * scale;

@@ -20,14 +20,16 @@ class SelectorList : public QListWidget
     Q_OBJECT
 
 public:
-    // selectedKey: the brush of a selected item's icon.
-    SelectorList(const char* selectedKey, QWidget* parent = nullptr);
+    // selectedKey and unselectedKey: the brushes of a selected and an unselected item's icon.
+    SelectorList(const char* selectedKey, QWidget* parent = nullptr,
+                 const char* unselectedKey = "brushTextNormal");
 
     // An icon of the shape, stroked for a selected or an unselected item.
     QIcon Icon(const QPainterPath& shape, bool selected) const;
 
 protected:
     const char* m_selectedKey;
+    const char* m_unselectedKey;
 };
 
 // The rows of one collection of items (IBusItemVm or IInputItemVm).

@@ -1,4 +1,4 @@
-#include "devices/solvane/views/operation/GainBox.h"
+#include "devices/solvanecommon/views/operation/GainBox.h"
 
 #include "vt/controls/Bindings.h"
 #include "vt/controls/InputControl.h"
@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-namespace Devices::Solvane::Views::Operation
+namespace Devices::SolvaneCommon::Views::Operation
 {
 
 using Mode = Vt::Device::Types::AnalogueInputMode;
@@ -56,4 +56,4 @@ GainBox::GainBox(ViewModels::Operation::IVoiceVm& viewModel, QWidget* parent)
 
 GainBox::~GainBox() = default;
 
-} // namespace Devices::Solvane::Views::Operation
+} // namespace Devices::SolvaneCommon::Views::Operation

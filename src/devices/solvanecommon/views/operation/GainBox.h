@@ -1,7 +1,8 @@
 #pragma once
-// A voice's input mode and gain: the mode list above the gain pot. The user's choice of mode
-// and turn of the pot are sent; the shown gain follows the device's next status.
-#include "devices/solvane/viewmodels/operation/IVoiceVm.h"
+// A voice's input mode and gain on a mixer's operation page: the mode list above the gain pot.
+// The user's choice of mode and turn of the pot are sent; the shown gain follows the device's
+// next report.
+#include "devices/solvanecommon/viewmodels/operation/IVoiceVm.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ class Bindings;
 class InputControl;
 } // namespace Vt::Controls
 
-namespace Devices::Solvane::Views::Operation
+namespace Devices::SolvaneCommon::Views::Operation
 {
 
 class GainBox : public QWidget
@@ -34,4 +35,4 @@ private:
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;
 };
 
-} // namespace Devices::Solvane::Views::Operation
+} // namespace Devices::SolvaneCommon::Views::Operation
