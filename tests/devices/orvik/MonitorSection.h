@@ -18,9 +18,8 @@ struct MonitorSection
     explicit MonitorSection(Devices::Orvik::Models::Impl::DeviceState& state)
         : gains(state.DirectGainsState(), state.PotsState(), state.PotAssignmentsState()),
           mutes(state.DirectMutesState(), state.ButtonsState(), state.ButtonAssignmentsState()),
-          selector(state.BusInfos()),
-          monitor(state.BusInfos(), state.MonitorState(), gains, mutes, *Devices::Orvik::DeviceDefs::PotParams(),
-                  selector),
+          selector(state.BusInfos()), monitor(state.BusInfos(), state.MonitorState(), gains, mutes,
+                                              *Devices::Orvik::DeviceDefs::PotParams(), selector),
           selection(selector.OnBusSelection().Subscribe(
               [this](const std::shared_ptr<Devices::SolvaneCommon::ViewModels::Mixer::IBusItemVm>& bus)
               {

@@ -24,7 +24,7 @@ using Vt::Device::Types::StripType;
 // The monitor report: per monitor its source bus and line-out flag, then tone and main meter.
 Bytes MonitorReport(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t lineOuts = 0)
 {
-    return {a, static_cast<std::uint8_t>(lineOuts & 1), b, static_cast<std::uint8_t>(lineOuts >> 1 & 1),
+    return {a, static_cast<std::uint8_t>(lineOuts & 1),      b, static_cast<std::uint8_t>(lineOuts >> 1 & 1),
             c, static_cast<std::uint8_t>(lineOuts >> 2 & 1), 0, 0};
 }
 
@@ -249,9 +249,9 @@ TEST_F(MonitorVmTest, TheOutputStripsEventsAreTheSectionsAndASourceOutsideTheBus
     monitor.MonitorHpVm().Tapped();
     monitor.MonitorLineVm().SettingsClicked();
     monitor.MonitorBusVm().Tapped();
-    EXPECT_EQ(events, (std::vector<std::pair<StripType, StripEvent>>{{StripType::MonitorHp, StripEvent::Tapped},
-                                                                     {StripType::MonitorLine,
-                                                                      StripEvent::ToggleSettings}}));
+    EXPECT_EQ(events, (std::vector<std::pair<StripType, StripEvent>>{
+                          {StripType::MonitorHp, StripEvent::Tapped},
+                          {StripType::MonitorLine, StripEvent::ToggleSettings}}));
     EXPECT_TRUE(monitor.MonitorHpVm().HasSettings());
     EXPECT_FALSE(monitor.MonitorBusVm().HasSettings());
 

@@ -2,6 +2,7 @@
 
 #include "devices/orvik/viewmodels/ViewType.h"
 #include "devices/orvik/views/ConfigBox.h"
+#include "devices/orvik/views/mixer/MonitorMeter.h"
 #include "devices/orvik/views/operation/Function.h"
 #include "devices/orvik/views/operation/MeterSelector.h"
 #include "vt/device/viewmodels/ViewType.h"
@@ -52,6 +53,8 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
     if (viewId == ViewModels::ToViewId(OrvikViewType::MeterSelector))
         return new Operation::MeterSelector(
             ViewModelOf<ViewModels::Operation::IFunctionVm>(viewId, viewModel));
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MonitorBus))
+        return new Mixer::MonitorMeter(ViewModelOf<ViewModels::Mixer::IMonitorBusVm>(viewId, viewModel));
     // A bus chosen on the master strip shows nothing in its frame.
     if (viewId == ViewModels::ToViewId(OrvikViewType::MasterBus))
         return nullptr;

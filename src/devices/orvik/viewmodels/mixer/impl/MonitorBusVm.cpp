@@ -118,8 +118,8 @@ void MonitorBusVm::Show(std::int32_t monitor, std::int32_t bus)
 void MonitorBusVm::OnViewLoaded()
 {
     m_isLoaded = true;
-    m_sourceBuses = m_monitorState.OnSourceBusChanged().Subscribe([this](std::int32_t monitor, std::int32_t bus)
-                                                                  { OnSourceBusChanged(monitor, bus); });
+    m_sourceBuses = m_monitorState.OnSourceBusChanged().Subscribe(
+        [this](std::int32_t monitor, std::int32_t bus) { OnSourceBusChanged(monitor, bus); });
 }
 
 void MonitorBusVm::OnViewUnloaded()

@@ -3,8 +3,8 @@
 namespace Devices::Orvik::ViewModels::Mixer::Impl
 {
 
-MonitorOutputVm::MonitorOutputVm(Vt::Device::Types::StripType type, Vt::Device::Types::ChannelType channelType,
-                                 std::string caption,
+MonitorOutputVm::MonitorOutputVm(Vt::Device::Types::StripType type,
+                                 Vt::Device::Types::ChannelType channelType, std::string caption,
                                  const SolvaneCommon::ViewModels::Mixer::Impl::StripInitData& init,
                                  const Vt::Common::PotParams& potParams)
     : StripVm(type, 0, init, potParams, std::move(caption))

@@ -26,7 +26,8 @@ MonitorVm::MonitorVm(Vt::Device::Models::IBusInfos& busInfos, Models::IMonitorSt
 
 void MonitorVm::SetSelectedMonitor(std::int32_t monitor)
 {
-    if (monitor == m_selectedMonitor || monitor < 0 || monitor >= static_cast<std::int32_t>(DeviceDefs::NumMonitors))
+    if (monitor == m_selectedMonitor || monitor < 0 ||
+        monitor >= static_cast<std::int32_t>(DeviceDefs::NumMonitors))
         return;
     m_selectedMonitor = monitor;
     SetAndNotify(m_showLineOut, m_monitorState.GetLineOutEnabled(monitor), cShowLineOutProperty);
@@ -60,8 +61,8 @@ void MonitorVm::OnViewLoaded()
             if (monitor == m_selectedMonitor)
                 SetAndNotify(m_showLineOut, enabled, cShowLineOutProperty);
         });
-    m_sourceBuses = m_monitorState.OnSourceBusChanged().Subscribe([this](std::int32_t monitor, std::int32_t bus)
-                                                                  { ShowSourceOnPage(monitor, bus); });
+    m_sourceBuses = m_monitorState.OnSourceBusChanged().Subscribe(
+        [this](std::int32_t monitor, std::int32_t bus) { ShowSourceOnPage(monitor, bus); });
     // Every monitor's source and line-out again, so the strips and the page show the device.
     m_monitorState.ForceUpdate();
 }
