@@ -18,7 +18,7 @@
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/device/views/DeviceResources.h"
-#include "vt/device/views/Flyout.h"
+#include "vt/device/views/RestorePartsFlyout.h"
 #include "vt/device/views/ViewUtils.h"
 
 #include <QCheckBox>

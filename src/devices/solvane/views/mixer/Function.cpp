@@ -6,8 +6,8 @@
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
 #include "devices/solvanecommon/views/mixer/StripList.h"
 #include "vt/controls/Bindings.h"
-#include "vt/device/views/Flyout.h"
 #include "vt/device/views/ListBindings.h"
+#include "vt/device/views/RestorePartsFlyout.h"
 #include "vt/lib/NotNull.h"
 
 #include <QCheckBox>
@@ -52,18 +52,20 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
       m_mapButton(MakeToggle(this, "mapButton", QStringLiteral("Map"), QStringLiteral("Show the unit map"))),
       m_viewButton(MakeToggle(this, "viewButton", QStringLiteral("Filter"),
                               QStringLiteral("Show only the inputs that pass audio"))),
-      m_restoreButton(new QToolButton(this)), m_flyout(new Vt::Device::Views::Flyout(this))
+      m_flyout(new Vt::Device::Views::RestorePartsFlyout(
+          this, QStringLiteral("Restore the defaults of:"),
+          {{"checkBoxGains", QStringLiteral("Gains")},
+           {"checkBoxButtons", QStringLiteral("Button assignments")},
+           {"checkBoxPots", QStringLiteral("Pot assignments")}},
+          [this](const std::vector<bool>& ticked) { OkButton_Click(ticked); }))
 {
     setObjectName(QStringLiteral("mixerFunction"));
     m_bus->setObjectName(QStringLiteral("bus"));
     m_masterStrip->setObjectName(QStringLiteral("masterStrip"));
-    m_restoreButton->setObjectName(QStringLiteral("buttonRestore"));
-    m_restoreButton->setText(QStringLiteral("Restore Defaults"));
-    m_restoreButton->setFocusPolicy(Qt::NoFocus);
     AddButton(m_namesButton);
     AddButton(m_mapButton);
     AddButton(m_viewButton);
-    AddButton(m_restoreButton);
+    AddButton(m_flyout->RestoreButton());
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("grid"));
@@ -99,7 +101,6 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
 
     m_bus->Initialise(m_functionVm->MixerBusVm(), m_viewFactory);
     m_masterStrip->Initialise(m_functionVm->MasterStripVm(), m_viewFactory);
-    BuildFlyout();
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& vm = *m_functionVm;
@@ -125,69 +126,39 @@ Function::~Function()
     SetContent(nullptr);
 }
 
-void Function::BuildFlyout()
+QToolButton& Function::RestoreButton() const
 {
-    auto* layout = new QVBoxLayout(m_flyout);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(8);
-    auto* text = new QLabel(QStringLiteral("Restore the defaults of:"), m_flyout);
-    text->setObjectName(QStringLiteral("flyoutText"));
-    layout->addWidget(text);
-    m_checkBoxGains = new QCheckBox(QStringLiteral("Gains"), m_flyout);
-    m_checkBoxGains->setObjectName(QStringLiteral("checkBoxGains"));
-    m_checkBoxButtons = new QCheckBox(QStringLiteral("Button assignments"), m_flyout);
-    m_checkBoxButtons->setObjectName(QStringLiteral("checkBoxButtons"));
-    m_checkBoxPots = new QCheckBox(QStringLiteral("Pot assignments"), m_flyout);
-    m_checkBoxPots->setObjectName(QStringLiteral("checkBoxPots"));
-    layout->addWidget(m_checkBoxGains);
-    layout->addWidget(m_checkBoxButtons);
-    layout->addWidget(m_checkBoxPots);
-    m_okButton = new QPushButton(QStringLiteral("OK"), m_flyout);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setEnabled(false);
-    layout->addWidget(m_okButton, 0, Qt::AlignRight);
-
-    connect(m_restoreButton, &QToolButton::clicked, this, [this] { m_flyout->ShowAt(*m_restoreButton); });
-    connect(m_flyout, &Vt::Device::Views::Flyout::Opening, this,
-            [this]
-            {
-                m_checkBoxGains->setCheckState(Qt::Unchecked);
-                m_checkBoxButtons->setCheckState(Qt::Unchecked);
-                m_checkBoxPots->setCheckState(Qt::Unchecked);
-            });
-    for (QCheckBox* box : {m_checkBoxGains, m_checkBoxButtons, m_checkBoxPots})
-        connect(box, &QCheckBox::stateChanged, this,
-                [this]
-                {
-                    m_okButton->setEnabled(OkButtonEnabled(m_checkBoxGains->checkState(),
-                                                           m_checkBoxButtons->checkState(),
-                                                           m_checkBoxPots->checkState()));
-                });
-    connect(m_okButton, &QPushButton::clicked, this, &Function::OkButton_Click);
+    return *m_flyout->RestoreButton();
 }
 
-bool Function::OkButtonEnabled(Qt::CheckState check1, Qt::CheckState check2, Qt::CheckState check3)
+QCheckBox& Function::CheckBoxGains() const
 {
-    return check1 == Qt::Checked || check2 == Qt::Checked || check3 == Qt::Checked;
+    return m_flyout->PartBox(0);
 }
 
-void Function::OkButton_Click()
+QCheckBox& Function::CheckBoxButtons() const
 {
-    if (m_checkBoxGains->checkState() == Qt::Checked)
-    {
-        m_flyout->Hide();
+    return m_flyout->PartBox(1);
+}
+
+QCheckBox& Function::CheckBoxPots() const
+{
+    return m_flyout->PartBox(2);
+}
+
+QPushButton& Function::OkButton() const
+{
+    return m_flyout->OkButton();
+}
+
+void Function::OkButton_Click(const std::vector<bool>& ticked)
+{
+    if (ticked[0])
         m_functionVm->SendRestoreDefaultGains();
-    }
-    if (m_checkBoxButtons->checkState() == Qt::Checked)
-    {
-        m_flyout->Hide();
+    if (ticked[1])
         m_functionVm->SendRestoreDefaultButtonAssignments();
-    }
-    if (m_checkBoxPots->checkState() == Qt::Checked)
-    {
-        m_flyout->Hide();
+    if (ticked[2])
         m_functionVm->SendRestoreDefaultPotAssignments();
-    }
 }
 
 void Function::ShowMap(bool show)

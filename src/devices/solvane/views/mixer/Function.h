@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -29,7 +30,7 @@ class Bindings;
 
 namespace Vt::Device::Views
 {
-class Flyout;
+class RestorePartsFlyout;
 }
 
 namespace Devices::SolvaneCommon::Views::Mixer
@@ -62,19 +63,16 @@ public:
     QToolButton& NamesButton() const { return *m_namesButton; }
     QToolButton& MapButton() const { return *m_mapButton; }
     QToolButton& ViewButton() const { return *m_viewButton; }
-    QToolButton& RestoreButton() const { return *m_restoreButton; }
-    Vt::Device::Views::Flyout& RestoreFlyout() const { return *m_flyout; }
-    QCheckBox& CheckBoxGains() const { return *m_checkBoxGains; }
-    QCheckBox& CheckBoxButtons() const { return *m_checkBoxButtons; }
-    QCheckBox& CheckBoxPots() const { return *m_checkBoxPots; }
-    QPushButton& OkButton() const { return *m_okButton; }
-
-    static bool OkButtonEnabled(Qt::CheckState check1, Qt::CheckState check2, Qt::CheckState check3);
+    QToolButton& RestoreButton() const;
+    Vt::Device::Views::RestorePartsFlyout& RestoreFlyout() const { return *m_flyout; }
+    QCheckBox& CheckBoxGains() const;
+    QCheckBox& CheckBoxButtons() const;
+    QCheckBox& CheckBoxPots() const;
+    QPushButton& OkButton() const;
 
 private:
-    void BuildFlyout();
     void ShowMap(bool show);
-    void OkButton_Click();
+    void OkButton_Click(const std::vector<bool>& ticked);
 
     std::shared_ptr<ViewModels::Mixer::IFunctionVm> m_functionVm;
     Vt::Common::Views::IViewFactory& m_viewFactory;
@@ -87,12 +85,7 @@ private:
     QToolButton* m_namesButton;
     QToolButton* m_mapButton;
     QToolButton* m_viewButton;
-    QToolButton* m_restoreButton;
-    Vt::Device::Views::Flyout* m_flyout;
-    QCheckBox* m_checkBoxGains = nullptr;
-    QCheckBox* m_checkBoxButtons = nullptr;
-    QCheckBox* m_checkBoxPots = nullptr;
-    QPushButton* m_okButton = nullptr;
+    Vt::Device::Views::RestorePartsFlyout* m_flyout;
     std::unique_ptr<Vt::Controls::Bindings> m_bindings;
 };
 
