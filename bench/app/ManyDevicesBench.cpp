@@ -239,6 +239,21 @@ clockid_t IoThreadClock()
     return clock.get_future().get();
 }
 
+// The I/O thread's voluntary context switches so far: each is a wait that slept, so the
+// growth is its wake-ups.
+long IoThreadWakeups()
+{
+    std::promise<long> switches;
+    Platform::IoThread::Shared().Post(
+        [&]
+        {
+            rusage usage{};
+            ::getrusage(RUSAGE_THREAD, &usage);
+            switches.set_value(usage.ru_nvcsw);
+        });
+    return switches.get_future().get();
+}
+
 long RssKb()
 {
     long pages = 0;
@@ -396,6 +411,7 @@ void ManyDevices(benchmark::State& state)
         const std::int64_t ui = CpuNs(uiClock);
         const std::int64_t io = CpuNs(ioClock);
         const std::int64_t process = ProcessCpuNs();
+        const long wakeups = IoThreadWakeups();
         RunEventsFor(cMeasureMs);
         const std::int64_t wall =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallStart)
@@ -403,6 +419,7 @@ void ManyDevices(benchmark::State& state)
         state.counters["ui_pct"] = Percent(CpuNs(uiClock) - ui, wall);
         state.counters["rx_pct"] = Percent(CpuNs(ioClock) - io, wall);
         state.counters["process_pct"] = Percent(ProcessCpuNs() - process, wall);
+        state.counters["rx_wakeups_per_s"] = static_cast<double>(IoThreadWakeups() - wakeups) * 1e9 / wall;
     }
     state.counters["rss_kB_per_device"] = static_cast<double>(RssKb() - rssBefore) / count;
     // Mean opening times of devices 9 to 16 and of the last eight, where there are that many.

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -64,10 +65,11 @@ ip_mreq_source SourceGroupRequest(std::uint32_t groupIpBe, std::uint32_t sourceI
 
 struct DatagramSocket::Impl
 {
-    explicit Impl(IoThread& thread) : io(thread), socket(thread.Context()) {}
+    explicit Impl(IoThread& thread) : io(thread), socket(thread.Context()), timer(thread.Context()) {}
 
     IoThread& io;
     asio::ip::udp::socket socket;
+    asio::steady_timer timer;
     // Guards the descriptor: calls from other threads use it while the I/O thread may close it.
     mutable std::shared_mutex fdMutex;
     int fd = -1;
@@ -106,21 +108,69 @@ struct DatagramSocket::Impl
         return value;
     }
 
+    // Whether the descriptor is still open; the I/O thread's view (it alone closes it).
+    bool IsOpen() const
+    {
+        std::shared_lock lock(fdMutex);
+        return fd >= 0;
+    }
+
+    // Takes the descriptor out of the I/O thread's poll set, so that what arrives no longer
+    // wakes the thread; only while nothing of the socket is outstanding there.
+    void Quieten()
+    {
+        if (quiet || pendingSends > 0 || !socket.is_open())
+        {
+            return;
+        }
+        std::error_code ec;
+        socket.release(ec);
+        quiet = !ec;
+    }
+
+    // Puts the descriptor back into the poll set before anything waits on it there.
+    std::error_code Wake()
+    {
+        if (!quiet)
+        {
+            return {};
+        }
+        std::error_code ec;
+        socket.assign(asio::ip::udp::v4(), fd, ec);
+        if (ec)
+        {
+            return ec;
+        }
+        quiet = false;
+        socket.non_blocking(true, ec);
+        return {};
+    }
+
     void StartWait(std::shared_ptr<IReadyHandler> handler)
     {
-        if (!socket.is_open())
+        if (!IsOpen())
         {
             handler->OnReady(std::make_error_code(std::errc::operation_canceled));
             return;
         }
+        if (auto ec = Wake())
+        {
+            handler->OnReady(ec);
+            return;
+        }
         socket.async_wait(asio::socket_base::wait_read,
                           [handler = std::move(handler)](const std::error_code& ec)
-                          {
-                              handler->OnReady(ec == asio::error::operation_aborted
-                                                   ? std::make_error_code(std::errc::operation_canceled)
-                                                   : ec);
-                          });
+                          { handler->OnReady(Completion(ec)); });
     }
+
+    static std::error_code Completion(const std::error_code& ec)
+    {
+        return ec == asio::error::operation_aborted ? std::make_error_code(std::errc::operation_canceled)
+                                                    : ec;
+    }
+
+    bool quiet = false;
+    int pendingSends = 0;
 };
 
 DatagramSocket::DatagramSocket(IoThread& io) : m_impl(std::make_shared<Impl>(io))
@@ -249,6 +299,29 @@ void DatagramSocket::AsyncWaitReadable(std::shared_ptr<IReadyHandler> handler)
                     { impl->StartWait(std::move(handler)); });
 }
 
+void DatagramSocket::AsyncWaitFor(std::chrono::microseconds delay, std::shared_ptr<IReadyHandler> handler)
+{
+    if (!m_impl->IsOpen())
+    {
+        handler->OnReady(std::make_error_code(std::errc::operation_canceled));
+        return;
+    }
+    m_impl->Quieten();
+    m_impl->timer.expires_after(delay);
+    m_impl->timer.async_wait(
+        [impl = m_impl, handler = std::move(handler)](const std::error_code&)
+        {
+            // Cut short (EndWaitFor) or expired, unless the socket closed.
+            handler->OnReady(impl->IsOpen() ? std::error_code{}
+                                            : std::make_error_code(std::errc::operation_canceled));
+        });
+}
+
+void DatagramSocket::EndWaitFor()
+{
+    m_impl->io.Post([impl = m_impl] { impl->timer.cancel(); });
+}
+
 std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result)
 {
     ReceiveSlot slot{buffer, {}};
@@ -365,14 +438,23 @@ void DatagramSocket::AsyncSendTo(std::span<const std::byte> data, SocketAddress 
     m_impl->io.Post(
         [impl = m_impl, data, destination, done = std::move(done)]() mutable
         {
-            if (!impl->socket.is_open())
+            if (!impl->IsOpen())
             {
                 done(std::make_error_code(std::errc::operation_canceled));
                 return;
             }
+            if (auto ec = impl->Wake())
+            {
+                done(ec);
+                return;
+            }
+            ++impl->pendingSends;
             impl->socket.async_send_to(asio::buffer(data.data(), data.size()), ToEndpoint(destination),
-                                       [done = std::move(done)](const std::error_code& ec, std::size_t)
-                                       { done(ec); });
+                                       [impl, done = std::move(done)](const std::error_code& ec, std::size_t)
+                                       {
+                                           --impl->pendingSends;
+                                           done(ec);
+                                       });
         });
 }
 
@@ -386,7 +468,16 @@ void DatagramSocket::Close()
             return;
         }
         std::error_code ignored;
-        impl->socket.close(ignored);
+        if (impl->quiet)
+        {
+            ::close(impl->fd);
+            impl->quiet = false;
+        }
+        else
+        {
+            impl->socket.close(ignored);
+        }
+        impl->timer.cancel();
         impl->fd = -1;
     };
     if (m_impl->io.IsCurrentThread() || !m_impl->io.IsRunning())

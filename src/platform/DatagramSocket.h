@@ -5,6 +5,7 @@
 // until the socket is readable, then take datagrams without blocking until none is left.
 #include "platform/PacketInfo.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -81,6 +82,11 @@ public:
 
     // Calls handler->OnReady once, on the I/O thread. Callable from any thread.
     void AsyncWaitReadable(std::shared_ptr<IReadyHandler> handler);
+    // Calls handler->OnReady once the delay has passed, whether or not anything arrived
+    // meanwhile (on the I/O thread; callable there only). One such wait at a time.
+    void AsyncWaitFor(std::chrono::microseconds delay, std::shared_ptr<IReadyHandler> handler);
+    // Lets an AsyncWaitFor that is still running complete now. Callable from any thread.
+    void EndWaitFor();
     // Takes one datagram without blocking; operation_would_block when none is waiting.
     std::error_code TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result);
     // Takes as many datagrams as are waiting, up to one per slot, in one system call without

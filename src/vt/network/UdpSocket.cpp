@@ -5,6 +5,7 @@
 #include "vt/lib/Logger.h"
 #include "vt/network/NetworkInterfaces.h"
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,9 @@ using Lib::Logger;
 // Datagrams taken per wake-up before the receive waits again, so one busy socket cannot
 // starve the others on the I/O thread.
 constexpr std::size_t cMaxDatagramsPerWakeup = 64;
+
+// The longest a datagram of a busy socket waits for the wake-up that takes it.
+constexpr std::chrono::microseconds cPace{5000};
 
 std::string SocketErrorText(const std::string& name, const std::error_code& ec)
 {
@@ -73,6 +77,9 @@ struct UdpSocket::Core
     std::atomic<std::int32_t> numUsedTxSaeas{0};
     std::atomic<std::int32_t> numUsedRxSaeas{0};
     std::atomic<std::int32_t> receiveInterface{0}; // 0: any
+    // A send since the last wake-up: a reply may be on its way, which is taken at once.
+    std::atomic<bool> sent{false};
+    std::atomic<bool> paced{false};
     DatagramReceivedEvent onDatagramReceived;
 
     void CompleteSend(std::unique_ptr<SocketOperation> op)
@@ -113,8 +120,13 @@ public:
             Logger::Log(m_core->name + " " + error.message());
             return;
         }
-        // What is waiting now is taken now, so no datagram waits for a later wake-up.
-        for (std::size_t taken = 0; taken < cMaxDatagramsPerWakeup;)
+        const bool paced = m_core->paced.exchange(false);
+        const auto now = std::chrono::steady_clock::now();
+        const bool soonAfterLast = now - m_lastWakeup < cPace;
+        m_lastWakeup = now;
+        // What is waiting now is taken now, so no datagram waits for more than one wake-up.
+        std::size_t taken = 0;
+        while (taken < cMaxDatagramsPerWakeup)
         {
             for (std::size_t i = 0; i < m_slots.size(); ++i)
                 m_slots[i].buffer = std::as_writable_bytes(m_ops[i]->buffer->Bytes());
@@ -152,6 +164,25 @@ public:
                 break; // drained
             }
         }
+        // While datagrams keep coming faster than the pace, unasked, the next ones are taken
+        // together a pace later rather than each at a wake-up of its own (which is what the
+        // receive costs). The first after a quiet spell, what exceeds a wake-up's share and
+        // what may answer a send are taken at once.
+        bool pace = taken > 0 && taken < cMaxDatagramsPerWakeup && (paced || soonAfterLast);
+        if (pace)
+        {
+            // Raised before the send flag is read, where Send does the two the other way
+            // round: a send either stops the pace here or cuts it short there.
+            m_core->paced = true;
+            pace = !m_core->sent.exchange(false);
+        }
+        if (pace)
+        {
+            m_core->socket.AsyncWaitFor(cPace, shared_from_this());
+            return;
+        }
+        m_core->paced = false;
+        m_core->sent = false;
         Start();
     }
 
@@ -202,6 +233,7 @@ private:
     std::shared_ptr<UdpSocket::Core> m_core;
     std::vector<std::unique_ptr<SocketOperation>> m_ops;
     std::vector<Platform::ReceiveSlot> m_slots;
+    std::chrono::steady_clock::time_point m_lastWakeup;
 };
 
 } // namespace
@@ -424,6 +456,11 @@ void UdpSocket::Send(std::span<const std::uint8_t> buffer, const Common::Endpoin
     ++m_core->numUsedTxSaeas;
     op->remote = ToAddress(endpoint);
     const auto status = m_core->socket.TrySendTo(std::as_bytes(buffer), op->remote);
+    m_core->sent = true;
+    if (m_core->paced)
+    {
+        m_core->socket.EndWaitFor(); // the answer is taken when it comes
+    }
     if (status != std::errc::operation_would_block)
     {
         // Sent, or failed the way a datagram may fail: either way the send has completed.

@@ -10,9 +10,13 @@
 
 #include <net/if.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -113,6 +117,53 @@ TEST_F(UdpSocketTest, ABurstLargerThanOneWakeUpIsDeliveredWithoutFurtherTraffic)
         EXPECT_EQ(items.front(), Text("0"));
         EXPECT_EQ(items.back(), Text(std::to_string(cBurst - 1)));
     }
+}
+
+std::size_t OpenDescriptors()
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                  std::filesystem::directory_iterator()));
+}
+
+// Datagrams coming faster than the receive's pace are taken in batches: none may be lost or
+// reordered, one sent after the stream must still wake the socket, and a socket disposed in
+// the middle of a stream must close its descriptor and return its objects.
+TEST_F(UdpSocketTest, AStreamIsDeliveredWholeAndASocketDisposedDuringItClosesCleanly)
+{
+    Peer peer("127.0.0.2");
+    const std::size_t descriptors = OpenDescriptors();
+    auto socket = std::make_unique<UdpSocket>(SockOptions::Exclusive, m_pool, "Test");
+    socket->Bind(Endpoint(Ip("127.0.0.1"), 0));
+    Inbox inbox;
+    auto subscription = socket->OnDatagramReceived([&](const Datagram& d) { inbox.Add(d); });
+    socket->BeginReceive(1500, 5);
+    const Endpoint local = socket->LocalEndpoint();
+    constexpr std::size_t cStream = 200;
+    for (std::size_t i = 0; i < cStream; ++i)
+    {
+        peer.SendTo(Text(std::to_string(i)), {local.IpBe(), local.Port()});
+        std::this_thread::sleep_for(std::chrono::microseconds(200)); // the stream's rate, not a wait
+    }
+    ASSERT_TRUE(inbox.WaitForCount(cStream));
+    peer.SendTo(Text("after"), {local.IpBe(), local.Port()});
+    ASSERT_TRUE(inbox.WaitForCount(cStream + 1)) << "a datagram after the stream must still arrive";
+    const auto items = inbox.Items();
+    for (std::size_t i = 0; i < cStream; ++i)
+        ASSERT_EQ(items[i], Text(std::to_string(i))) << i;
+    EXPECT_EQ(items.back(), Text("after"));
+
+    for (std::size_t i = 0; i < 50; ++i)
+    {
+        peer.SendTo(Text("more"), {local.IpBe(), local.Port()});
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    socket->Dispose();
+    EXPECT_EQ(socket->NumUsedRxSaeas(), 0);
+    EXPECT_EQ(m_pool->Balance(), 0);
+    socket.reset();
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "the socket's descriptor is closed";
+    for (const auto& line : m_log->Lines())
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
 }
 
 TEST_F(UdpSocketTest, DatagramShowsSenderArrivalAndOnlyTheReceivedBytes)
