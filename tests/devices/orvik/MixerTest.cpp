@@ -15,15 +15,6 @@ using namespace OrvikTests;
 using Vt::Device::Types::StripType;
 namespace Models = Devices::SolvaneCommon::Models;
 
-Bytes Pairings(std::uint32_t in, std::uint32_t bus)
-{
-    Bytes b;
-    for (const std::uint32_t w : {in, bus})
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
-    return b;
-}
-
 // Counts the volume events of a controller.
 struct VolumeEvents
 {

@@ -63,6 +63,16 @@ inline Bytes Assignments(const std::vector<std::uint16_t>& locations)
     return b;
 }
 
+// A pairings report: the input pairs' word, then the bus pairs' word.
+inline Bytes Pairings(std::uint32_t in, std::uint32_t bus)
+{
+    Bytes b;
+    for (const std::uint32_t w : {in, bus})
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
+    return b;
+}
+
 // An Orvik whose reports run on a thread of their own, as the receive thread does, and whose UI
 // work waits until the test runs it.
 class Recorder

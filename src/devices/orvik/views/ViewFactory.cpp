@@ -2,9 +2,11 @@
 
 #include "devices/orvik/viewmodels/ViewType.h"
 #include "devices/orvik/views/ConfigBox.h"
+#include "devices/orvik/views/mixer/MeterControlCluster.h"
 #include "devices/orvik/views/mixer/MonitorMeter.h"
 #include "devices/orvik/views/operation/Function.h"
 #include "devices/orvik/views/operation/MeterSelector.h"
+#include "devices/solvanecommon/views/mixer/ControlCluster.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/lib/NotNull.h"
 
@@ -58,6 +60,15 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
     // A bus chosen on the master strip shows nothing in its frame.
     if (viewId == ViewModels::ToViewId(OrvikViewType::MasterBus))
         return nullptr;
+    // The boxes of the mixer page's input and master strips, with meters or without.
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MasterOutput) ||
+        viewId == ViewModels::ToViewId(OrvikViewType::Input))
+        return new SolvaneCommon::Views::Mixer::ControlCluster(
+            ViewModelOf<SolvaneCommon::ViewModels::Mixer::IStripVm>(viewId, viewModel), *this);
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MeteredMasterOutput) ||
+        viewId == ViewModels::ToViewId(OrvikViewType::MeteredInput))
+        return new Mixer::MeterControlCluster(ViewModelOf<ViewModels::Mixer::IStripVm>(viewId, viewModel),
+                                              *this);
     return SolvaneCommon::Views::ViewFactory::CreateView(viewId, viewModel);
 }
 

@@ -15,4 +15,10 @@ FunctionVmFactory::CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsV
     return std::make_shared<Operation::Impl::FunctionVm>(m_device, Navigator(), displayOptionsVm);
 }
 
+std::shared_ptr<Mixer::Impl::FunctionVm>
+FunctionVmFactory::CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& displayOptions)
+{
+    return std::make_shared<Mixer::Impl::FunctionVm>(*m_device, displayOptions, Navigator());
+}
+
 } // namespace Devices::Orvik::ViewModels::Impl

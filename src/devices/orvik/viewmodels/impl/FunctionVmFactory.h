@@ -3,6 +3,7 @@
 // view model of each Orvik page each time it is asked (a page's Create...Vm joins here). The
 // navigator and the display options outlive the pages.
 #include "devices/orvik/models/impl/Device.h"
+#include "devices/orvik/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/orvik/viewmodels/operation/impl/FunctionVm.h"
 #include "devices/solvanecommon/viewmodels/IDisplayOptionsVm.h"
 #include "vt/device/viewmodels/impl/FunctionVmFactory.h"
@@ -22,6 +23,9 @@ public:
 
     std::shared_ptr<Operation::Impl::FunctionVm>
     CreateOperatingVm(SolvaneCommon::ViewModels::IDisplayOptionsVm& displayOptionsVm);
+    // The "Audio Mixer" page.
+    std::shared_ptr<Mixer::Impl::FunctionVm>
+    CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& displayOptions);
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;
