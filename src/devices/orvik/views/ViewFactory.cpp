@@ -2,6 +2,8 @@
 
 #include "devices/orvik/viewmodels/ViewType.h"
 #include "devices/orvik/views/ConfigBox.h"
+#include "devices/orvik/views/buttonlinks/Function.h"
+#include "devices/orvik/views/buttonmodes/Function.h"
 #include "devices/orvik/views/mixer/MeterControlCluster.h"
 #include "devices/orvik/views/mixer/MonitorMeter.h"
 #include "devices/orvik/views/operation/Function.h"
@@ -29,6 +31,13 @@ std::vector<ViewFactory::Page> ViewFactory::Pages()
              return f.MakePage<Operation::Function>(
                  f.FunctionVms().CreateOperatingVm(f.ControlVm().DisplayOptionsVm()), f);
          }},
+        {QStringLiteral("Pot Ranges and Button Modes"),
+         ViewModels::ToViewId(OrvikViewType::ButtonModesFunction),
+         [](ViewFactory& f)
+         { return f.MakePage<ButtonModes::Function>(f.FunctionVms().CreateButtonModesVm()); }},
+        {QStringLiteral("Button Relations"), ViewModels::ToViewId(OrvikViewType::ButtonLinksFunction),
+         [](ViewFactory& f)
+         { return f.MakePage<ButtonLinks::Function>(f.FunctionVms().CreateButtonLinksVm()); }},
     };
 }
 

@@ -21,4 +21,14 @@ FunctionVmFactory::CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& dis
     return std::make_shared<Mixer::Impl::FunctionVm>(*m_device, displayOptions, Navigator());
 }
 
+std::shared_ptr<ButtonModes::Impl::FunctionVm> FunctionVmFactory::CreateButtonModesVm()
+{
+    return std::make_shared<ButtonModes::Impl::FunctionVm>(m_device, Navigator());
+}
+
+std::shared_ptr<ButtonLinks::Impl::FunctionVm> FunctionVmFactory::CreateButtonLinksVm()
+{
+    return std::make_shared<ButtonLinks::Impl::FunctionVm>(m_device, Navigator());
+}
+
 } // namespace Devices::Orvik::ViewModels::Impl

@@ -3,6 +3,8 @@
 // view model of each Orvik page each time it is asked (a page's Create...Vm joins here). The
 // navigator and the display options outlive the pages.
 #include "devices/orvik/models/impl/Device.h"
+#include "devices/orvik/viewmodels/buttonlinks/impl/FunctionVm.h"
+#include "devices/orvik/viewmodels/buttonmodes/impl/FunctionVm.h"
 #include "devices/orvik/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/orvik/viewmodels/operation/impl/FunctionVm.h"
 #include "devices/solvanecommon/viewmodels/IDisplayOptionsVm.h"
@@ -26,6 +28,10 @@ public:
     // The "Audio Mixer" page.
     std::shared_ptr<Mixer::Impl::FunctionVm>
     CreateMixerVm(SolvaneCommon::ViewModels::IDisplayOptions& displayOptions);
+
+    std::shared_ptr<ButtonModes::Impl::FunctionVm> CreateButtonModesVm();
+
+    std::shared_ptr<ButtonLinks::Impl::FunctionVm> CreateButtonLinksVm();
 
 private:
     std::shared_ptr<Models::Impl::Device> m_device;

@@ -21,8 +21,9 @@ QWidget* PageContent(const std::vector<QWidget*>& voices, QWidget* side, Qt::Ori
         line->setSpacing(8);
         row->addLayout(line);
     }
+    // One below the other, the voices share the widest one's width.
     for (QWidget* voice : voices)
-        line->addWidget(voice, 0, Qt::AlignTop | Qt::AlignLeft);
+        line->addWidget(voice, 0, line == row ? Qt::AlignTop : Qt::Alignment());
     line->addStretch(1);
     if (line != row)
         row->addStretch(1);
