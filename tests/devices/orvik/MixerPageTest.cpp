@@ -301,3 +301,33 @@ TEST_F(OrvikMixerPageTest, SelectionsAReportMovedAreNotSentBack)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(OrvikMixerPageTest, TheMonitorSectionAndTheBusSelectorFollowEachOtherAndTheRoundEnds)
+{
+    // Monitor B listens to bus 1, the other half of the page's first pair; A to bus 6.
+    Report(61, MonitorReport({6, 1, 20}, {false, false, false}));
+    Sent();
+    page = std::make_unique<FunctionVm>(d.device, displayOptions, navigator);
+    page->OnViewLoaded();
+    d.RunUi();
+    EXPECT_EQ(Sent(), std::vector<Bytes>{}) << "showing the page moves no monitor";
+    EXPECT_EQ(page->BusSelectorVm().SelectedBus()->BusNum(), 6u) << "the page shows A's source";
+
+    auto& monitor = page->MonitorVm();
+    int selections = 0;
+    auto sub = page->BusSelectorVm().PropertyChanged().Subscribe([&](std::string_view) { ++selections; });
+    page->BusSelectorVm().SelectBus(5);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{25, 0, 5, 0}}));
+    EXPECT_EQ(selections, 1) << "the monitor's echo selects nothing again";
+
+    monitor.SetSelectedMonitor(2);
+    EXPECT_EQ(page->BusSelectorVm().SelectedBus()->BusNum(), 20u);
+    EXPECT_EQ(page->MasterStripVm().Position(), 20u);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{});
+    page->OnViewUnloaded();
+}
+
+} // namespace
