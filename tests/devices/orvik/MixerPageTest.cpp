@@ -2,6 +2,7 @@
 // the bus list, the mixer meters option, the master strip's pairing and rerouting, the restores,
 // and the rule that a selection a report moved is never sent back; reports framed by hand and
 // their UI work run by the test.
+#include "../solvanecommon/MixerTestDoubles.h"
 #include "OrvikTestSupport.h"
 #include "devices/orvik/viewmodels/DisplayOption.h"
 #include "devices/orvik/viewmodels/ViewType.h"
@@ -36,16 +37,6 @@ namespace Family = Devices::SolvaneCommon::ViewModels;
 constexpr std::int32_t cWide = Family::Bits(DisplayOptions::Wide);
 constexpr std::int32_t cNames = Family::Bits(DisplayOptions::ChannelNames);
 constexpr std::int32_t cMeters = Devices::Orvik::ViewModels::Bits(DisplayOption::MixerMeters);
-
-// Display options the test sets.
-class FakeDisplayOptions final : public Family::IDisplayOptions
-{
-public:
-    const Vt::Lib::Event<std::int32_t>& Changed() const override { return changed; }
-    std::int32_t DisplayOptions() const override { return options; }
-    std::int32_t options = 0;
-    Vt::Lib::Event<std::int32_t> changed;
-};
 
 // Per monitor its source bus and line-out flag, then the test tone and the main meter.
 Bytes MonitorReport(std::array<std::uint8_t, 3> buses, std::array<bool, 3> lineOuts)
@@ -93,7 +84,7 @@ protected:
     std::vector<Bytes> Sent() { return TestSupport::TakeCommands(*d.hub); }
 
     Recorder d;
-    FakeDisplayOptions displayOptions;
+    SolvaneCommonTests::FakeDisplayOptions displayOptions;
     TestSupport::RecordingNavigator navigator;
     std::unique_ptr<FunctionVm> page;
 

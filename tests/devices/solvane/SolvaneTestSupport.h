@@ -1,8 +1,8 @@
 #pragma once
 // Status blocks and payloads of the Solvane framed by hand from the documented layouts, and a
 // device model whose UI work waits on a manual queue.
+#include "../solvanecommon/MixerTestDoubles.h"
 #include "devices/solvane/models/impl/Device.h"
-#include "devices/solvanecommon/viewmodels/IDisplayOptions.h"
 #include "support/DeviceDatagrams.h"
 #include "support/FakeHub.h"
 #include "support/MakeIdentity.h"
@@ -126,20 +126,7 @@ struct MixerBody
     }
 };
 
-// Display options the test sets; Set announces them as a changed setting does.
-class FakeDisplayOptions final : public Devices::SolvaneCommon::ViewModels::IDisplayOptions
-{
-public:
-    const Vt::Lib::Event<std::int32_t>& Changed() const override { return changed; }
-    std::int32_t DisplayOptions() const override { return options; }
-    void Set(std::int32_t value)
-    {
-        options = value;
-        changed.Raise(value);
-    }
-    std::int32_t options = 0;
-    Vt::Lib::Event<std::int32_t> changed;
-};
+using SolvaneCommonTests::FakeDisplayOptions;
 
 // A Solvane of the given protocol whose status and reports run on a thread of their own, as the
 // receive thread does, and whose UI work waits until the test runs it.

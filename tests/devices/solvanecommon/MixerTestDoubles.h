@@ -1,8 +1,9 @@
 #pragma once
-// A pairings state set by the test, and a command sender that records the direct and
-// assignment commands as {opcode, value, location}.
+// A pairings state set by the test, a command sender that records the direct and assignment
+// commands as {opcode, value, location}, and display options the test sets.
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "devices/solvanecommon/models/impl/CommandSender.h"
+#include "devices/solvanecommon/viewmodels/IDisplayOptions.h"
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,21 @@ public:
         sent.push_back({24, buttonNum, location});
     }
     std::vector<Sent> sent;
+};
+
+// Display options the test sets; Set announces them as a changed setting does.
+class FakeDisplayOptions final : public Devices::SolvaneCommon::ViewModels::IDisplayOptions
+{
+public:
+    const Vt::Lib::Event<std::int32_t>& Changed() const override { return changed; }
+    std::int32_t DisplayOptions() const override { return options; }
+    void Set(std::int32_t value)
+    {
+        options = value;
+        changed.Raise(value);
+    }
+    std::int32_t options = 0;
+    Vt::Lib::Event<std::int32_t> changed;
 };
 
 } // namespace SolvaneCommonTests
