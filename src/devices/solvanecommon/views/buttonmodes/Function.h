@@ -4,17 +4,9 @@
 // ticked.
 #include "devices/solvanecommon/viewmodels/buttonmodes/IFunctionVm.h"
 #include "devices/solvanecommon/views/settings/SettingsPage.h"
+#include "vt/device/views/RestorePartsFlyout.h"
 
 #include <memory>
-
-class QCheckBox;
-class QPushButton;
-class QToolButton;
-
-namespace Vt::Device::Views
-{
-class Flyout;
-}
 
 namespace Devices::SolvaneCommon::Views::ButtonModes
 {
@@ -26,27 +18,21 @@ class Function : public Settings::SettingsPage
 public:
     ~Function() override;
 
-    QToolButton& RestoreButton() const { return *m_buttonRestore; }
-    Vt::Device::Views::Flyout& RestoreFlyout() const { return *m_flyout; }
-    QCheckBox& CheckBoxRanges() const { return *m_checkBoxRanges; }
-    QCheckBox& CheckBoxModes() const { return *m_checkBoxModes; }
-    QPushButton& ConfirmButton() const { return *m_buttonConfirm; }
+    QToolButton& RestoreButton() const { return *m_flyout->RestoreButton(); }
+    Vt::Device::Views::RestorePartsFlyout& RestoreFlyout() const { return *m_flyout; }
+    QCheckBox& CheckBoxRanges() const { return m_flyout->PartBox(0); }
+    QCheckBox& CheckBoxModes() const { return m_flyout->PartBox(1); }
+    QPushButton& ConfirmButton() const { return m_flyout->OkButton(); }
 
 protected:
-    // The model's page makes its voices from FunctionVm().VoiceVms().
+    // The model's page makes its voices from the view model's VoiceVms().
     Function(std::shared_ptr<ViewModels::ButtonModes::IFunctionVm> functionVm, QWidget* parent);
 
-    ViewModels::ButtonModes::IFunctionVm& FunctionVm() const { return *m_functionVm; }
-
 private:
-    void Button_Click();
+    void Restore(const std::vector<bool>& ticked);
 
     std::shared_ptr<ViewModels::ButtonModes::IFunctionVm> m_functionVm;
-    QToolButton* m_buttonRestore;
-    Vt::Device::Views::Flyout* m_flyout;
-    QCheckBox* m_checkBoxRanges;
-    QCheckBox* m_checkBoxModes;
-    QPushButton* m_buttonConfirm;
+    Vt::Device::Views::RestorePartsFlyout* m_flyout;
 };
 
 } // namespace Devices::SolvaneCommon::Views::ButtonModes
