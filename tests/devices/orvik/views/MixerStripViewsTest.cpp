@@ -6,6 +6,7 @@
 #include "devices/orvik/viewmodels/DisplayOption.h"
 #include "devices/orvik/viewmodels/ViewType.h"
 #include "devices/orvik/views/mixer/MeterControlCluster.h"
+#include "devices/solvanecommon/viewmodels/ViewType.h"
 #include "devices/solvanecommon/views/mixer/ControlCluster.h"
 #include "devices/solvanecommon/views/mixer/GainView.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
@@ -125,6 +126,36 @@ TEST_F(OrvikMixerStripViewsTest, APanFromTheDeviceDoesNotMoveASliderTheUserHolds
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() / 2));
     OnDevice([](OrvikFirmware& f) { f.pots[2] = {100, -3}; }, {58});
     EXPECT_TRUE(StatusUntil([&] { return slider->Value() == -3; }));
+}
+
+TEST_F(OrvikMixerStripViewsTest, TheFactoryMakesEachStripBoxAndGainViewByItsId)
+{
+    OpenPage();
+    auto& input = Input(5);
+    auto& master = m_page->MasterStripVm();
+    const auto is = [this](std::int32_t id, Vt::Lib::INotifyPropertyChanged* vm, const char* className)
+    {
+        const auto view = View(id, vm);
+        ASSERT_NE(view, nullptr) << id;
+        EXPECT_STREQ(view->metaObject()->className(), className) << id;
+    };
+    const char* plain = "Devices::SolvaneCommon::Views::Mixer::ControlCluster";
+    const char* metered = "Devices::Orvik::Views::Mixer::MeterControlCluster";
+    is(ToViewId(ViewType::Input), &input, plain);
+    is(ToViewId(ViewType::MasterOutput), &master, plain);
+    is(ToViewId(ViewType::MeteredInput), &input, metered);
+    is(ToViewId(ViewType::MeteredMasterOutput), &master, metered);
+    using Family = Devices::SolvaneCommon::ViewModels::ViewType;
+    auto* gain = &input.GainVm();
+    is(static_cast<std::int32_t>(Family::PotMono), gain, "Devices::SolvaneCommon::Views::Mixer::PotMono");
+    is(static_cast<std::int32_t>(Family::PotStereo), gain, "Devices::SolvaneCommon::Views::Mixer::PotStereo");
+    is(static_cast<std::int32_t>(Family::GainMono), gain,
+       "Devices::SolvaneCommon::Views::Mixer::DirectGainMono");
+    is(static_cast<std::int32_t>(Family::GainStereo), gain,
+       "Devices::SolvaneCommon::Views::Mixer::DirectGainStereo");
+    // A strip box for what is not a strip is the caller's fault, reported.
+    EXPECT_THROW(View(ToViewId(ViewType::MeteredInput), gain), std::invalid_argument);
+    EXPECT_THROW(View(ToViewId(ViewType::Input), nullptr), std::invalid_argument);
 }
 
 TEST_F(OrvikMixerStripViewsTest, TheMeteredBoxReadsItsStripsMetersWhileShown)
