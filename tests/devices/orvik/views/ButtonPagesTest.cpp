@@ -176,6 +176,7 @@ TEST_F(OrvikButtonPagesTest, ButtonModesSendTheUsersChoicesAndShowTheDevicesValu
     page->CheckBoxRanges().setChecked(true);
     EXPECT_TRUE(page->ConfirmButton().isEnabled());
     page->CheckBoxModes().setChecked(true);
+    TestSupport::Grab(page->RestoreFlyout(), QStringLiteral("orvik-buttonmodes-restore"));
     QTest::mouseClick(&page->ConfirmButton(), Qt::LeftButton);
     EXPECT_EQ(Taken(2), (std::vector<Bytes>{RestoreCommand(8), RestoreCommand(32)}));
     EXPECT_FALSE(page->RestoreFlyout().IsOpen());
