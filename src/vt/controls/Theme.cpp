@@ -82,6 +82,7 @@ void FillDarkTheme(Theme& t)
     t.Set(QStringLiteral("stripMeterLength"), 150.0);
     t.Set(QStringLiteral("stripMeterWidth"), 8.0);
     t.Set(QStringLiteral("stripMetersWidth"), 70.0); // a strip of a dual meter and its labels alone
+    t.Set(QStringLiteral("stripHeight"), 300.0);     // a mixer strip list shown below a page's strips
 
     // The combo box keeps the widget style's own drawing over the theme's palette (a style
     // sheet would make Qt draw its arrow button unstyled).

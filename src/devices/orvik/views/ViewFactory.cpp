@@ -4,8 +4,11 @@
 #include "devices/orvik/views/ConfigBox.h"
 #include "devices/orvik/views/buttonlinks/Function.h"
 #include "devices/orvik/views/buttonmodes/Function.h"
+#include "devices/orvik/views/mixer/BusMasterSettings.h"
+#include "devices/orvik/views/mixer/LineOutSettings.h"
 #include "devices/orvik/views/mixer/MeterControlCluster.h"
 #include "devices/orvik/views/mixer/MonitorMeter.h"
+#include "devices/orvik/views/mixer/Settings.h"
 #include "devices/orvik/views/operation/Function.h"
 #include "devices/orvik/views/operation/MeterSelector.h"
 #include "devices/solvanecommon/views/mixer/ControlCluster.h"
@@ -66,6 +69,14 @@ QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyCh
             ViewModelOf<ViewModels::Operation::IFunctionVm>(viewId, viewModel));
     if (viewId == ViewModels::ToViewId(OrvikViewType::MonitorBus))
         return new Mixer::MonitorMeter(ViewModelOf<ViewModels::Mixer::IMonitorBusVm>(viewId, viewModel));
+    // A strip's settings box, by the strip's kind.
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MasterOutputSettings) ||
+        viewId == ViewModels::ToViewId(OrvikViewType::InputSettings))
+        return new Mixer::Settings(ViewModelOf<ViewModels::Mixer::IStripVm>(viewId, viewModel));
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MasterBusSettings))
+        return new Mixer::BusMasterSettings(ViewModelOf<ViewModels::Mixer::IStripVm>(viewId, viewModel));
+    if (viewId == ViewModels::ToViewId(OrvikViewType::MasterLineOutSettings))
+        return new Mixer::LineOutSettings(ViewModelOf<ViewModels::Mixer::IMasterStripVm>(viewId, viewModel));
     // A bus chosen on the master strip shows nothing in its frame.
     if (viewId == ViewModels::ToViewId(OrvikViewType::MasterBus))
         return nullptr;
