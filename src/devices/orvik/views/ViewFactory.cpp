@@ -5,6 +5,7 @@
 #include "devices/orvik/views/buttonlinks/Function.h"
 #include "devices/orvik/views/buttonmodes/Function.h"
 #include "devices/orvik/views/mixer/BusMasterSettings.h"
+#include "devices/orvik/views/mixer/Function.h"
 #include "devices/orvik/views/mixer/LineOutSettings.h"
 #include "devices/orvik/views/mixer/MeterControlCluster.h"
 #include "devices/orvik/views/mixer/MonitorMeter.h"
@@ -33,6 +34,11 @@ std::vector<ViewFactory::Page> ViewFactory::Pages()
          {
              return f.MakePage<Operation::Function>(
                  f.FunctionVms().CreateOperatingVm(f.ControlVm().DisplayOptionsVm()), f);
+         }},
+        {QStringLiteral("Audio Mixer"), ViewModels::ToViewId(OrvikViewType::MixerFunction),
+         [](ViewFactory& f) {
+             return f.MakePage<Mixer::Function>(
+                 f.FunctionVms().CreateMixerVm(f.ControlVm().DisplayOptionsVm()), f);
          }},
         {QStringLiteral("Pot Ranges and Button Modes"),
          ViewModels::ToViewId(OrvikViewType::ButtonModesFunction),

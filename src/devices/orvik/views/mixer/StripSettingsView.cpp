@@ -49,10 +49,9 @@ StripSettingsView::StripSettingsView(ViewModels::Mixer::IStripVm& viewModel,
     if (withAssignments)
     {
         m_assignments = new SolvaneCommon::Views::Mixer::Settings(viewModel, this);
-        layout->addWidget(m_assignments, 1);
+        layout->addWidget(m_assignments);
     }
-    else
-        layout->addStretch(1);
+    layout->addStretch(1); // the switches stay at the top while the lists are folded away
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     ListBindings::BindSwitch(
