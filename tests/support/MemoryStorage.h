@@ -14,7 +14,8 @@
 namespace TestSupport
 {
 
-// Keeps the record's bytes; restores like the local file does (a failed read gives false).
+// Keeps the record's bytes; restores like the local file does (a failed read gives false). A
+// store may be held open, to see what waits on it.
 class MemoryStorage final : public Vt::Common::Models::IStorage
 {
 public:
@@ -27,7 +28,20 @@ public:
         auto writer = buffer.GetWriter();
         persistent.StoreTo(writer);
         bytes.assign(buffer.Data().begin(), buffer.Data().end());
+        if (holdStores)
+        {
+            held.emplace_back();
+            return held.back().GetTask();
+        }
         return Vt::Lib::Task<bool>::FromResult(!failStores);
+    }
+    // Ends the stores held so far (as failStores says), as a slow disk would.
+    void ReleaseStores()
+    {
+        auto waiting = std::move(held);
+        held.clear();
+        for (auto& store : waiting)
+            store.SetResult(!failStores);
     }
     Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent& persistent) override
     {
@@ -63,6 +77,9 @@ public:
     int stores = 0;
     bool failStores = false;
     bool throwOnStore = false;
+    // Stores written but not ended until ReleaseStores.
+    bool holdStores = false;
+    std::vector<Vt::Lib::TaskCompletionSource<bool>> held;
 };
 
 } // namespace TestSupport

@@ -133,6 +133,29 @@ protected:
     // An Orvik, started, polled once and holding every report.
     void Open()
     {
+        BuildDevice();
+        StartAndSync();
+    }
+
+    // As Open, with the control view model (no presets) and the page factory made before the
+    // device starts, as the panel's controller makes them.
+    void OpenPanel()
+    {
+        BuildDevice();
+        m_descriptor = TestSupport::StageLeftDescriptor();
+        m_descriptor->m_productInfo = OrvikProduct();
+        m_settings = std::make_shared<Devices::Orvik::Models::Impl::DeviceSettings>(
+            m_storage, std::make_shared<TestSupport::PlainProtector>());
+        m_settings->RestoreAsync();
+        m_controlVm = std::make_shared<Devices::Orvik::ViewModels::Impl::ControlVm>(
+            m_orvikDevice, m_descriptor, nullptr, m_settings);
+        m_functions = std::make_shared<Devices::Orvik::ViewModels::Impl::FunctionVmFactory>(
+            m_orvikDevice, m_controlVm->ControlPanelVm());
+        StartAndSync();
+    }
+
+    void BuildDevice()
+    {
         TestSupport::SimulatedDeviceConfig config;
         config.productId = Vt::Products::ProductIds::Orvik;
         config.hostName = "orvik-0c0ffe";
@@ -146,26 +169,13 @@ protected:
             SimulatedIdentity(OrvikProduct()), SharedHub());
         m_orvik = m_orvikDevice.get();
         SetDevice(m_orvikDevice);
+    }
+
+    void StartAndSync()
+    {
         m_device->Start();
         ASSERT_TRUE(PollAndAnswer());
         ASSERT_TRUE(SyncAll());
-    }
-
-    // Open, then the control view model (no presets) and the page factory over the device.
-    void OpenPanel()
-    {
-        Open();
-        if (::testing::Test::HasFatalFailure())
-            return;
-        m_descriptor = TestSupport::StageLeftDescriptor();
-        m_descriptor->m_productInfo = OrvikProduct();
-        m_settings = std::make_shared<Devices::Orvik::Models::Impl::DeviceSettings>(
-            m_storage, std::make_shared<TestSupport::PlainProtector>());
-        m_settings->RestoreAsync();
-        m_controlVm = std::make_shared<Devices::Orvik::ViewModels::Impl::ControlVm>(
-            m_orvikDevice, m_descriptor, nullptr, m_settings);
-        m_functions = std::make_shared<Devices::Orvik::ViewModels::Impl::FunctionVmFactory>(
-            m_orvikDevice, m_controlVm->ControlPanelVm());
     }
 
     // Status packets until the state holds the device's generation of every report, 1 to 112

@@ -2,6 +2,8 @@
 
 #include "devices/orvik/viewmodels/ViewType.h"
 #include "devices/orvik/views/ConfigBox.h"
+#include "devices/orvik/views/DashboardBox.h"
+#include "devices/orvik/views/OptionsBox.h"
 #include "devices/orvik/views/buttonlinks/Function.h"
 #include "devices/orvik/views/buttonmodes/Function.h"
 #include "devices/orvik/views/mixer/BusMasterSettings.h"
@@ -63,8 +65,12 @@ ViewFactory::~ViewFactory() = default;
 QWidget* ViewFactory::CreateView(std::int32_t viewId, Vt::Lib::INotifyPropertyChanged* viewModel)
 {
     using Vt::Device::ViewModels::ToViewId;
+    if (viewId == ToViewId(FrameworkViewType::Dashboard))
+        return new DashboardBox(*m_controlVm);
     if (viewId == ToViewId(FrameworkViewType::Configuration))
         return new ConfigBox(*m_controlVm);
+    if (viewId == ToViewId(FrameworkViewType::Options))
+        return new OptionsBox(m_controlVm->DisplayOptionsVm(), m_controlVm->ControlPanelVm());
     for (const Page& page : Pages())
     {
         if (page.viewId == viewId)

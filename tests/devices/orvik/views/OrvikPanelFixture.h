@@ -27,8 +27,6 @@ protected:
     void OpenPanel()
     {
         OrvikLoopbackFixture::OpenPanel();
-        if (::testing::Test::HasFatalFailure())
-            return;
         m_views = std::make_shared<Devices::Orvik::Views::ViewFactory>(m_functions, m_controlVm);
     }
 

@@ -1,4 +1,4 @@
-#include "devices/solvane/views/DashboardBox.h"
+#include "devices/solvanecommon/views/DashboardBox.h"
 
 #include "vt/controls/Bindings.h"
 #include "vt/device/viewmodels/IControlVm.h"
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace Devices::Solvane::Views
+namespace Devices::SolvaneCommon::Views
 {
 
 using Vt::Device::Views::ViewUtils;
@@ -47,7 +47,9 @@ private:
 
 } // namespace
 
-DashboardBox::DashboardBox(Vt::Device::ViewModels::IControlVm& viewModel, QWidget* parent) : QWidget(parent)
+DashboardBox::DashboardBox(Vt::Device::ViewModels::IControlVm& viewModel, SupplyOrder supplies,
+                           QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("dashboardBox"));
     auto* grid = new QGridLayout(this);
@@ -74,20 +76,21 @@ DashboardBox::DashboardBox(Vt::Device::ViewModels::IControlVm& viewModel, QWidge
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& vm = viewModel;
-    const auto bind = [this, &vm](const char* property, std::size_t first,
+    // order[i]: the state each lamp of the pair shows.
+    const auto bind = [this, &vm](const char* property, std::size_t first, SupplyOrder order,
                                   std::array<bool, 2> (Vt::Device::ViewModels::IControlVm::*get)() const)
     {
         m_bindings->OneWay(vm, property,
-                           [this, &vm, first, get]
+                           [this, &vm, first, order, get]
                            {
                                const auto states = (vm.*get)();
                                for (std::size_t i = 0; i < 2; ++i)
-                                   static_cast<LampView*>(m_lamps[first + i])->SetOk(states[i]);
+                                   static_cast<LampView*>(m_lamps[first + i])->SetOk(states.at(order[i]));
                            });
     };
-    bind(vm.cLinkStateProperty, 0, &Vt::Device::ViewModels::IControlVm::LinkState);
-    bind(vm.cPoeStateProperty, 2, &Vt::Device::ViewModels::IControlVm::PoeState);
-    bind(vm.cPsuStateProperty, 4, &Vt::Device::ViewModels::IControlVm::PsuState);
+    bind(vm.cLinkStateProperty, 0, {0, 1}, &Vt::Device::ViewModels::IControlVm::LinkState);
+    bind(vm.cPoeStateProperty, 2, {0, 1}, &Vt::Device::ViewModels::IControlVm::PoeState);
+    bind(vm.cPsuStateProperty, 4, supplies, &Vt::Device::ViewModels::IControlVm::PsuState);
 }
 
 DashboardBox::~DashboardBox() = default;
@@ -97,4 +100,4 @@ bool DashboardBox::IsLampOk(const QWidget& lamp)
     return lamp.property(cOkProperty).toBool();
 }
 
-} // namespace Devices::Solvane::Views
+} // namespace Devices::SolvaneCommon::Views
