@@ -5,6 +5,7 @@
 #include "devices/corlab/Controller.h"
 #include "devices/halvek/Controller.h"
 #include "devices/halvekmx/Controller.h"
+#include "devices/orvik/Controller.h"
 #include "devices/ostrel/Controller.h"
 #include "devices/solvane/Controller.h"
 #include "devices/tarna/Controller.h"
@@ -41,8 +42,8 @@ Controllers::ModuleEntry Entry(std::uint32_t productId, std::string_view module)
 std::vector<Controllers::ModuleEntry> DeviceModules()
 {
     // Product ids and their modules: 3 Solvane, 6 TarnD, 9 TarnE, 28 TarnC, 29 Ostrel,
-    // 30 Vennic, 31 Brennic, 49 and 92 Corla, 111 Halvek, 162 HalvekMx, 174 TarnA, 175 CorlaB,
-    // 177 TarnB; 45 (the Orvik, whose panel is not built yet), 122, 176 and every other id have none. Listed
+    // 30 Vennic, 31 Brennic, 45 Orvik, 49 and 92 Corla, 111 Halvek, 162 HalvekMx, 174 TarnA,
+    // 175 CorlaB, 177 TarnB; 122, 176 and every other id have none. Listed
     // are the modules built into this program; adding one is a line here and one in
     // src/devices/CMakeLists.txt.
     using Vt::Products::ProductIds;
@@ -61,6 +62,7 @@ std::vector<Controllers::ModuleEntry> DeviceModules()
         Entry<Devices::Halvek::Controller>(ProductIds::Halvek16, "Halvek"),
         Entry<Devices::HalvekMx::Controller>(ProductIds::HalvekMx, "HalvekMx"),
         Entry<Devices::Solvane::Controller>(ProductIds::Solvane, "Solvane"),
+        Entry<Devices::Orvik::Controller>(ProductIds::Orvik, "Orvik"),
     };
 }
 

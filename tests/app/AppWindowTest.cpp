@@ -9,6 +9,7 @@
 #include "devices/brennic/views/operation/Function.h"
 #include "devices/corlaspeakers/views/operation/Function.h"
 #include "devices/halvekfamily/views/operation/Function.h"
+#include "devices/orvik/views/operation/Function.h"
 #include "devices/ostrel/views/operation/Function.h"
 #include "devices/solvane/views/operation/Function.h"
 #include "devices/solvane/views/operation/Voice.h"
@@ -206,7 +207,7 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         opened.push_back(descriptor);
     }
     ASSERT_GE(opened.size(),
-              13u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic, two Halveks, Solvane
+              14u); // the five Tarns, Corla, Fennow, Vennic, Ostrel, Brennic, two Halveks, Solvane, Orvik
     EXPECT_EQ(devices->Panel().ChildCount(), static_cast<int>(opened.size()));
     // The demonstration TarnD (old firmware) shows its eight pairs.
     const auto tarnDPages = window.findChildren<Devices::TarnD::Views::Operation::Function*>();
@@ -232,6 +233,10 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
     const auto solvanePages = window.findChildren<Devices::Solvane::Views::Operation::Function*>();
     ASSERT_EQ(solvanePages.size(), 1);
     EXPECT_EQ(solvanePages[0]->Voices().size(), 3u);
+    // The demonstration Orvik shows its operation page with three voices.
+    const auto orvikPages = window.findChildren<Devices::Orvik::Views::Operation::Function*>();
+    ASSERT_EQ(orvikPages.size(), 1);
+    EXPECT_EQ(orvikPages[0]->Voices().size(), 3u);
     QCoreApplication::processEvents();
     // Its pairs' views are built when the page is shown: the panel grows to hold them whole.
     const auto pairsFit = [page = tarnDPages[0]]

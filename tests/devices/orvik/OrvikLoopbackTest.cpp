@@ -1,10 +1,15 @@
 // The Orvik's device model end to end: the real transport and UDP hub against a simulated Orvik
 // on loopback whose firmware keeps its own images and lays out the status and reports.
 #include "OrvikTestSupport.h"
+#include "devices/orvik/models/PresetParts.h"
 #include "devices/orvik/models/impl/Device.h"
 #include "devices/orvik/models/impl/GainControllers.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -138,6 +143,71 @@ TEST_F(OrvikLoopbackTest, MonitorsGoBothWays)
     ASSERT_TRUE(PumpUntil([&] { return !changes.empty(); }));
     EXPECT_EQ(changes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 12}}));
     EXPECT_EQ(monitors.GetSourceBus(0), 12);
+}
+
+TEST_F(OrvikLoopbackTest, APresetMadeFromTheDeviceAndAppliedPartByPartReachesItAsTheSelectedBlocks)
+{
+    m_firmware->potSettings[4] = 2;
+    m_firmware->buttonModes[7] = 3;
+    m_firmware->links[2 * 24 + 5] = 1;
+    m_firmware->inputPairs = 0x5;
+    m_firmware->monitorBus = {4, 9, 20};
+    m_firmware->monitorLineOut = {false, true, false};
+    m_firmware->mainMeter = 29;
+    m_firmware->pots[3] = {100, 2};
+    Open();
+    auto created = m_orvik->CreatePreset("Show");
+    ASSERT_TRUE(PumpUntil([&] { return created.IsCompleted(); }));
+    const auto preset = created.Result();
+    ASSERT_NE(preset, nullptr);
+    // The framework's two parts, then the Orvik's thirteen, each its block type.
+    const auto parts = 2 + static_cast<std::int32_t>(Devices::Orvik::Models::cPresetParts.size());
+    ASSERT_EQ(parts, 15);
+    // The blocks laid out as the device's reports hold what it reported.
+    const std::map<std::uint32_t, std::uint8_t> reportOf{{3, 5},  {5, 30},  {6, 31},  {8, 56},
+                                                         {9, 60}, {12, 57}, {13, 58}, {14, 61}};
+    const auto apply = [&](std::uint32_t selection) -> std::optional<Bytes>
+    {
+        const std::size_t before = m_sim->Presets().size();
+        auto applied = m_orvik->ApplyPreset(*preset, selection, parts);
+        if (!PumpUntil([&] { return m_sim->Presets().size() > before; }))
+            return std::nullopt;
+        m_sim->SendStatus();
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                m_orvik->OnPoll(Platform::Clock::TickCount());
+                return applied.IsCompleted();
+            }));
+        EXPECT_TRUE(applied.IsCompleted() && applied.Result()) << "the device confirmed it";
+        return m_sim->Presets().back();
+    };
+    for (std::uint32_t part = 0; part < 15; ++part)
+    {
+        SCOPED_TRACE(part);
+        const auto sent = apply(1u << part);
+        ASSERT_TRUE(sent.has_value());
+        // Exactly one block, of that part's type.
+        ASSERT_GE(sent->size(), 4u);
+        EXPECT_EQ(sent->at(0), part);
+        EXPECT_EQ(sent->size(), 4u + 4u * (sent->at(2) | (sent->at(3) << 8)));
+        if (const auto found = reportOf.find(part); found != reportOf.end())
+        {
+            std::optional<Bytes> report;
+            Firmware([&](OrvikFirmware& f) { report = f.Report(found->second); });
+            EXPECT_EQ(Bytes(sent->begin() + 4, sent->end()), report.value());
+        }
+    }
+    // Several parts go as their blocks in type order, nothing else between them.
+    const auto dc = apply(1u << 8);
+    const auto mic = apply(1u << 12);
+    const auto monitor = apply(1u << 14);
+    const auto three = apply((1u << 14) | (1u << 8) | (1u << 12));
+    ASSERT_TRUE(dc && mic && monitor && three);
+    Bytes expected = *dc;
+    expected.insert(expected.end(), mic->begin(), mic->end());
+    expected.insert(expected.end(), monitor->begin(), monitor->end());
+    EXPECT_EQ(*three, expected);
 }
 
 } // namespace

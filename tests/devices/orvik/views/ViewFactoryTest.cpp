@@ -45,22 +45,21 @@ TEST_F(OrvikViewFactoryTest, IdsWithoutAnOrvikViewFallToTheFamilysAndTheFramewor
 TEST_F(OrvikViewFactoryTest, AViewModelOfTheWrongKindIsReportedNotCast)
 {
     OpenPanel();
-    using Factory = Devices::Orvik::Views::ViewFactory;
-    EXPECT_EQ(
-        &Factory::ViewModelOf<Vt::Device::ViewModels::IControlPanelVm>(1020, &m_controlVm->ControlPanelVm()),
-        &m_controlVm->ControlPanelVm());
-    try
+    // The meter selector shows the operation page's model, the monitor meter a monitor bus.
+    for (const ViewType id : {ViewType::MeterSelector, ViewType::MonitorBus})
     {
-        Factory::ViewModelOf<Devices::Orvik::ViewModels::IDisplayOptionsVm>(1020,
-                                                                            &m_controlVm->ControlPanelVm());
-        ADD_FAILURE() << "no error";
+        try
+        {
+            View(ToViewId(id), &m_controlVm->ControlPanelVm());
+            ADD_FAILURE() << "no error for " << ToViewId(id);
+        }
+        catch (const std::invalid_argument& e)
+        {
+            EXPECT_EQ(std::string(e.what()),
+                      "View " + std::to_string(ToViewId(id)) + " cannot show a view model of that kind");
+        }
+        EXPECT_THROW(View(ToViewId(id)), std::invalid_argument);
     }
-    catch (const std::invalid_argument& e)
-    {
-        EXPECT_STREQ(e.what(), "View 1020 cannot show a view model of that kind");
-    }
-    EXPECT_THROW(Factory::ViewModelOf<Devices::Orvik::ViewModels::IDisplayOptionsVm>(1020, nullptr),
-                 std::invalid_argument);
 }
 
 } // namespace
