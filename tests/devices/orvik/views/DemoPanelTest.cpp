@@ -113,7 +113,9 @@ TEST_F(OrvikDemoPanelTest, EveryBoxAndPageIsReachedByClicksAlone)
                                    "Vt::Device::Views::AccessBox",
                                    "Vt::Device::Views::AudioSettings::Function",
                                    "Vt::Device::Views::ChannelNames::Function"};
-    for (const auto& pageClass : {"Devices::Orvik::Views::Operation::Function"})
+    for (const auto& pageClass :
+         {"Devices::Orvik::Views::Operation::Function", "Devices::Orvik::Views::ButtonModes::Function",
+          "Devices::Orvik::Views::ButtonLinks::Function"})
         views.emplace_back(pageClass);
     for (const std::string& view : views)
         EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
@@ -126,6 +128,8 @@ TEST_F(OrvikDemoPanelTest, EveryPageChosenInTheConfigurationBox)
 {
     const std::map<std::int32_t, std::string> classOf{
         {15, "Devices::Orvik::Views::Operation::Function"},
+        {1022, "Devices::Orvik::Views::ButtonModes::Function"},
+        {1023, "Devices::Orvik::Views::ButtonLinks::Function"},
         {13, "Vt::Device::Views::AudioSettings::Function"},
         {14, "Vt::Device::Views::ChannelNames::Function"},
     };
