@@ -105,7 +105,9 @@ TEST_F(OrvikDemoPanelTest, EveryBoxAndPageIsReachedByClicksAlone)
     }
 
     // From the panel as it opens, every box and every page the configuration box lists.
-    TestSupport::ClickWalk walk(*m_panel, [this] { m_controlVm->Panel().ClosePanel(); });
+    // Three clicks reach a page (dashboard, configuration, its radio); a deeper walk adds only
+    // the clicks inside the pages, which their own tests drive.
+    TestSupport::ClickWalk walk(*m_panel, [this] { m_controlVm->Panel().ClosePanel(); }, 3);
     walk.Run();
     std::vector<std::string> views{cDashboard,
                                    cConfig,
@@ -114,8 +116,8 @@ TEST_F(OrvikDemoPanelTest, EveryBoxAndPageIsReachedByClicksAlone)
                                    "Vt::Device::Views::AudioSettings::Function",
                                    "Vt::Device::Views::ChannelNames::Function"};
     for (const auto& pageClass :
-         {"Devices::Orvik::Views::Operation::Function", "Devices::Orvik::Views::ButtonModes::Function",
-          "Devices::Orvik::Views::ButtonLinks::Function"})
+         {"Devices::Orvik::Views::Operation::Function", "Devices::Orvik::Views::Mixer::Function",
+          "Devices::Orvik::Views::ButtonModes::Function", "Devices::Orvik::Views::ButtonLinks::Function"})
         views.emplace_back(pageClass);
     for (const std::string& view : views)
         EXPECT_TRUE(walk.HasReached(view)) << view << " is not reached; reached:\n" << walk.Report();
@@ -128,6 +130,7 @@ TEST_F(OrvikDemoPanelTest, EveryPageChosenInTheConfigurationBox)
 {
     const std::map<std::int32_t, std::string> classOf{
         {15, "Devices::Orvik::Views::Operation::Function"},
+        {1026, "Devices::Orvik::Views::Mixer::Function"},
         {1022, "Devices::Orvik::Views::ButtonModes::Function"},
         {1023, "Devices::Orvik::Views::ButtonLinks::Function"},
         {13, "Vt::Device::Views::AudioSettings::Function"},
