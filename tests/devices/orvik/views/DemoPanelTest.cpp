@@ -107,7 +107,8 @@ TEST_F(OrvikDemoPanelTest, EveryBoxAndPageIsReachedByClicksAlone)
     // From the panel as it opens, every box and every page the configuration box lists.
     // Three clicks reach a page (dashboard, configuration, its radio); a deeper walk adds only
     // the clicks inside the pages, which their own tests drive.
-    TestSupport::ClickWalk walk(*m_panel, [this] { m_controlVm->Panel().ClosePanel(); }, 3);
+    TestSupport::ClickWalk walk(
+        *m_panel, [this] { m_controlVm->Panel().ClosePanel(); }, 3);
     walk.Run();
     std::vector<std::string> views{cDashboard,
                                    cConfig,

@@ -5,6 +5,7 @@
 #include "devices/orvik/views/mixer/UnitMap.h"
 #include "devices/solvanecommon/views/mixer/BusSelector.h"
 #include "devices/solvanecommon/views/mixer/InputSelector.h"
+#include "devices/solvanecommon/views/mixer/PageParts.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
 #include "devices/solvanecommon/views/mixer/StripList.h"
 #include "vt/controls/Bindings.h"
@@ -25,6 +26,7 @@
 namespace Devices::Orvik::Views::Mixer
 {
 
+using SolvaneCommon::Views::Mixer::PageParts;
 using Vt::Device::Views::ListBindings;
 using Vt::Device::Views::RestorePartsFlyout;
 
@@ -40,28 +42,6 @@ enum Part : std::size_t
     PartPots,
 };
 
-QToolButton* MakeToggle(QWidget* parent, const char* name, const QString& text, const QString& toolTip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolTip(toolTip);
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QScrollArea* MakeScroll(const char* name, QWidget* content)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QString::fromLatin1(name));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
-}
-
 } // namespace
 
 Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
@@ -74,13 +54,14 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
       m_inputSelector(new SolvaneCommon::Views::Mixer::InputSelector),
       m_bus(new SolvaneCommon::Views::Mixer::StripList),
       m_masterStrip(new SolvaneCommon::Views::Mixer::StripFrame), m_monitor(new Mixer::Monitor),
-      m_namesButton(
-          MakeToggle(this, "namesButton", QStringLiteral("Names"), QStringLiteral("Show channel names"))),
-      m_metersButton(MakeToggle(this, "metersButton", QStringLiteral("Meters"),
-                                QStringLiteral("Show the mixer meters"))),
-      m_mapButton(MakeToggle(this, "mapButton", QStringLiteral("Map"), QStringLiteral("Show the unit map"))),
-      m_viewButton(MakeToggle(this, "viewButton", QStringLiteral("Filter"),
-                              QStringLiteral("Show only the inputs that pass audio"))),
+      m_namesButton(PageParts::MakeToggle(this, "namesButton", QStringLiteral("Names"),
+                                          QStringLiteral("Show channel names"))),
+      m_metersButton(PageParts::MakeToggle(this, "metersButton", QStringLiteral("Meters"),
+                                           QStringLiteral("Show the mixer meters"))),
+      m_mapButton(PageParts::MakeToggle(this, "mapButton", QStringLiteral("Map"),
+                                        QStringLiteral("Show the unit map"))),
+      m_viewButton(PageParts::MakeToggle(this, "viewButton", QStringLiteral("Filter"),
+                                         QStringLiteral("Show only the inputs that pass audio"))),
       m_inputsButton(new QToolButton(this)),
       m_flyout(new RestorePartsFlyout(this, QStringLiteral("Restore the defaults of:"),
                                       {{"checkBoxGains", QStringLiteral("Gains")},
@@ -108,16 +89,8 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(8);
     m_grid->setVerticalSpacing(4);
-    auto* selectors = new QVBoxLayout;
-    selectors->setSpacing(4);
-    m_busSelector->setFixedWidth(130);
-    m_inputSelector->setFixedWidth(130);
-    selectors->addWidget(new QLabel(QStringLiteral("Bus")));
-    selectors->addWidget(m_busSelector, 1);
-    selectors->addWidget(new QLabel(QStringLiteral("Inputs")));
-    selectors->addWidget(m_inputSelector, 2);
-    m_grid->addLayout(selectors, 0, 0);
-    m_grid->addWidget(MakeScroll("strips", m_bus), 0, 1);
+    m_grid->addLayout(PageParts::MakeSelectors(*m_busSelector, *m_inputSelector), 0, 0);
+    m_grid->addWidget(PageParts::MakeStripScroll("strips", m_bus), 0, 1);
     m_grid->addWidget(m_masterStrip, 0, 2);
     m_grid->addWidget(m_monitor, 0, 3, 1, 2);
     m_grid->setColumnStretch(1, 1);
@@ -236,7 +209,8 @@ void Function::ButtonShowInputs_Click()
         list->setObjectName(QStringLiteral("inputs"));
         list->setContentsMargins(0, 4, 0, 4);
         list->Initialise(m_functionVm->InputsVm(), m_viewFactory);
-        m_inputsScroll = MakeScroll("inputsScroll", list);
+        m_inputsScroll = PageParts::MakeStripScroll("inputsScroll", list);
+        m_inputsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_inputsScroll->setFixedHeight(m_stripHeight + 8);
         m_grid->addWidget(m_inputsScroll, 2, 0, 1, 5);
         m_inputs = list;
@@ -258,21 +232,7 @@ void Function::ButtonShowInputs_Click()
 
 void Function::ShowMap(bool show)
 {
-    if (show && !m_map)
-    {
-        // A new map each time, starting from the view model's current state.
-        m_map = new UnitMap;
-        m_map->SetViewModel(&m_functionVm->UnitMapVm());
-        m_mapHolder->addWidget(m_map, 0, Qt::AlignLeft);
-        m_map->show();
-    }
-    else if (!show && m_map)
-    {
-        UnitMap* map = m_map;
-        m_map = nullptr;
-        map->hide();
-        map->deleteLater();
-    }
+    PageParts::ShowMap(m_map, *m_mapHolder, show, m_functionVm->UnitMapVm());
 }
 
 } // namespace Devices::Orvik::Views::Mixer

@@ -3,6 +3,7 @@
 #include "devices/solvane/views/mixer/UnitMap.h"
 #include "devices/solvanecommon/views/mixer/BusSelector.h"
 #include "devices/solvanecommon/views/mixer/InputSelector.h"
+#include "devices/solvanecommon/views/mixer/PageParts.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
 #include "devices/solvanecommon/views/mixer/StripList.h"
 #include "vt/controls/Bindings.h"
@@ -23,21 +24,7 @@ namespace Devices::Solvane::Views::Mixer
 
 using Vt::Device::Views::ListBindings;
 
-namespace
-{
-
-QToolButton* MakeToggle(QWidget* parent, const char* name, const QString& text, const QString& toolTip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolTip(toolTip);
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
+using SolvaneCommon::Views::Mixer::PageParts;
 
 Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
                    Vt::Common::Views::IViewFactory& viewFactory, QWidget* parent)
@@ -47,11 +34,12 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
       m_inputSelector(new SolvaneCommon::Views::Mixer::InputSelector),
       m_bus(new SolvaneCommon::Views::Mixer::StripList),
       m_masterStrip(new SolvaneCommon::Views::Mixer::StripFrame),
-      m_namesButton(
-          MakeToggle(this, "namesButton", QStringLiteral("Names"), QStringLiteral("Show channel names"))),
-      m_mapButton(MakeToggle(this, "mapButton", QStringLiteral("Map"), QStringLiteral("Show the unit map"))),
-      m_viewButton(MakeToggle(this, "viewButton", QStringLiteral("Filter"),
-                              QStringLiteral("Show only the inputs that pass audio"))),
+      m_namesButton(PageParts::MakeToggle(this, "namesButton", QStringLiteral("Names"),
+                                          QStringLiteral("Show channel names"))),
+      m_mapButton(PageParts::MakeToggle(this, "mapButton", QStringLiteral("Map"),
+                                        QStringLiteral("Show the unit map"))),
+      m_viewButton(PageParts::MakeToggle(this, "viewButton", QStringLiteral("Filter"),
+                                         QStringLiteral("Show only the inputs that pass audio"))),
       m_flyout(new Vt::Device::Views::RestorePartsFlyout(
           this, QStringLiteral("Restore the defaults of:"),
           {{"checkBoxGains", QStringLiteral("Gains")},
@@ -74,23 +62,8 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
     column->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* selectors = new QVBoxLayout;
-    selectors->setSpacing(4);
-    auto* busesCaption = new QLabel(QStringLiteral("Bus"));
-    auto* inputsCaption = new QLabel(QStringLiteral("Inputs"));
-    m_busSelector->setFixedWidth(130);
-    m_inputSelector->setFixedWidth(130);
-    selectors->addWidget(busesCaption);
-    selectors->addWidget(m_busSelector, 1);
-    selectors->addWidget(inputsCaption);
-    selectors->addWidget(m_inputSelector, 2);
-    row->addLayout(selectors);
-    auto* strips = new QScrollArea;
-    strips->setObjectName(QStringLiteral("strips"));
-    strips->setWidgetResizable(true);
-    strips->setFrameShape(QFrame::NoFrame);
-    strips->setWidget(m_bus);
-    row->addWidget(strips, 1);
+    row->addLayout(PageParts::MakeSelectors(*m_busSelector, *m_inputSelector));
+    row->addWidget(PageParts::MakeStripScroll("strips", m_bus), 1);
     row->addWidget(m_masterStrip);
     column->addLayout(row, 1);
     m_mapHolder = new QVBoxLayout;
@@ -163,21 +136,7 @@ void Function::OkButton_Click(const std::vector<bool>& ticked)
 
 void Function::ShowMap(bool show)
 {
-    if (show && !m_map)
-    {
-        // A new map each time, starting from the view model's current state.
-        m_map = new UnitMap;
-        m_map->SetViewModel(&m_functionVm->SolvaneUnitMapVm());
-        m_mapHolder->addWidget(m_map, 0, Qt::AlignLeft);
-        m_map->show();
-    }
-    else if (!show && m_map)
-    {
-        UnitMap* map = m_map;
-        m_map = nullptr;
-        map->hide();
-        map->deleteLater();
-    }
+    PageParts::ShowMap(m_map, *m_mapHolder, show, m_functionVm->SolvaneUnitMapVm());
 }
 
 } // namespace Devices::Solvane::Views::Mixer
