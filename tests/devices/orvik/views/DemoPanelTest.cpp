@@ -162,6 +162,9 @@ TEST_F(OrvikDemoPanelTest, EveryPageChosenInTheConfigurationBox)
         auto* caption = page->findChild<Vt::Controls::ElidedLabel*>(QStringLiteral("deviceName"));
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->text(), QStringLiteral("Stage Left"));
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText),
+                  Vt::Controls::Theme::Application().Color(QStringLiteral("brushTextAlive")))
+            << "the caption in the alive colour";
         // The framework's pages scroll their rows; the Orvik's show whole.
         if (listed->viewId != 13 && listed->viewId != 14)
             ExpectNothingClipped(*page);
