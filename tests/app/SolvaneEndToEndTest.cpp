@@ -77,35 +77,13 @@ protected:
         ComposeStaticOnly();
     }
 
-    // The next command the device took, its firmware having applied it.
-    ByteVector NextCommand()
-    {
-        if (!unit.WaitForReceived(SimulatedDevice::OpSetControl, m_commands + 1))
-            return {};
-        return unit.Received(SimulatedDevice::OpSetControl).at(m_commands++).payload;
-    }
+    ByteVector NextCommand() { return StaticListFixture::NextCommand(unit, m_commands); }
     template <typename Change> void OnDevice(Change change)
     {
         unit.ChangeFirmware([&](TestSupport::IFirmwareModel& model)
                             { change(static_cast<Firmware&>(model)); });
     }
 
-    // The page of that caption, chosen by the user in the configuration box.
-    template <typename TPage> TPage* Choose(Vt::Device::Views::DevicePanel& panel, const char* caption)
-    {
-        TestSupport::ClickHeaderButton(panel, "buttonDashboard");
-        TestSupport::ClickHeaderButton(panel, "buttonConfiguration");
-        auto* box = dynamic_cast<Vt::Device::Views::ConfigBox*>(panel.SettingsView()->Box());
-        if (!box)
-            return nullptr;
-        for (QRadioButton* radio : box->Group().Radios())
-        {
-            if (radio->text() == QLatin1String(caption))
-                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-        }
-        WaitFor([&] { return qobject_cast<TPage*>(panel.FunctionPage()) != nullptr; });
-        return qobject_cast<TPage*>(panel.FunctionPage());
-    }
     // The user picks entry index of a list.
     static void Pick(QComboBox& list, int index)
     {

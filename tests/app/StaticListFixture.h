@@ -1,10 +1,14 @@
 #pragma once
 // The composed program in static-only discovery mode on loopback, for a simulated device of the
 // test's own: its address goes into the static address list and its panel is opened by clicks,
-// as a user would from the devices page.
+// as a user would from the devices page; its pages are chosen in its configuration box.
 #include "support/FakeInterfaceSource.h"
 #include "support/HubFixture.h"
+#include "support/ModulePanelChecks.h"
+#include "support/SimulatedDevice.h"
 #include "vt/controls/FabricatorStackPanel.h"
+#include "vt/controls/RadioGroup.h"
+#include "vt/device/views/ConfigBox.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/DevicesView.h"
@@ -12,6 +16,7 @@
 #include "vt/devicescontrol/views/SplitView.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,6 +71,32 @@ protected:
             return Fail("no single panel shown");
         auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(devices->Panel().ChildAt(0));
         return panel != nullptr ? panel : Fail("the panel is no device panel");
+    }
+
+    // The page of that caption, chosen by the user in the configuration box; null if none shows.
+    template <typename TPage> static TPage* Choose(Vt::Device::Views::DevicePanel& panel, const char* caption)
+    {
+        ClickHeaderButton(panel, "buttonDashboard");
+        ClickHeaderButton(panel, "buttonConfiguration");
+        auto* box = dynamic_cast<Vt::Device::Views::ConfigBox*>(panel.SettingsView()->Box());
+        if (!box)
+            return nullptr;
+        for (QRadioButton* radio : box->Group().Radios())
+        {
+            if (radio->text() == QLatin1String(caption))
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        }
+        WaitFor([&] { return qobject_cast<TPage*>(panel.FunctionPage()) != nullptr; });
+        return qobject_cast<TPage*>(panel.FunctionPage());
+    }
+
+    // The next command the unit took after the seen ones, its firmware having applied it; empty
+    // when none comes.
+    static ByteVector NextCommand(SimulatedDevice& unit, std::size_t& seen)
+    {
+        if (!unit.WaitForReceived(SimulatedDevice::OpSetControl, seen + 1))
+            return {};
+        return unit.Received(SimulatedDevice::OpSetControl).at(seen++).payload;
     }
 
     std::shared_ptr<FakeInterfaceSource> interfaces = std::make_shared<FakeInterfaceSource>();
