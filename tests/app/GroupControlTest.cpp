@@ -41,6 +41,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -106,6 +108,94 @@ protected:
         return dynamic_cast<Vt::GroupControl::Views::MainPage*>(window.Frame()->Page());
     }
 
+    // Reaches the group control page by clicks, chooses the TarnA product, makes "FOH Master" the
+    // master and both booths its slaves.
+    void OpenMasterAndSlaves(bool booth2Silent)
+    {
+        auto& discovery = *composition->discoveryVm;
+        for (const SimulatedDevice* device : {&master, &booth1, &booth2, &other})
+        {
+            auto added = discovery.StaticIpListVm().Add(AddressOf(*device));
+            ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
+            ASSERT_TRUE(added.Result());
+        }
+        window.resize(1280, 720);
+        window.show();
+        Click(Page()->PanelButton());
+        auto* devicesSelector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page()->PaneView());
+        ASSERT_NE(devicesSelector, nullptr);
+        Click(devicesSelector->RefreshButton());
+        ASSERT_TRUE(WaitFor([&] { return discovery.FilteredDevices().Count() == 4; }));
+
+        // To the group control page, and its product chosen, by clicks.
+        Click(Page()->GroupControlButton());
+        ASSERT_TRUE(WaitFor([&] { return GroupPage() != nullptr && GroupPage()->IsRunning(); }));
+        selector = dynamic_cast<Vt::GroupControl::Views::DeviceSelector*>(GroupPage()->PaneView());
+        ASSERT_NE(selector, nullptr);
+        QComboBox* products = selector->ProductList();
+        QTest::mouseClick(products, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return products->view()->isVisible(); }));
+        const QModelIndex tarnA = products->model()->index(products->findData(QVariant::fromValue(174u)), 0);
+        products->view()->scrollTo(tarnA);
+        // The pointer moves to the entry first, as a user's does.
+        QTest::mouseMove(products->view()->viewport(), products->view()->visualRect(tarnA).center());
+        QTest::mouseClick(products->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          products->view()->visualRect(tarnA).center());
+        ASSERT_TRUE(WaitFor([&] { return selector->Rows().ChildCount() == 3; }))
+            << products->currentText().toStdString() << " " << discovery.FilteredDevices().Count() << " "
+            << static_cast<int>(discovery.DeviceFiltering()) << " " << discovery.TypeFilter();
+        EXPECT_EQ(selector->RowOf(0xB1), nullptr);
+        EXPECT_EQ(selector->CountText()->text(), QStringLiteral("3 devices"));
+
+        booth2.SetSilent(booth2Silent);
+        Click(selector->RowOf(0xA1)->MasterButton());
+        masterArea = dynamic_cast<Vt::GroupControl::Views::MasterDevice*>(GroupPage()->MasterView());
+        ASSERT_NE(masterArea, nullptr);
+        ASSERT_TRUE(WaitFor(
+            [&] { return qobject_cast<Vt::Device::Views::DevicePanel*>(masterArea->Content()) != nullptr; }));
+        Click(selector->RowOf(0xA2)->SlaveBox());
+        Click(selector->RowOf(0xA3)->SlaveBox());
+        ASSERT_TRUE(master.WaitForController());
+        EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected"));
+    }
+
+    Vt::GroupControl::ViewModels::Impl::DeviceManagerVm& Manager() const
+    {
+        return dynamic_cast<Vt::GroupControl::ViewModels::Impl::DeviceManagerVm&>(
+            selector->DeviceManagerVm());
+    }
+
+    // The master's settings as a preset serialised now; none while it can make none.
+    std::optional<std::vector<std::uint8_t>> MasterSettings() const
+    {
+        const auto preset = Manager().MasterController()->GetPreset("_M_");
+        return preset ? preset->GetSelectedParts(0xFFFFFFFFu, 0) : std::nullopt;
+    }
+
+    // Waits until the master's settings are what its panel has once its reports are in: the
+    // unit's and the channel names.
+    bool AwaitMasterSettings() const
+    {
+        const std::string lastName = master.ChannelName(false, 1);
+        return !lastName.empty() && WaitFor(
+                                        [&]
+                                        {
+                                            const auto bytes = MasterSettings();
+                                            return bytes && bytes->size() > 6 &&
+                                                   (*bytes)[6] == master.UnitSettings().srateChoice &&
+                                                   std::search(bytes->begin(), bytes->end(), lastName.begin(),
+                                                               lastName.end()) != bytes->end();
+                                        });
+    }
+
+    Vt::GroupControl::Models::SlaveUpdateState UpdateOf(std::uint64_t id) const
+    {
+        return selector->RowOf(id)->ViewModel()->SlaveUpdateState();
+    }
+
+    Vt::GroupControl::Views::DeviceSelector* selector = nullptr;
+    Vt::GroupControl::Views::MasterDevice* masterArea = nullptr;
+
     SimulatedDevice master{Unit(174, 0xA1, "FOH Master")};
     SimulatedDevice booth1{Unit(174, 0xA2, "Booth 1")};
     SimulatedDevice booth2{Unit(174, 0xA3, "Booth 2")};
@@ -116,75 +206,15 @@ protected:
 
 TEST_F(GroupControlTest, AMastersSettingsReachTheLiveSlaveOfItsProductAndTheSilentOneFails)
 {
-    auto& discovery = *composition->discoveryVm;
-    for (const SimulatedDevice* device : {&master, &booth1, &booth2, &other})
-    {
-        auto added = discovery.StaticIpListVm().Add(AddressOf(*device));
-        ASSERT_TRUE(WaitFor([&] { return added.IsCompleted(); }));
-        ASSERT_TRUE(added.Result());
-    }
-    window.resize(1280, 720);
-    window.show();
-    Click(Page()->PanelButton());
-    auto* devicesSelector = dynamic_cast<Vt::DevicesControl::Views::DeviceSelector*>(Page()->PaneView());
-    ASSERT_NE(devicesSelector, nullptr);
-    Click(devicesSelector->RefreshButton());
-    ASSERT_TRUE(WaitFor([&] { return discovery.FilteredDevices().Count() == 4; }));
-
-    // To the group control page, and its product chosen, by clicks.
-    Click(Page()->GroupControlButton());
-    ASSERT_TRUE(WaitFor([&] { return GroupPage() != nullptr && GroupPage()->IsRunning(); }));
-    auto* selector = dynamic_cast<Vt::GroupControl::Views::DeviceSelector*>(GroupPage()->PaneView());
-    ASSERT_NE(selector, nullptr);
-    QComboBox* products = selector->ProductList();
-    QTest::mouseClick(products, Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return products->view()->isVisible(); }));
-    const QModelIndex tarnA = products->model()->index(products->findData(QVariant::fromValue(174u)), 0);
-    products->view()->scrollTo(tarnA);
-    // The pointer moves to the entry first, as a user's does.
-    QTest::mouseMove(products->view()->viewport(), products->view()->visualRect(tarnA).center());
-    QTest::mouseClick(products->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      products->view()->visualRect(tarnA).center());
-    ASSERT_TRUE(WaitFor([&] { return selector->Rows().ChildCount() == 3; }))
-        << products->currentText().toStdString() << " " << discovery.FilteredDevices().Count() << " "
-        << static_cast<int>(discovery.DeviceFiltering()) << " " << discovery.TypeFilter();
-    EXPECT_EQ(selector->RowOf(0xB1), nullptr);
-    EXPECT_EQ(selector->CountText()->text(), QStringLiteral("3 devices"));
-
-    booth2.SetSilent(true);
-    Click(selector->RowOf(0xA1)->MasterButton());
-    auto* masterArea = dynamic_cast<Vt::GroupControl::Views::MasterDevice*>(GroupPage()->MasterView());
-    ASSERT_NE(masterArea, nullptr);
-    ASSERT_TRUE(WaitFor(
-        [&] { return qobject_cast<Vt::Device::Views::DevicePanel*>(masterArea->Content()) != nullptr; }));
-    Click(selector->RowOf(0xA2)->SlaveBox());
-    Click(selector->RowOf(0xA3)->SlaveBox());
-    ASSERT_TRUE(master.WaitForController());
-    EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected"));
-
-    // The master's settings as its panel has them once its reports are in: the unit's and the
-    // channel names.
-    auto& manager =
-        dynamic_cast<Vt::GroupControl::ViewModels::Impl::DeviceManagerVm&>(selector->DeviceManagerVm());
-    const auto masterSettings = [&]
-    { return manager.MasterController()->GetPreset("_M_")->GetSelectedParts(0xFFFFFFFFu, 0); };
-    const std::string lastName = master.ChannelName(false, 1);
-    ASSERT_FALSE(lastName.empty());
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            const auto bytes = masterSettings();
-            return bytes && bytes->size() > 6 && (*bytes)[6] == master.UnitSettings().srateChoice &&
-                   std::search(bytes->begin(), bytes->end(), lastName.begin(), lastName.end()) !=
-                       bytes->end();
-        }));
-    const auto expected = masterSettings();
+    ASSERT_NO_FATAL_FAILURE(OpenMasterAndSlaves(true));
+    auto& manager = Manager();
+    ASSERT_TRUE(AwaitMasterSettings());
+    const auto expected = MasterSettings();
 
     // Taken just before the send, so the time measured is never shorter than the device's.
     const auto sent = std::chrono::steady_clock::now();
     Click(selector->UpdateButton());
-    const auto updateOf = [&](std::uint64_t id)
-    { return selector->RowOf(id)->ViewModel()->SlaveUpdateState(); };
+    const auto updateOf = [&](std::uint64_t id) { return UpdateOf(id); };
     ASSERT_TRUE(WaitFor([&] { return updateOf(0xA2) == SlaveUpdateState::Ok; }));
     ASSERT_TRUE(WaitFor([&] { return updateOf(0xA3) == SlaveUpdateState::Failed; }));
     const auto failedAfter =
@@ -241,12 +271,54 @@ TEST_F(GroupControlTest, AMastersSettingsReachTheLiveSlaveOfItsProductAndTheSile
     // Back to the devices page: the slaves are closed first.
     Click(GroupPage()->DevicesButton());
     ASSERT_TRUE(WaitFor([&] { return Page() != nullptr; }));
-    for (const auto& descriptor : discovery.FilteredDevices().Items())
+    for (const auto& descriptor : composition->discoveryVm->FilteredDevices().Items())
     {
         EXPECT_FALSE(descriptor->IsSelected()) << descriptor->FriendlyName();
         EXPECT_FALSE(dynamic_cast<Vt::Device::ViewModels::IDeviceDescriptor&>(*descriptor).IsProtected())
             << descriptor->FriendlyName();
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GroupControlTest, AnUpdateBeforeTheMastersReportsAreInLeavesTheSlavesAsTheyWere)
+{
+    // The master answers everything but its reports, as on a slow network just after opening.
+    master.SetOutgoingRule(
+        [](const SimulatedDevice::Outgoing& out)
+        {
+            return out.opcode == SimulatedDevice::OpReport ? SimulatedDevice::Action::Drop
+                                                           : SimulatedDevice::Action::Send;
+        });
+    ASSERT_NO_FATAL_FAILURE(OpenMasterAndSlaves(false));
+    ASSERT_TRUE(WaitFor([&] { return master.CountReceived(SimulatedDevice::OpGetReport) > 0; }));
+
+    // The master's panel shows defaults yet: nothing of them may reach the slaves.
+    Click(selector->UpdateButton());
+    EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected"));
+    EXPECT_EQ(UpdateOf(0xA2), SlaveUpdateState::None);
+    // Anything sent with the update has reached the slave before its next poll's request.
+    const std::size_t polls = booth1.CountReceived(SimulatedDevice::OpGetConfig);
+    ASSERT_TRUE(WaitFor([&] { return booth1.CountReceived(SimulatedDevice::OpGetConfig) > polls; }));
+    EXPECT_TRUE(booth1.Received(SimulatedDevice::OpSetPreset).empty());
+    EXPECT_TRUE(booth2.Received(SimulatedDevice::OpSetPreset).empty());
+
+    // Once the reports are in, the same click copies the master's own settings.
+    master.SetOutgoingRule(nullptr);
+    ASSERT_TRUE(AwaitMasterSettings());
+    const auto expected = MasterSettings();
+    Click(selector->UpdateButton());
+    ASSERT_TRUE(WaitFor(
+        [&] { return UpdateOf(0xA2) == SlaveUpdateState::Ok && UpdateOf(0xA3) == SlaveUpdateState::Ok; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return selector->StatusText()->text() == QStringLiteral("2 selected, 2 updated"); }));
+    ASSERT_EQ(booth1.Presets().size(), 1u);
+    EXPECT_EQ(booth1.Presets()[0], *expected);
+    ASSERT_EQ(booth2.Presets().size(), 1u);
+    EXPECT_EQ(booth2.Presets()[0], *expected);
 }
 
 } // namespace

@@ -149,6 +149,23 @@ TEST_F(DeviceStateTest, TakenReportsConfirmTheirGeneration)
     EXPECT_EQ(rx.GetReportGeneration(9), -1);
 }
 
+TEST_F(DeviceStateTest, TheStateCountsAsReadOnceEveryReportWasTaken)
+{
+    // Unit, input names, output names: until the last is taken, the state is partly defaults.
+    EXPECT_FALSE(m_state.IsStateRead());
+    m_state.ParseReport(1, 0, UnitReport(48000));
+    m_state.ParseReport(2, 0, Bytes{1, 'a', 1, 'b'});
+    m_state.ParseReport(3, 0, Bytes{1, 'c'}); // short list: refused
+    EXPECT_FALSE(m_state.IsStateRead());
+    m_state.ParseReport(3, 0, Bytes{1, 'c', 1, 'd'});
+    EXPECT_TRUE(m_state.IsStateRead());
+
+    // A demonstration device reads nothing: its settings are its own from the start.
+    const DeviceState demo(std::make_unique<PlainReceiver>(),
+                           *MakeInfo(MakeIdentity(cEp0, cEp1, Vt::Products::HipType::Bhip, true)));
+    EXPECT_TRUE(demo.IsStateRead());
+}
+
 TEST_F(DeviceStateTest, PresetReportGoesOutAsItIs)
 {
     std::vector<Bytes> presets;

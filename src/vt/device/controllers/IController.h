@@ -24,7 +24,7 @@ public:
     // The discovered device it was opened from.
     virtual const std::shared_ptr<ViewModels::IDeviceDescriptorVm>& DeviceDescriptor() const = 0;
     // A preset of that name from the device's current state; null when the device cannot make
-    // one itself.
+    // one itself or its state has not been read from it yet.
     virtual std::shared_ptr<Models::IPreset> GetPreset(const std::string& name) = 0;
     // Stops the device.
     virtual void Close() = 0;

@@ -31,6 +31,9 @@ public:
     // A preset of the device's model holding exactly these bytes (a legacy device's own data).
     virtual std::shared_ptr<IPreset> CreateLegacyPreset(const std::string& name,
                                                         std::span<const std::uint8_t> data) const = 0;
+    // Whether the mirror holds the device's own settings: every report has been read once. A
+    // demonstration device's settings are its own from the start.
+    virtual bool IsStateRead() const = 0;
     // A preset made from the announced state; nothing when the device itself must supply its
     // data (a real device with legacy presets). UI thread.
     virtual std::shared_ptr<IPreset> SerialisePreset(const std::string& name) = 0;

@@ -19,7 +19,7 @@ public:
     ~IDeviceControl() override = default;
 
     // A preset of that name built from the device's current state; null when the device
-    // cannot make one itself.
+    // cannot make one itself or its state has not been read from it yet.
     virtual std::shared_ptr<Models::IPreset> GetPreset(const std::string& name) = 0;
     // Stops the device and stops following the descriptor.
     virtual void Close() = 0;

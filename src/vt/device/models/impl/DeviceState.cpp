@@ -80,6 +80,11 @@ std::shared_ptr<IPreset> DeviceState::CreateLegacyPreset(const std::string& name
     return std::make_shared<Preset>(name, std::vector<std::uint8_t>(data.begin(), data.end()));
 }
 
+bool DeviceState::IsStateRead() const
+{
+    return m_isFake || m_statusReceiver->HasTakenEveryReport();
+}
+
 std::shared_ptr<IPreset> DeviceState::SerialisePreset(const std::string& name)
 {
     if (m_isLegacy)

@@ -33,6 +33,7 @@ public:
 
     std::shared_ptr<IPreset> CreateLegacyPreset(const std::string& name,
                                                 std::span<const std::uint8_t> data) const override;
+    bool IsStateRead() const override;
     std::shared_ptr<IPreset> SerialisePreset(const std::string& name) override;
     bool DeserialisePreset(std::span<const std::uint8_t> data) override;
 

@@ -29,6 +29,16 @@ std::int32_t StatusReceiver::GetReportGeneration(std::int32_t reportType) const
     return m_reportGenerations[reportType].load();
 }
 
+bool StatusReceiver::HasTakenEveryReport() const
+{
+    for (std::int32_t type = 1; type < m_numReportTypes; ++type)
+    {
+        if (m_reportGenerations[type].load() < 0)
+            return false;
+    }
+    return true;
+}
+
 void StatusReceiver::ConfirmReportReceived(std::int32_t reportType, std::uint8_t generation)
 {
     if (reportType < 0 || reportType >= m_numReportTypes)

@@ -39,6 +39,9 @@ public:
     void ConfirmReportReceived(std::int32_t reportType, std::uint8_t generation);
 
     std::int32_t NumReportTypes() const { return m_numReportTypes; }
+    // Whether every report (the preset generation aside) has been taken at least once since the
+    // device was opened: until then the state mirror still holds its defaults in places.
+    bool HasTakenEveryReport() const;
 
 protected:
     StatusReceiver(std::int32_t deviceStatusSize, std::int32_t numDeviceReports);

@@ -121,6 +121,9 @@ void ControlVm::CloseDevice()
 
 std::shared_ptr<Models::IPreset> ControlVm::GetPreset(const std::string& name)
 {
+    // Before the reports are in, the mirror's defaults would pass for the device's settings.
+    if (!m_device->DeviceState().IsStateRead())
+        return nullptr;
     return m_device->DeviceState().SerialisePreset(name);
 }
 
