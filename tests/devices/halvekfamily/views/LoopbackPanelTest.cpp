@@ -1,17 +1,10 @@
 // The operation page of each model over a simulated station on loopback, as a user works it:
 // the Me button pressed and released, the role changed on the station, the mic gain typed into
 // the panel's pot; the bytes the station receives and the title it brings back.
-#include "../HalvekLoopbackFixture.h"
-#include "devices/halvekfamily/models/impl/DeviceSettings.h"
-#include "devices/halvekfamily/viewmodels/impl/ControlVm.h"
-#include "devices/halvekfamily/viewmodels/impl/FunctionVmFactory.h"
-#include "devices/halvekfamily/views/ViewFactory.h"
+#include "HalvekLoopbackPageFixture.h"
 #include "devices/halvekfamily/views/operation/Function.h"
 #include "devices/halvekfamily/views/operation/MicInput.h"
 #include "devices/halvekfamily/views/operation/TalkOutput.h"
-#include "support/MemoryStorage.h"
-#include "support/PlainProtector.h"
-#include "support/RunDeferredDeletes.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/PotControl.h"
 #include "vt/controls/Utils.h"
@@ -29,49 +22,10 @@ using namespace HalvekTests;
 namespace Views = Family::Views::Operation;
 using TestSupport::SimulatedDevice;
 
-template <typename TModel> class HalvekLoopbackPanelTest : public HalvekLoopbackFixture<TModel>
+template <typename TModel> class HalvekLoopbackPanelTest : public HalvekLoopbackPageFixture<TModel>
 {
 protected:
-    void TearDown() override
-    {
-        m_page.reset();
-        m_views.reset();
-        m_functions.reset();
-        m_controlVm.reset();
-        TestSupport::RunDeferredDeletes();
-        HalvekLoopbackFixture<TModel>::TearDown();
-    }
-
-    // The station's panel and its operation page, shown.
-    Views::Function& ShowPage()
-    {
-        auto descriptor = TestSupport::StageLeftDescriptor();
-        auto settings = std::make_shared<Family::Models::Impl::DeviceSettings>(
-            std::make_shared<TestSupport::MemoryStorage>(), std::make_shared<TestSupport::PlainProtector>());
-        m_controlVm = std::make_shared<Family::ViewModels::Impl::ControlVm>(this->device, descriptor, nullptr,
-                                                                            settings);
-        m_functions = std::make_shared<Family::ViewModels::Impl::FunctionVmFactory>(
-            this->device, m_controlVm->DisplayOptionsVm(), m_controlVm->ControlPanelVm());
-        m_views = std::make_shared<Family::Views::ViewFactory>(m_functions, m_controlVm);
-        m_page.reset(m_views->CreateView(
-            Vt::Device::ViewModels::ToViewId(Vt::Device::ViewModels::ViewType::OperatingFunction)));
-        m_page->resize(1100, 600);
-        m_page->show();
-        QTest::qWait(0);
-        return static_cast<Views::Function&>(*m_page);
-    }
-    // The commands the station received after the first `skip`.
-    std::vector<Bytes> CommandsAfter(std::size_t skip) const
-    {
-        auto all = this->CommandPayloads();
-        return std::vector<Bytes>(all.begin() + static_cast<std::ptrdiff_t>(std::min(skip, all.size())),
-                                  all.end());
-    }
-
-    std::shared_ptr<Family::ViewModels::Impl::ControlVm> m_controlVm;
-    std::shared_ptr<Family::ViewModels::Impl::FunctionVmFactory> m_functions;
-    std::shared_ptr<Family::Views::ViewFactory> m_views;
-    std::unique_ptr<QWidget> m_page;
+    Views::Function& ShowPage() { return this->ShowPageOfWidth(1100); }
 };
 using Models = ::testing::Types<HalvekModel, HalvekMxModel>;
 TYPED_TEST_SUITE(HalvekLoopbackPanelTest, Models);

@@ -1,12 +1,8 @@
 // The settings panels and pages of each model over a simulated station on loopback, as a user
 // works them: on each one change of the user's reaches the station as its bytes, and one change
 // made on the station comes back.
-#include "../HalvekLoopbackFixture.h"
-#include "devices/halvekfamily/models/impl/DeviceSettings.h"
+#include "HalvekLoopbackPageFixture.h"
 #include "devices/halvekfamily/viewmodels/ViewType.h"
-#include "devices/halvekfamily/viewmodels/impl/ControlVm.h"
-#include "devices/halvekfamily/viewmodels/impl/FunctionVmFactory.h"
-#include "devices/halvekfamily/views/ViewFactory.h"
 #include "devices/halvekfamily/views/devicesettings/Function.h"
 #include "devices/halvekfamily/views/operation/Function.h"
 #include "devices/halvekfamily/views/operation/GameSettings.h"
@@ -16,9 +12,6 @@
 #include "devices/halvekfamily/views/operation/TalkOutSettings.h"
 #include "devices/halvekfamily/views/operation/TeamSettings.h"
 #include "devices/halvekfamily/views/rolesettings/Function.h"
-#include "support/MemoryStorage.h"
-#include "support/PlainProtector.h"
-#include "support/RunDeferredDeletes.h"
 #include "vt/controls/PotControl.h"
 #include "vt/controls/RadioGroup.h"
 #include "vt/controls/StackPanel.h"
@@ -39,40 +32,14 @@ namespace Views = Family::Views::Operation;
 using Family::Types::EncoderId;
 using TestSupport::SimulatedDevice;
 
-template <typename TModel> class HalvekSettingsLoopbackTest : public HalvekLoopbackFixture<TModel>
+template <typename TModel> class HalvekSettingsLoopbackTest : public HalvekLoopbackPageFixture<TModel>
 {
 protected:
-    void TearDown() override
-    {
-        m_page.reset();
-        m_views.reset();
-        m_functions.reset();
-        m_controlVm.reset();
-        TestSupport::RunDeferredDeletes();
-        HalvekLoopbackFixture<TModel>::TearDown();
-    }
-
-    Views::Function& ShowPage()
-    {
-        auto descriptor = TestSupport::StageLeftDescriptor();
-        auto settings = std::make_shared<Family::Models::Impl::DeviceSettings>(
-            std::make_shared<TestSupport::MemoryStorage>(), std::make_shared<TestSupport::PlainProtector>());
-        m_controlVm = std::make_shared<Family::ViewModels::Impl::ControlVm>(this->device, descriptor, nullptr,
-                                                                            settings);
-        m_functions = std::make_shared<Family::ViewModels::Impl::FunctionVmFactory>(
-            this->device, m_controlVm->DisplayOptionsVm(), m_controlVm->ControlPanelVm());
-        m_views = std::make_shared<Family::Views::ViewFactory>(m_functions, m_controlVm);
-        m_page.reset(m_views->CreateView(
-            Vt::Device::ViewModels::ToViewId(Vt::Device::ViewModels::ViewType::OperatingFunction)));
-        m_page->resize(1400, 600);
-        m_page->show();
-        QTest::qWait(0);
-        return static_cast<Views::Function&>(*m_page);
-    }
+    Views::Function& ShowPage() { return this->ShowPageOfWidth(1400); }
     template <typename TView> TView* Slot(std::size_t slot)
     {
         return dynamic_cast<TView*>(
-            static_cast<Views::Function&>(*m_page).Grid().Views().at(slot)->Element());
+            static_cast<Views::Function&>(*this->m_page).Grid().Views().at(slot)->Element());
     }
     // The pot turned to a value by the user; waits for the one command it sends.
     std::vector<Bytes> Turn(Vt::Controls::PotControl& pot, std::int32_t value)
@@ -90,9 +57,7 @@ protected:
     std::vector<Bytes> Sent(std::size_t before, std::size_t count)
     {
         EXPECT_TRUE(this->m_sim->WaitForReceived(SimulatedDevice::OpSetControl, before + count));
-        auto all = this->CommandPayloads();
-        return std::vector<Bytes>(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())),
-                                  all.end());
+        return this->CommandsAfter(before);
     }
     // A change made on the station: its report announced again, then the panel waited for.
     bool OnStation(std::uint8_t report, const std::function<void(HalvekFirmware&)>& change,
@@ -102,11 +67,6 @@ protected:
         this->m_sim->BumpGeneration(report);
         return this->SyncAll() && this->PumpUntil(shown);
     }
-
-    std::shared_ptr<Family::ViewModels::Impl::ControlVm> m_controlVm;
-    std::shared_ptr<Family::ViewModels::Impl::FunctionVmFactory> m_functions;
-    std::shared_ptr<Family::Views::ViewFactory> m_views;
-    std::unique_ptr<QWidget> m_page;
 };
 using Models = ::testing::Types<HalvekModel, HalvekMxModel>;
 TYPED_TEST_SUITE(HalvekSettingsLoopbackTest, Models);
