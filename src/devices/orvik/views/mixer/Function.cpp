@@ -107,21 +107,10 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& vm = *m_functionVm;
-    m_bindings->OneTime(
-        [this, &vm]
-        {
-            m_busSelector->SetViewModel(&vm.BusSelectorVm());
-            m_inputSelector->SetViewModel(&vm.InputSelectorVm());
-        });
-    ListBindings::BindSwitch(
-        *m_bindings, *m_namesButton, vm, vm.cShowChannelNamesProperty,
-        [&vm] { return vm.ShowChannelNames(); }, [&vm](bool on) { vm.SetShowChannelNames(on); });
+    PageParts::BindPage(*m_bindings, vm, *m_busSelector, *m_inputSelector, *m_namesButton, *m_viewButton);
     ListBindings::BindSwitch(
         *m_bindings, *m_metersButton, vm, vm.cShowMetersProperty, [&vm] { return vm.ShowMeters(); },
         [&vm](bool on) { vm.SetShowMeters(on); });
-    ListBindings::BindSwitch(
-        *m_bindings, *m_viewButton, vm, "IsFilteredView", [&vm] { return vm.IsFilteredView(); },
-        [&vm](bool on) { vm.SetIsFilteredView(on); });
     connect(m_mapButton, &QToolButton::toggled, this, &Function::ShowMap);
     connect(m_inputsButton, &QToolButton::clicked, this, &Function::ButtonShowInputs_Click);
 }

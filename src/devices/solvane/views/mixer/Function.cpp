@@ -7,7 +7,6 @@
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
 #include "devices/solvanecommon/views/mixer/StripList.h"
 #include "vt/controls/Bindings.h"
-#include "vt/device/views/ListBindings.h"
 #include "vt/device/views/RestorePartsFlyout.h"
 #include "vt/lib/NotNull.h"
 
@@ -21,8 +20,6 @@
 
 namespace Devices::Solvane::Views::Mixer
 {
-
-using Vt::Device::Views::ListBindings;
 
 using SolvaneCommon::Views::Mixer::PageParts;
 
@@ -77,18 +74,7 @@ Function::Function(std::shared_ptr<ViewModels::Mixer::IFunctionVm> functionVm,
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& vm = *m_functionVm;
-    m_bindings->OneTime(
-        [this, &vm]
-        {
-            m_busSelector->SetViewModel(&vm.BusSelectorVm());
-            m_inputSelector->SetViewModel(&vm.InputSelectorVm());
-        });
-    ListBindings::BindSwitch(
-        *m_bindings, *m_namesButton, vm, vm.cShowChannelNamesProperty,
-        [&vm] { return vm.ShowChannelNames(); }, [&vm](bool on) { vm.SetShowChannelNames(on); });
-    ListBindings::BindSwitch(
-        *m_bindings, *m_viewButton, vm, "IsFilteredView", [&vm] { return vm.IsFilteredView(); },
-        [&vm](bool on) { vm.SetIsFilteredView(on); });
+    PageParts::BindPage(*m_bindings, vm, *m_busSelector, *m_inputSelector, *m_namesButton, *m_viewButton);
     connect(m_mapButton, &QToolButton::toggled, this, &Function::ShowMap);
 }
 

@@ -1,7 +1,10 @@
 #include "devices/solvanecommon/views/mixer/PageParts.h"
 
+#include "devices/solvanecommon/viewmodels/mixer/IFunctionVm.h"
 #include "devices/solvanecommon/views/mixer/BusSelector.h"
 #include "devices/solvanecommon/views/mixer/InputSelector.h"
+#include "vt/controls/Bindings.h"
+#include "vt/device/views/ListBindings.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -43,6 +46,25 @@ QVBoxLayout* PageParts::MakeSelectors(BusSelector& buses, InputSelector& inputs)
     selectors->addWidget(new QLabel(QStringLiteral("Inputs")));
     selectors->addWidget(&inputs, 2);
     return selectors;
+}
+
+void PageParts::BindPage(Vt::Controls::Bindings& bindings, ViewModels::Mixer::IFunctionVm& viewModel,
+                         BusSelector& buses, InputSelector& inputs, QToolButton& names, QToolButton& filter)
+{
+    using Vt::Device::Views::ListBindings;
+    auto& vm = viewModel;
+    bindings.OneTime(
+        [&vm, &buses, &inputs]
+        {
+            buses.SetViewModel(&vm.BusSelectorVm());
+            inputs.SetViewModel(&vm.InputSelectorVm());
+        });
+    ListBindings::BindSwitch(
+        bindings, names, vm, vm.cShowChannelNamesProperty, [&vm] { return vm.ShowChannelNames(); },
+        [&vm](bool on) { vm.SetShowChannelNames(on); });
+    ListBindings::BindSwitch(
+        bindings, filter, vm, "IsFilteredView", [&vm] { return vm.IsFilteredView(); },
+        [&vm](bool on) { vm.SetIsFilteredView(on); });
 }
 
 } // namespace Devices::SolvaneCommon::Views::Mixer

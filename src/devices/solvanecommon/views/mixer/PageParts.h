@@ -1,6 +1,7 @@
 #pragma once
 // What the family's mixer pages build alike: their header toggles, the scroller of a strip list,
-// the selectors' column, and the unit map made anew each time its toggle is turned on.
+// the selectors' column and their bindings, and the unit map made anew each time its toggle is
+// turned on.
 #include <QBoxLayout>
 #include <QPointer>
 #include <QString>
@@ -8,6 +9,16 @@
 class QScrollArea;
 class QToolButton;
 class QWidget;
+
+namespace Vt::Controls
+{
+class Bindings;
+}
+
+namespace Devices::SolvaneCommon::ViewModels::Mixer
+{
+class IFunctionVm;
+}
 
 namespace Devices::SolvaneCommon::Views::Mixer
 {
@@ -27,6 +38,11 @@ public:
     static QScrollArea* MakeStripScroll(const char* name, QWidget* strips);
     // The bus selector above the input selector, each under its caption.
     static QVBoxLayout* MakeSelectors(BusSelector& buses, InputSelector& inputs);
+
+    // The family's page bindings: the selectors' view models (once per load), the channel-names
+    // and filtered-view toggles both ways.
+    static void BindPage(Vt::Controls::Bindings& bindings, ViewModels::Mixer::IFunctionVm& viewModel,
+                         BusSelector& buses, InputSelector& inputs, QToolButton& names, QToolButton& filter);
 
     // Shown: a new map in the holder, starting from the view model's current state; hidden: the
     // map goes (later, so a signal it is in may finish).
