@@ -24,9 +24,8 @@ Controller::Create(DescriptorPtr descriptor,
     makers.device = [context](const DescriptorPtr& d) { return CreateDevice(d, context); };
     makers.presetParts = Models::cPresetParts;
     makers.emptyPreset = &Models::Impl::Presets::CreateEmptyPreset;
-    auto panel = co_await Builder::Build(descriptor, std::move(presetManager), std::move(makers));
-    co_return std::make_shared<Controller>(std::move(descriptor), std::move(panel.controlVm),
-                                           std::move(panel.viewFactory));
+    return Builder::BuildController<Controller>(std::move(descriptor), std::move(presetManager),
+                                                std::move(makers));
 }
 
 std::shared_ptr<Models::Impl::Device>

@@ -9,6 +9,7 @@
 // A settings file that cannot be had leaves the device with a record in memory (the store logs
 // it); presets that cannot be had, or any other failure, fault the task and nothing is kept.
 #include "vt/common/models/IStorage.h"
+#include "vt/device/controllers/IController.h"
 #include "vt/device/models/IPresetManager.h"
 #include "vt/device/models/impl/PresetFactory.h"
 #include "vt/device/viewmodels/IDeviceDescriptorVm.h"
@@ -100,6 +101,18 @@ public:
         auto functions = makers.functions(device, *panel.controlVm);
         panel.viewFactory = makers.viewFactory(std::move(functions), panel.controlVm);
         co_return panel;
+    }
+
+    // Build, then the module's controller over the panel (constructed from the descriptor, the
+    // control view model and the view factory). Instantiated where the view factory is known.
+    template <typename TController>
+    static Lib::Task<std::shared_ptr<IController>>
+    BuildController(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
+                    Makers makers)
+    {
+        auto panel = co_await Build(descriptor, std::move(presetManager), std::move(makers));
+        co_return std::make_shared<TController>(std::move(descriptor), std::move(panel.controlVm),
+                                                std::move(panel.viewFactory));
     }
 };
 
