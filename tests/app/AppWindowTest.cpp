@@ -34,6 +34,7 @@
 #include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
+#include "vt/products/ProductIds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,7 +153,22 @@ TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
     Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("SettingsScrolled"));
 }
 
-TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
+// The program built without the TarnC's module: its demonstration unit has no panel to open.
+class AppWindowWithoutAModuleTest : public TestSupport::ComposedWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        Compose(qtTimers,
+                [](ToberController::CompositionOptions& options)
+                {
+                    std::erase_if(options.modules, [](const auto& entry)
+                                  { return entry.productId == Vt::Products::ProductIds::TarnC; });
+                });
+    }
+};
+
+TEST_F(AppWindowWithoutAModuleTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
 {
     window.resize(1280, 720);
     window.show();
@@ -177,7 +193,7 @@ TEST_F(AppWindowTest, ADemoDeviceWithoutModuleStaysClosedAndSaysWhy)
         EXPECT_TRUE(selector->NoticeText()->text().contains(QStringLiteral("cannot be opened")));
         return;
     }
-    GTEST_SKIP() << "every demo device has a module";
+    FAIL() << "no demo device lacks a module";
 }
 
 TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThem)
