@@ -115,8 +115,8 @@ protected:
         }
         ADD_FAILURE() << "no entry of bus " << bus;
     }
-    // The user picks that input in the input selector (the list's own selection, as a click
-    // makes it).
+    // The user clicks that input, not selected yet, in the input selector (a click on a selected
+    // one would deselect it).
     void ClickInput(std::uint32_t input)
     {
         auto& list = m_page->Inputs().List();
@@ -125,11 +125,23 @@ protected:
         {
             if (items[i]->Index() != input)
                 continue;
-            list.item(static_cast<int>(i))->setSelected(true);
+            ASSERT_FALSE(items[i]->IsSelected()) << "input " << input << " already selected";
+            QListWidgetItem* row = list.item(static_cast<int>(i));
+            list.scrollToItem(row);
+            QTest::qWait(0);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(row).center());
             Run();
+            EXPECT_TRUE(items[i]->IsSelected()) << "input " << input << " selected by the click";
             return;
         }
         ADD_FAILURE() << "no entry of input " << input;
+    }
+    bool IsInputSelected(std::uint32_t input) const
+    {
+        for (const auto& item : m_page->Inputs().ViewModel()->Inputs().Items())
+            if (item->Index() == input)
+                return item->IsSelected();
+        return false;
     }
     static StripFrame* FrameOf(Devices::SolvaneCommon::Views::Mixer::StripList& list, std::uint32_t position)
     {
@@ -315,7 +327,8 @@ TEST_F(OrvikMixerPageTest, TheUnitMapMarksThePotAndButtonOfTheHighlightedStrip)
     m_firmware->potAssignments[4] = {5};
     m_firmware->buttonAssignments[1] = {5};
     OpenPage();
-    ClickInput(5);
+    // The filtered view shows input 5 at once: its assigned pot and button keep it passing audio.
+    EXPECT_TRUE(IsInputSelected(5));
     ClickInput(7);
     StripFrame* five = FrameOf(m_page->Bus(), 5);
     StripFrame* seven = FrameOf(m_page->Bus(), 7);
