@@ -79,15 +79,7 @@ bool ButtonModesState::OnReportReceived(std::span<const std::uint8_t> data)
         std::lock_guard lock(m_locker);
         events = TakeOver(m_deviceData);
     }
-    if (!events.empty())
-    {
-        m_ui.Enqueue(
-            [this, events = std::move(events)]
-            {
-                for (const auto& e : events)
-                    m_onReport.Raise(e);
-            });
-    }
+    m_ui.EnqueueRaises(m_onReport, std::move(events));
     return true;
 }
 

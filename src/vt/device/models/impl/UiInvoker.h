@@ -2,8 +2,11 @@
 // Hands work to the UI thread for an object that may be destroyed before the work runs: the
 // work is skipped once the invoker (a member of that object) is gone. Objects are destroyed on
 // the UI thread, so the check and the work cannot race with the destruction.
+#include "vt/lib/Event.h"
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vt::Device::Models::Impl
 {
@@ -19,6 +22,19 @@ public:
     void Invoke(std::function<void()> work) const;
     // Always queued, also from the UI thread.
     void Enqueue(std::function<void()> work) const;
+    // Queues the raising of the event once per entry, in order; queues nothing for none.
+    template <typename TArgs>
+    void EnqueueRaises(const Vt::Lib::Event<TArgs>& event, std::vector<TArgs> args) const
+    {
+        if (args.empty())
+            return;
+        Enqueue(
+            [&event, args = std::move(args)]
+            {
+                for (const auto& entry : args)
+                    event.Raise(entry);
+            });
+    }
 
 private:
     std::function<void()> Guarded(std::function<void()> work) const;
