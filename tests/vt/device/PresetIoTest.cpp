@@ -263,7 +263,7 @@ TEST_F(PresetIoTest, CreateMakesTheDevicePartAndTheNamesFromTheAnnouncedState)
 
 TEST_F(PresetIoTest, NamesNeverAnnouncedAreWrittenEmpty)
 {
-    Open();
+    Open({.isFake = true});
     const auto created = std::dynamic_pointer_cast<Preset>(m_io->CreatePreset("Fresh").Result());
     ASSERT_TRUE(created);
     EXPECT_EQ(created->RawData(), (Bytes{0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}));

@@ -3,7 +3,10 @@
 #include "PresetParts.h"
 #include "platform/Clock.h"
 #include "support/LoopbackDeviceFixture.h"
+#include "vt/device/models/StateNotReadError.h"
 #include "vt/device/models/impl/Preset.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@ namespace
 using namespace DeviceTests;
 using namespace TestSupport;
 using namespace std::chrono_literals;
+using Vt::Device::Models::StateNotReadError;
 using Vt::Device::Models::Impl::CommandSender;
 using Vt::Device::Models::Impl::Device;
 using Vt::Device::Models::Impl::DeviceState;
@@ -138,6 +142,57 @@ TEST_F(PresetLoopbackTest, ALegacyDeviceSuppliesItsOwnPresetData)
     const auto queries = m_sim->Received(SimulatedDevice::OpGetReport);
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_EQ(queries[0].payload.at(0), 0);
+}
+
+TEST_F(PresetLoopbackTest, ASaveBeforeTheReportsAreInWaitsForThemAndFailsPlainlyWhenTheyDoNotCome)
+{
+    Open();
+    // The unit's own settings differ from the model's defaults in its rate and a name.
+    auto unit = m_sim->UnitSettings();
+    unit.srateChoice = 4;
+    m_sim->SetUnitSettings(unit);
+    m_sim->SetChannelName(false, 1, "Wedge 2");
+    // It answers everything but its reports, as on a slow network just after opening.
+    m_sim->SetOutgoingRule(
+        [](const SimulatedDevice::Outgoing& out)
+        {
+            return out.opcode == SimulatedDevice::OpReport ? SimulatedDevice::Action::Drop
+                                                           : SimulatedDevice::Action::Send;
+        });
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil([&] { return m_sim->CountReceived(SimulatedDevice::OpGetReport) > 0; }));
+
+    const std::uint32_t start = Platform::Clock::TickCount();
+    auto early = m_device->CreatePreset("Early");
+    m_dispatcher->RunAll();
+    EXPECT_FALSE(early.IsCompleted());
+    m_device->OnPoll(start + 1000);
+    EXPECT_FALSE(early.IsCompleted());
+    m_device->OnPoll(start + 4000);
+    ASSERT_TRUE(early.IsCompleted());
+    EXPECT_THROW(early.Result(), StateNotReadError);
+
+    // A save waiting for the reports completes at the first poll once they are in.
+    auto waiting = m_device->CreatePreset("Waiting");
+    m_sim->SetOutgoingRule(nullptr);
+    m_dispatcher->RunAll();
+    EXPECT_FALSE(waiting.IsCompleted());
+    // Status packets until every report is in, then one poll.
+    ASSERT_TRUE(SyncReports());
+    ASSERT_TRUE(waiting.IsCompleted());
+    const auto preset = std::dynamic_pointer_cast<Preset>(waiting.Result());
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->Name(), "Waiting");
+    const Bytes data = preset->RawData().value_or(Bytes{});
+    ASSERT_GT(data.size(), 6u);
+    EXPECT_EQ(data[6], 4); // the rate choice in the Device part
+    const std::string name = "Wedge 2";
+    EXPECT_NE(std::search(data.begin(), data.end(), name.begin(), name.end()), data.end());
+
+    // Once read, a save takes the state at once.
+    auto later = m_device->CreatePreset("Later");
+    ASSERT_TRUE(later.IsCompleted());
+    EXPECT_EQ(std::dynamic_pointer_cast<Preset>(later.Result())->RawData(), data);
 }
 
 } // namespace

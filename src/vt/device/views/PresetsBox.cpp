@@ -3,6 +3,7 @@
 #include "vt/controls/Bindings.h"
 #include "vt/controls/Theme.h"
 #include "vt/controls/ViewConverters.h"
+#include "vt/device/models/StateNotReadError.h"
 #include "vt/device/viewmodels/NavigateTo.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/device/views/ViewUtils.h"
@@ -320,18 +321,22 @@ Lib::Task<> PresetsBox::SavePreset(std::string name)
 {
     QPointer<PresetsBox> self(this);
     ShowMessage(QStringLiteral("Reading..."));
-    bool saved = false;
+    QString result = QStringLiteral("Save FAILED!");
     try
     {
-        saved = co_await m_viewModel.CreatePreset(std::move(name));
+        if (co_await m_viewModel.CreatePreset(std::move(name)))
+            result = QStringLiteral("Preset saved");
+    }
+    catch (const Models::StateNotReadError&)
+    {
+        result = QStringLiteral("Not saved: settings not read yet");
     }
     catch (const std::exception&)
     {
-        saved = false;
     }
     if (!self)
         co_return;
-    ShowMessage(saved ? QStringLiteral("Preset saved") : QStringLiteral("Save FAILED!"));
+    ShowMessage(result);
     m_updateCurrentPreset = true;
     DisplayCurrentPreset();
     m_busy = false;

@@ -3,6 +3,8 @@
 #include "ViewTestSupport.h"
 #include "support/ManualClock.h"
 #include "support/RecordingNavigator.h"
+#include "vt/controls/Grab.h"
+#include "vt/device/models/StateNotReadError.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/device/views/PresetApplyBox.h"
 #include "vt/device/views/PresetImportBox.h"
@@ -153,6 +155,25 @@ TEST_F(PresetsBoxTest, AFailedSaveSaysSo)
     QTest::mouseClick(m_save, Qt::LeftButton);
     EXPECT_EQ(m_message->text(), "Save FAILED!");
     EXPECT_EQ(m_text->text(), "Unnamed");
+    EXPECT_FALSE(m_box->IsBusy());
+}
+
+TEST_F(PresetsBoxTest, ASaveWhileTheDevicesSettingsAreNotReadSaysWhy)
+{
+    m_vm.pendingCreate.emplace();
+    Open();
+    Type("Show B");
+    QTest::mouseClick(m_save, Qt::LeftButton);
+    EXPECT_EQ(m_message->text(), "Reading...");
+    m_vm.pendingCreate->SetException(std::make_exception_ptr(Vt::Device::Models::StateNotReadError()));
+    EXPECT_EQ(m_message->text(), "Not saved: settings not read yet");
+    // At the width of a panel's control column the message is read whole.
+    m_window->resize(300, m_window->height());
+    Vt::Controls::Testing::GrabAt(*m_window, 1.0, QStringLiteral("PresetsBoxNotRead"));
+    Vt::Controls::Testing::GrabAt(*m_window, 2.0, QStringLiteral("PresetsBoxNotRead"));
+    EXPECT_LE(m_message->sizeHint().width(), m_message->width());
+    EXPECT_EQ(m_text->text(), "Unnamed");
+    EXPECT_EQ(m_list->count(), 0);
     EXPECT_FALSE(m_box->IsBusy());
 }
 
