@@ -10,6 +10,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -90,11 +91,22 @@ MainPage::MainPage(ViewModels::IMainPageVm& viewModel, Vt::Common::ViewModels::I
     hostLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->addWidget(m_paneHost, 1);
 
+    // Buttons hidden in the closed pane are hidden before its first layout, which would
+    // measure them.
+    UpdateVisibility();
+    // The pane's view is built after the page's first frame: a zero timer started at the
+    // pane's first paint runs once the window events of that frame have been handled.
+    m_paneViewTimer = new QTimer(this);
+    m_paneViewTimer->setSingleShot(true);
+    m_paneViewTimer->setInterval(0);
+    connect(m_paneViewTimer, &QTimer::timeout, this, [this] { BuildPendingPaneView(); });
+    m_pane->installEventFilter(this);
     m_splitView->SetPane(m_pane);
     m_splitView->SetContent(m_viewFactory.CreateView(static_cast<std::int32_t>(m_viewModel.MainViewType())));
     m_splitView->SetOnPaneOpening(
         [this]
         {
+            BuildPendingPaneView();
             m_viewModel.SetIsPaneOpen(true);
             UpdateVisibility();
         });
@@ -114,8 +126,6 @@ MainPage::MainPage(ViewModels::IMainPageVm& viewModel, Vt::Common::ViewModels::I
 
     m_changes =
         m_viewModel.PropertyChanged().Subscribe([this](std::string_view name) { OnPropertyChanged(name); });
-    BuildPaneView();
-    UpdateVisibility();
 
     std::weak_ptr<MainPage*> self = m_self;
     m_navigator.SetOnNavigatingFrom(
@@ -150,6 +160,19 @@ void MainPage::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!event->spontaneous())
         Unload();
+}
+
+bool MainPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pane && event->type() == QEvent::Paint && m_paneViewPending)
+        m_paneViewTimer->start();
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* MainPage::PaneView()
+{
+    BuildPendingPaneView();
+    return m_paneView;
 }
 
 void MainPage::Load()
@@ -219,8 +242,20 @@ void MainPage::OnPropertyChanged(std::string_view name)
     }
 }
 
+void MainPage::BuildPendingPaneView()
+{
+    if (!m_paneViewPending)
+        return;
+    BuildPaneView();
+    // Shown with the pane at once, as if it had been there from the start.
+    if (m_paneView)
+        m_paneView->show();
+}
+
 void MainPage::BuildPaneView()
 {
+    m_paneViewPending = false;
+    m_paneViewTimer->stop();
     delete m_paneView;
     m_paneView = m_viewFactory.CreateView(static_cast<std::int32_t>(m_viewModel.PaneViewType()));
     if (m_paneView)

@@ -2,7 +2,9 @@
 // The devices page: the open device panels in the main area and a side pane with the device
 // list or the settings. While the page is shown, discovery runs and the 100 ms main loop
 // updates the panels and polls about once a second. Leaving the page (the main frame awaits
-// Stop first) stops the loop and discovery and closes every open device.
+// Stop first) stops the loop and discovery and closes every open device. The side pane's view
+// is built once the page has first been painted (or earlier, when the pane opens or the view
+// is asked for), so the window shows without waiting for the device list.
 #include "vt/common/viewmodels/IAsyncNavigator.h"
 #include "vt/common/views/IViewFactory.h"
 #include "vt/devicescontrol/MainLoop.h"
@@ -16,6 +18,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QTimer;
 class QToolButton;
 
 namespace Vt::DevicesControl::Views
@@ -50,7 +53,8 @@ public:
     QToolButton* SettingsButton() const { return m_buttonSettings; }
     QToolButton* GroupControlButton() const { return m_buttonGroupControl; }
     QLabel* SettingsCaption() const { return m_settingsCaption; }
-    QWidget* PaneView() const { return m_paneView; }
+    // Builds the view first if the page has not been painted yet.
+    QWidget* PaneView();
     MainLoop& Loop() { return m_loop; }
 
     // Called on the first show and on a hide that is not the window's own (minimising keeps
@@ -61,6 +65,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Stops without a caller that waits.
@@ -68,6 +73,7 @@ private:
     void OnTimerUpdate();
     void OnPropertyChanged(std::string_view name);
     void BuildPaneView();
+    void BuildPendingPaneView();
     void UpdateVisibility();
     void GroupControl_Click();
 
@@ -90,6 +96,8 @@ private:
     QLabel* m_settingsCaption;
     QWidget* m_paneHost;
     QWidget* m_paneView = nullptr;
+    bool m_paneViewPending = true;
+    QTimer* m_paneViewTimer = nullptr;
 
     // The page that registered the leaving callback may be gone when it is called.
     std::shared_ptr<MainPage*> m_self;

@@ -174,6 +174,26 @@ TEST_F(MainPageTest, ThePaneClosedOnTheSettingsReopensOnTheDeviceList)
     EXPECT_FALSE(page->SettingsCaption()->isVisible());
 }
 
+TEST_F(MainPageTest, ThePaneShowsItsListOnceThePageIsPaintedOrAtOnceWhenOpened)
+{
+    const auto shownList = [this]
+    {
+        const auto* list = page->findChild<QLabel*>(QStringLiteral("view1"));
+        return list != nullptr && list->isVisible();
+    };
+    page->resize(1280, 720);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    EXPECT_TRUE(QTest::qWaitFor(shownList, 3000));
+
+    // Opened before its first frame, the pane has its list with it.
+    page = MakePage();
+    page->resize(1280, 720);
+    page->show();
+    QTest::mouseClick(page->PanelButton(), Qt::LeftButton);
+    EXPECT_TRUE(shownList());
+}
+
 TEST_F(MainPageTest, TheGroupControlButtonNavigatesThere)
 {
     page->show();
