@@ -296,9 +296,12 @@ TEST_F(GroupControlTest, AnUpdateBeforeTheMastersReportsAreInLeavesTheSlavesAsTh
     ASSERT_NO_FATAL_FAILURE(OpenMasterAndSlaves(false));
     ASSERT_TRUE(WaitFor([&] { return master.CountReceived(SimulatedDevice::OpGetReport) > 0; }));
 
-    // The master's panel shows defaults yet: nothing of them may reach the slaves.
+    // The master's panel shows defaults yet: nothing of them may reach the slaves, and the
+    // status says why nothing happened.
     Click(selector->UpdateButton());
-    EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected"));
+    EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected, master not read yet"));
+    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("GroupControlMasterUnread"));
+    Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("GroupControlMasterUnread"));
     EXPECT_EQ(UpdateOf(0xA2), SlaveUpdateState::None);
     // Anything sent with the update has reached the slave before its next poll's request.
     const std::size_t polls = booth1.CountReceived(SimulatedDevice::OpGetConfig);
@@ -309,6 +312,7 @@ TEST_F(GroupControlTest, AnUpdateBeforeTheMastersReportsAreInLeavesTheSlavesAsTh
     // Once the reports are in, the same click copies the master's own settings.
     master.SetOutgoingRule(nullptr);
     ASSERT_TRUE(AwaitMasterSettings());
+    ASSERT_TRUE(WaitFor([&] { return selector->StatusText()->text() == QStringLiteral("2 selected"); }));
     const auto expected = MasterSettings();
     Click(selector->UpdateButton());
     ASSERT_TRUE(WaitFor(

@@ -40,8 +40,9 @@ public:
     std::shared_ptr<Vt::Device::Models::IPreset> GetPreset(const std::string& name) override
     {
         m_log.push_back("preset " + name);
-        return preset;
+        return stateRead ? preset : nullptr;
     }
+    bool IsStateRead() const override { return stateRead; }
     void Close() override { m_log.push_back("close " + m_descriptor->FriendlyName()); }
     void OnPoll(std::uint32_t now) override
     {
@@ -53,8 +54,9 @@ public:
     }
     Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const override { return {1, nullptr}; }
 
-    // What GetPreset answers.
+    // What GetPreset answers once the state is read.
     std::shared_ptr<Vt::Device::Models::IPreset> preset;
+    bool stateRead = true;
 
 private:
     std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> m_descriptor;

@@ -91,6 +91,37 @@ TEST_F(DeviceManagerVmTest, AnUpdateWithoutMasterOrWithoutSlaveOnlyClearsTheStat
     EXPECT_EQ(std::count(factory.log.begin(), factory.log.end(), "preset _M_"), 0);
 }
 
+TEST_F(DeviceManagerVmTest, AnUpdateBeforeTheMastersReportsAreInSendsNothingAndSaysSoUntilTheyAre)
+{
+    OpenMaster(0);
+    auto& master = dynamic_cast<TestSupport::FakeController&>(*Manager().MasterController());
+    master.stateRead = false;
+    Row(1)->SetIsSlave(true);
+    TestSupport::PropertyLog changes(Manager());
+    auto run = Manager().UpdateSlaves();
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_TRUE(Manager().IsMasterUnread());
+    EXPECT_FALSE(Manager().ShowUpdateStatus());
+    EXPECT_EQ(changes.Count("ShowUpdateStatus"), 1u);
+    EXPECT_TRUE(DeviceOf(0xA2).applied.empty());
+
+    // A poll that finds the reports still missing keeps the text; the one that finds them read
+    // takes it away.
+    Selector().Refresh(5000);
+    EXPECT_TRUE(Manager().IsMasterUnread());
+    master.stateRead = true;
+    Selector().Refresh(6000);
+    EXPECT_FALSE(Manager().IsMasterUnread());
+    EXPECT_EQ(changes.Count("ShowUpdateStatus"), 2u);
+
+    // Any change of the slaves takes it away too.
+    master.stateRead = false;
+    Manager().UpdateSlaves();
+    ASSERT_TRUE(Manager().IsMasterUnread());
+    Row(2)->SetIsSlave(true);
+    EXPECT_FALSE(Manager().IsMasterUnread());
+}
+
 TEST_F(DeviceManagerVmTest, ASecondSlaveForOneDeviceIsRefused)
 {
     Row(1)->SetIsSlave(true);

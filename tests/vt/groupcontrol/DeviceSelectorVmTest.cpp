@@ -128,6 +128,7 @@ TEST_F(DeviceSelectorVmTest, TheCountsTheStatusAndTheRowsLookAsTheTablesSay)
     EXPECT_EQ(Presentation::CountText(5), "5 devices");
     EXPECT_EQ(Presentation::StatusText(false, 2, 0), "2 selected");
     EXPECT_EQ(Presentation::StatusText(true, 2, 1), "2 selected, 1 updated");
+    EXPECT_EQ(Presentation::StatusText(false, 2, 0, true), "2 selected, master not read yet");
     EXPECT_FALSE(Presentation::CanUpdateSlaves(true, 0));
     EXPECT_FALSE(Presentation::CanUpdateSlaves(false, 3));
     EXPECT_TRUE(Presentation::CanUpdateSlaves(true, 1));

@@ -21,6 +21,8 @@ public:
     // A preset of that name built from the device's current state; null when the device
     // cannot make one itself or its state has not been read from it yet.
     virtual std::shared_ptr<Models::IPreset> GetPreset(const std::string& name) = 0;
+    // Whether every report of the device has been read once (a demonstration device: always).
+    virtual bool IsStateRead() const = 0;
     // Stops the device and stops following the descriptor.
     virtual void Close() = 0;
 };

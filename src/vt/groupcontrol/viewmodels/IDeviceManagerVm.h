@@ -1,8 +1,8 @@
 #pragma once
 // The master and the slaves of the group control page, as the views read them. Raises only
 // "MasterDeviceViewSource" and "ShowUpdateStatus"; the views read ShowUpdateStatus,
-// NumSelectedSlaves, NumUpdatedSlaves and IsMasterOpen together on "ShowUpdateStatus", which
-// is raised after every change of the slaves or of the master.
+// IsMasterUnread, NumSelectedSlaves, NumUpdatedSlaves and IsMasterOpen together on
+// "ShowUpdateStatus", which is raised after every change of the slaves or of the master.
 #include "vt/common/views/IViewSource.h"
 #include "vt/groupcontrol/viewmodels/IDeviceVm.h"
 #include "vt/lib/INotifyPropertyChanged.h"
@@ -28,6 +28,9 @@ public:
     virtual bool IsMasterOpen() const = 0;
     // The last update ended, so its count is to be shown.
     virtual bool ShowUpdateStatus() const = 0;
+    // The last update sent nothing, as the master's reports were not all read yet; until the
+    // next change of the slaves or the master, or a poll that finds them read.
+    virtual bool IsMasterUnread() const = 0;
     virtual std::uint32_t NumSelectedSlaves() const = 0;
     // How many slaves confirmed the last finished update.
     virtual std::uint32_t NumUpdatedSlaves() const = 0;

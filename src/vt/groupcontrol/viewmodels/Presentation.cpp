@@ -15,8 +15,11 @@ std::string CountText(std::size_t numDevices)
     return std::to_string(numDevices) + " devices";
 }
 
-std::string StatusText(bool showUpdateStatus, std::uint32_t numSelected, std::uint32_t numUpdated)
+std::string StatusText(bool showUpdateStatus, std::uint32_t numSelected, std::uint32_t numUpdated,
+                       bool masterUnread)
 {
+    if (masterUnread)
+        return std::to_string(numSelected) + " selected, master not read yet";
     if (!showUpdateStatus)
         return std::to_string(numSelected) + " selected";
     return std::to_string(numSelected) + " selected, " + std::to_string(numUpdated) + " updated";

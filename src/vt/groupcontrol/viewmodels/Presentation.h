@@ -14,8 +14,10 @@ namespace Vt::GroupControl::ViewModels::Presentation
 
 // "No devices found", "1 device", "{0} devices".
 std::string CountText(std::size_t numDevices);
-// "{0} selected", or "{0} selected, {1} updated" once an update ended.
-std::string StatusText(bool showUpdateStatus, std::uint32_t numSelected, std::uint32_t numUpdated);
+// "{0} selected", or "{0} selected, {1} updated" once an update ended, or "{0} selected,
+// master not read yet" when an update sent nothing as the master's settings were not read.
+std::string StatusText(bool showUpdateStatus, std::uint32_t numSelected, std::uint32_t numUpdated,
+                       bool masterUnread = false);
 // An update needs a master and at least one slave.
 bool CanUpdateSlaves(bool isMasterOpen, std::uint32_t numSelected);
 

@@ -188,8 +188,9 @@ void DeviceSelector::DisplayNumberOfDevices()
 void DeviceSelector::ShowUpdateStatus()
 {
     const ViewModels::IDeviceManagerVm& manager = m_deviceManagerVm;
-    m_statusText->setText(QString::fromStdString(Presentation::StatusText(
-        manager.ShowUpdateStatus(), manager.NumSelectedSlaves(), manager.NumUpdatedSlaves())));
+    m_statusText->setText(QString::fromStdString(
+        Presentation::StatusText(manager.ShowUpdateStatus(), manager.NumSelectedSlaves(),
+                                 manager.NumUpdatedSlaves(), manager.IsMasterUnread())));
     m_update->setEnabled(Presentation::CanUpdateSlaves(manager.IsMasterOpen(), manager.NumSelectedSlaves()));
 }
 

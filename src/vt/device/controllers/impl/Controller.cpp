@@ -26,6 +26,11 @@ std::shared_ptr<Models::IPreset> Controller::GetPreset(const std::string& name)
     return m_deviceControl->GetPreset(name);
 }
 
+bool Controller::IsStateRead() const
+{
+    return m_deviceControl->IsStateRead();
+}
+
 void Controller::Close()
 {
     m_deviceControl->Close();

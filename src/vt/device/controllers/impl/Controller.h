@@ -27,6 +27,7 @@ public:
     Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const override { return m_mainViewDescriptor; }
     Vt::Common::Views::IViewFactory& ViewFactory() const override { return *m_viewFactory; }
     std::shared_ptr<Models::IPreset> GetPreset(const std::string& name) override;
+    bool IsStateRead() const override;
     void Close() override;
     void OnPoll(std::uint32_t now) override;
 

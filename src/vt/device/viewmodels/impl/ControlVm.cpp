@@ -119,10 +119,15 @@ void ControlVm::CloseDevice()
         descriptor->Deselect();
 }
 
+bool ControlVm::IsStateRead() const
+{
+    return m_device->DeviceState().IsStateRead();
+}
+
 std::shared_ptr<Models::IPreset> ControlVm::GetPreset(const std::string& name)
 {
     // Before the reports are in, the mirror's defaults would pass for the device's settings.
-    if (!m_device->DeviceState().IsStateRead())
+    if (!IsStateRead())
         return nullptr;
     return m_device->DeviceState().SerialisePreset(name);
 }

@@ -60,6 +60,7 @@ public:
 
     // IDeviceControl
     std::shared_ptr<Models::IPreset> GetPreset(const std::string& name) override;
+    bool IsStateRead() const override;
     void Close() override;
     // Polls the device and passes a change of its alive state on to the page.
     void OnPoll(std::uint32_t now) override;

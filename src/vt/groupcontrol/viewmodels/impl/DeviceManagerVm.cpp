@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace Vt::GroupControl::ViewModels::Impl
 {
@@ -83,7 +84,9 @@ const Vt::Common::Views::IViewSource* DeviceManagerVm::MasterDeviceViewSource() 
 
 void DeviceManagerVm::SetShowUpdateStatus(bool show)
 {
-    SetAndNotify(m_showUpdateStatus, show, cShowUpdateStatusProperty);
+    const bool wasUnread = std::exchange(m_masterUnread, false);
+    if (!SetAndNotify(m_showUpdateStatus, show, cShowUpdateStatusProperty) && wasUnread)
+        NotifyChanged(cShowUpdateStatusProperty);
 }
 
 std::uint32_t DeviceManagerVm::MasterProductId() const
@@ -166,6 +169,7 @@ void DeviceManagerVm::OnMasterDeselected()
     m_masterController.reset();
     m_masterWatch.Unsubscribe();
     master->Close();
+    m_masterUnread = false;
     for (const auto& slave : m_slaveDevices)
         slave->ClearUpdateState();
     // The page replaces the master's panel now, before its controller goes.
@@ -180,6 +184,14 @@ Vt::Lib::Task<> DeviceManagerVm::UpdateSlaves()
     SetShowUpdateStatus(false);
     if (!m_masterController || m_slaveDevices.empty())
         co_return;
+    if (!m_masterController->IsStateRead())
+    {
+        // The master's panel still shows defaults in places: nothing of them may reach the
+        // slaves, and the status says why nothing was sent.
+        m_masterUnread = true;
+        NotifyChanged(cShowUpdateStatusProperty);
+        co_return;
+    }
     const std::shared_ptr<Vt::Device::Models::IPreset> preset =
         m_masterController->GetPreset(cMasterPresetName);
     if (!preset)
@@ -276,7 +288,14 @@ void DeviceManagerVm::CloseSlaveDevice(const std::shared_ptr<Models::ISlaveDevic
 void DeviceManagerVm::OnPoll(std::uint32_t now)
 {
     if (const auto master = m_masterController)
+    {
         master->OnPoll(now);
+        if (m_masterUnread && master == m_masterController && master->IsStateRead())
+        {
+            m_masterUnread = false;
+            NotifyChanged(cShowUpdateStatusProperty);
+        }
+    }
     const auto slaves = m_slaveDevices;
     for (const auto& slave : slaves)
         slave->OnPoll(now);

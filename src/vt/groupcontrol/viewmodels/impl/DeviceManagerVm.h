@@ -41,6 +41,7 @@ public:
     const Vt::Common::Views::IViewSource* MasterDeviceViewSource() const override;
     bool IsMasterOpen() const override { return m_masterController != nullptr; }
     bool ShowUpdateStatus() const override { return m_showUpdateStatus; }
+    bool IsMasterUnread() const override { return m_masterUnread; }
     std::uint32_t NumSelectedSlaves() const override
     {
         return static_cast<std::uint32_t>(m_slaveDevices.size());
@@ -74,6 +75,7 @@ private:
     Vt::Lib::Subscription m_masterWatch;
     const Vt::Common::Views::IViewSource* m_defaultViewSource = nullptr;
     bool m_showUpdateStatus = false;
+    bool m_masterUnread = false;
     std::uint32_t m_numUpdatedSlaves = 0;
     // Master choices one after the other.
     Vt::DevicesControl::ViewModels::Impl::AsyncSemaphore m_masterTurn;
