@@ -1,12 +1,47 @@
 #include "vt/controls/meters/MeterBase.h"
 
 #include <QHideEvent>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace Vt::Controls
 {
+
+namespace
+{
+
+// The window's pixels under a meter were written by the background fill of the whole dirty
+// region before any meter paints, so with hundreds of meters they have left the caches again;
+// the blend then waits for them row by row. Asking for all of them first overlaps those waits.
+// Only a hint: nothing is read or written, and a painter on anything but an image is left be.
+void PrefetchTarget(const QPainter& painter, const QRectF& area)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto& image = *static_cast<const QImage*>(device);
+    const int bytesPerPixel = image.depth() / 8;
+    const QRect target = painter.deviceTransform().mapRect(area).toAlignedRect() & image.rect();
+    if (bytesPerPixel <= 0 || target.isEmpty())
+        return;
+    constexpr qsizetype cLine = 64;
+    const uchar* bits = image.constBits();
+    const qsizetype first = static_cast<qsizetype>(target.left()) * bytesPerPixel;
+    const qsizetype last = static_cast<qsizetype>(target.right() + 1) * bytesPerPixel - 1;
+    for (int y = target.top(); y <= target.bottom(); ++y)
+    {
+        const uchar* row = bits + y * image.bytesPerLine();
+        for (qsizetype x = first; x < last + cLine; x += cLine)
+            __builtin_prefetch(row + std::min(x, last), 1, 3);
+    }
+}
+
+} // namespace
 
 MeterBase::MeterBase(QWidget* parent) : QWidget(parent)
 {
@@ -81,6 +116,7 @@ void MeterBase::paintEvent(QPaintEvent* /*event*/)
     }
     if (!m_childVisual)
         return;
+    PrefetchTarget(painter, QRectF(rect()));
     m_childVisual->Paint(painter, QRectF(rect()));
 }
 
