@@ -1,8 +1,7 @@
 #include "platform/AesGcmProtector.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/CryptoLibrary.h"
+#include "platform/SecureWipe.h"
 
 #include <algorithm>
 #include <array>
@@ -20,23 +19,38 @@ constexpr std::array<std::uint8_t, AesGcmProtector::cMarkSize> cMark = {0x00, 'T
 
 struct CipherContext
 {
-    CipherContext() : m_ctx(EVP_CIPHER_CTX_new())
+    explicit CipherContext(const CryptoLibrary& crypto) : m_crypto(crypto), m_ctx(crypto.cipher_ctx_new())
     {
         if (!m_ctx)
             throw std::bad_alloc();
     }
-    ~CipherContext() { EVP_CIPHER_CTX_free(m_ctx); }
+    ~CipherContext() { m_crypto.cipher_ctx_free(m_ctx); }
     CipherContext(const CipherContext&) = delete;
     CipherContext& operator=(const CipherContext&) = delete;
     EVP_CIPHER_CTX* Get() const { return m_ctx; }
 
 private:
+    const CryptoLibrary& m_crypto;
     EVP_CIPHER_CTX* m_ctx;
 };
 
 int Int(std::size_t size)
 {
     return static_cast<int>(size);
+}
+
+// The library, or none with the reason when it cannot be loaded.
+const CryptoLibrary* LoadCrypto(std::string& why)
+{
+    try
+    {
+        return &CryptoLibrary::Get();
+    }
+    catch (const std::exception& e)
+    {
+        why = e.what();
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -50,7 +64,7 @@ AesGcmProtector::AesGcmProtector(std::shared_ptr<IKeyStore> keyStore) : m_keySto
 AesGcmProtector::~AesGcmProtector()
 {
     if (m_key)
-        OPENSSL_cleanse(m_key->data(), m_key->size());
+        SecureWipe(m_key->data(), m_key->size());
 }
 
 bool AesGcmProtector::IsProtected(std::span<const std::uint8_t> data)
@@ -74,7 +88,7 @@ const SecretKey* AesGcmProtector::Key(bool create, std::string& why)
     }
     else if (create)
     {
-        if (RAND_bytes(key.data(), Int(key.size())) != 1)
+        if (CryptoLibrary::Get().rand_bytes(key.data(), Int(key.size())) != 1)
             why = "no random bytes for a new key";
         else if (!m_keyStore->Store(key))
             why = "a new key could not be kept";
@@ -85,7 +99,7 @@ const SecretKey* AesGcmProtector::Key(bool create, std::string& why)
     {
         why = "no key is kept";
     }
-    OPENSSL_cleanse(key.data(), key.size());
+    SecureWipe(key.data(), key.size());
     return m_key ? &*m_key : nullptr;
 }
 
@@ -98,6 +112,9 @@ ProtectResult AesGcmProtector::Protect(std::span<const std::uint8_t> clear)
         return result;
     }
     std::lock_guard lock(m_mutex);
+    const CryptoLibrary* crypto = LoadCrypto(result.error);
+    if (!crypto)
+        return result;
     const SecretKey* key = Key(true, result.error);
     if (!key)
         return result;
@@ -107,22 +124,23 @@ ProtectResult AesGcmProtector::Protect(std::span<const std::uint8_t> clear)
     std::uint8_t* nonce = out.data() + cMarkSize;
     std::uint8_t* cipher = nonce + cNonceSize;
     std::uint8_t* tag = cipher + clear.size();
-    if (RAND_bytes(nonce, Int(cNonceSize)) != 1)
+    if (crypto->rand_bytes(nonce, Int(cNonceSize)) != 1)
     {
         result.error = "no random bytes for a nonce";
         return result;
     }
 
-    CipherContext ctx;
+    CipherContext ctx(*crypto);
     int n = 0;
     const bool ok =
-        EVP_EncryptInit_ex(ctx.Get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
-        EVP_EncryptInit_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
-        EVP_EncryptUpdate(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
-        (clear.empty() || EVP_EncryptUpdate(ctx.Get(), cipher, &n, clear.data(), Int(clear.size())) == 1) &&
-        EVP_EncryptFinal_ex(ctx.Get(), cipher + clear.size(), &n) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_GET_TAG, Int(cTagSize), tag) == 1;
+        crypto->encrypt_init_ex(ctx.Get(), crypto->aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        crypto->cipher_ctx_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
+        crypto->encrypt_init_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+        crypto->encrypt_update(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
+        (clear.empty() ||
+         crypto->encrypt_update(ctx.Get(), cipher, &n, clear.data(), Int(clear.size())) == 1) &&
+        crypto->encrypt_final_ex(ctx.Get(), cipher + clear.size(), &n) == 1 &&
+        crypto->cipher_ctx_ctrl(ctx.Get(), EVP_CTRL_GCM_GET_TAG, Int(cTagSize), tag) == 1;
     if (!ok)
     {
         result.error = "the cipher failed";
@@ -145,6 +163,9 @@ UnprotectResult AesGcmProtector::Unprotect(std::span<const std::uint8_t> data)
         return result;
     std::lock_guard lock(m_mutex);
     std::string why;
+    const CryptoLibrary* crypto = LoadCrypto(why);
+    if (!crypto)
+        return result;
     const SecretKey* key = Key(false, why);
     if (!key)
         return result;
@@ -156,19 +177,20 @@ UnprotectResult AesGcmProtector::Unprotect(std::span<const std::uint8_t> data)
     std::copy_n(cipher + cipherSize, cTagSize, tag.begin());
 
     std::vector<std::uint8_t> clear(cipherSize);
-    CipherContext ctx;
+    CipherContext ctx(*crypto);
     int n = 0;
     const bool ok =
-        EVP_DecryptInit_ex(ctx.Get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
-        EVP_DecryptUpdate(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
-        (cipherSize == 0 || EVP_DecryptUpdate(ctx.Get(), clear.data(), &n, cipher, Int(cipherSize)) == 1) &&
-        EVP_CIPHER_CTX_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_TAG, Int(cTagSize), tag.data()) == 1 &&
-        EVP_DecryptFinal_ex(ctx.Get(), clear.data() + cipherSize, &n) == 1;
+        crypto->decrypt_init_ex(ctx.Get(), crypto->aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        crypto->cipher_ctx_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_IVLEN, Int(cNonceSize), nullptr) == 1 &&
+        crypto->decrypt_init_ex(ctx.Get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+        crypto->decrypt_update(ctx.Get(), nullptr, &n, cMark.data(), Int(cMark.size())) == 1 &&
+        (cipherSize == 0 ||
+         crypto->decrypt_update(ctx.Get(), clear.data(), &n, cipher, Int(cipherSize)) == 1) &&
+        crypto->cipher_ctx_ctrl(ctx.Get(), EVP_CTRL_GCM_SET_TAG, Int(cTagSize), tag.data()) == 1 &&
+        crypto->decrypt_final_ex(ctx.Get(), clear.data() + cipherSize, &n) == 1;
     if (!ok)
     {
-        OPENSSL_cleanse(clear.data(), clear.size());
+        SecureWipe(clear.data(), clear.size());
         return result;
     }
     result.status = UnprotectStatus::Ok;

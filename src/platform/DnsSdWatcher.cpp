@@ -1,10 +1,6 @@
 #include "platform/DnsSdWatcher.h"
 
-#include <avahi-client/client.h>
-#include <avahi-client/lookup.h>
-#include <avahi-common/address.h>
-#include <avahi-common/error.h>
-#include <avahi-common/thread-watch.h>
+#include "platform/AvahiLibrary.h"
 
 #include <atomic>
 #include <map>
@@ -35,6 +31,7 @@ struct DnsSdWatcher::Impl
     std::map<Key, AvahiServiceResolver*> resolvers;
     std::set<std::string> told; // instance names already added
 
+    const AvahiLibrary* avahi = nullptr; // loaded at the first start
     AvahiThreadedPoll* poll = nullptr;
     AvahiClient* client = nullptr;
     AvahiServiceBrowser* browser = nullptr;
@@ -42,7 +39,7 @@ struct DnsSdWatcher::Impl
     void Fail(const std::string& what, int error)
     {
         std::lock_guard lock(mutex);
-        lastError = what + ": " + avahi_strerror(error);
+        lastError = what + ": " + avahi->strerror(error);
     }
 
     // Frees everything; the poll thread has ended (or never ran) when this runs.
@@ -50,7 +47,7 @@ struct DnsSdWatcher::Impl
     {
         if (poll)
         {
-            avahi_threaded_poll_stop(poll);
+            avahi->threaded_poll_stop(poll);
         }
         std::map<Key, AvahiServiceResolver*> pending;
         {
@@ -60,21 +57,21 @@ struct DnsSdWatcher::Impl
         }
         for (auto& [key, resolver] : pending)
         {
-            avahi_service_resolver_free(resolver);
+            avahi->service_resolver_free(resolver);
         }
         if (browser)
         {
-            avahi_service_browser_free(browser);
+            avahi->service_browser_free(browser);
             browser = nullptr;
         }
         if (client)
         {
-            avahi_client_free(client);
+            avahi->client_free(client);
             client = nullptr;
         }
         if (poll)
         {
-            avahi_threaded_poll_free(poll);
+            avahi->threaded_poll_free(poll);
             poll = nullptr;
         }
     }
@@ -86,7 +83,7 @@ struct DnsSdWatcher::Impl
         {
             return;
         }
-        self->Fail("Avahi client", avahi_client_errno(c));
+        self->Fail("Avahi client", self->avahi->client_errno(c));
         // Only a running watcher tells: a failure inside Start is reported by Start.
         auto expected = DnsSdWatcherStatus::Started;
         const bool wasRunning = self->status.compare_exchange_strong(expected, DnsSdWatcherStatus::Aborted) ||
@@ -107,16 +104,16 @@ struct DnsSdWatcher::Impl
         {
         case AVAHI_BROWSER_NEW:
         {
-            AvahiServiceResolver* resolver = avahi_service_resolver_new(
-                avahi_service_browser_get_client(b), interface, protocol, name, type, dom, AVAHI_PROTO_INET,
-                static_cast<AvahiLookupFlags>(0), OnResolve, self);
+            AvahiServiceResolver* resolver = self->avahi->service_resolver_new(
+                self->avahi->service_browser_get_client(b), interface, protocol, name, type, dom,
+                AVAHI_PROTO_INET, static_cast<AvahiLookupFlags>(0), OnResolve, self);
             if (resolver)
             {
                 std::lock_guard lock(self->mutex);
                 auto& slot = self->resolvers[Key{interface, protocol, name}];
                 if (slot)
                 {
-                    avahi_service_resolver_free(slot);
+                    self->avahi->service_resolver_free(slot);
                 }
                 slot = resolver;
             }
@@ -129,7 +126,7 @@ struct DnsSdWatcher::Impl
                 const auto it = self->resolvers.find(Key{interface, protocol, name});
                 if (it != self->resolvers.end())
                 {
-                    avahi_service_resolver_free(it->second);
+                    self->avahi->service_resolver_free(it->second);
                     self->resolvers.erase(it);
                 }
                 self->told.erase(name);
@@ -147,7 +144,7 @@ struct DnsSdWatcher::Impl
             break;
         }
         case AVAHI_BROWSER_FAILURE:
-            OnClient(avahi_service_browser_get_client(b), AVAHI_CLIENT_FAILURE, userdata);
+            OnClient(self->avahi->service_browser_get_client(b), AVAHI_CLIENT_FAILURE, userdata);
             break;
         case AVAHI_BROWSER_CACHE_EXHAUSTED:
             break;
@@ -164,7 +161,7 @@ struct DnsSdWatcher::Impl
         if (event == AVAHI_RESOLVER_FOUND && address)
         {
             char text[AVAHI_ADDRESS_STR_MAX] = {};
-            avahi_address_snprint(text, sizeof(text), address);
+            self->avahi->address_snprint(text, sizeof(text), address);
             service.ipAddresses.emplace_back(text);
         }
         bool isNew = false;
@@ -177,7 +174,7 @@ struct DnsSdWatcher::Impl
             }
             isNew = self->told.insert(service.name).second;
         }
-        avahi_service_resolver_free(r); // one answer is all we need
+        self->avahi->service_resolver_free(r); // one answer is all we need
         if (event != AVAHI_RESOLVER_FOUND)
         {
             return;
@@ -224,7 +221,21 @@ void DnsSdWatcher::Start()
         return;
     }
     impl.TearDown(); // what an abort left behind
-    impl.poll = avahi_threaded_poll_new();
+    if (!impl.avahi)
+    {
+        try
+        {
+            impl.avahi = &AvahiLibrary::Get();
+        }
+        catch (const std::exception& e)
+        {
+            std::lock_guard lock(impl.mutex);
+            impl.lastError = e.what();
+            impl.status = DnsSdWatcherStatus::Aborted;
+            return;
+        }
+    }
+    impl.poll = impl.avahi->threaded_poll_new();
     if (!impl.poll)
     {
         impl.Fail("Avahi poll", AVAHI_ERR_NO_MEMORY);
@@ -232,8 +243,8 @@ void DnsSdWatcher::Start()
         return;
     }
     int error = 0;
-    impl.client = avahi_client_new(avahi_threaded_poll_get(impl.poll), static_cast<AvahiClientFlags>(0),
-                                   Impl::OnClient, &impl, &error);
+    impl.client = impl.avahi->client_new(impl.avahi->threaded_poll_get(impl.poll),
+                                         static_cast<AvahiClientFlags>(0), Impl::OnClient, &impl, &error);
     if (!impl.client)
     {
         impl.Fail("Avahi client", error);
@@ -241,18 +252,18 @@ void DnsSdWatcher::Start()
         impl.status = DnsSdWatcherStatus::Aborted;
         return;
     }
-    impl.browser = avahi_service_browser_new(impl.client, AVAHI_IF_UNSPEC, AVAHI_PROTO_INET,
-                                             impl.serviceType.c_str(), impl.domain.c_str(),
-                                             static_cast<AvahiLookupFlags>(0), Impl::OnBrowse, &impl);
+    impl.browser = impl.avahi->service_browser_new(impl.client, AVAHI_IF_UNSPEC, AVAHI_PROTO_INET,
+                                                   impl.serviceType.c_str(), impl.domain.c_str(),
+                                                   static_cast<AvahiLookupFlags>(0), Impl::OnBrowse, &impl);
     if (!impl.browser)
     {
-        impl.Fail("Avahi service browser", avahi_client_errno(impl.client));
+        impl.Fail("Avahi service browser", impl.avahi->client_errno(impl.client));
         impl.TearDown();
         impl.status = DnsSdWatcherStatus::Aborted;
         return;
     }
     impl.status = DnsSdWatcherStatus::Started;
-    if (avahi_threaded_poll_start(impl.poll) < 0)
+    if (impl.avahi->threaded_poll_start(impl.poll) < 0)
     {
         impl.Fail("Avahi poll", AVAHI_ERR_FAILURE);
         impl.TearDown();

@@ -4,7 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
 
-#include <openssl/crypto.h>
+#include "platform/SecureWipe.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -60,7 +60,7 @@ KeyLookup KeyFile::Load(SecretKey& key)
                 key = read;
                 result = KeyLookup::Found;
             }
-            OPENSSL_cleanse(read.data(), read.size());
+            SecureWipe(read.data(), read.size());
         }
     }
     ::close(fd);

@@ -2,8 +2,8 @@
 
 #include "platform/SharedLibrary.h"
 
+#include "platform/SecureWipe.h"
 #include <libsecret/secret.h>
-#include <openssl/crypto.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -121,7 +121,7 @@ KeyLookup SecretServiceKeyStore::Load(SecretKey& key)
             key = read;
             result = KeyLookup::Found;
         }
-        OPENSSL_cleanse(read.data(), read.size());
+        SecureWipe(read.data(), read.size());
     }
     secrets->free(text);
     return result;
@@ -142,7 +142,7 @@ bool SecretServiceKeyStore::Store(const SecretKey& key)
     const gboolean stored = secrets->store(KeySchema(), SECRET_COLLECTION_DEFAULT,
                                            "ToberController device password key", hex.c_str(), nullptr,
                                            &error, "application", cApplication, static_cast<char*>(nullptr));
-    OPENSSL_cleanse(hex.data(), hex.size());
+    SecureWipe(hex.data(), hex.size());
     if (error)
         secrets->errorFree(error);
     return stored && !error;

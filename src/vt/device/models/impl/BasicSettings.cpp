@@ -6,7 +6,7 @@
 #include "vt/lib/NativeReader.h"
 #include "vt/lib/NativeWriter.h"
 
-#include <openssl/crypto.h>
+#include "platform/SecureWipe.h"
 
 #include <algorithm>
 #include <utility>
@@ -134,7 +134,7 @@ bool BasicSettings::ApplyPassword(std::string password)
         m_password = std::move(password);
     else
         m_password.clear();
-    OPENSSL_cleanse(password.data(), password.size());
+    Platform::SecureWipe(password.data(), password.size());
     return fits;
 }
 
@@ -173,7 +173,7 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
         break;
     }
     if (!opened.data.empty())
-        OPENSSL_cleanse(opened.data.data(), opened.data.size());
+        Platform::SecureWipe(opened.data.data(), opened.data.size());
 
     bool ok = false;
     const auto exclusive = reader.ConsumeAs<std::uint8_t>(ok);
