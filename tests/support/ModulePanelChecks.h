@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,13 +103,37 @@ inline QImage Grab(QWidget& widget, const QString& name)
     return Vt::Controls::Testing::GrabAt(widget, 1.0, name);
 }
 
+// Whether the part lies inside a scroll area below the view.
+inline bool IsInScrollArea(const QWidget& part, const QWidget& view)
+{
+    for (const QWidget* p = part.parentWidget(); p != nullptr && p != &view; p = p->parentWidget())
+    {
+        if (qobject_cast<const QScrollArea*>(p) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// Whether parts inside a scroll area are checked too, or left out as shown in part by design
+// (a row of mix strips wider than its slot).
+enum class ScrolledParts
+{
+    Checked,
+    Skipped,
+};
+
 // Every shown part lies inside the view, and every text fits its label or combo box.
-inline void ExpectNothingClipped(QWidget& view)
+inline void ExpectNothingClipped(QWidget& view, ScrolledParts scrolled = ScrolledParts::Checked)
 {
     QTest::qWait(0);
+    // A size change climbs one layout per pass of the event loop: settled up to the window, as
+    // the user sees it, not half-way.
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* part : view.findChildren<QWidget*>())
     {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
+        if (!part->isVisible() || part->width() == 0 || part->height() == 0 ||
+            (scrolled == ScrolledParts::Skipped && IsInScrollArea(*part, view)))
             continue;
         const QRect rect(part->mapTo(&view, QPoint(0, 0)), part->size());
         EXPECT_TRUE(view.rect().contains(rect))

@@ -19,7 +19,6 @@
 #include "devices/halvekfamily/views/operation/TeamInput.h"
 #include "devices/halvekfamily/views/operation/TeamSettings.h"
 #include "support/ModulePanelChecks.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
 #include "vt/controls/ViewGrid.h"
 #include "vt/device/viewmodels/ViewType.h"
@@ -27,7 +26,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,53 +40,13 @@ using namespace HalvekTests;
 namespace Views = Family::Views::Operation;
 using TestSupport::BoxClass;
 using TestSupport::ExpectDark;
-using Vt::Controls::Testing::GrabAt;
+using TestSupport::ExpectNothingClipped;
+using TestSupport::Grab;
+using TestSupport::ScrolledParts;
 using Vt::Device::ViewModels::ToViewId;
 using FrameworkViewType = Vt::Device::ViewModels::ViewType;
 
 constexpr const char* cDashboard = "Devices::HalvekFamily::Views::DashboardBox";
-
-QImage Grab(QWidget& widget, const QString& name)
-{
-    QTest::qWait(0);
-    GrabAt(widget, 2.0, name);
-    return GrabAt(widget, 1.0, name);
-}
-
-// Inside a scroll area: shown in part by design (a row of mix strips wider than its slot).
-bool IsScrolled(const QWidget& part, const QWidget& view)
-{
-    for (const QWidget* p = part.parentWidget(); p != nullptr && p != &view; p = p->parentWidget())
-    {
-        if (qobject_cast<const QScrollArea*>(p) != nullptr)
-            return true;
-    }
-    return false;
-}
-
-// Every shown part lies inside the view, and every text fits its label or combo box.
-void ExpectNothingClipped(QWidget& view)
-{
-    for (QWidget* part : view.findChildren<QWidget*>())
-    {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0 || IsScrolled(*part, view))
-            continue;
-        const QRect rect(part->mapTo(&view, QPoint(0, 0)), part->size());
-        EXPECT_TRUE(view.rect().contains(rect))
-            << part->metaObject()->className() << " " << part->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(part))
-        {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << label->text().toStdString();
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(part))
-        {
-            for (int i = 0; i < combo->count(); ++i)
-                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
-                    << combo->itemText(i).toStdString();
-        }
-    }
-}
 
 template <typename TModel> class HalvekDemoPanelTest : public ::testing::Test
 {
@@ -144,14 +102,14 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
     ASSERT_NE(dynamic_cast<Views::TeamInput*>(slot(1)), nullptr);
     ASSERT_NE(dynamic_cast<Views::TalkOutput*>(slot(2)), nullptr);
     ASSERT_NE(dynamic_cast<Views::HpOutput*>(slot(3)), nullptr);
-    ExpectNothingClipped(*page);
+    ExpectNothingClipped(*page, ScrolledParts::Skipped);
     ExpectDark(Grab(*window, name));
 
     // The mic panel's folding part, opened by its button.
     QTest::mouseClick(&mic->ShowButton(), Qt::LeftButton);
     this->Run();
     EXPECT_TRUE(mic->Panel().isVisible());
-    ExpectNothingClipped(*page);
+    ExpectNothingClipped(*page, ScrolledParts::Skipped);
     ExpectDark(Grab(*window, name + QStringLiteral("-mic")));
     for (const auto& [i, suffix] : {std::pair{0, "-game"}, std::pair{1, "-team"}, std::pair{2, "-talk"},
                                     std::pair{3, "-hp"}, std::pair{4, "-micpanel"}})
@@ -177,7 +135,7 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
         this->Run();
         this->Feed(7);
         devicePanel->Update();
-        ExpectNothingClipped(*slot(at));
+        ExpectNothingClipped(*slot(at), ScrolledParts::Skipped);
         ExpectDark(Grab(*window, name + QLatin1String(suffix)));
         Grab(*slot(at), name + QLatin1String(suffix) + QStringLiteral("-panel"));
         pageVm->CloseSettings();
@@ -196,7 +154,7 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
         view->resize(view->sizeHint());
         view->show();
         static_cast<Views::MixChannel*>(view.get())->UpdateMeters(panel.station.State().CaptureMeters());
-        ExpectNothingClipped(*view);
+        ExpectNothingClipped(*view, ScrolledParts::Skipped);
         Grab(*view, name + QStringLiteral("-strip%1").arg(input));
     }
 
@@ -217,7 +175,7 @@ TYPED_TEST(HalvekDemoPanelTest, TheWholePanelAsAUserSeesIt)
         panel.controlVm->SetFunctionViewId(static_cast<std::int32_t>(type));
         this->Run();
         ASSERT_NE(devicePanel->FunctionPage(), nullptr);
-        ExpectNothingClipped(*devicePanel->FunctionPage());
+        ExpectNothingClipped(*devicePanel->FunctionPage(), ScrolledParts::Skipped);
         ExpectDark(Grab(*window, name + QLatin1String(suffix)));
     }
     panel.controlVm->SetFunctionViewId(ToViewId(FrameworkViewType::OperatingFunction));
