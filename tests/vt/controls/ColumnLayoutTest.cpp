@@ -2,6 +2,8 @@
 // every way a column changes; a child it skipped once is not left where it was.
 #include "vt/controls/StackPanel.h"
 
+#include <QCoreApplication>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -101,6 +103,52 @@ TEST(ColumnLayoutTest, PlacesEveryChildWhereTheBoxLayoutDoes)
         EXPECT_EQ(pair.column.sizeHint(), pair.plain.sizeHint()) << step.what;
         EXPECT_EQ(pair.column.minimumSizeHint(), pair.plain.minimumSizeHint()) << step.what;
     }
+}
+
+// A panel as the devices view holds one: its height is its own layout's, fixed in the column.
+QWidget* PanelOfRows(int rows)
+{
+    auto* panel = new QWidget;
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < rows; ++i)
+        layout->addWidget(FixedChild(20));
+    return panel;
+}
+
+// New rows show, then the panel's own layout and the column that holds it are activated, each
+// from what the one before posted.
+void Settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+TEST(ColumnLayoutTest, APanelWhoseContentsGrowOrShrinkAfterItWasPlacedMovesThePanelsBelow)
+{
+    StackPanel column{StackPanel::FixedHeightColumn{}};
+    column.resize(300, 2000);
+    for (int rows : {2, 3, 1})
+        column.AddChild(PanelOfRows(rows));
+    column.show();
+    Settle();
+    ASSERT_EQ(column.ChildAt(1)->geometry(), QRect(0, 40, 300, 60));
+
+    const auto rowsOf = [&](int index) { return static_cast<QVBoxLayout*>(column.ChildAt(index)->layout()); };
+    rowsOf(1)->addWidget(FixedChild(20));
+    rowsOf(1)->addWidget(FixedChild(20));
+    Settle();
+    EXPECT_EQ(column.ChildAt(1)->geometry(), QRect(0, 40, 300, 100));
+    EXPECT_EQ(column.ChildAt(2)->geometry(), QRect(0, 140, 300, 20))
+        << "moved down by what the one above grew";
+
+    rowsOf(0)->itemAt(0)->widget()->hide();
+    Settle();
+    EXPECT_EQ(column.ChildAt(0)->geometry(), QRect(0, 0, 300, 20));
+    EXPECT_EQ(column.ChildAt(1)->geometry(), QRect(0, 20, 300, 100));
+    EXPECT_EQ(column.ChildAt(2)->geometry(), QRect(0, 120, 300, 20)) << "moved up by what the first shrank";
 }
 
 } // namespace
