@@ -2,6 +2,7 @@
 // every way a column changes; a child it skipped once is not left where it was.
 #include "vt/controls/StackPanel.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -88,6 +89,13 @@ TEST(ColumnLayoutTest, PlacesEveryChildWhereTheBoxLayoutDoes)
              p.RemoveChildAt(1);
          }},
         {"the first child grows again", [](StackPanel& p) { p.ChildAt(0)->setFixedHeight(35); }},
+        {"one in between shrinks", [](StackPanel& p) { p.ChildAt(1)->setFixedHeight(10); }},
+        {"a child put into the layout past the panel",
+         [](StackPanel& p) { static_cast<QBoxLayout*>(p.layout())->insertWidget(1, FixedChild(45)); }},
+        {"then the last child grows",
+         [](StackPanel& p) { p.ChildAt(p.ChildCount() - 1)->setFixedHeight(65); }},
+        {"and that child goes again", [](StackPanel& p) { p.RemoveChildAt(1); }},
+        {"then the first child shrinks", [](StackPanel& p) { p.ChildAt(0)->setFixedHeight(15); }},
     };
     Pair pair;
     for (const Step& step : steps)
