@@ -1,6 +1,7 @@
 #pragma once
 // The product catalogue in memory: no product, or the application's fixed table, as the test
-// chooses. The directory is never read and no firmware is ever had.
+// chooses. The directory counts as read or not as the test says (never fetched), and no
+// firmware is ever had.
 #include "vt/products/IProductManager.h"
 #include "vt/products/ProductTable.h"
 
@@ -19,7 +20,8 @@ public:
         ProductTable,
     };
 
-    explicit StubProductManager(Catalogue catalogue = Catalogue::Empty)
+    explicit StubProductManager(Catalogue catalogue = Catalogue::Empty, bool hasInfos = false)
+        : m_hasInfos(hasInfos)
     {
         if (catalogue == Catalogue::ProductTable)
         {
@@ -29,13 +31,13 @@ public:
     }
 
     const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_updated; }
-    bool HasInfos() const override { return false; }
+    bool HasInfos() const override { return m_hasInfos; }
     std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
     {
         return m_rows;
     }
     void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(false); }
+    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(m_hasInfos); }
     std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t productId) const override
     {
         for (const auto& row : m_rows)
@@ -51,7 +53,12 @@ public:
     }
     void Cancel() override {}
 
+    void SetHasInfos(bool hasInfos) { m_hasInfos = hasInfos; }
+    // As when the directory has just been read.
+    void RaiseInfosUpdated() { m_updated.Raise(); }
+
 private:
+    bool m_hasInfos;
     Vt::Lib::Event<> m_updated;
     std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> m_rows;
 };

@@ -22,32 +22,6 @@ using Vt::Updater::ViewModels::UpdaterState;
 using Vt::Updater::ViewModels::UpdatingState;
 using Vt::Updater::ViewModels::ViewType;
 
-// The product catalogue whose directory the test makes present.
-class Catalogue final : public Vt::Products::IProductManager
-{
-public:
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return updated; }
-    bool HasInfos() const override { return hasInfos; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return {};
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(hasInfos); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
-    {
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
-    }
-    void Cancel() override {}
-
-    bool hasInfos = true;
-    Vt::Lib::Event<> updated;
-};
-
 // A run that arms its devices and reports what the test says.
 class FakeRun final : public Vt::Updater::Models::IUpdater
 {
@@ -116,7 +90,7 @@ protected:
 
     std::shared_ptr<TestSupport::RecordingLog> m_log = TestSupport::RecordingLog::Install();
     TestSupport::FakeDiscoveryVm m_discovery;
-    Catalogue m_catalogue;
+    TestSupport::StubProductManager m_catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
     FakeRun m_run;
     DeviceFactory m_devices;
     Vt::Updater::ViewModels::Impl::ViewModelFactory m_factory{m_devices, m_discovery, m_catalogue, m_run};
@@ -149,7 +123,7 @@ TEST_F(UpdaterVmTest, TheCommandNeedsADeviceAndTheDirectory)
 {
     int asked = 0;
     auto sub = m_vm.CmdUpdate().CanExecuteChanged().Subscribe([&] { ++asked; });
-    m_catalogue.hasInfos = false;
+    m_catalogue.SetHasInfos(false);
     m_vm.Activate();
     EXPECT_FALSE(m_vm.CmdUpdate().CanExecute());
     auto stage = Found(1, "Stage");
@@ -161,8 +135,8 @@ TEST_F(UpdaterVmTest, TheCommandNeedsADeviceAndTheDirectory)
     EXPECT_EQ(m_vm.State(), UpdaterState::Idle);
     EXPECT_TRUE(m_log->Contains("Failed to download info from Vantrel website"));
 
-    m_catalogue.hasInfos = true;
-    m_catalogue.updated.Raise();
+    m_catalogue.SetHasInfos(true);
+    m_catalogue.RaiseInfosUpdated();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(m_vm.CmdUpdate().CanExecute());
     m_vm.SelectForUpdate(stage, false);

@@ -7,6 +7,7 @@
 #include "support/FakeUpdaterDevice.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
+#include "support/StubProductManager.h"
 #include "vt/common/AppPageType.h"
 #include "vt/common/viewmodels/IMainFrameVm.h"
 #include "vt/controls/Grab.h"
@@ -52,31 +53,6 @@ public:
 
 private:
     bool m_updateable;
-};
-
-class Catalogue final : public Vt::Products::IProductManager
-{
-public:
-    const Vt::Lib::Event<>& OnInfosUpdated() const override { return m_updated; }
-    bool HasInfos() const override { return true; }
-    std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> ProductInfos() const override
-    {
-        return {};
-    }
-    void FetchProductInfos() override {}
-    Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(true); }
-    std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t) const override
-    {
-        return nullptr;
-    }
-    Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t, Vt::Products::FirmwareType) override
-    {
-        return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
-    }
-    void Cancel() override {}
-
-private:
-    Vt::Lib::Event<> m_updated;
 };
 
 class FakeRun final : public Vt::Updater::Models::IUpdater
@@ -195,7 +171,7 @@ protected:
     std::shared_ptr<TestSupport::RecordingLog> log = TestSupport::RecordingLog::Install();
     Platform::ManualClock clock{5000};
     TestSupport::FakeDiscoveryVm discovery;
-    Catalogue catalogue;
+    TestSupport::StubProductManager catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
     FakeRun run;
     Devices devices;
     FrameVm frame;
