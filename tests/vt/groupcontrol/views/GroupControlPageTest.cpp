@@ -3,6 +3,7 @@
 // update button, the poll, and leaving the page.
 #include "../GroupFixture.h"
 #include "support/ManualClock.h"
+#include "support/RecordingMainFrame.h"
 #include "vt/controls/ElidedLabel.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/StackPanel.h"
@@ -64,26 +65,6 @@ public:
     int updates = 0;
 };
 
-class FrameVm final : public Vt::Lib::Notifier, public Vt::Common::ViewModels::IMainFrameVm
-{
-public:
-    Vt::Common::AppPageType MainPageType() const override { return Vt::Common::AppPageType::GroupControl; }
-    bool ShowLogPane() const override { return false; }
-    void SetShowLogPane(bool) override {}
-    Vt::Lib::Task<> NavigateTo(std::int32_t where) override
-    {
-        if (leaving)
-            co_await leaving();
-        targets.push_back(where);
-    }
-    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override
-    {
-        leaving = std::move(callback);
-    }
-    Vt::Common::ViewModels::OnNavigatingFrom leaving;
-    std::vector<std::int32_t> targets;
-};
-
 class GroupControlPageTest : public GroupTest::GroupFixture
 {
 protected:
@@ -142,7 +123,7 @@ protected:
 
     Platform::ManualClock clock;
     PanelViews panelViews;
-    FrameVm frame;
+    TestSupport::RecordingMainFrame frame{Vt::Common::AppPageType::GroupControl};
     std::unique_ptr<QWidget> page;
 };
 

@@ -7,6 +7,7 @@
 #include "support/FakeUpdaterDevice.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
+#include "support/RecordingMainFrame.h"
 #include "support/StubProductManager.h"
 #include "vt/common/AppPageType.h"
 #include "vt/common/viewmodels/IMainFrameVm.h"
@@ -82,26 +83,6 @@ public:
     std::vector<std::shared_ptr<FakeUpdaterDevice>> made;
 };
 
-class FrameVm final : public Vt::Lib::Notifier, public Vt::Common::ViewModels::IMainFrameVm
-{
-public:
-    Vt::Common::AppPageType MainPageType() const override { return Vt::Common::AppPageType::Maintenance; }
-    bool ShowLogPane() const override { return false; }
-    void SetShowLogPane(bool) override {}
-    Vt::Lib::Task<> NavigateTo(std::int32_t where) override
-    {
-        if (leaving)
-            co_await leaving();
-        targets.push_back(where);
-    }
-    void SetOnNavigatingFrom(Vt::Common::ViewModels::OnNavigatingFrom callback) override
-    {
-        leaving = std::move(callback);
-    }
-    Vt::Common::ViewModels::OnNavigatingFrom leaving;
-    std::vector<std::int32_t> targets;
-};
-
 class MaintenancePageTest : public ::testing::Test
 {
 protected:
@@ -174,7 +155,7 @@ protected:
     TestSupport::StubProductManager catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
     FakeRun run;
     Devices devices;
-    FrameVm frame;
+    TestSupport::RecordingMainFrame frame{Vt::Common::AppPageType::Maintenance};
     Vt::Updater::ViewModels::Impl::ViewModelFactory vms{devices, discovery, catalogue, run};
     std::unique_ptr<QWidget> page;
 };
