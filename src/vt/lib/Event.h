@@ -90,12 +90,17 @@ public:
     {
         if (!handler)
             return {};
-        return m_state->Add(std::move(handler));
+        auto subscription = m_state->Add(std::move(handler));
+        m_hasSubscribed.store(true, std::memory_order_release);
+        return subscription;
     }
 
     // Calls every handler subscribed when the raise starts, skipping those removed meanwhile.
     void Raise(const Args&... args) const
     {
+        // Many events are never subscribed to; their raise does not look the handlers up.
+        if (!m_hasSubscribed.load(std::memory_order_acquire))
+            return;
         const auto snapshot = m_state->Snapshot();
         if (!snapshot)
             return;
@@ -177,6 +182,8 @@ private:
     };
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
+    // Set by the first subscription and never cleared.
+    mutable std::atomic<bool> m_hasSubscribed{false};
 };
 
 } // namespace Vt::Lib

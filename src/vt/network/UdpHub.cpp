@@ -55,13 +55,13 @@ bool UdpHub::Subscribe(std::uint32_t ipBe, std::shared_ptr<IUdpReceiver> receive
     if (ipBe != 0 && receiver)
     {
         std::unique_lock lock(m_clientsMutex);
-        auto [it, isNew] = m_clients.try_emplace(ipBe, Client{receiver, receiver.get()});
-        if (!isNew && it->second.receiver.expired())
+        auto [entry, isNew] = m_clients.FindOrAdd(ipBe);
+        // An entry whose holder died without unsubscribing is taken over.
+        if (isNew || entry->receiver.expired())
         {
-            it->second = Client{receiver, receiver.get()}; // the holder died without unsubscribing
-            isNew = true;
+            *entry = {receiver, receiver.get()};
+            added = true;
         }
-        added = isNew;
     }
     if (!added)
     {
@@ -77,10 +77,10 @@ void UdpHub::Unsubscribe(std::uint32_t ipBe, const IUdpReceiver* receiver)
         return;
     }
     std::unique_lock lock(m_clientsMutex);
-    const auto it = m_clients.find(ipBe);
-    if (it != m_clients.end() && it->second.identity == receiver)
+    const auto* entry = m_clients.Find(ipBe);
+    if (entry != nullptr && entry->identity == receiver)
     {
-        m_clients.erase(it);
+        m_clients.Erase(ipBe);
     }
 }
 
@@ -290,12 +290,12 @@ void UdpHub::OnDatagramReceived(const Datagram& datagram)
     std::shared_ptr<IUdpReceiver> receiver;
     {
         std::shared_lock lock(m_clientsMutex);
-        const auto it = m_clients.find(datagram.senderEp.IpBe());
-        if (it == m_clients.end())
+        const auto* entry = m_clients.Find(datagram.senderEp.IpBe());
+        if (entry == nullptr)
         {
             return;
         }
-        receiver = it->second.receiver.lock();
+        receiver = entry->receiver.lock();
     }
     if (receiver)
     {

@@ -7,6 +7,7 @@
 #include "vt/lib/Event.h"
 #include "vt/network/IUdpHub.h"
 #include "vt/network/NetworkInterfaces.h"
+#include "vt/network/ReceiverTable.h"
 #include "vt/network/SaeaPool.h"
 #include "vt/network/UdpSocket.h"
 
@@ -15,7 +16,6 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string>
-#include <unordered_map>
 
 namespace Vt::Network
 {
@@ -70,12 +70,6 @@ private:
     void OnNicAdded(const NetworkInterfaces::Interface& nic);
     void OnNicRemoved(const NetworkInterfaces::Interface& nic);
 
-    struct Client
-    {
-        std::weak_ptr<IUdpReceiver> receiver;
-        const IUdpReceiver* identity;
-    };
-
     std::shared_ptr<SaeaPool> m_saeaPool;
     std::uint32_t m_numUnicastRxSaeas;
     std::uint32_t m_numMulticastRxSaeas;
@@ -87,7 +81,7 @@ private:
     Slot m_socketMulticastSec;
 
     mutable std::shared_mutex m_clientsMutex;
-    std::unordered_map<std::uint32_t, Client> m_clients;
+    ReceiverTable m_clients;
 
     Lib::Subscription m_nicAdded;
     Lib::Subscription m_nicRemoved;

@@ -188,6 +188,16 @@ TEST_F(PacketCodecTest, DuplicateRule)
     EXPECT_EQ(m_seen.size(), 7u);
 }
 
+TEST_F(PacketCodecTest, TheOwnersStatusHandlerReadsEachStatusBeforeTheSubscribers)
+{
+    m_codec.SetStatusHandler([this](const NativeReader& r)
+                             { m_seen.push_back("handler:" + std::to_string(r.UnconsumedSize())); });
+    EXPECT_TRUE(Receive({.sequence = 1}));
+    EXPECT_FALSE(Receive({.sequence = 1})); // the other network's copy reaches neither
+    EXPECT_TRUE(Receive({.opcode = 6, .sequence = 2, .payload = 8})); // a config is not a status
+    EXPECT_EQ(m_seen, (std::vector<std::string>{"handler:4", "status:" + std::to_string(0x43424140)}));
+}
+
 TEST(PacketCodec, MakePacketWritesTheHeader)
 {
     TestCodec codec(64);

@@ -196,6 +196,14 @@ TEST(InputFunctionViewTest, MetersFollowThePageTimerWhileShown)
     EXPECT_EQ(function.Strips()[1]->Meters()->ValueL(), 0u);
     EXPECT_EQ(function.Strips()[3]->Meters()->ValueL(), 200u);
 
+    // A strip that goes gets no tick (a sanitised run reports the use otherwise); the others do.
+    delete function.Strips()[1];
+    panel.block.SetMeter(3, 0);
+    panel.Status();
+    function.Update();
+    ASSERT_EQ(function.Strips().size(), 3u);
+    EXPECT_EQ(function.Strips()[2]->Meters()->ValueL(), 255u);
+
     // Turning the input meters off rebuilds every strip without one.
     Channel* before = function.Strips()[0];
     panel.controlVm->DeviceOptionsVm().SetDisplayInputMeters(false).Result();

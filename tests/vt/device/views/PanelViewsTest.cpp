@@ -406,6 +406,37 @@ TEST_F(DevicePanelTest, EveryFunctionViewIdChangeMakesANewPage)
     EXPECT_EQ(panel->FunctionPage(), nullptr);
 }
 
+TEST_F(DevicePanelTest, APageThatIsGoneGetsNoTick)
+{
+    auto panel = Make();
+    panel->show();
+    auto* page = dynamic_cast<UpdateablePage*>(panel->FunctionPage());
+    ASSERT_NE(page, nullptr);
+    panel->Update();
+    EXPECT_EQ(page->updates, 1);
+    delete page; // the tick must not reach it (a sanitised run reports the use otherwise)
+    panel->Update();
+    EXPECT_EQ(panel->FunctionPage(), nullptr);
+
+    // The next page is ticked; the old one, replaced and waiting for its deletion, is not.
+    m_control.SetFunctionViewId(ToViewId(ViewType::AudioSettingsFunction));
+    m_control.SetFunctionViewId(ToViewId(ViewType::OperatingFunction));
+    auto* next = dynamic_cast<UpdateablePage*>(panel->FunctionPage());
+    ASSERT_NE(next, nullptr);
+    panel->Update();
+    EXPECT_EQ(next->updates, 1);
+    m_control.SetFunctionViewId(ToViewId(ViewType::AudioSettingsFunction));
+    m_control.SetFunctionViewId(ToViewId(ViewType::OperatingFunction));
+    auto* third = dynamic_cast<UpdateablePage*>(panel->FunctionPage());
+    ASSERT_NE(third, nullptr);
+    panel->Update();
+    EXPECT_EQ(next->updates, 1);
+    EXPECT_EQ(third->updates, 1);
+    RunDeferredDeletes();
+    panel->Update();
+    EXPECT_EQ(third->updates, 2);
+}
+
 TEST_F(DevicePanelTest, FrameShowsIdentify)
 {
     auto panel = Make();

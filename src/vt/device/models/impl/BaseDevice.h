@@ -53,7 +53,8 @@ public:
 
 protected:
     virtual void OnStartStop(bool running);
-    // A status payload, on the network receive thread.
+    // A status payload, on the network receive thread, unless the derived device hands its
+    // transport's status to a handler of its own.
     virtual void OnStatus(const Vt::Lib::NativeReader& reader);
 
     // One poll's configuration request (also sent after a password change).
@@ -75,7 +76,6 @@ private:
     mutable std::mutex m_multicastMutex;
     Vt::Common::Endpoint m_multicastEp;
     bool m_isRunning = false;
-    Vt::Lib::Subscription m_statusSubscription;
     Vt::Lib::Subscription m_configSubscription;
 };
 

@@ -22,6 +22,10 @@ Device::Device(std::unique_ptr<Impl::CommandSender> sender, std::unique_ptr<Impl
         throw std::invalid_argument("sender and deviceState");
     m_commandSender->SetSender(&Transport());
     m_presetIo = std::make_unique<Impl::PresetIo>(*m_commandSender, *m_deviceState);
+    // Status comes many times a second from every open device: it goes straight to the state's
+    // receiver, which lives as long as this device and is stopped from before it goes.
+    Transport().SetStatusHandler([&receiver = m_deviceState->StatusReceiver()](
+                                     const Vt::Lib::NativeReader& reader) { receiver.Parse(reader); });
     m_reportMissingSubscription = m_deviceState->StatusReceiver().OnReportMissing().Subscribe(
         [this](std::int32_t type) { OnReportMissing(type); });
     m_reportSubscription = Transport().OnReport().Subscribe([this](std::span<const std::uint8_t> data)
@@ -55,11 +59,6 @@ Vt::Lib::Task<std::shared_ptr<IPreset>> Device::CreatePreset(const std::string& 
 Vt::Lib::Task<bool> Device::ApplyPreset(const IPreset& preset, std::uint32_t selection, std::int32_t numParts)
 {
     return m_presetIo->ApplyPreset(preset, selection, numParts);
-}
-
-void Device::OnStatus(const Vt::Lib::NativeReader& reader)
-{
-    m_deviceState->ParseStatus(reader);
 }
 
 void Device::OnReportMissing(std::int32_t reportType)

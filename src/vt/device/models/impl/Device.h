@@ -32,7 +32,6 @@ public:
     void OnPoll(std::uint32_t now) override;
 
 protected:
-    void OnStatus(const Vt::Lib::NativeReader& reader) override;
     // A stopped device ends its pending preset operation.
     void OnStartStop(bool running) override;
     // A report the status receiver found changed (UI thread): asked for, unless it is the

@@ -47,6 +47,10 @@ bool PacketCodec::ParseDatagram(const Lib::NativeReader& reader)
     switch (header.Opcode())
     {
     case EOpcode::Status:
+        if (m_statusHandler)
+        {
+            m_statusHandler(reader);
+        }
         m_onStatus.Raise(reader);
         break;
     case EOpcode::Config:
