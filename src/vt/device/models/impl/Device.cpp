@@ -23,7 +23,7 @@ Device::Device(std::unique_ptr<Impl::CommandSender> sender, std::unique_ptr<Impl
     m_commandSender->SetSender(&Transport());
     m_presetIo = std::make_unique<Impl::PresetIo>(*m_commandSender, *m_deviceState);
     // Status comes many times a second from every open device: it goes straight to the state's
-    // receiver, which lives as long as this device and is stopped from before it goes.
+    // receiver, which lives as long as this device (the transport stops before the state goes).
     Transport().SetStatusHandler([&receiver = m_deviceState->StatusReceiver()](
                                      const Vt::Lib::NativeReader& reader) { receiver.Parse(reader); });
     m_reportMissingSubscription = m_deviceState->StatusReceiver().OnReportMissing().Subscribe(
