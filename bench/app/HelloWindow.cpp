@@ -1,23 +1,36 @@
-// The baseline of the start-up benchmark: a Qt hello-world window, linked with Qt Widgets alone.
-// Started by startup_bench with a timestamp, it reports when its window is shown, then ends.
+// The baselines of the start-up benchmark, linked with Qt Widgets alone. "--hello" is Qt's first
+// tutorial, a push button "Hello world!" shown as the window (it loads a font and shapes text, as
+// any window that shows words does); "--empty" is an empty QWidget, which never touches a font.
+// Both are 1280x720, the program's own start size. Started by startup_bench with a timestamp,
+// it reports when its window is shown, then ends.
 #include "StartReport.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     if (argc != 3)
         return 2;
+    const bool empty = std::strcmp(argv[1], "--empty") == 0;
+    if (!empty && std::strcmp(argv[1], "--hello") != 0)
+        return 2;
     const std::int64_t startNs = std::atoll(argv[2]);
     int count = 1;
     QApplication app(count, argv);
-    QWidget window;
-    window.resize(1280, 720);
-    window.show();
+    std::unique_ptr<QWidget> window;
+    if (empty)
+        window = std::make_unique<QWidget>();
+    else
+        window = std::make_unique<QPushButton>(QStringLiteral("Hello world!"));
+    window->resize(1280, 720);
+    window->show();
     StartupBench::ReportWhenShown(
-        app, [&] { return &window; }, startNs);
+        app, [&] { return window.get(); }, startNs);
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
-// Start-up of the program against a Qt hello-world window: each iteration starts two fresh
-// processes, the hello-world (hello_window beside this program: one empty QWidget, linked with
-// Qt Widgets alone) and this program as the application (its App object, launched as main
-// launches it, settings and data in a folder of their own), and takes the time from before the
-// start to the window being exposed and painted, and the resident memory then. Run:
+// Start-up of the program against Qt hello-world windows: each iteration starts three fresh
+// processes in turn, the hello-world (hello_window beside this program, linked with Qt Widgets
+// alone: the "Hello world!" push button of Qt's first tutorial as the window), the empty window
+// (hello_window --empty: one QWidget, no text, so no font is loaded) and this program as the
+// application (its App object, launched as main launches it, settings and data in a folder of
+// their own), and takes the time from before the start to the window being exposed and painted,
+// and the resident memory then. "ratio" is the program's start over the hello-world's,
+// "ratio_empty" over the empty window's. Run:
 //   unshare -n bash -c 'ip link set lo up && build/ci/bench/startup_bench'
 #include "StartReport.h"
 #include "app/App.h"
@@ -49,8 +52,8 @@ struct Start
     double rssKb = 0;
 };
 
-// Starts the program (this one with the given mode, or the hello-world) and reads what it
-// reports.
+// Starts the program (this one with the given mode, or hello_window with its own) and reads
+// what it reports.
 Start Spawn(const char* mode, const std::filesystem::path& home)
 {
     int out[2];
@@ -76,10 +79,10 @@ Start Spawn(const char* mode, const std::filesystem::path& home)
     std::string modeArg = mode;
     std::string start = std::to_string(StartupBench::MonotonicNs());
     char* argv[] = {self.data(), modeArg.data(), start.data(), nullptr};
-    const bool hello = std::strcmp(mode, "--hello") == 0;
+    const bool baseline = std::strcmp(mode, "--app") != 0;
     const std::string program =
-        hello ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hello_window").string()
-              : std::string("/proc/self/exe");
+        baseline ? (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hello_window").string()
+                 : std::string("/proc/self/exe");
     pid_t pid = -1;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -102,26 +105,37 @@ Start Spawn(const char* mode, const std::filesystem::path& home)
     return result;
 }
 
-// Both starts in turn, so the machine's load falls on both alike.
+struct Totals
+{
+    double ms = 0;
+    double rssKb = 0;
+
+    void Add(const Start& start)
+    {
+        ms += start.ms;
+        rssKb += start.rssKb;
+    }
+};
+
+// The three starts in turn, so the machine's load falls on all alike.
 void StartupOverHelloWorld(benchmark::State& state)
 {
     const auto home =
         std::filesystem::temp_directory_path() / ("startup_bench." + std::to_string(::getpid()));
-    double hello = 0;
-    double app = 0;
-    double helloRss = 0;
-    double appRss = 0;
+    Totals hello;
+    Totals empty;
+    Totals app;
     int runs = 0;
     for (auto _ : state)
     {
         try
         {
             const Start h = Spawn("--hello", home);
+            const Start e = Spawn("--empty", home);
             const Start a = Spawn("--app", home);
-            hello += h.ms;
-            app += a.ms;
-            helloRss += h.rssKb;
-            appRss += a.rssKb;
+            hello.Add(h);
+            empty.Add(e);
+            app.Add(a);
             ++runs;
         }
         catch (const std::exception& e)
@@ -133,11 +147,14 @@ void StartupOverHelloWorld(benchmark::State& state)
     std::filesystem::remove_all(home);
     if (runs == 0)
         return;
-    state.counters["hello_ms"] = hello / runs;
-    state.counters["app_ms"] = app / runs;
-    state.counters["ratio"] = app / hello;
-    state.counters["hello_rss_kB"] = helloRss / runs;
-    state.counters["app_rss_kB"] = appRss / runs;
+    state.counters["hello_ms"] = hello.ms / runs;
+    state.counters["empty_ms"] = empty.ms / runs;
+    state.counters["app_ms"] = app.ms / runs;
+    state.counters["ratio"] = app.ms / hello.ms;
+    state.counters["ratio_empty"] = app.ms / empty.ms;
+    state.counters["hello_rss_kB"] = hello.rssKb / runs;
+    state.counters["empty_rss_kB"] = empty.rssKb / runs;
+    state.counters["app_rss_kB"] = app.rssKb / runs;
 }
 
 BENCHMARK(StartupOverHelloWorld)->Iterations(10)->Unit(benchmark::kMillisecond);
