@@ -14,6 +14,7 @@
 #include "app/views/AppWindow.h"
 #include "app/views/MainFrame.h"
 #include "platform/ApplicationData.h"
+#include "platform/HugePageHeap.h"
 #include "platform/IoThread.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
@@ -187,8 +188,15 @@ private:
 
 // --- the application side
 
+// The heap as main prepares it, then the one QApplication.
 QApplication& App()
 {
+    static const bool advised = []
+    {
+        Platform::HugePageHeap::AdviseMainHeap();
+        return true;
+    }();
+    static_cast<void>(advised);
     return Bench::OffscreenApp("devices_bench");
 }
 
