@@ -22,13 +22,19 @@ std::string ThpMode()
     return line;
 }
 
-// The flags of the mapping that holds the address, as /proc/self/smaps gives them.
-std::string FlagsOfMappingAt(const void* address)
+struct Mapping
+{
+    std::string head; // the line of /proc/self/smaps that names the mapping
+    std::string flags;
+};
+
+// The mapping that holds the address, as /proc/self/smaps gives it.
+Mapping MappingAt(const void* address)
 {
     const auto target = reinterpret_cast<std::uintptr_t>(address);
     std::ifstream smaps("/proc/self/smaps");
     std::string line;
-    bool inside = false;
+    Mapping found;
     while (std::getline(smaps, line))
     {
         std::uintptr_t start = 0;
@@ -36,11 +42,18 @@ std::string FlagsOfMappingAt(const void* address)
         char dash = 0;
         std::istringstream head(line);
         if (head >> std::hex >> start >> dash >> end && dash == '-')
-            inside = start <= target && target < end;
-        else if (inside && line.starts_with("VmFlags:"))
-            return line;
+        {
+            if (!found.head.empty())
+                break;
+            if (start <= target && target < end)
+                found.head = line;
+        }
+        else if (!found.head.empty() && line.starts_with("VmFlags:"))
+        {
+            found.flags = line;
+        }
     }
-    return {};
+    return found;
 }
 
 bool HasFlag(const std::string& flags, const char* flag)
@@ -59,17 +72,20 @@ TEST(HugePageHeap, ObjectsMadeAfterwardsLandOnAdvisedMemoryAndTheHeapStillServes
         objects.emplace_back(new char[200]);
         std::memset(objects.back().get(), i & 0xFF, 200);
     }
-    const std::string flags = FlagsOfMappingAt(objects.back().get());
+    const Mapping mapping = MappingAt(objects.back().get());
     for (int i = 0; i < 20'000; i += 2)
         objects[static_cast<std::size_t>(i)].reset(new char[300]);
     EXPECT_EQ(objects[1][199], 1);
     EXPECT_EQ(objects[19'999][0], static_cast<char>(19'999 & 0xFF));
 
-    ASSERT_FALSE(flags.empty());
+    ASSERT_FALSE(mapping.flags.empty());
+    // A sanitizer's allocator keeps its objects in mappings of its own.
+    if (!mapping.head.ends_with("[heap]"))
+        GTEST_SKIP() << "the allocator does not use the main heap: " << mapping.head;
     if (ThpMode().find("[madvise]") != std::string::npos)
-        EXPECT_TRUE(HasFlag(flags, "hg")) << flags;
+        EXPECT_TRUE(HasFlag(mapping.flags, "hg")) << mapping.flags;
     else
-        EXPECT_FALSE(HasFlag(flags, "hg")) << flags;
+        EXPECT_FALSE(HasFlag(mapping.flags, "hg")) << mapping.flags;
 }
 
 } // namespace
