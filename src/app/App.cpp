@@ -90,6 +90,8 @@ void App::OnLaunched()
 
 void App::Activate()
 {
+    // The window's first layout measures text.
+    FontConfigPreload::Wait();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -120,6 +122,7 @@ void App::OnUnhandledException(std::exception_ptr error)
     if (m_showingError)
         return;
     m_showingError = true;
+    FontConfigPreload::Wait();
     Views::ErrorBox::Show(m_window && m_window->isVisible() ? m_window.get() : nullptr, text);
     exit(1);
 }

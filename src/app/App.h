@@ -2,6 +2,7 @@
 // The platform application object: composes the services once, shows the window, and turns an
 // error that escaped every handler into the message box "Vantrel Controller Error"; when the
 // user closes it, the application ends.
+#include "app/FontConfigPreload.h"
 #include "app/core/Composer.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ namespace Views
 class AppWindow;
 }
 
-class App final : public QApplication
+// The preload is the first base, so the font configuration loads while QApplication starts.
+class App final : private FontConfigPreload, public QApplication
 {
 public:
     App(int& argc, char** argv);
