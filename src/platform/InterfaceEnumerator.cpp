@@ -3,6 +3,7 @@
 // <net/if.h> must come before the kernel's <linux/if.h>.
 #include <net/if.h>
 
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <linux/ethtool.h>
 #include <linux/if.h>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace Platform
@@ -58,15 +60,25 @@ fs::path SysfsPath(const std::string& name)
     return fs::path("/sys/class/net") / name;
 }
 
+// The first line of a short sysfs file. Plain reads: a file that refuses reading (a virtual
+// link's "speed" gives EINVAL) would make an ifstream throw and catch inside the library, the
+// only exception of the program's start.
 std::optional<std::string> ReadLine(const fs::path& path)
 {
-    std::ifstream file(path);
-    std::string line;
-    if (!file || !std::getline(file, line))
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
     {
         return std::nullopt;
     }
-    return line;
+    std::array<char, 256> buffer{};
+    const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+    ::close(fd);
+    if (count <= 0)
+    {
+        return std::nullopt;
+    }
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(count));
+    return std::string(text.substr(0, text.find('\n')));
 }
 
 std::optional<long long> ReadNumber(const fs::path& path)
