@@ -10,6 +10,22 @@
 namespace Vt::DevicesControl::Views
 {
 
+namespace
+{
+
+// The page places this view itself, so nothing asks the scroll area for its hint but its own
+// layout. Qt's hint bounds the column's by the font's height, which would load a font engine
+// before the first frame for a text nobody sees: here it is the column's hint alone.
+class ColumnScrollArea final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override { return widget() != nullptr ? widget()->sizeHint() : QSize(); }
+};
+
+} // namespace
+
 DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel)
 {
@@ -17,7 +33,7 @@ DevicesView::DevicesView(const Vt::Common::ViewModels::IViewSourcesVm& viewModel
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new ColumnScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     layout->addWidget(m_scroll);
