@@ -275,6 +275,43 @@ long RssKb()
     return resident * ::sysconf(_SC_PAGESIZE) / 1024;
 }
 
+// Qt timers whose ticks add the UI thread's CPU time they take to a sum, so an opening's own
+// work can be told from the meter ticks that merely fall inside it.
+class TimedTimerFactory : public Platform::UiTimerFactory
+{
+public:
+    std::unique_ptr<Platform::UiTimer> CreateTimer() override { return std::make_unique<Timer>(m_tickNs); }
+    std::int64_t TickNs() const { return m_tickNs; }
+
+private:
+    class Timer : public Platform::UiTimer
+    {
+    public:
+        explicit Timer(std::int64_t& sum) : m_sum(sum) {}
+        void SetTick(std::function<void()> tick) override
+        {
+            m_timer.SetTick(
+                [this, tick = std::move(tick)]
+                {
+                    const std::int64_t start = CpuNs(CLOCK_THREAD_CPUTIME_ID);
+                    tick();
+                    m_sum += CpuNs(CLOCK_THREAD_CPUTIME_ID) - start;
+                });
+        }
+        void SetInterval(std::uint32_t milliseconds) override { m_timer.SetInterval(milliseconds); }
+        std::uint32_t Interval() const override { return m_timer.Interval(); }
+        void Start() override { m_timer.Start(); }
+        void Stop() override { m_timer.Stop(); }
+        bool IsRunning() const override { return m_timer.IsRunning(); }
+
+    private:
+        std::int64_t& m_sum;
+        Platform::QtUi::QtUiTimer m_timer;
+    };
+
+    std::int64_t m_tickNs = 0;
+};
+
 // The program composed as main composes it, in static-only discovery over loopback.
 class Application
 {
@@ -332,6 +369,9 @@ public:
         return WaitFor([&] { return static_cast<int>(discovery.FilteredDevices().Count()) == count; });
     }
 
+    // The UI thread's CPU time spent in timer ticks so far.
+    std::int64_t TickNs() const { return m_timers.TickNs(); }
+
     // Opens one device as its check box does, and waits until its panel shows its function page.
     bool Open(int index)
     {
@@ -369,7 +409,7 @@ private:
     std::shared_ptr<Platform::MemorySettings> m_settings = std::make_shared<Platform::MemorySettings>();
     std::shared_ptr<TestSupport::FakeInterfaceSource> m_interfaces =
         std::make_shared<TestSupport::FakeInterfaceSource>();
-    Platform::QtUi::QtUiTimerFactory m_timers;
+    TimedTimerFactory m_timers;
     ToberController::Views::AppWindow m_window;
     std::shared_ptr<ToberController::Composition> m_composition;
 };
@@ -398,17 +438,21 @@ void ManyDevices(benchmark::State& state)
     // Wall time and the UI thread's CPU time of each opening; the second holds on a loaded machine.
     std::vector<double> openMs;
     std::vector<double> openUiMs;
+    // The same less the timer ticks that fell inside the opening: the opening's own work.
+    std::vector<double> openOwnUiMs;
     for (int i = 0; i < count; ++i)
     {
         QElapsedTimer timer;
         timer.start();
         const std::int64_t ui = CpuNs(uiClock);
+        const std::int64_t ticks = app.TickNs();
         if (!app.Open(i))
         {
             state.SkipWithError(("device " + std::to_string(i) + " did not open").c_str());
             return;
         }
         openUiMs.push_back(static_cast<double>(CpuNs(uiClock) - ui) / 1e6);
+        openOwnUiMs.push_back(openUiMs.back() - static_cast<double>(app.TickNs() - ticks) / 1e6);
         openMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     RunEventsFor(1000); // the first reports and a few ticks
@@ -444,6 +488,8 @@ void ManyDevices(benchmark::State& state)
         state.counters["open_ms_last"] = mean(openMs, openMs.size() - 8, openMs.size());
         state.counters["open_ui_ms_16th"] = mean(openUiMs, 8, 16);
         state.counters["open_ui_ms_last"] = mean(openUiMs, openUiMs.size() - 8, openUiMs.size());
+        state.counters["open_own_ui_ms_16th"] = mean(openOwnUiMs, 8, 16);
+        state.counters["open_own_ui_ms_last"] = mean(openOwnUiMs, openOwnUiMs.size() - 8, openOwnUiMs.size());
     }
     else
     {
