@@ -1,15 +1,14 @@
 #include "platform/HugePageHeap.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace Platform::HugePageHeap
@@ -22,33 +21,26 @@ namespace
 constexpr std::size_t cReserve = std::size_t{256} << 20;
 // Below malloc's threshold for a mapping of its own, so each block comes from the heap's top.
 constexpr std::size_t cBlock = std::size_t{64} << 10;
-constexpr std::size_t cMaxBlocks = 2048;
+constexpr std::size_t cMaxBlocks = 64; // the top is far smaller at the start of main
+
+// Reads a small file of the kernel's whole; empty when it cannot. Plain calls: this runs before
+// anything else in main, where a stream's set-up would cost more than the reading.
+std::string ReadSmallFile(const char* path)
+{
+    std::array<char, 1024> buffer{};
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const ssize_t size = ::read(fd, buffer.data(), buffer.size());
+    ::close(fd);
+    return size > 0 ? std::string(buffer.data(), static_cast<std::size_t>(size)) : std::string();
+}
 
 // Under "always" the heap has huge pages already; under "never" nothing can give them.
 bool GrantedOnRequest()
 {
-    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string line;
-    return std::getline(file, line) && line.find("[madvise]") != std::string::npos;
-}
-
-// The first address of the main heap, from the process's own map; 0 where it has none.
-std::uintptr_t HeapStart()
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-    {
-        if (!line.ends_with("[heap]"))
-            continue;
-        std::uintptr_t start = 0;
-        const auto dash = line.find('-');
-        if (dash == std::string::npos ||
-            std::from_chars(line.data(), line.data() + dash, start, 16).ec != std::errc())
-            return 0;
-        return start;
-    }
-    return 0;
+    return ReadSmallFile("/sys/kernel/mm/transparent_hugepage/enabled").find("[madvise]") !=
+           std::string::npos;
 }
 
 // Makes malloc grow the main heap now, so the reserve exists to be advised: blocks are taken
@@ -74,11 +66,12 @@ void GrowByReserve()
 
 void AdviseMainHeap()
 {
-    if (!GrantedOnRequest())
+    if (!GrantedOnRequest() || ::mallopt(M_TOP_PAD, static_cast<int>(cReserve)) == 0)
         return;
-    const std::uintptr_t start = HeapStart();
-    if (start == 0 || ::mallopt(M_TOP_PAD, static_cast<int>(cReserve)) == 0)
-        return;
+    // What the heap holds already stays on small pages: reading where it starts would cost more
+    // system calls than its few megabytes are worth.
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(::sbrk(0)) & ~(pageSize - 1);
     GrowByReserve();
     const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
     if (end > start)

@@ -8,8 +8,8 @@ namespace Platform::HugePageHeap
 
 // Called once, first thing in main on the main thread. Where huge pages are granted only on
 // request, it keeps a reserve of address space at the top of the main heap (grown now, kept by
-// malloc's top pad) and asks for huge pages for the heap and that reserve, so the objects made
-// later land on them. Elsewhere, and wherever a step fails, it leaves the heap as it was.
+// malloc's top pad) and asks for huge pages for that reserve, so the objects made later land on
+// them. Elsewhere, and wherever a step fails, it leaves the heap as it was.
 void AdviseMainHeap();
 
 } // namespace Platform::HugePageHeap
