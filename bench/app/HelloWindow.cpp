@@ -1,12 +1,13 @@
-// The baselines of the start-up benchmark, linked with Qt Widgets alone. "--hello" is Qt's first
-// tutorial, a push button "Hello world!" shown as the window (it loads a font and shapes text, as
-// any window that shows words does); "--empty" is an empty QWidget, which never touches a font.
-// Both are 1280x720, the program's own start size. Started by startup_bench with a timestamp,
+// The baselines of the start-up benchmark, linked with Qt Widgets alone. "--hello" is a label
+// "Hello world!" shown as the window (it loads a font and shapes text, as any window that shows
+// words does; a push button that size would paint and cache a gradient over the whole window, a
+// cost no plain window has); "--empty" is an empty QWidget, which never touches a font. Both are
+// 1280x720, the program's own start size. Started by startup_bench with a timestamp,
 // it reports when its window is shown, then ends.
 #include "StartReport.h"
 
 #include <QApplication>
-#include <QPushButton>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdlib>
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     if (empty)
         window = std::make_unique<QWidget>();
     else
-        window = std::make_unique<QPushButton>(QStringLiteral("Hello world!"));
+        window = std::make_unique<QLabel>(QStringLiteral("Hello world!"));
     window->resize(1280, 720);
     window->show();
     StartupBench::ReportWhenShown(

@@ -1,11 +1,11 @@
 // Start-up of the program against Qt hello-world windows: each iteration starts three fresh
 // processes in turn, the hello-world (hello_window beside this program, linked with Qt Widgets
-// alone: the "Hello world!" push button of Qt's first tutorial as the window), the empty window
+// alone: a label "Hello world!" as the window), the empty window
 // (hello_window --empty: one QWidget, no text, so no font is loaded) and this program as the
 // application (its App object, launched as main launches it, settings and data in a folder of
 // their own), and takes the time from before the start to the window being exposed and painted,
-// and the resident memory then. "ratio" is the program's start over the hello-world's,
-// "ratio_empty" over the empty window's. Run:
+// and the resident memory then, medians of the iterations. "ratio" is the program's start over
+// the hello-world's, "ratio_empty" over the empty window's. Run:
 //   unshare -n bash -c 'ip link set lo up && build/ci/bench/startup_bench'
 #include "StartReport.h"
 #include "app/App.h"
@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,38 +109,52 @@ Start Spawn(const char* mode, const std::filesystem::path& home)
     return result;
 }
 
-struct Totals
+// The starts of one kind; medians, since a start now and then waits behind other work on the
+// machine many times as long as the others.
+struct Starts
 {
-    double ms = 0;
-    double rssKb = 0;
+    std::vector<double> ms;
+    std::vector<double> rssKb;
 
     void Add(const Start& start)
     {
-        ms += start.ms;
-        rssKb += start.rssKb;
+        ms.push_back(start.ms);
+        rssKb.push_back(start.rssKb);
+    }
+
+    static double Median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
     }
 };
 
-// The three starts in turn, so the machine's load falls on all alike.
+// The three starts in turn, so the machine's load falls on all alike. A first round, not
+// counted, makes the program's settings and data (a first start of all) and brings the binaries
+// into the page cache.
 void StartupOverHelloWorld(benchmark::State& state)
 {
     const auto home =
         std::filesystem::temp_directory_path() / ("startup_bench." + std::to_string(::getpid()));
-    Totals hello;
-    Totals empty;
-    Totals app;
-    int runs = 0;
+    Starts hello;
+    Starts empty;
+    Starts app;
+    bool warm = false;
     for (auto _ : state)
     {
         try
         {
-            const Start h = Spawn("--hello", home);
-            const Start e = Spawn("--empty", home);
-            const Start a = Spawn("--app", home);
-            hello.Add(h);
-            empty.Add(e);
-            app.Add(a);
-            ++runs;
+            if (!warm)
+            {
+                Spawn("--hello", home);
+                Spawn("--empty", home);
+                Spawn("--app", home);
+                warm = true;
+            }
+            hello.Add(Spawn("--hello", home));
+            empty.Add(Spawn("--empty", home));
+            app.Add(Spawn("--app", home));
         }
         catch (const std::exception& e)
         {
@@ -148,19 +163,22 @@ void StartupOverHelloWorld(benchmark::State& state)
         }
     }
     std::filesystem::remove_all(home);
-    if (runs == 0)
+    if (app.ms.empty())
         return;
-    state.counters["hello_ms"] = hello.ms / runs;
-    state.counters["empty_ms"] = empty.ms / runs;
-    state.counters["app_ms"] = app.ms / runs;
-    state.counters["ratio"] = app.ms / hello.ms;
-    state.counters["ratio_empty"] = app.ms / empty.ms;
-    state.counters["hello_rss_kB"] = hello.rssKb / runs;
-    state.counters["empty_rss_kB"] = empty.rssKb / runs;
-    state.counters["app_rss_kB"] = app.rssKb / runs;
+    const double helloMs = Starts::Median(hello.ms);
+    const double emptyMs = Starts::Median(empty.ms);
+    const double appMs = Starts::Median(app.ms);
+    state.counters["hello_ms"] = helloMs;
+    state.counters["empty_ms"] = emptyMs;
+    state.counters["app_ms"] = appMs;
+    state.counters["ratio"] = appMs / helloMs;
+    state.counters["ratio_empty"] = appMs / emptyMs;
+    state.counters["hello_rss_kB"] = Starts::Median(hello.rssKb);
+    state.counters["empty_rss_kB"] = Starts::Median(empty.rssKb);
+    state.counters["app_rss_kB"] = Starts::Median(app.rssKb);
 }
 
-BENCHMARK(StartupOverHelloWorld)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupOverHelloWorld)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
