@@ -144,7 +144,10 @@ BarMeterSource::Context::Context(const BarMeterStyle& style, bool dual, qreal sc
 
     CreateFace();
     if (m_hasBackground)
+    {
         CreateBackground();
+        FindOpaqueCores();
+    }
 }
 
 void BarMeterSource::Context::MeasureLabels()
@@ -387,6 +390,67 @@ void BarMeterSource::Context::CreateBackground()
     m_backgroundBrush = std::move(image);
 }
 
+void BarMeterSource::Context::FindOpaqueCores()
+{
+    for (std::size_t i = 0; i < m_hasBar.size(); ++i)
+        if (m_hasBar[i])
+            m_opaqueCores[i] = OpaqueCore(static_cast<int>(i));
+}
+
+QPoint BarMeterSource::Context::BarPixel(int bar) const
+{
+    const QPointF p = m_posBar[static_cast<std::size_t>(bar)] * m_scale;
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+QRect BarMeterSource::Context::OpaqueCore(int bar) const
+{
+    if (!m_faceBrush || !m_backgroundBrush)
+        return {};
+    const QImage& background = *m_backgroundBrush;
+    const QRect face = QRect(BarPixel(bar), m_faceBrush->size()) & background.rect();
+    if (face.size() != m_faceBrush->size())
+        return {};
+    const bool vertical = m_style.Orientation == Qt::Vertical;
+    const int lines = vertical ? face.height() : face.width();
+    const int across = vertical ? face.width() : face.height();
+    auto opaque = [&](int line)
+    {
+        for (int a = 0; a < across; ++a)
+        {
+            const QPoint p = face.topLeft() + (vertical ? QPoint(a, line) : QPoint(line, a));
+            if (qAlpha(background.pixel(p)) != 255)
+                return false;
+        }
+        return true;
+    };
+    int bestStart = 0, bestLength = 0;
+    for (int line = 0; line < lines;)
+    {
+        if (!opaque(line))
+        {
+            ++line;
+            continue;
+        }
+        const int start = line;
+        while (line < lines && opaque(line))
+            ++line;
+        if (line - start > bestLength)
+        {
+            bestStart = start;
+            bestLength = line - start;
+        }
+    }
+    // A view pixel short of its ends: where antialiased edges fall differs a little between
+    // scales, and a picture may be taken at another scale than the screen's.
+    const int margin = static_cast<int>(std::ceil(m_scale));
+    bestStart += margin;
+    bestLength -= 2 * margin;
+    if (bestLength <= 0)
+        return {};
+    return vertical ? QRect(0, bestStart, across, bestLength) : QRect(bestStart, 0, bestLength, across);
+}
+
 void BarMeterSource::Context::PaintFace(QPainter& painter, QPointF p, const MeterColours& colours) const
 {
     // Dots faces are left empty.
@@ -482,8 +546,9 @@ void BarMeterSource::Context::Dispose()
     m_backgroundBrush.reset();
 }
 
-void BarMeterSource::Context::AttachFace(MeterVisual& visual, std::unique_ptr<IMeterFace>& face)
+void BarMeterSource::Context::AttachFace(MeterVisual& visual, int bar, std::unique_ptr<IMeterFace>& face)
 {
+    visual.SetOpaqueCore(m_opaqueCores[static_cast<std::size_t>(bar)]);
     InsetClip& clip = visual.CreateInsetClip();
     face = std::make_unique<BarMeterFace>(visual, clip, shared_from_this());
     SetNumSegmentsLit(0, clip);
@@ -500,12 +565,15 @@ void BarMeterSource::Context::Rebrush(MeterBase& element,
         if (setSizes)
             root.SetSize(m_backgroundSize);
     }
+    std::size_t bar = 0;
     for (std::unique_ptr<IMeterFace>* faceSlot : faces)
     {
         auto* face = dynamic_cast<BarMeterFace*>(faceSlot->get());
+        const std::size_t slot = bar++;
         if (!face)
             continue;
         face->SetContext(shared_from_this());
+        face->Visual().SetOpaqueCore(m_opaqueCores[slot]);
         face->Visual().SetBrush(m_faceBrush);
         if (setSizes)
             face->Visual().SetSize(m_faceSize);
@@ -529,7 +597,7 @@ void BarMeterSource::Context::GetVisuals(MeterBase& element, std::unique_ptr<IMe
         face->SetSize(m_faceSize);
         face->SetCentred(true);
         face->SetOffset(m_posBar[cBarLA]);
-        AttachFace(*face, left);
+        AttachFace(*face, cBarLA, left);
         element.SetChildVisual(std::move(face));
         return;
     }
@@ -549,7 +617,7 @@ void BarMeterSource::Context::GetVisuals(MeterBase& element, std::unique_ptr<IMe
         visual->SetBrush(m_faceBrush);
         visual->SetSize(m_faceSize);
         visual->SetOffset(m_posBar[static_cast<std::size_t>(bar)]);
-        AttachFace(root->InsertAtTop(std::move(visual)), *faceSlots[bar]);
+        AttachFace(root->InsertAtTop(std::move(visual)), bar, *faceSlots[bar]);
     }
     element.SetChildVisual(std::move(root));
 }
@@ -580,7 +648,7 @@ void BarMeterSource::Context::GetVisuals(MeterBase& element, std::unique_ptr<IMe
         visual->SetBrush(m_faceBrush);
         visual->SetSize(m_faceSize);
         visual->SetOffset(m_posBar[static_cast<std::size_t>(bar)]);
-        AttachFace(root->InsertAtTop(std::move(visual)), *faceSlots[bar]);
+        AttachFace(root->InsertAtTop(std::move(visual)), bar, *faceSlots[bar]);
     }
     element.SetChildVisual(std::move(root));
 }

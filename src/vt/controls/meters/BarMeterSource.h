@@ -12,7 +12,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <array>
@@ -112,12 +114,17 @@ private:
     void ArrangeHorizontal(float labelHeight);
     void CreateFace();
     void CreateBackground();
+    void FindOpaqueCores();
     void PaintFace(QPainter& painter, QPointF p, const MeterColours& colours) const;
     void PaintSolidFace(QPainter& painter, QPointF p, const MeterColours& colours) const;
     void PaintUniformBackground(QPainter& painter, QPointF p) const;
     void PaintBezel(QPainter& painter, QPointF p) const;
     void PaintLabels(QPainter& painter, QPointF p) const;
-    void AttachFace(MeterVisual& visual, std::unique_ptr<IMeterFace>& face);
+    void AttachFace(MeterVisual& visual, int bar, std::unique_ptr<IMeterFace>& face);
+    // The longest run of lines along a bar over which the background is opaque.
+    QRect OpaqueCore(int bar) const;
+    // Where a bar lies in the background image, in its pixels.
+    QPoint BarPixel(int bar) const;
     void Rebrush(MeterBase& element, std::initializer_list<std::unique_ptr<IMeterFace>*> faces,
                  bool setSizes);
 
@@ -130,6 +137,7 @@ private:
 
     std::shared_ptr<const QImage> m_backgroundBrush;
     std::shared_ptr<const QImage> m_faceBrush;
+    std::array<QRect, 4> m_opaqueCores{};
     QFont m_textFormat;
     QSizeF m_backgroundSize;
     QSizeF m_faceSize;

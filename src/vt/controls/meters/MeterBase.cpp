@@ -1,9 +1,12 @@
 #include "vt/controls/meters/MeterBase.h"
 
+#include "vt/controls/meters/MeterCore.h"
+
 #include <QHideEvent>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -82,13 +85,185 @@ void MeterBase::GetContext()
     if (m_context)
         m_contextChanged = m_context->OnChanged().Subscribe([this] { Redraw(); });
     updateGeometry();
+    ScheduleLayOutCores();
     update();
 }
 
 void MeterBase::SetChildVisual(std::unique_ptr<MeterVisual> visual)
 {
     m_childVisual = std::move(visual);
+    ScheduleLayOutCores();
     update();
+}
+
+namespace
+{
+
+// What differs between two shown parts of a bar, as one rectangle.
+QRect Changed(const QRect& before, const QRect& after)
+{
+    if (before.isEmpty())
+        return after;
+    if (after.isEmpty())
+        return before;
+    if (before.left() == after.left() && before.right() == after.right())
+    {
+        if (before.bottom() == after.bottom())
+            return QRect(before.left(), std::min(before.top(), after.top()), before.width(),
+                         std::abs(before.top() - after.top()));
+        if (before.top() == after.top())
+            return QRect(before.left(), std::min(before.bottom(), after.bottom()) + 1, before.width(),
+                         std::abs(before.bottom() - after.bottom()));
+    }
+    if (before.top() == after.top() && before.bottom() == after.bottom())
+    {
+        if (before.left() == after.left())
+            return QRect(std::min(before.right(), after.right()) + 1, before.top(),
+                         std::abs(before.right() - after.right()), before.height());
+        if (before.right() == after.right())
+            return QRect(std::min(before.left(), after.left()), before.top(),
+                         std::abs(before.left() - after.left()), before.height());
+    }
+    return before | after;
+}
+
+} // namespace
+
+void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, const QRect& after)
+{
+    const QRect changed = Changed(before, after);
+    const auto core =
+        std::find_if(m_cores.begin(), m_cores.end(), [&](const Core& c) { return c.Visual == &visual; });
+    if (core == m_cores.end() || DisplayScale() != m_coreScale)
+    {
+        update();
+        return;
+    }
+    if (changed.intersects(core->Covered))
+        core->Widget->update();
+    // The rest (a bar's ends, where its bezel's corners are translucent) as the meter's own
+    // pixels, in whole view pixels around it.
+    const qreal k = DisplayScale();
+    auto repaint = [&](const QRect& part)
+    {
+        if (part.isEmpty())
+            return;
+        const QRect device = part.translated(core->At);
+        const int left = static_cast<int>(std::floor(device.left() / k));
+        const int top = static_cast<int>(std::floor(device.top() / k));
+        const int right = static_cast<int>(std::ceil((device.right() + 1) / k));
+        const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / k));
+        update(QRect(left, top, right - left, bottom - top));
+    };
+    const QRect& c = core->Covered;
+    const QRect inside = changed & c;
+    if (inside == changed)
+        return;
+    if (inside.isEmpty())
+    {
+        repaint(changed);
+        return;
+    }
+    repaint(changed & QRect(QPoint(changed.left(), changed.top()), QPoint(changed.right(), c.top() - 1)));
+    repaint(changed &
+            QRect(QPoint(changed.left(), c.bottom() + 1), QPoint(changed.right(), changed.bottom())));
+    repaint(changed & QRect(QPoint(changed.left(), c.top()), QPoint(c.left() - 1, c.bottom())));
+    repaint(changed & QRect(QPoint(c.right() + 1, c.top()), QPoint(changed.right(), c.bottom())));
+}
+
+void MeterBase::PaintVisuals(QPainter& painter) const
+{
+    if (m_childVisual)
+        m_childVisual->Paint(painter, QRectF(rect()));
+}
+
+void MeterBase::PaintCore(QPainter& painter, const MeterCore& widget) const
+{
+    const auto core =
+        std::find_if(m_cores.begin(), m_cores.end(), [&](const Core& c) { return c.Widget == &widget; });
+    const MeterVisual* root = m_childVisual.get();
+    const qreal k = MeterVisual::PaintScale(painter);
+    if (core == m_cores.end() || !core->Visual || !root || !root->Brush() || k != m_coreScale ||
+        k != DisplayScale())
+    {
+        PaintVisuals(painter);
+        return;
+    }
+    // Its background is opaque: the background, then the lit part of the bar over it.
+    const QRectF rootRect = root->Placement(QRectF(rect()), k);
+    const QPoint rootAt = (rootRect.topLeft() * k).toPoint();
+    MeterVisual::DrawPart(painter, rootRect.topLeft(), *root->Brush(),
+                          core->Covered.translated(core->At - rootAt));
+    const QRect lit = core->Visual->Shown() & core->Covered;
+    if (!lit.isEmpty())
+        MeterVisual::DrawPart(painter, QPointF(core->At) / k, *core->Visual->Brush(), lit);
+}
+
+void MeterBase::ScheduleLayOutCores()
+{
+    // Never from within a paint or a grab: a widget shown there is not painted in it.
+    if (m_coresPending)
+        return;
+    m_coresPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_coresPending = false;
+            LayOutCores();
+        },
+        Qt::QueuedConnection);
+}
+
+void MeterBase::LayOutCores()
+{
+    // Laid out for the screen's scale: a picture taken at another (a 2x grab) paints them
+    // from that scale's images over the same place.
+    const qreal k = DisplayScale();
+    if (k != devicePixelRatioF())
+        return;
+    m_coreScale = k;
+    std::size_t used = 0;
+    const MeterVisual* root = m_childVisual.get();
+    auto whole = [](const QRectF& r) { return std::floor(r.x()) == r.x() && std::floor(r.y()) == r.y(); };
+    // Bars at whole view pixels lie at the same place at every scale, and at a whole scale a
+    // view pixel is whole device pixels: elsewhere there are no cores.
+    if (root && isVisible() && k == std::floor(k) && whole(root->Unsnapped(QRectF(rect()))))
+    {
+        const QRectF rootRect = root->Placement(QRectF(rect()), k);
+        for (const auto& child : root->Children())
+        {
+            const QRect core = child->OpaqueCore();
+            if (core.isEmpty() || !child->Brush() || child->Brush()->devicePixelRatio() != k ||
+                !whole(child->Unsnapped(rootRect)))
+                continue;
+            const QPoint at = (child->Placement(rootRect, k).topLeft() * k).toPoint();
+            // Whole view pixels inside the core.
+            const QRect device = core.translated(at);
+            const int left = static_cast<int>(std::ceil(device.left() / k));
+            const int top = static_cast<int>(std::ceil(device.top() / k));
+            const int right = static_cast<int>(std::floor((device.right() + 1) / k));
+            const int bottom = static_cast<int>(std::floor((device.bottom() + 1) / k));
+            if (right <= left || bottom <= top)
+                continue;
+            if (used == m_cores.size())
+                m_cores.push_back({nullptr, new MeterCore(*this), {}, {}});
+            Core& entry = m_cores[used++];
+            entry.Visual = child.get();
+            entry.At = at;
+            entry.Covered = QRect(
+                QPoint(static_cast<int>(left * k) - at.x(), static_cast<int>(top * k) - at.y()),
+                QPoint(static_cast<int>(right * k) - at.x() - 1, static_cast<int>(bottom * k) - at.y() - 1));
+            entry.Widget->setGeometry(left, top, right - left, bottom - top);
+            entry.Widget->show();
+        }
+    }
+    // Kept for the next layout; a hidden core paints nothing and takes no repaint.
+    for (std::size_t i = used; i < m_cores.size(); ++i)
+    {
+        m_cores[i].Visual = nullptr;
+        m_cores[i].Widget->hide();
+    }
 }
 
 void MeterBase::Redraw()
@@ -120,11 +295,18 @@ void MeterBase::paintEvent(QPaintEvent* /*event*/)
     m_childVisual->Paint(painter, QRectF(rect()));
 }
 
+void MeterBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ScheduleLayOutCores();
+}
+
 void MeterBase::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_context)
         Measure();
+    ScheduleLayOutCores();
 }
 
 void MeterBase::hideEvent(QHideEvent* event)

@@ -12,11 +12,15 @@
 #include "vt/lib/Event.h"
 
 #include <QColor>
+#include <QRect>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Vt::Controls
 {
+
+class MeterCore;
 
 class MeterBase : public QWidget
 {
@@ -66,6 +70,14 @@ public:
     MeterVisual* ChildVisual() const { return m_childVisual.get(); }
     void SetChildVisual(std::unique_ptr<MeterVisual> visual);
 
+    // A visual's shown part changed (pixels of its brush): repaints what changed, only the
+    // opaque core over it where the change lies inside that.
+    void RepaintShown(const MeterVisual& visual, const QRect& before, const QRect& after);
+    // Paints the visuals at the current scale (the meter's own coordinates).
+    void PaintVisuals(QPainter& painter) const;
+    // Paints what an opaque core of the meter covers.
+    void PaintCore(QPainter& painter, const MeterCore& core) const;
+
 protected:
     explicit MeterBase(QWidget* parent);
 
@@ -74,18 +86,36 @@ protected:
     virtual std::shared_ptr<IMeterContext> GetMeterContext() = 0;
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void Redraw();
     void Cleanup();
+    // Puts an opaque core over each bar visual that has one, at the current scale, once the
+    // events queued now are handled.
+    void ScheduleLayOutCores();
+    void LayOutCores();
+
+    struct Core
+    {
+        const MeterVisual* Visual;
+        MeterCore* Widget;
+        // What the widget covers, in pixels of the visual's brush.
+        QRect Covered;
+        // Where the visual's brush lies, in device pixels of the meter.
+        QPoint At;
+    };
 
     std::shared_ptr<IMeterContext> m_context;
     Vt::Lib::Subscription m_contextChanged;
     bool m_ready = false;
     qreal m_displayScale = 0;
     std::unique_ptr<MeterVisual> m_childVisual;
+    std::vector<Core> m_cores;
+    qreal m_coreScale = 0;
+    bool m_coresPending = false;
 
     bool m_isStereo = false;
     Vt::Controls::MeterFaceStyle m_faceStyle = MeterFaceStyle::Solid;

@@ -1,5 +1,7 @@
 #include "vt/controls/meters/MeterVisual.h"
 
+#include "vt/controls/meters/MeterBase.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -23,16 +25,18 @@ void InsetClip::SetTopInset(float inset)
 {
     if (m_insets.top() == inset)
         return;
+    const QRect before = m_visual.Shown();
     m_insets.setTop(inset);
-    m_visual.Invalidate();
+    m_visual.ShownChanged(before);
 }
 
 void InsetClip::SetRightInset(float inset)
 {
     if (m_insets.right() == inset)
         return;
+    const QRect before = m_visual.Shown();
     m_insets.setRight(inset);
-    m_visual.Invalidate();
+    m_visual.ShownChanged(before);
 }
 
 void GeometricClip::SetGeometry(std::shared_ptr<const ClipGeometry> geometry)
@@ -90,14 +94,19 @@ MeterVisual& MeterVisual::InsertAtTop(std::unique_ptr<MeterVisual> child)
     return *m_children.back();
 }
 
-QRectF MeterVisual::Placement(const QRectF& parent, qreal devicePixelRatio) const
+QRectF MeterVisual::Unsnapped(const QRectF& parent) const
 {
     QPointF topLeft = parent.topLeft() + m_offset;
     if (m_centred)
         topLeft += QPointF((parent.width() - m_size.width()) / 2, (parent.height() - m_size.height()) / 2);
-    // Faces are painted for whole device pixels: keep them there so their edges stay sharp.
-    topLeft = QPointF(Snap(topLeft.x(), devicePixelRatio), Snap(topLeft.y(), devicePixelRatio));
     return QRectF(topLeft, m_size);
+}
+
+QRectF MeterVisual::Placement(const QRectF& parent, qreal devicePixelRatio) const
+{
+    // Faces are painted for whole device pixels: keep them there so their edges stay sharp.
+    const QPointF topLeft = Unsnapped(parent).topLeft();
+    return QRectF(QPointF(Snap(topLeft.x(), devicePixelRatio), Snap(topLeft.y(), devicePixelRatio)), m_size);
 }
 
 qreal MeterVisual::PaintScale(const QPainter& painter)
@@ -131,15 +140,23 @@ void MeterVisual::Paint(QPainter& painter, const QRectF& parent) const
 
 void MeterVisual::PaintBrush(QPainter& painter, const QRectF& rect) const
 {
-    const QImage& image = *m_brush;
     if (m_geometricClip)
     {
         if (m_geometricClip->Geometry())
             painter.drawImage(rect.topLeft(), m_geometricClip->Geometry()->Masked(m_brush));
         return;
     }
+    const QRect part = Shown();
+    if (!part.isEmpty())
+        DrawPart(painter, rect.topLeft(), *m_brush, part);
+}
 
-    // The visible part in whole pixels of the image, so that no resampling happens.
+QRect MeterVisual::Shown() const
+{
+    if (!m_brush)
+        return {};
+    // Whole pixels of the image, so that no resampling happens.
+    const QImage& image = *m_brush;
     const qreal k = image.devicePixelRatio();
     const QMarginsF insets = m_insetClip ? m_insetClip->Insets() : QMarginsF();
     const qreal left = std::round(insets.left() * k);
@@ -147,16 +164,28 @@ void MeterVisual::PaintBrush(QPainter& painter, const QRectF& rect) const
     const qreal right = std::min<qreal>(std::round((m_size.width() - insets.right()) * k), image.width());
     const qreal bottom = std::min<qreal>(std::round((m_size.height() - insets.bottom()) * k), image.height());
     if (right <= left || bottom <= top)
-        return;
-    const QRectF source(left, top, right - left, bottom - top);
-    const QRectF target(rect.topLeft() + source.topLeft() / k, source.size() / k);
-    painter.drawImage(target, image, source);
+        return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
+}
+
+void MeterVisual::DrawPart(QPainter& painter, QPointF topLeft, const QImage& image, const QRect& part)
+{
+    const qreal k = image.devicePixelRatio();
+    const QRectF source(part);
+    painter.drawImage(QRectF(topLeft + source.topLeft() / k, source.size() / k), image, source);
 }
 
 void MeterVisual::Invalidate() const
 {
     if (m_host)
         m_host->update();
+}
+
+void MeterVisual::ShownChanged(const QRect& before) const
+{
+    if (m_host)
+        m_host->RepaintShown(*this, before, Shown());
 }
 
 } // namespace Vt::Controls

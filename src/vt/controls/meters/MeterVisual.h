@@ -14,11 +14,11 @@
 #include <vector>
 
 class QPainter;
-class QWidget;
 
 namespace Vt::Controls
 {
 
+class MeterBase;
 class MeterVisual;
 
 // Insets from the visual's edges; the part inside is shown.
@@ -59,7 +59,7 @@ public:
         Container,
     };
 
-    MeterVisual(Kind kind, QWidget* host) : m_kind(kind), m_host(host) {}
+    MeterVisual(Kind kind, MeterBase* host) : m_kind(kind), m_host(host) {}
     MeterVisual(const MeterVisual&) = delete;
     MeterVisual& operator=(const MeterVisual&) = delete;
 
@@ -89,16 +89,31 @@ public:
 
     // Where the visual sits inside a parent of the given rectangle, snapped to device pixels.
     QRectF Placement(const QRectF& parent, qreal devicePixelRatio) const;
+    // The same before snapping: the same at every scale where it is whole view pixels.
+    QRectF Unsnapped(const QRectF& parent) const;
     void Paint(QPainter& painter, const QRectF& parent) const;
+
+    // Draws a part (in pixels of the image) where the image's top left corner is put.
+    static void DrawPart(QPainter& painter, QPointF topLeft, const QImage& image, const QRect& part);
 
     // Asks the meter that shows this visual for a repaint.
     void Invalidate() const;
+    // The part of the brush it shows (whole pixels of the brush), empty without one.
+    QRect Shown() const;
+    // The shown part changed from before: asks the meter to repaint what changed.
+    void ShownChanged(const QRect& before) const;
+
+    // The part of the visual (pixels of its brush) that is opaque at every lit count, because
+    // what lies beneath it in its parent's brush is opaque; empty where there is none.
+    void SetOpaqueCore(const QRect& core) { m_opaqueCore = core; }
+    const QRect& OpaqueCore() const { return m_opaqueCore; }
 
 private:
     void PaintBrush(QPainter& painter, const QRectF& rect) const;
 
     Kind m_kind;
-    QWidget* m_host;
+    MeterBase* m_host;
+    QRect m_opaqueCore;
     std::shared_ptr<const QImage> m_brush;
     QSizeF m_size;
     QPointF m_offset;

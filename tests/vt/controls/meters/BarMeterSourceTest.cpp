@@ -7,9 +7,17 @@
 #include "vt/controls/meters/BarMeterFace.h"
 #include "vt/controls/meters/DualBarMeter.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QScreen>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace Vt::Controls
 {
@@ -324,6 +332,131 @@ TEST_F(BarMeterSourceTest, FacesArePaintedAtTheDisplayScale)
     EXPECT_EQ(c->Scale(), 2.0);
     EXPECT_EQ(c->FaceBrush()->size(), QSize(12, 322));
     EXPECT_EQ(c->BackgroundBrush()->size(), QSize(12, 322));
+}
+
+// A level change repaints only what changed: mostly the opaque part over a bar, on its own.
+// After many changes of every layout of bars and labels, on backdrops of two colours, the
+// window shows what a full paint of it shows.
+TEST_F(BarMeterSourceTest, WhatLevelChangesRepaintMatchesAFullPaint)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(0x40, 0x50, 0x60)));
+    auto* row = new QHBoxLayout(&window);
+    auto* strip = new QFrame(&window);
+    strip->setAutoFillBackground(true);
+    strip->setPalette(QPalette(QColor(0xC0, 0x90, 0x20)));
+    auto* inStrip = new QHBoxLayout(strip);
+    row->addWidget(strip);
+
+    std::vector<BarMeter*> meters;
+    std::vector<DualBarMeter*> duals;
+    auto add =
+        [&](QWidget* parent, QBoxLayout* layout, const std::function<void(BarMeter&)>& setUp, bool dual)
+    {
+        BarMeter* meter = dual ? new DualBarMeter(parent) : new BarMeter(parent);
+        setUp(*meter);
+        layout->addWidget(meter);
+        meters.push_back(meter);
+        if (dual)
+            duals.push_back(static_cast<DualBarMeter*>(meter));
+    };
+    const std::function<void(BarMeter&)> setUps[] = {
+        [](BarMeter&) {},
+        [](BarMeter& m) { m.SetIsStereo(true); },
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetLabelsPosition(MeterLabelsPosition::Center);
+        },
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetOrientation(Qt::Horizontal);
+            m.SetLabelsPosition(MeterLabelsPosition::Left);
+        },
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetBezelThickness(1.5);
+            m.SetStereoGap(2.5);
+            m.SetBarLength(150.3);
+        },
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetBackgroundType(BackgroundType::UniformColour);
+            m.SetBackground(QColor::fromRgba(0x80204060));
+        },
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetFaceStyle(MeterFaceStyle::Dots);
+        },
+    };
+    for (const auto& setUp : setUps)
+    {
+        add(&window, row, setUp, false);
+        add(strip, inStrip, setUp, false);
+    }
+    add(
+        &window, row,
+        [](BarMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetLabelsPosition(MeterLabelsPosition::Right);
+        },
+        true);
+    window.show();
+    QApplication::processEvents();
+
+    // Full scale and silence as often as the levels between: a bar's ends change there.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(0, 9);
+    auto level = [&]() -> std::uint32_t
+    {
+        const int p = pick(random);
+        return p == 0 ? 0u : p == 1 ? 255u : static_cast<std::uint32_t>(p * 28);
+    };
+    // The reference: every meter painting all of itself, its opaque parts put away.
+    auto withoutCores = [&](qreal scale)
+    {
+        std::vector<QWidget*> cores;
+        for (BarMeter* meter : meters)
+            for (QWidget* core : meter->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (core->isVisible())
+                    cores.push_back(core);
+        for (QWidget* core : cores)
+            core->hide();
+        const QImage image = GrabAt(window, scale).convertToFormat(QImage::Format_RGB32);
+        for (QWidget* core : cores)
+            core->show();
+        return std::pair(image, cores.size());
+    };
+    for (int tick = 0; tick < 60; ++tick)
+    {
+        for (BarMeter* meter : meters)
+        {
+            meter->SetValueL(level());
+            meter->SetValueR(level());
+        }
+        for (DualBarMeter* dual : duals)
+        {
+            dual->SetValueLB(level());
+            dual->SetValueRB(level());
+        }
+        QApplication::processEvents();
+        if (tick % 6 != 5)
+            continue;
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const auto [full, cores] = withoutCores(1.0);
+        ASSERT_GE(cores, 10u) << "the opaque parts are in use";
+        ASSERT_TRUE(shown == full) << "after tick " << tick;
+        QApplication::processEvents();
+    }
+    const QImage twice = GrabAt(window, 2.0).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(twice == withoutCores(2.0).first) << "at 200 %";
 }
 
 } // namespace
