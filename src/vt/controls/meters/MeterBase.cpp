@@ -85,15 +85,29 @@ void MeterBase::GetContext()
     if (m_context)
         m_contextChanged = m_context->OnChanged().Subscribe([this] { Redraw(); });
     updateGeometry();
-    ScheduleLayOutCores();
+    DropCores();
     update();
 }
 
 void MeterBase::SetChildVisual(std::unique_ptr<MeterVisual> visual)
 {
+    for (Core& core : m_cores)
+        core.Visual = nullptr;
     m_childVisual = std::move(visual);
-    ScheduleLayOutCores();
+    DropCores();
     update();
+}
+
+void MeterBase::DropCores()
+{
+    // Until they are laid out again, cores paint all of the meter under them and a change
+    // repaints the whole meter. Out of a paint they are put away at once: the new look may
+    // not be opaque there. In a paint (a change of scale) the look is the same.
+    m_coreScale = 0;
+    if (!testAttribute(Qt::WA_WState_InPaintEvent))
+        for (Core& core : m_cores)
+            core.Widget->hide();
+    ScheduleLayOutCores();
 }
 
 namespace

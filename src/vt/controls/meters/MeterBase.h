@@ -96,6 +96,8 @@ private:
     // Puts an opaque core over each bar visual that has one, at the current scale, once the
     // events queued now are handled.
     void ScheduleLayOutCores();
+    // The visuals or the context changed: the cores wait for their next layout.
+    void DropCores();
     void LayOutCores();
 
     struct Core
