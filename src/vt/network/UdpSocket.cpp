@@ -25,8 +25,10 @@ using Lib::Logger;
 // starve the others on the I/O thread.
 constexpr std::size_t cMaxDatagramsPerWakeup = 64;
 
-// The longest a datagram of a busy socket waits for the wake-up that takes it.
-constexpr std::chrono::microseconds cPace{5000};
+// The longest a datagram of a busy socket waits for the wake-up that takes it: well inside a
+// meter tick, and long enough that the polls sent on the socket, which cut a pace short, leave
+// most paces whole.
+constexpr std::chrono::microseconds cPace{10000};
 
 std::string SocketErrorText(const std::string& name, const std::error_code& ec)
 {
