@@ -102,12 +102,13 @@ void MeterBase::DropCores()
 {
     // Until they are laid out again, cores paint all of the meter under them and a change
     // repaints the whole meter. Out of a paint they are put away at once: the new look may
-    // not be opaque there. In a paint (a change of scale) the look is the same.
+    // not be opaque there. In a paint (a change of scale) the look is the same. They are laid
+    // out again at the next change that is repainted, so meters that are not (a panel out of
+    // view) make none.
     m_coreScale = 0;
     if (!testAttribute(Qt::WA_WState_InPaintEvent))
         for (Core& core : m_cores)
             core.Widget->hide();
-    ScheduleLayOutCores();
 }
 
 namespace
@@ -148,6 +149,8 @@ void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, con
     const QRect changed = Changed(before, after);
     const auto core =
         std::find_if(m_cores.begin(), m_cores.end(), [&](const Core& c) { return c.Visual == &visual; });
+    if (m_coreScale == 0 && isVisible() && updatesEnabled())
+        ScheduleLayOutCores();
     if (core == m_cores.end() || DisplayScale() != m_coreScale)
     {
         update();
@@ -312,7 +315,7 @@ void MeterBase::paintEvent(QPaintEvent* /*event*/)
 void MeterBase::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ScheduleLayOutCores();
+    DropCores();
 }
 
 void MeterBase::showEvent(QShowEvent* event)
@@ -320,7 +323,7 @@ void MeterBase::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_context)
         Measure();
-    ScheduleLayOutCores();
+    DropCores();
 }
 
 void MeterBase::hideEvent(QHideEvent* event)
