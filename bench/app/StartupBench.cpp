@@ -10,7 +10,6 @@
 #include "StartReport.h"
 #include "app/App.h"
 #include "app/views/AppWindow.h"
-#include "platform/HugePageHeap.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -41,7 +40,6 @@ namespace
 // As main starts the program.
 int RunApp(char** argv, std::int64_t startNs)
 {
-    Platform::HugePageHeap::AdviseMainHeap();
     int argc = 1;
     ToberController::App app(argc, argv);
     QTimer::singleShot(0, &app, [&app] { app.OnLaunched(); });

@@ -5,6 +5,7 @@
 #include "app/views/ErrorBox.h"
 #include "app/views/ShellResources.h"
 #include "platform/ApplicationData.h"
+#include "platform/HugePageHeap.h"
 #include "platform/JsonSettingsFile.h"
 #include "platform/UnhandledException.h"
 #include "platform/qt/QtDispatcher.h"
@@ -13,6 +14,9 @@
 #include "vt/controls/Theme.h"
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
+
+#include <QTimer>
+#include <QWindow>
 
 namespace ToberController
 {
@@ -95,6 +99,21 @@ void App::Activate()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    if (!m_heapAdvised && m_window->windowHandle() != nullptr)
+        m_window->windowHandle()->installEventFilter(this);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = m_window ? m_window->windowHandle() : nullptr;
+    if (!m_heapAdvised && watched == window && event->type() == QEvent::Expose && window->isExposed())
+    {
+        m_heapAdvised = true;
+        window->removeEventFilter(this);
+        // Queued: the expose paints the first frame before the loop comes back to it.
+        QTimer::singleShot(0, this, [] { Platform::HugePageHeap::AdviseMainHeap(); });
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 QString App::ErrorText(std::exception_ptr error)

@@ -38,6 +38,10 @@ public:
     // Handlers that throw are caught here and handed to the unhandled-error handling.
     bool notify(QObject* receiver, QEvent* event) override;
 
+protected:
+    // Waits for the window's first expose, to ask for the heap's huge pages after that frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Activate();
 
@@ -45,6 +49,7 @@ private:
     std::shared_ptr<Composition> m_composition;
     bool m_composing = false;
     bool m_showingError = false;
+    bool m_heapAdvised = false;
 };
 
 } // namespace ToberController

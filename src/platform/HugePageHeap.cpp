@@ -21,10 +21,11 @@ namespace
 constexpr std::size_t cReserve = std::size_t{256} << 20;
 // Below malloc's threshold for a mapping of its own, so each block comes from the heap's top.
 constexpr std::size_t cBlock = std::size_t{64} << 10;
-constexpr std::size_t cMaxBlocks = 64; // the top is far smaller at the start of main
+// Far more than the top holds free once the window is up (malloc keeps little more than its
+// default pad there).
+constexpr std::size_t cMaxBlocks = 256;
 
-// Reads a small file of the kernel's whole; empty when it cannot. Plain calls: this runs before
-// anything else in main, where a stream's set-up would cost more than the reading.
+// Reads a small file of the kernel's whole; empty when it cannot.
 std::string ReadSmallFile(const char* path)
 {
     std::array<char, 1024> buffer{};

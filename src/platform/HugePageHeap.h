@@ -6,10 +6,12 @@
 namespace Platform::HugePageHeap
 {
 
-// Called once, first thing in main on the main thread. Where huge pages are granted only on
-// request, it keeps a reserve of address space at the top of the main heap (grown now, kept by
-// malloc's top pad) and asks for huge pages for that reserve, so the objects made later land on
-// them. Elsewhere, and wherever a step fails, it leaves the heap as it was.
+// Called once on the main thread, once the window has its first frame: the kernel may compact
+// memory to find huge pages, a wait the start should not have. Where huge pages are granted only
+// on request, it keeps a reserve of address space at the top of the main heap (grown now, kept
+// by malloc's top pad) and asks for huge pages for that reserve, so the objects made later (the
+// devices' panels and models) land on them. Elsewhere, and wherever a step fails, it leaves the
+// heap as it was.
 void AdviseMainHeap();
 
 } // namespace Platform::HugePageHeap

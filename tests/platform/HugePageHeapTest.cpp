@@ -69,12 +69,12 @@ TEST(HugePageHeap, ObjectsMadeAfterwardsLandOnAdvisedMemoryAndTheHeapStillServes
     std::vector<std::unique_ptr<char[]>> objects;
     for (int i = 0; i < 20'000; ++i)
     {
-        objects.emplace_back(new char[200]);
+        objects.push_back(std::make_unique<char[]>(200));
         std::memset(objects.back().get(), i & 0xFF, 200);
     }
     const Mapping mapping = MappingAt(objects.back().get());
     for (int i = 0; i < 20'000; i += 2)
-        objects[static_cast<std::size_t>(i)].reset(new char[300]);
+        objects[static_cast<std::size_t>(i)] = std::make_unique<char[]>(300);
     EXPECT_EQ(objects[1][199], 1);
     EXPECT_EQ(objects[19'999][0], static_cast<char>(19'999 & 0xFF));
 
