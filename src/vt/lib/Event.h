@@ -4,7 +4,9 @@
 // safe from any thread and from inside a handler while the event is being raised.
 // Qt views include this after Qt headers, which define "slots" and "signals" as macros: no
 // name here may be one of those.
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,21 +103,17 @@ public:
         // Many events are never subscribed to; their raise does not look the handlers up.
         if (!m_hasSubscribed.load(std::memory_order_acquire))
             return;
-        const auto snapshot = m_state->Snapshot();
-        if (!snapshot)
+        const Reading reading(m_state->Read());
+        if (!reading.list)
             return;
-        for (const auto& slot : *snapshot)
+        for (const auto& slot : reading.list->entries)
         {
             if (slot->active.load(std::memory_order_acquire))
                 slot->handler(args...);
         }
     }
 
-    bool HasSubscribers() const
-    {
-        const auto snapshot = m_state->Snapshot();
-        return snapshot && !snapshot->empty();
-    }
+    bool HasSubscribers() const { return m_state->HasSlots(); }
 
 private:
     struct Slot
@@ -127,57 +125,104 @@ private:
     };
     using SlotList = std::vector<std::shared_ptr<Slot>>;
 
+    // The handlers, and how many raises iterate them now. While none does, subscribing and
+    // unsubscribing change the list in place; while one does, they change a copy, so the
+    // raise keeps the list it began with.
+    struct List
+    {
+        List() = default;
+        explicit List(const SlotList& from) : entries(from) {}
+        SlotList entries;
+        mutable std::atomic<std::size_t> readers{0};
+    };
+
+    // A raise's hold on the list it iterates.
+    struct Reading
+    {
+        explicit Reading(std::shared_ptr<const List> held) noexcept : list(std::move(held)) {}
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        // Releasing orders this raise's reads before a later change in place.
+        ~Reading()
+        {
+            if (list)
+                list->readers.fetch_sub(1, std::memory_order_release);
+        }
+        std::shared_ptr<const List> list;
+    };
+
     class State final : public Detail::EventStateBase, public std::enable_shared_from_this<State>
     {
     public:
         Subscription Add(HandlerType handler)
         {
+            std::shared_ptr<List> retired;
             std::lock_guard lock(m_mutex);
             const std::uint64_t id = m_nextId++;
-            auto list = m_slots ? std::make_shared<SlotList>(*m_slots) : std::make_shared<SlotList>();
-            list->push_back(std::make_shared<Slot>(id, std::move(handler)));
-            m_slots = std::move(list);
+            auto slot = std::make_shared<Slot>(id, std::move(handler));
+            Writable(retired).push_back(std::move(slot));
             return Subscription(this->weak_from_this(), id);
         }
 
         void Remove(std::uint64_t id) noexcept override
         {
+            // Declared before the lock: a handler's captures may unsubscribe in turn when they
+            // are destroyed, so what is dropped here is destroyed after the lock is released.
+            std::shared_ptr<List> retired;
+            std::shared_ptr<Slot> removed;
             std::lock_guard lock(m_mutex);
-            if (!m_slots)
+            if (!m_list)
                 return;
+            const auto& entries = m_list->entries;
+            // Ids grow with each subscription and the list keeps that order.
+            const auto found =
+                std::lower_bound(entries.begin(), entries.end(), id,
+                                 [](const auto& slot, std::uint64_t key) { return slot->id < key; });
+            if (found == entries.end() || (*found)->id != id)
+                return;
+            (*found)->active.store(false, std::memory_order_release);
+            const auto index = found - entries.begin();
             try
             {
-                auto list = std::make_shared<SlotList>();
-                list->reserve(m_slots->size());
-                for (const auto& slot : *m_slots)
-                {
-                    if (slot->id == id)
-                        slot->active.store(false, std::memory_order_release);
-                    else
-                        list->push_back(slot);
-                }
-                m_slots = std::move(list);
+                auto& list = Writable(retired);
+                removed = std::move(list[static_cast<std::size_t>(index)]);
+                list.erase(list.begin() + index);
             }
             catch (...)
             {
-                // Out of memory: the handler is at least switched off.
-                for (const auto& slot : *m_slots)
-                {
-                    if (slot->id == id)
-                        slot->active.store(false, std::memory_order_release);
-                }
+                // Out of memory for the copy: the handler is at least switched off.
             }
         }
 
-        std::shared_ptr<const SlotList> Snapshot() const
+        std::shared_ptr<const List> Read() const
         {
             std::lock_guard lock(m_mutex);
-            return m_slots;
+            if (m_list)
+                m_list->readers.fetch_add(1, std::memory_order_relaxed);
+            return m_list;
+        }
+
+        bool HasSlots() const
+        {
+            std::lock_guard lock(m_mutex);
+            return m_list && !m_list->entries.empty();
         }
 
     private:
+        // The list to change, under the mutex: this one while no raise reads it, else a copy
+        // that replaces it (the old one moves to retired). Throws only when allocating fails,
+        // and then leaves the handlers as they were.
+        SlotList& Writable(std::shared_ptr<List>& retired)
+        {
+            if (!m_list)
+                m_list = std::make_shared<List>();
+            else if (m_list->readers.load(std::memory_order_acquire) != 0)
+                retired = std::exchange(m_list, std::make_shared<List>(m_list->entries));
+            return m_list->entries;
+        }
+
         mutable std::mutex m_mutex;
-        std::shared_ptr<const SlotList> m_slots;
+        std::shared_ptr<List> m_list;
         std::uint64_t m_nextId = 1;
     };
 

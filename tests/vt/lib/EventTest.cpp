@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -103,6 +105,109 @@ TEST(Event, HandlerSubscribedDuringRaiseRunsFromTheNextRaiseOn)
     EXPECT_EQ(late, 1);
 }
 
+TEST(Event, ChangesBetweenAndDuringRaisesKeepSubscriptionOrder)
+{
+    Event<> event;
+    std::string calls;
+    std::vector<Subscription> subs;
+    auto add = [&](char name) { subs.push_back(event.Subscribe([&calls, name] { calls += name; })); };
+    for (char name : std::string("abcde"))
+        add(name);
+    subs[1].Unsubscribe();
+    subs[3].Unsubscribe();
+    add('f');
+    subs[0].Unsubscribe();
+    event.Raise();
+    EXPECT_EQ(calls, "cef");
+
+    // During a raise: a later handler goes, and more are added than the list had room for.
+    calls.clear();
+    bool grown = false;
+    auto changer = event.Subscribe(
+        [&]
+        {
+            if (std::exchange(grown, true))
+                return;
+            subs[6].Unsubscribe();
+            for (char name : std::string("hijklmnopqrstuvwxyz"))
+                add(name);
+        });
+    add('g');
+    subs[2].Unsubscribe();
+    event.Raise();
+    EXPECT_EQ(calls, "ef");
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, "efhijklmnopqrstuvwxyz");
+}
+
+TEST(Event, RaiseInsideARaiseLeavesTheOuterOneItsHandlers)
+{
+    Event<> event;
+    std::string calls;
+    bool nested = false;
+    bool inner = false;
+    bool changed = false;
+    std::vector<Subscription> added;
+    Subscription c;
+    auto a = event.Subscribe(
+        [&]
+        {
+            calls += 'a';
+            if (std::exchange(nested, true))
+                return;
+            inner = true;
+            event.Raise();
+            inner = false;
+        });
+    // Changes the list in the outer raise after the inner one has ended.
+    auto b = event.Subscribe(
+        [&]
+        {
+            calls += 'b';
+            if (inner || std::exchange(changed, true))
+                return;
+            c.Unsubscribe();
+            for (int i = 0; i < 16; ++i)
+                added.push_back(event.Subscribe([&] { calls += 'n'; }));
+        });
+    c = event.Subscribe([&] { calls += 'c'; });
+    event.Raise();
+    EXPECT_EQ(calls, "aabcb");
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, "ab" + std::string(16, 'n'));
+}
+
+TEST(Event, ThrowingHandlerEndsTheRaiseAndTheEventStillWorks)
+{
+    Event<> event;
+    std::string calls;
+    bool fail = true;
+    auto a = event.Subscribe(
+        [&]
+        {
+            calls += 'a';
+            if (fail)
+                throw std::runtime_error("handler failed");
+        });
+    auto b = event.Subscribe([&] { calls += 'b'; });
+    EXPECT_THROW(event.Raise(), std::runtime_error);
+    EXPECT_EQ(calls, "a");
+    fail = false;
+    Subscription late;
+    auto adder = event.Subscribe(
+        [&]
+        {
+            if (!late.IsSubscribed())
+                late = event.Subscribe([&] { calls += 'l'; });
+        });
+    a.Unsubscribe();
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, "abbl");
+}
+
 TEST(Event, SubscriptionOutlivingItsEventUnsubscribesHarmlessly)
 {
     Subscription sub;
@@ -153,6 +258,51 @@ TEST(Event, SubscribingOnOneThreadWhileRaisingOnAnother)
     stop.store(true);
     raiser.join();
     EXPECT_GT(calls.load(), before);
+}
+
+TEST(Event, RaisesOnAnotherThreadKeepOrderWhileTheListChanges)
+{
+    Event<> event;
+    std::atomic<bool> stop{false};
+    std::atomic<int> raises{0};
+    // Touched only by the raising thread.
+    int last = 0;
+    bool outOfOrder = false;
+    auto handler = [&](int n)
+    {
+        return [&, n]
+        {
+            outOfOrder = outOfOrder || n <= last;
+            last = n;
+        };
+    };
+    std::thread raiser(
+        [&]
+        {
+            while (!stop.load())
+            {
+                last = 0;
+                event.Raise();
+                raises.fetch_add(1);
+            }
+        });
+    std::vector<Subscription> subs;
+    int next = 1;
+    for (int round = 0; round < 200; ++round)
+    {
+        for (int i = 0; i < 8; ++i)
+            subs.push_back(event.Subscribe(handler(next++)));
+        for (std::size_t i = static_cast<std::size_t>(round) % 3; i < subs.size(); i += 3)
+            subs[i].Unsubscribe();
+    }
+    const int seen = raises.load();
+    while (raises.load() < seen + 2)
+    {
+        std::this_thread::yield();
+    }
+    stop.store(true);
+    raiser.join();
+    EXPECT_FALSE(outOfOrder);
 }
 
 } // namespace

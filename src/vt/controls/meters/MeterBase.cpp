@@ -79,11 +79,15 @@ QSize MeterBase::sizeHint() const
 
 void MeterBase::GetContext()
 {
-    m_contextChanged.Unsubscribe();
-    m_context.reset();
-    m_context = GetMeterContext();
-    if (m_context)
-        m_contextChanged = m_context->OnChanged().Subscribe([this] { Redraw(); });
+    auto context = GetMeterContext();
+    // The same context again keeps its subscription: hundreds of meters share one.
+    if (context != m_context || !m_contextChanged.IsSubscribed())
+    {
+        m_contextChanged.Unsubscribe();
+        m_context = std::move(context);
+        if (m_context)
+            m_contextChanged = m_context->OnChanged().Subscribe([this] { Redraw(); });
+    }
     updateGeometry();
     DropCores();
     update();
