@@ -1,6 +1,7 @@
 #include "platform/HugePageHeap.h"
 
-#include <fcntl.h>
+#include "platform/KernelFile.h"
+
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -25,22 +26,10 @@ constexpr std::size_t cBlock = std::size_t{64} << 10;
 // default pad there).
 constexpr std::size_t cMaxBlocks = 256;
 
-// Reads a small file of the kernel's whole; empty when it cannot.
-std::string ReadSmallFile(const char* path)
-{
-    std::array<char, 1024> buffer{};
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    const ssize_t size = ::read(fd, buffer.data(), buffer.size());
-    ::close(fd);
-    return size > 0 ? std::string(buffer.data(), static_cast<std::size_t>(size)) : std::string();
-}
-
 // Under "always" the heap has huge pages already; under "never" nothing can give them.
 bool GrantedOnRequest()
 {
-    return ReadSmallFile("/sys/kernel/mm/transparent_hugepage/enabled").find("[madvise]") !=
+    return ReadKernelFile("/sys/kernel/mm/transparent_hugepage/enabled").value_or("").find("[madvise]") !=
            std::string::npos;
 }
 

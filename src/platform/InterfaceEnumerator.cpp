@@ -1,9 +1,10 @@
 #include "platform/InterfaceEnumerator.h"
 
+#include "platform/KernelFile.h"
+
 // <net/if.h> must come before the kernel's <linux/if.h>.
 #include <net/if.h>
 
-#include <fcntl.h>
 #include <ifaddrs.h>
 #include <linux/ethtool.h>
 #include <linux/if.h>
@@ -25,7 +26,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace Platform
@@ -60,25 +60,15 @@ fs::path SysfsPath(const std::string& name)
     return fs::path("/sys/class/net") / name;
 }
 
-// The first line of a short sysfs file. Plain reads: a file that refuses reading (a virtual
-// link's "speed" gives EINVAL) would make an ifstream throw and catch inside the library, the
-// only exception of the program's start.
 std::optional<std::string> ReadLine(const fs::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    auto text = ReadKernelFile(path.c_str());
+    if (!text)
     {
         return std::nullopt;
     }
-    std::array<char, 256> buffer{};
-    const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-    ::close(fd);
-    if (count <= 0)
-    {
-        return std::nullopt;
-    }
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(count));
-    return std::string(text.substr(0, text.find('\n')));
+    text->resize(std::min(text->size(), text->find('\n')));
+    return text;
 }
 
 std::optional<long long> ReadNumber(const fs::path& path)
