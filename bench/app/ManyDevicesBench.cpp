@@ -50,6 +50,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,8 @@ using TestSupport::SimulatedDeviceConfig;
 
 constexpr int cStatusIntervalMs = 100;
 constexpr int cMeasureMs = 5000;
+// How often a device is closed and opened again for the median of its openings.
+constexpr int cReopenRounds = 24;
 
 std::string AddressOf(int index)
 {
@@ -390,6 +393,17 @@ public:
             });
     }
 
+    // Closes the last open device as its check box does, and waits until its panel has gone.
+    bool CloseLast(int index)
+    {
+        QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
+        if (box == nullptr)
+            return false;
+        box->setChecked(false);
+        auto& panels = Devices().Panel();
+        return WaitFor([&] { return box->isEnabled() && panels.ChildCount() == index; });
+    }
+
 private:
     Vt::DevicesControl::Views::MainPage& Page() const
     {
@@ -419,6 +433,51 @@ double Percent(std::int64_t cpuNs, std::int64_t wallNs)
     return 100.0 * static_cast<double>(cpuNs) / static_cast<double>(wallNs);
 }
 
+// Opens devices one by one and keeps, for each opening, its wall time, the UI thread's CPU
+// time (which holds on a loaded machine) and the same less the timer ticks that fell inside
+// it: the opening's own work.
+class Openings
+{
+public:
+    explicit Openings(Application& app) : m_app(app) {}
+
+    bool Open(int index)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const std::int64_t ui = CpuNs(m_uiClock);
+        const std::int64_t ticks = m_app.TickNs();
+        if (!m_app.Open(index))
+            return false;
+        uiMs.push_back(static_cast<double>(CpuNs(m_uiClock) - ui) / 1e6);
+        ownUiMs.push_back(uiMs.back() - static_cast<double>(m_app.TickNs() - ticks) / 1e6);
+        wallMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        return true;
+    }
+
+    std::vector<double> wallMs;
+    std::vector<double> uiMs;
+    std::vector<double> ownUiMs;
+
+private:
+    Application& m_app;
+    const clockid_t m_uiClock = ClockOf(::pthread_self());
+};
+
+double Mean(const std::vector<double>& times, std::size_t from, std::size_t to)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i)
+        sum += times[i];
+    return sum / static_cast<double>(to - from);
+}
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return (times[(times.size() - 1) / 2] + times[times.size() / 2]) / 2;
+}
+
 void ManyDevices(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -435,25 +494,14 @@ void ManyDevices(benchmark::State& state)
     RunEventsFor(500);
     const long rssBefore = RssKb();
 
-    // Wall time and the UI thread's CPU time of each opening; the second holds on a loaded machine.
-    std::vector<double> openMs;
-    std::vector<double> openUiMs;
-    // The same less the timer ticks that fell inside the opening: the opening's own work.
-    std::vector<double> openOwnUiMs;
+    Openings openings(app);
     for (int i = 0; i < count; ++i)
     {
-        QElapsedTimer timer;
-        timer.start();
-        const std::int64_t ui = CpuNs(uiClock);
-        const std::int64_t ticks = app.TickNs();
-        if (!app.Open(i))
+        if (!openings.Open(i))
         {
             state.SkipWithError(("device " + std::to_string(i) + " did not open").c_str());
             return;
         }
-        openUiMs.push_back(static_cast<double>(CpuNs(uiClock) - ui) / 1e6);
-        openOwnUiMs.push_back(openUiMs.back() - static_cast<double>(app.TickNs() - ticks) / 1e6);
-        openMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     RunEventsFor(1000); // the first reports and a few ticks
 
@@ -475,27 +523,68 @@ void ManyDevices(benchmark::State& state)
     }
     state.counters["rss_kB_per_device"] = static_cast<double>(RssKb() - rssBefore) / count;
     // Mean opening times of devices 9 to 16 and of the last eight, where there are that many.
-    const auto mean = [](const std::vector<double>& times, std::size_t from, std::size_t to)
+    const std::size_t n = openings.wallMs.size();
+    if (n >= 16)
     {
-        double sum = 0;
-        for (std::size_t i = from; i < to; ++i)
-            sum += times[i];
-        return sum / static_cast<double>(to - from);
-    };
-    if (openMs.size() >= 16)
-    {
-        state.counters["open_ms_16th"] = mean(openMs, 8, 16);
-        state.counters["open_ms_last"] = mean(openMs, openMs.size() - 8, openMs.size());
-        state.counters["open_ui_ms_16th"] = mean(openUiMs, 8, 16);
-        state.counters["open_ui_ms_last"] = mean(openUiMs, openUiMs.size() - 8, openUiMs.size());
-        state.counters["open_own_ui_ms_16th"] = mean(openOwnUiMs, 8, 16);
-        state.counters["open_own_ui_ms_last"] = mean(openOwnUiMs, openOwnUiMs.size() - 8, openOwnUiMs.size());
+        state.counters["open_ms_16th"] = Mean(openings.wallMs, 8, 16);
+        state.counters["open_ms_last"] = Mean(openings.wallMs, n - 8, n);
+        state.counters["open_ui_ms_16th"] = Mean(openings.uiMs, 8, 16);
+        state.counters["open_ui_ms_last"] = Mean(openings.uiMs, n - 8, n);
+        state.counters["open_own_ui_ms_16th"] = Mean(openings.ownUiMs, 8, 16);
+        state.counters["open_own_ui_ms_last"] = Mean(openings.ownUiMs, n - 8, n);
     }
     else
     {
-        state.counters["open_ms_last"] = openMs.back();
-        state.counters["open_ui_ms_last"] = openUiMs.back();
+        state.counters["open_ms_last"] = openings.wallMs.back();
+        state.counters["open_ui_ms_last"] = openings.uiMs.back();
     }
+}
+
+// The 16th and the last device closed and opened again many times in a row, while the same
+// devices stay open: the median of those openings' own UI CPU. A mean of eight first openings
+// swings with the machine's load from second to second (its ratio between the 16th and the
+// last ranges over half of itself from run to run); the median of many openings in a row
+// holds still. A reopening also reads the settings the closing stored, so it is not a first
+// opening's figure; the two medians are compared with each other.
+void Reopening(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    App();
+    DeviceHost host(count);
+    Application app;
+    if (!app.List(count))
+    {
+        state.SkipWithError("not every device was listed");
+        return;
+    }
+    RunEventsFor(500);
+    Openings openings(app);
+    std::vector<double> medians;
+    const auto reopen = [&](int index)
+    {
+        Openings again(app);
+        for (int round = 0; round < cReopenRounds; ++round)
+        {
+            if (!app.CloseLast(index) || !again.Open(index))
+                return false;
+        }
+        medians.push_back(Median(again.ownUiMs));
+        return true;
+    };
+    for (int i = 0; i < count; ++i)
+    {
+        if (!openings.Open(i) || ((i == 15 || i == count - 1) && !reopen(i)))
+        {
+            state.SkipWithError(("device " + std::to_string(i) + " did not open or close").c_str());
+            return;
+        }
+    }
+    for (auto _ : state)
+    {
+    }
+    state.counters["reopen_own_ui_ms_16th"] = medians.front();
+    state.counters["reopen_own_ui_ms_last"] = medians.back();
+    state.counters["reopen_ratio"] = medians.back() / medians.front();
 }
 
 BENCHMARK(ManyDevices)
@@ -505,6 +594,8 @@ BENCHMARK(ManyDevices)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// After the figures above: what it leaves in the heap would flatter their memory.
+BENCHMARK(Reopening)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
