@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 
@@ -169,8 +171,39 @@ struct DatagramSocket::Impl
                                                     : ec;
     }
 
+    // Starts (or starts again, sooner) a timed wait. A wait started again makes asio end the
+    // earlier one, which then finds its generation old and does nothing.
+    static void StartTimedWait(const std::shared_ptr<Impl>& impl, std::shared_ptr<IReadyHandler> handler,
+                               std::chrono::microseconds delay)
+    {
+        const std::uint64_t generation = ++impl->waitGeneration;
+        impl->waitHandler = handler;
+        impl->timer.expires_after(delay);
+        impl->timer.async_wait(
+            [impl, handler = std::move(handler), generation](const std::error_code&)
+            {
+                if (generation != impl->waitGeneration)
+                    return;
+                impl->waitHandler.reset();
+                // Shortened, expired, or the socket closed.
+                handler->OnReady(impl->IsOpen() ? std::error_code{}
+                                                : std::make_error_code(std::errc::operation_canceled));
+            });
+    }
+
+    static void ShortenTimedWait(const std::shared_ptr<Impl>& impl, std::chrono::microseconds delay)
+    {
+        auto handler = impl->waitHandler.lock();
+        if (handler && impl->timer.expiry() > asio::steady_timer::clock_type::now() + delay)
+            StartTimedWait(impl, std::move(handler), delay);
+    }
+
     bool quiet = false;
     int pendingSends = 0;
+    // The handler of the timed wait that is running, if one is (its completion holds it);
+    // these two are the I/O thread's alone.
+    std::weak_ptr<IReadyHandler> waitHandler;
+    std::uint64_t waitGeneration = 0;
 };
 
 DatagramSocket::DatagramSocket(IoThread& io) : m_impl(std::make_shared<Impl>(io))
@@ -307,19 +340,12 @@ void DatagramSocket::AsyncWaitFor(std::chrono::microseconds delay, std::shared_p
         return;
     }
     m_impl->Quieten();
-    m_impl->timer.expires_after(delay);
-    m_impl->timer.async_wait(
-        [impl = m_impl, handler = std::move(handler)](const std::error_code&)
-        {
-            // Cut short (EndWaitFor) or expired, unless the socket closed.
-            handler->OnReady(impl->IsOpen() ? std::error_code{}
-                                            : std::make_error_code(std::errc::operation_canceled));
-        });
+    Impl::StartTimedWait(m_impl, std::move(handler), delay);
 }
 
-void DatagramSocket::EndWaitFor()
+void DatagramSocket::ShortenWaitFor(std::chrono::microseconds delay)
 {
-    m_impl->io.Post([impl = m_impl] { impl->timer.cancel(); });
+    m_impl->io.Post([impl = m_impl, delay] { Impl::ShortenTimedWait(impl, delay); });
 }
 
 std::error_code DatagramSocket::TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result)

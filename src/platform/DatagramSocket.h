@@ -85,8 +85,9 @@ public:
     // Calls handler->OnReady once the delay has passed, whether or not anything arrived
     // meanwhile (on the I/O thread; callable there only). One such wait at a time.
     void AsyncWaitFor(std::chrono::microseconds delay, std::shared_ptr<IReadyHandler> handler);
-    // Lets an AsyncWaitFor that is still running complete now. Callable from any thread.
-    void EndWaitFor();
+    // Lets an AsyncWaitFor that is still running complete within delay from now, unless it
+    // would complete sooner anyway; a zero delay completes it at once. Callable from any thread.
+    void ShortenWaitFor(std::chrono::microseconds delay);
     // Takes one datagram without blocking; operation_would_block when none is waiting.
     std::error_code TryReceive(std::span<std::byte> buffer, ReceivedDatagram& result);
     // Takes as many datagrams as are waiting, up to one per slot, in one system call without

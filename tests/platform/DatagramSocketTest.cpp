@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <vector>
@@ -240,6 +241,64 @@ TEST_F(DatagramSocketTest, AsyncSendReportsCompletionOnTheIoThread)
     ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_TRUE(future.get());
     ASSERT_FALSE(WaitReadable(receiver));
+}
+
+// Counts the handler's calls, so a wait that completes twice shows.
+class CountingReady : public Platform::IReadyHandler
+{
+public:
+    void OnReady(std::error_code error) override
+    {
+        if (++m_calls == 1)
+            m_promise.set_value(error);
+    }
+    std::future<std::error_code> Future() { return m_promise.get_future(); }
+    int Calls() const { return m_calls; }
+
+private:
+    std::atomic<int> m_calls{0};
+    std::promise<std::error_code> m_promise;
+};
+
+TEST_F(DatagramSocketTest, AShortenedTimedWaitCompletesOnceSoonAndNeverLater)
+{
+    using std::chrono::microseconds;
+    using std::chrono::seconds;
+    struct Case
+    {
+        microseconds wait;
+        microseconds shortenTo;
+    };
+    // A minute cut to a millisecond; a few milliseconds that a longer "shortening" leaves be.
+    for (const Case& c : {Case{seconds(60), microseconds(1000)}, Case{microseconds(5000), seconds(60)}})
+    {
+        DatagramSocket socket(m_io);
+        socket.Bind({Ip("127.0.0.1"), 0});
+        auto handler = std::make_shared<CountingReady>();
+        auto future = handler->Future();
+        m_io.Post([&socket, handler, c] { socket.AsyncWaitFor(c.wait, handler); });
+        socket.ShortenWaitFor(c.shortenTo);
+        ASSERT_EQ(future.wait_for(seconds(5)), std::future_status::ready) << c.wait.count();
+        EXPECT_FALSE(future.get());
+        std::promise<void> drained; // what the I/O thread had queued has run
+        m_io.Post([&] { drained.set_value(); });
+        drained.get_future().wait();
+        EXPECT_EQ(handler->Calls(), 1);
+    }
+}
+
+TEST_F(DatagramSocketTest, CloseEndsAShortenedTimedWaitAsCancelled)
+{
+    DatagramSocket socket(m_io);
+    socket.Bind({Ip("127.0.0.1"), 0});
+    auto handler = std::make_shared<CountingReady>();
+    auto future = handler->Future();
+    m_io.Post([&socket, handler] { socket.AsyncWaitFor(std::chrono::seconds(60), handler); });
+    socket.ShortenWaitFor(std::chrono::seconds(30));
+    socket.Close();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(future.get(), std::errc::operation_canceled);
+    EXPECT_EQ(handler->Calls(), 1);
 }
 
 } // namespace

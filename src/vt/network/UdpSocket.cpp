@@ -29,6 +29,10 @@ constexpr std::size_t cMaxDatagramsPerWakeup = 64;
 // meter tick, and long enough that the polls sent on the socket, which cut a pace short, leave
 // most paces whole.
 constexpr std::chrono::microseconds cPace{10000};
+// The longest the answer to a send on a busy socket waits: a human does not see it, and the
+// answers to a burst of sends (the polls of many units) are taken a few at a wake-up instead
+// of one at each.
+constexpr std::chrono::microseconds cAnswerPace{1000};
 
 std::string SocketErrorText(const std::string& name, const std::error_code& ec)
 {
@@ -79,9 +83,11 @@ struct UdpSocket::Core
     std::atomic<std::int32_t> numUsedTxSaeas{0};
     std::atomic<std::int32_t> numUsedRxSaeas{0};
     std::atomic<std::int32_t> receiveInterface{0}; // 0: any
-    // A send since the last wake-up: a reply may be on its way, which is taken at once.
+    // A send since the last wake-up: a reply may be on its way, which is taken soon.
     std::atomic<bool> sent{false};
     std::atomic<bool> paced{false};
+    // The running pace is (or has been asked to become) the short one of an awaited answer.
+    std::atomic<bool> answerSoon{false};
     DatagramReceivedEvent onDatagramReceived;
 
     void CompleteSend(std::unique_ptr<SocketOperation> op)
@@ -166,21 +172,19 @@ public:
                 break; // drained
             }
         }
-        // While datagrams keep coming faster than the pace, unasked, the next ones are taken
-        // together a pace later rather than each at a wake-up of its own (which is what the
-        // receive costs). The first after a quiet spell, what exceeds a wake-up's share and
-        // what may answer a send are taken at once.
-        bool pace = taken > 0 && taken < cMaxDatagramsPerWakeup && (paced || soonAfterLast);
-        if (pace)
+        // While datagrams keep coming faster than the pace, the next ones are taken together
+        // a pace later rather than each at a wake-up of its own (which is what the receive
+        // costs); where one may answer a send, a short pace later. The first after a quiet
+        // spell and what exceeds a wake-up's share are taken at once.
+        if (taken > 0 && taken < cMaxDatagramsPerWakeup && (paced || soonAfterLast))
         {
             // Raised before the send flag is read, where Send does the two the other way
-            // round: a send either stops the pace here or cuts it short there.
+            // round: a send either shortens the pace here or there.
+            m_core->answerSoon = false;
             m_core->paced = true;
-            pace = !m_core->sent.exchange(false);
-        }
-        if (pace)
-        {
-            m_core->socket.AsyncWaitFor(cPace, shared_from_this());
+            const bool answer = m_core->sent.exchange(false);
+            m_core->answerSoon = answer;
+            m_core->socket.AsyncWaitFor(answer ? cAnswerPace : cPace, shared_from_this());
             return;
         }
         m_core->paced = false;
@@ -459,9 +463,9 @@ void UdpSocket::Send(std::span<const std::uint8_t> buffer, const Common::Endpoin
     op->remote = ToAddress(endpoint);
     const auto status = m_core->socket.TrySendTo(std::as_bytes(buffer), op->remote);
     m_core->sent = true;
-    if (m_core->paced)
+    if (m_core->paced && !m_core->answerSoon.exchange(true))
     {
-        m_core->socket.EndWaitFor(); // the answer is taken when it comes
+        m_core->socket.ShortenWaitFor(cAnswerPace); // the answer is taken soon after it comes
     }
     if (status != std::errc::operation_would_block)
     {
