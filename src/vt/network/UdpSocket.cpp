@@ -25,10 +25,9 @@ using Lib::Logger;
 // starve the others on the I/O thread.
 constexpr std::size_t cMaxDatagramsPerWakeup = 64;
 
-// The longest a datagram of a busy socket waits for the wake-up that takes it: well inside a
-// meter tick, and long enough that the polls sent on the socket, which cut a pace short, leave
-// most paces whole.
-constexpr std::chrono::microseconds cPace{10000};
+// The longest a datagram of a busy socket waits for the wake-up that takes it: a fifth of a
+// meter tick (the meter peaks keep what came between two ticks), and few wake-ups a second.
+constexpr std::chrono::microseconds cPace{20000};
 // The longest the answer to a send on a busy socket waits: a human does not see it, and the
 // answers to a burst of sends (the polls of many units) are taken a few at a wake-up instead
 // of one at each.
