@@ -5,7 +5,9 @@
 // own CPU clocks) and of the whole process, as percent of one core, and the resident memory
 // each open device adds. The devices live in a child process of their own (this program run
 // with --serve), so neither their CPU nor their memory counts, and they speak the protocol with
-// the test suite's simulated device, which shares no code with the program's parsers.
+// the test suite's simulated device, which shares no code with the program's parsers. The
+// opening of the 16th device and of the Nth are also taken in pairs from two such programs run
+// side by side (this program run with --opener), so that both see the same load of the machine.
 //
 // Run: unshare -n bash -c 'ip link set lo up && build/ci/bench/devices_bench'
 #include "../OffscreenApp.h"
@@ -53,6 +55,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -104,15 +107,14 @@ SimulatedDeviceConfig TarnB(int index)
     return config;
 }
 
-// Serves `count` devices until stdin closes; writes one byte to stdout once all are bound. The
-// meters move every status interval, as programme material does.
-int Serve(int count)
+// Serves `count` devices from the `first` until stdin closes; writes one byte to stdout once
+// all are bound. The meters move every status interval, as programme material does.
+int Serve(int first, int count)
 {
     std::vector<std::unique_ptr<SimulatedDevice>> devices;
-    for (int i = 0; i < count; ++i)
+    for (int i = first; i < first + count; ++i)
         devices.push_back(std::make_unique<SimulatedDevice>(TarnB(i)));
-    const char ready = 'R';
-    if (::write(STDOUT_FILENO, &ready, 1) != 1)
+    if (::write(STDOUT_FILENO, "R\n", 2) != 2)
         return 1;
     std::atomic<bool> stop{false};
     std::thread levels(
@@ -142,11 +144,12 @@ int Serve(int count)
     return 0;
 }
 
-// The child process that holds the devices; it ends when this object goes.
-class DeviceHost
+// This program run again with other arguments, as a child process: it reads commands from
+// its stdin and answers on its stdout, and ends when this object goes (its stdin closes).
+class Child
 {
 public:
-    explicit DeviceHost(int count)
+    explicit Child(std::vector<std::string> arguments)
     {
         int toChild[2];
         int fromChild[2];
@@ -158,35 +161,62 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, toChild[1]);
         posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        std::string self = "devices_bench";
-        std::string serve = "--serve";
-        std::string number = std::to_string(count);
-        char* argv[] = {self.data(), serve.data(), number.data(), nullptr};
-        const int spawned = ::posix_spawn(&m_pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+        arguments.insert(arguments.begin(), "devices_bench");
+        std::vector<char*> argv;
+        for (auto& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int spawned = ::posix_spawn(&m_pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(toChild[0]);
         ::close(fromChild[1]);
         m_toChild = toChild[1];
-        char ready = 0;
-        const bool ok = spawned == 0 && ::read(fromChild[0], &ready, 1) == 1;
-        ::close(fromChild[0]);
-        if (!ok)
-            throw std::runtime_error("the device host did not start");
+        m_fromChild = fromChild[0];
+        if (spawned != 0)
+            throw std::runtime_error("the child process did not start");
     }
 
-    ~DeviceHost()
+    ~Child()
     {
         ::close(m_toChild);
+        ::close(m_fromChild);
         int status = 0;
         ::waitpid(m_pid, &status, 0);
     }
 
-    DeviceHost(const DeviceHost&) = delete;
-    DeviceHost& operator=(const DeviceHost&) = delete;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool Send(char command) { return ::write(m_toChild, &command, 1) == 1; }
+
+    // The next line the child writes, without its end; empty once the child has gone.
+    std::string ReadLine()
+    {
+        std::string line;
+        char byte = 0;
+        while (::read(m_fromChild, &byte, 1) == 1 && byte != '\n')
+            line.push_back(byte);
+        return line;
+    }
 
 private:
     pid_t m_pid = -1;
     int m_toChild = -1;
+    int m_fromChild = -1;
+};
+
+// The child process that holds the devices from `first`; they go when this object goes.
+class DeviceHost
+{
+public:
+    DeviceHost(int first, int count) : m_child({"--serve", std::to_string(first), std::to_string(count)})
+    {
+        if (m_child.ReadLine() != "R")
+            throw std::runtime_error("the device host did not start");
+    }
+
+private:
+    Child m_child;
 };
 
 // --- the application side
@@ -358,11 +388,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Lists the devices by their static addresses; false when not all of them showed up.
-    bool List(int count)
+    // Lists `count` devices from the `first` by their static addresses; false when not all of
+    // them showed up.
+    bool List(int first, int count)
     {
         auto& discovery = *m_composition->discoveryVm;
-        for (int i = 0; i < count; ++i)
+        for (int i = first; i < first + count; ++i)
         {
             auto added = discovery.StaticIpListVm().Add(AddressOf(i));
             if (!WaitFor([&] { return added.IsCompleted(); }) || !added.Result())
@@ -375,8 +406,9 @@ public:
     // The UI thread's CPU time spent in timer ticks so far.
     std::int64_t TickNs() const { return m_timers.TickNs(); }
 
-    // Opens one device as its check box does, and waits until its panel shows its function page.
-    bool Open(int index)
+    // Opens one device as its check box does, and waits until its panel, at `position` in the
+    // column, shows its function page.
+    bool Open(int index, int position)
     {
         QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
         if (box == nullptr)
@@ -386,22 +418,23 @@ public:
         return WaitFor(
             [&]
             {
-                if (!box->isEnabled() || panels.ChildCount() <= index)
+                if (!box->isEnabled() || panels.ChildCount() <= position)
                     return false;
-                auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(panels.ChildAt(index));
+                auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(panels.ChildAt(position));
                 return panel != nullptr && panel->FunctionPage() != nullptr;
             });
     }
 
-    // Closes the last open device as its check box does, and waits until its panel has gone.
-    bool CloseLast(int index)
+    // Closes the last open device as its check box does, and waits until its panel has gone and
+    // `remaining` are left.
+    bool CloseLast(int index, int remaining)
     {
         QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
         if (box == nullptr)
             return false;
         box->setChecked(false);
         auto& panels = Devices().Panel();
-        return WaitFor([&] { return box->isEnabled() && panels.ChildCount() == index; });
+        return WaitFor([&] { return box->isEnabled() && panels.ChildCount() == remaining; });
     }
 
 private:
@@ -441,13 +474,13 @@ class Openings
 public:
     explicit Openings(Application& app) : m_app(app) {}
 
-    bool Open(int index)
+    bool Open(int index, int position)
     {
         QElapsedTimer timer;
         timer.start();
         const std::int64_t ui = CpuNs(m_uiClock);
         const std::int64_t ticks = m_app.TickNs();
-        if (!m_app.Open(index))
+        if (!m_app.Open(index, position))
             return false;
         uiMs.push_back(static_cast<double>(CpuNs(m_uiClock) - ui) / 1e6);
         ownUiMs.push_back(uiMs.back() - static_cast<double>(m_app.TickNs() - ticks) / 1e6);
@@ -482,11 +515,11 @@ void ManyDevices(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     App();
-    DeviceHost host(count);
+    DeviceHost host(0, count);
     Application app;
     const clockid_t uiClock = ClockOf(::pthread_self());
     const clockid_t ioClock = IoThreadClock();
-    if (!app.List(count))
+    if (!app.List(0, count))
     {
         state.SkipWithError("not every device was listed");
         return;
@@ -497,7 +530,7 @@ void ManyDevices(benchmark::State& state)
     Openings openings(app);
     for (int i = 0; i < count; ++i)
     {
-        if (!openings.Open(i))
+        if (!openings.Open(i, i))
         {
             state.SkipWithError(("device " + std::to_string(i) + " did not open").c_str());
             return;
@@ -550,9 +583,9 @@ void Reopening(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     App();
-    DeviceHost host(count);
+    DeviceHost host(0, count);
     Application app;
-    if (!app.List(count))
+    if (!app.List(0, count))
     {
         state.SkipWithError("not every device was listed");
         return;
@@ -565,7 +598,7 @@ void Reopening(benchmark::State& state)
         Openings again(app);
         for (int round = 0; round < cReopenRounds; ++round)
         {
-            if (!app.CloseLast(index) || !again.Open(index))
+            if (!app.CloseLast(index, index) || !again.Open(index, index))
                 return false;
         }
         medians.push_back(Median(again.ownUiMs));
@@ -573,7 +606,7 @@ void Reopening(benchmark::State& state)
     };
     for (int i = 0; i < count; ++i)
     {
-        if (!openings.Open(i) || ((i == 15 || i == count - 1) && !reopen(i)))
+        if (!openings.Open(i, i) || ((i == 15 || i == count - 1) && !reopen(i)))
         {
             state.SkipWithError(("device " + std::to_string(i) + " did not open or close").c_str());
             return;
@@ -587,6 +620,102 @@ void Reopening(benchmark::State& state)
     state.counters["reopen_ratio"] = medians.back() / medians.front();
 }
 
+// --- paired openings
+
+// The child side of PairedOpening: devices `first` on, `open` of them opened, then at each "o"
+// on stdin one more that was never opened is opened, its opening's own UI CPU written as a
+// line, and closed again, so each turn opens the (open + 1)th.
+int Opener(int first, int open, int fresh)
+{
+    App();
+    DeviceHost host(first, open + fresh);
+    Application app;
+    if (!app.List(first, open + fresh))
+        return 1;
+    RunEventsFor(500);
+    Openings openings(app);
+    for (int i = 0; i < open; ++i)
+    {
+        if (!openings.Open(first + i, i))
+            return 1;
+    }
+    RunEventsFor(1000);
+    if (::write(STDOUT_FILENO, "R\n", 2) != 2)
+        return 1;
+    char command = 0;
+    for (int k = 0; k < fresh && ::read(STDIN_FILENO, &command, 1) == 1 && command == 'o'; ++k)
+    {
+        const int index = first + open + k;
+        if (!openings.Open(index, open) || !app.CloseLast(index, open))
+            return 1;
+        RunEventsFor(200); // the closed panel's deferred deletions, before the other's turn
+        const std::string figure = std::to_string(openings.ownUiMs.back()) + "\n";
+        if (::write(STDOUT_FILENO, figure.data(), figure.size()) != static_cast<ssize_t>(figure.size()))
+            return 1;
+    }
+    return 0;
+}
+
+// How many pairs of openings PairedOpening takes.
+constexpr int cPairs = 24;
+
+// The 16th and the Nth first opening in pairs: two programs, one with 15 devices open and one
+// with N - 1, take turns at opening a device neither opened before, so the two openings of a
+// pair run within a quarter of a second of each other and see the same load of the machine,
+// which drifts in phases of a second or more. The median of the pairs' ratios, and each side's
+// median of its own UI CPU.
+void PairedOpening(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    Child few({"--opener", "0", "15", std::to_string(cPairs)});
+    Child many({"--opener", "2000", std::to_string(count - 1), std::to_string(cPairs)});
+    if (few.ReadLine() != "R" || many.ReadLine() != "R")
+    {
+        state.SkipWithError("an opener did not open its devices");
+        return;
+    }
+    const auto turn = [](Child& child) -> double
+    {
+        if (!child.Send('o'))
+            return -1;
+        const std::string line = child.ReadLine();
+        return line.empty() ? -1 : std::stod(line);
+    };
+    std::vector<double> fewMs;
+    std::vector<double> manyMs;
+    std::vector<double> ratios;
+    for (int k = 0; k < cPairs; ++k)
+    {
+        // In turn which of the two goes first, so neither always follows the other.
+        double a = 0;
+        double b = 0;
+        if (k % 2 == 0)
+        {
+            a = turn(few);
+            b = turn(many);
+        }
+        else
+        {
+            b = turn(many);
+            a = turn(few);
+        }
+        if (a <= 0 || b <= 0)
+        {
+            state.SkipWithError("an opener did not open a device");
+            return;
+        }
+        fewMs.push_back(a);
+        manyMs.push_back(b);
+        ratios.push_back(b / a);
+    }
+    for (auto _ : state)
+    {
+    }
+    state.counters["paired_open_own_ui_ms_16th"] = Median(fewMs);
+    state.counters["paired_open_own_ui_ms_last"] = Median(manyMs);
+    state.counters["paired_open_ratio"] = Median(ratios);
+}
+
 BENCHMARK(ManyDevices)
     ->Arg(1)
     ->Arg(16)
@@ -596,13 +725,16 @@ BENCHMARK(ManyDevices)
     ->UseRealTime();
 // After the figures above: what it leaves in the heap would flatter their memory.
 BENCHMARK(Reopening)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PairedOpening)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--serve") == 0)
-        return Serve(std::atoi(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--serve") == 0)
+        return Serve(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 5 && std::strcmp(argv[1], "--opener") == 0)
+        return Opener(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
