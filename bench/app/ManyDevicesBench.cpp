@@ -725,7 +725,8 @@ BENCHMARK(ManyDevices)
     ->UseRealTime();
 // After the figures above: what it leaves in the heap would flatter their memory.
 BENCHMARK(Reopening)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PairedOpening)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// At 16 both programs open a 16th: what the pairing itself gives where nothing differs.
+BENCHMARK(PairedOpening)->Arg(16)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
