@@ -107,8 +107,8 @@ SimulatedDeviceConfig TarnB(int index)
     return config;
 }
 
-// Serves `count` devices from the `first` until stdin closes; writes one byte to stdout once
-// all are bound. The meters move every status interval, as programme material does.
+// Serves `count` devices from the `first` until stdin closes; writes the line "R" to stdout
+// once all are bound. The meters move every status interval, as programme material does.
 int Serve(int first, int count)
 {
     std::vector<std::unique_ptr<SimulatedDevice>> devices;
