@@ -410,34 +410,40 @@ public:
     // column, shows its function page.
     bool Open(int index, int position)
     {
-        QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
-        if (box == nullptr)
-            return false;
-        box->setChecked(true);
-        auto& panels = Devices().Panel();
-        return WaitFor(
-            [&]
-            {
-                if (!box->isEnabled() || panels.ChildCount() <= position)
-                    return false;
-                auto* panel = qobject_cast<Vt::Device::Views::DevicePanel*>(panels.ChildAt(position));
-                return panel != nullptr && panel->FunctionPage() != nullptr;
-            });
+        return Check(index, true,
+                     [position](const Vt::Controls::FabricatorStackPanel& panels)
+                     {
+                         if (panels.ChildCount() <= position)
+                             return false;
+                         auto* panel =
+                             qobject_cast<Vt::Device::Views::DevicePanel*>(panels.ChildAt(position));
+                         return panel != nullptr && panel->FunctionPage() != nullptr;
+                     });
     }
 
     // Closes the last open device as its check box does, and waits until its panel has gone and
     // `remaining` are left.
     bool CloseLast(int index, int remaining)
     {
-        QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
-        if (box == nullptr)
-            return false;
-        box->setChecked(false);
-        auto& panels = Devices().Panel();
-        return WaitFor([&] { return box->isEnabled() && panels.ChildCount() == remaining; });
+        return Check(index, false,
+                     [remaining](const Vt::Controls::FabricatorStackPanel& panels)
+                     { return panels.ChildCount() == remaining; });
     }
 
 private:
+    // Sets a device's check box as a click does, and waits until the box takes clicks again and
+    // the column of panels is as `done` wants it.
+    bool Check(int index, bool checked,
+               const std::function<bool(const Vt::Controls::FabricatorStackPanel&)>& done)
+    {
+        QCheckBox* box = Selector().CheckBoxOf(DanteIdOf(index));
+        if (box == nullptr)
+            return false;
+        box->setChecked(checked);
+        const auto& panels = Devices().Panel();
+        return WaitFor([&] { return box->isEnabled() && done(panels); });
+    }
+
     Vt::DevicesControl::Views::MainPage& Page() const
     {
         return dynamic_cast<Vt::DevicesControl::Views::MainPage&>(*m_window.Frame()->Page());
