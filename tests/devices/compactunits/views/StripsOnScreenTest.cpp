@@ -40,7 +40,9 @@ using Vt::Device::ViewModels::ViewType;
 template <typename TModel> class ShownPage
 {
 public:
-    explicit ShownPage(const Bytes& uiReport = {})
+    // The dispatcher is the test's UI queue.
+    explicit ShownPage(Platform::ManualDispatcher& dispatcher, const Bytes& uiReport = {})
+        : m_dispatcher(dispatcher)
     {
         if (!uiReport.empty())
             panel.Report(4, uiReport);
@@ -54,7 +56,7 @@ public:
     }
     void Run()
     {
-        m_dispatcher->RunAll();
+        m_dispatcher.RunAll();
         RunDeferredDeletes();
     }
 
@@ -71,13 +73,12 @@ public:
         return strips;
     }
 
-    std::shared_ptr<Platform::ManualDispatcher> m_dispatcher = std::make_shared<Platform::ManualDispatcher>();
-    bool m_initialised = (Vt::Common::UiContext::Initialise(m_dispatcher), true);
     CompactPanel<TModel> panel;
     QWidget window;
     typename TModel::Page* page = nullptr;
 
-    ~ShownPage() { Vt::Common::UiContext::Initialise(nullptr); }
+private:
+    Platform::ManualDispatcher& m_dispatcher;
 };
 
 // Meter point i reads level 55 + 10 i (its byte is 255 minus the level), so a bar's value names
@@ -118,18 +119,22 @@ template <typename TModel> std::vector<std::string> OnScreen(ShownPage<TModel>& 
     return seen;
 }
 
-TEST(CompactPageOrderTest, VennicShowsTalkSidetoneTheFourCuesThenAuxBackgroundAndMasterWithTheirPoints)
+class CompactPageOrderTest : public TestSupport::UiThreadFixture
 {
-    ShownPage<Vennic> shown;
+};
+
+TEST_F(CompactPageOrderTest, VennicShowsTalkSidetoneTheFourCuesThenAuxBackgroundAndMasterWithTheirPoints)
+{
+    ShownPage<Vennic> shown(*m_dispatcher);
     ASSERT_NE(shown.page, nullptr);
     EXPECT_EQ(OnScreen(shown),
               (std::vector<std::string>{"Talk", "Sidetone", "PGM 8", "TB 1 9", "TB 2 10", "TB 3 11",
                                         "Aux 1-2 12+13", "IS 14+15", "Master 2+3", "mic 16"}));
 }
 
-TEST(CompactPageOrderTest, OstrelShowsTheTalkStripsThenTheListenStripsThenSidetoneWithTheirPoints)
+TEST_F(CompactPageOrderTest, OstrelShowsTheTalkStripsThenTheListenStripsThenSidetoneWithTheirPoints)
 {
-    ShownPage<Ostrel> shown;
+    ShownPage<Ostrel> shown(*m_dispatcher);
     ASSERT_NE(shown.page, nullptr);
     EXPECT_EQ(OnScreen(shown),
               (std::vector<std::string>{"PGM 0", "TB 2", "Cue 8", "FB 9", "Sidetone", "mic 16"}));
@@ -248,13 +253,14 @@ void WheelRight(QWidget& w)
     QApplication::sendEvent(&w, &event);
 }
 
-class CompactStripControlsTest : public ::testing::TestWithParam<StripCase>
+class CompactStripControlsTest : public TestSupport::UiThreadFixture,
+                                 public ::testing::WithParamInterface<StripCase>
 {
 protected:
     template <typename TModel> void Use()
     {
         const StripCase& c = GetParam();
-        ShownPage<TModel> shown(c.uiReport);
+        ShownPage<TModel> shown(*m_dispatcher, c.uiReport);
         ASSERT_NE(shown.page, nullptr);
         // The switches show with the strips' settings.
         QTest::mouseClick(&shown.page->SettingsButton(), Qt::LeftButton);
