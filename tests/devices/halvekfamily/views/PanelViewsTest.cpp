@@ -33,7 +33,8 @@ TYPED_TEST(HalvekPanelViewsTest, TheFactoryMakesTheBoxesAndANewCurrentOperationP
     auto* box = dynamic_cast<Family::Views::DashboardBox*>(dashboard.get());
     ASSERT_NE(box, nullptr);
     box->show();
-    EXPECT_EQ(box->TemperatureText().text(), "") << "empty until the first change";
+    EXPECT_EQ(box->TemperatureText().text(), QStringLiteral("Temperature \u2014"))
+        << "a dash until the first value";
     p.controlVm->OnTemperature(-2);
     EXPECT_EQ(box->TemperatureText().text(), QString::fromUtf8("Temperature: 43.0\xC2\xB0"
                                                                "C"));
