@@ -222,7 +222,7 @@ TEST_F(SolvaneSettingsPagesTest, DcInputsChooseAPinThenEachButtonsOperation)
 
     auto& pin = *page->Pins()[1];
     Tap(pin, pin.Lamp());
-    EXPECT_STREQ(page->Inputs().WireBrush(1), "brushBlack");
+    EXPECT_STREQ(page->Inputs().WireBrush(1), "brushAccent");
     ExpectLamp(pin.Lamp(), "brushWhite", "brushFuchsia");
     EXPECT_TRUE(cluster.OperationList().isEnabled());
     m_panel.Sent();
@@ -265,7 +265,7 @@ TEST_F(SolvaneSettingsPagesTest, DcOutputsSwitchADirectionAndConnectAButton)
     auto& cluster = *page->Voices()[1]->Clusters()[0];
     EXPECT_FALSE(cluster.ConnectSwitch().isEnabled());
     Tap(pin, pin.LabelText());
-    EXPECT_STREQ(page->Outputs().WireBrush(2), "brushBlack");
+    EXPECT_STREQ(page->Outputs().WireBrush(2), "brushAccent");
     EXPECT_FALSE(cluster.ConnectSwitch().isEnabled()) << "an input pin";
     m_panel.Sent();
     QTest::mouseClick(&pin.DirectionSwitch(), Qt::LeftButton);
