@@ -203,7 +203,9 @@ QPalette Theme::Palette() const
 
 void Theme::ApplyTo(QApplication& application) const
 {
-    QApplication::setStyle(new ThemeStyle(*this)); // the application owns its style
+    // A new style repolishes every widget; the theme's own stays.
+    if (qobject_cast<ThemeStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new ThemeStyle(*this)); // the application owns its style
     application.setPalette(Palette());
 }
 

@@ -13,7 +13,8 @@ namespace Vt::Controls::Testing
 
 inline double RelativeLuminance(const QColor& colour)
 {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto channel = [](double v)
+    { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());
 }
@@ -38,10 +39,10 @@ inline double StrongestContrast(const QImage& picture, const QColor& background,
         {
             const QColor pixel = image.pixelColor(x, y);
             const double a = pixel.alphaF();
-            const QColor shown = QColor::fromRgbF(
-                static_cast<float>(a * pixel.redF() + (1 - a) * background.redF()),
-                static_cast<float>(a * pixel.greenF() + (1 - a) * background.greenF()),
-                static_cast<float>(a * pixel.blueF() + (1 - a) * background.blueF()));
+            const QColor shown =
+                QColor::fromRgbF(static_cast<float>(a * pixel.redF() + (1 - a) * background.redF()),
+                                 static_cast<float>(a * pixel.greenF() + (1 - a) * background.greenF()),
+                                 static_cast<float>(a * pixel.blueF() + (1 - a) * background.blueF()));
             strongest = std::max(strongest, Contrast(shown, background));
         }
     return strongest;

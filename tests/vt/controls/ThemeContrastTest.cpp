@@ -33,14 +33,15 @@ TEST(ThemeContrast, TextsLinesAndMarksStandOutFromEverySurface)
         const char* key;
         double minimum;
     } shown[] = {
-        {"brushTextNormal", cText}, {"brushTextDim", cText},        {"brushTextAlive", cText},
-        {"brushTextDead", cText},   {"brushTextFault", cText},      {"brushControlOutline", cLine},
+        {"brushTextNormal", cText}, {"brushTextDim", cText},   {"brushTextAlive", cText},
+        {"brushTextDead", cText},   {"brushTextFault", cText}, {"brushControlOutline", cLine},
         {"brushAccent", cLine},     {"brushLightGray", cLine},
     };
     for (const char* surface : {"brushWindow", "brushPanel", "brushPanelHeader", "brushEditBackground"})
         for (const auto& s : shown)
-            EXPECT_GE(Contrast(theme.Color(QString::fromLatin1(s.key)), theme.Color(QString::fromLatin1(surface))),
-                      s.minimum)
+            EXPECT_GE(
+                Contrast(theme.Color(QString::fromLatin1(s.key)), theme.Color(QString::fromLatin1(surface))),
+                s.minimum)
                 << s.key << " on " << surface;
 
     // The plain Qt widgets' palette.
@@ -51,12 +52,16 @@ TEST(ThemeContrast, TextsLinesAndMarksStandOutFromEverySurface)
         QPalette::ColorRole on;
         double minimum;
     } pairs[] = {
-        {QPalette::WindowText, QPalette::Window, cText},     {QPalette::Text, QPalette::Base, cText},
-        {QPalette::PlaceholderText, QPalette::Base, cText},  {QPalette::ButtonText, QPalette::Button, cText},
-        {QPalette::HighlightedText, QPalette::Highlight, cText}, {QPalette::Highlight, QPalette::Base, cLine},
+        {QPalette::WindowText, QPalette::Window, cText},
+        {QPalette::Text, QPalette::Base, cText},
+        {QPalette::PlaceholderText, QPalette::Base, cText},
+        {QPalette::ButtonText, QPalette::Button, cText},
+        {QPalette::HighlightedText, QPalette::Highlight, cText},
+        {QPalette::Highlight, QPalette::Base, cLine},
     };
     for (const auto& pair : pairs)
-        EXPECT_GE(Contrast(p.color(pair.shown), p.color(pair.on)), pair.minimum) << pair.shown << " on " << pair.on;
+        EXPECT_GE(Contrast(p.color(pair.shown), p.color(pair.on)), pair.minimum)
+            << pair.shown << " on " << pair.on;
 }
 
 // The application's style and palette are the theme's for the test, and as they were after it.
@@ -101,23 +106,32 @@ TEST_F(ThemePicturesTest, CheckBoxesAndRadioButtonsStandOutTickedAndUnticked)
                 surface.setAutoFillBackground(true);
                 auto* layout = new QHBoxLayout(&surface);
                 layout->setContentsMargins(8, 8, 8, 8);
-                QAbstractButton* button = radio ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("By name")))
-                                                : new QCheckBox(QStringLiteral("Demo devices"));
+                QAbstractButton* button =
+                    radio ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("By name")))
+                          : new QCheckBox(QStringLiteral("Demo devices"));
                 layout->addWidget(button);
                 button->setChecked(ticked);
                 surface.resize(surface.sizeHint());
-                const QString name = QStringLiteral("theme-%1-%2").arg(radio ? "radio" : "check", ticked ? "ticked" : "unticked");
+                const QString name = QStringLiteral("theme-%1-%2")
+                                         .arg(radio ? "radio" : "check", ticked ? "ticked" : "unticked");
                 const QImage picture = Vt::Controls::Testing::GrabAt(surface, scale, name);
 
                 QStyleOptionButton option;
                 option.initFrom(button);
-                const auto indicatorElement = radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
-                const auto contentsElement = radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
-                const QRect indicator = Scaled(
-                    button->style()->subElementRect(indicatorElement, &option, button).translated(button->pos()), scale);
-                const QRect contents = Scaled(
-                    button->style()->subElementRect(contentsElement, &option, button).translated(button->pos()), scale);
-                const std::string what = name.toStdString() + "@" + std::to_string(static_cast<int>(scale)) + "x";
+                const auto indicatorElement =
+                    radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+                const auto contentsElement =
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+                const QRect indicator = Scaled(button->style()
+                                                   ->subElementRect(indicatorElement, &option, button)
+                                                   .translated(button->pos()),
+                                               scale);
+                const QRect contents = Scaled(button->style()
+                                                  ->subElementRect(contentsElement, &option, button)
+                                                  .translated(button->pos()),
+                                              scale);
+                const std::string what =
+                    name.toStdString() + "@" + std::to_string(static_cast<int>(scale)) + "x";
 
                 // The outline against the pane, the mark against the box's own fill.
                 EXPECT_GE(StrongestContrast(picture, panel, indicator), cLine) << what;
