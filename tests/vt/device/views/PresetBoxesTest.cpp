@@ -374,6 +374,8 @@ TEST_F(PresetApplyBoxTest, APartNameShowsAsTyped)
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(QKeySequence::mnemonic(box->text()).isEmpty()) << name;
     }
+    for (const qreal scale : {1.0, 2.0})
+        Vt::Controls::Testing::GrabAt(*m_box, scale, QStringLiteral("apply-box-part-names"));
 }
 
 TEST_F(PresetApplyBoxTest, AdvancedPartsWaitBehindTheirButton)
