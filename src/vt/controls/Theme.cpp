@@ -26,8 +26,8 @@ void FillDarkTheme(Theme& t)
     AddBrush(t, "brushEditBackground", QColor(0x15, 0x17, 0x1a));
     AddBrush(t, "brushAccent", QColor(0x3f, 0xa2, 0xf7));
     // On these surfaces every outline and mark stands out by at least 3 : 1 and every text but
-    // the disabled one by at least 4.5 : 1. The outline of check boxes and radio buttons; the
-    // selected row or text, under white text and against the text box colour.
+    // the disabled one by at least 4.5 : 1. The outline of check boxes, radio buttons and text
+    // boxes; the selected row or text, under white text and against the text box colour.
     AddBrush(t, "brushControlOutline", QColor(0x90, 0x96, 0x9e));
     AddBrush(t, "brushSelection", QColor(0x26, 0x74, 0xcc));
 
@@ -76,7 +76,7 @@ void FillDarkTheme(Theme& t)
     // Compact inputs of the panels.
     const QString text = t.Color(QStringLiteral("brushTextNormal")).name();
     const QString disabled = t.Color(QStringLiteral("brushTextDisabled")).name();
-    const QString borders = t.Color(QStringLiteral("brushBorders")).name();
+    const QString outline = t.Color(QStringLiteral("brushControlOutline")).name();
     const QString accent = t.Color(QStringLiteral("brushAccent")).name();
     const QString edit = t.Color(QStringLiteral("brushEditBackground")).name();
     t.Set(QStringLiteral("textBoxCompactHeight"), 22.0);
@@ -106,7 +106,7 @@ void FillDarkTheme(Theme& t)
                               " border: 1px solid %3; border-radius: 2px; selection-background-color: %4; }"
                               " QLineEdit:focus { border-color: %4; }"
                               " QLineEdit:disabled { color: %5; }")
-                   .arg(text, edit, borders, accent, disabled)}}));
+                   .arg(text, edit, outline, accent, disabled)}}));
 }
 
 } // namespace

@@ -29,6 +29,18 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // An empty text box is nothing but its frame: over Fusion's, one that shows. A focused
+    // box keeps Fusion's frame in the highlight colour.
+    if (element == PE_FrameLineEdit && option != nullptr && painter != nullptr &&
+        (option->state & State_HasFocus) == 0)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen((option->state & State_Enabled) ? m_outline : m_disabledOutline, 1.0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+        painter->restore();
+    }
 }
 
 void ThemeStyle::DrawIndicator(bool round, const QStyleOption& option, QPainter& painter) const

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -143,6 +144,34 @@ TEST_F(ThemePicturesTest, CheckBoxesAndRadioButtonsStandOutTickedAndUnticked)
                     EXPECT_LT(StrongestContrast(picture, fill, inside), 1.5) << what << ": an empty box";
                 EXPECT_GE(StrongestContrast(picture, panel, contents), cText) << what;
             }
+}
+
+// An empty, unfocused text box shows by its frame, the plain one and the panels' compact one.
+TEST_F(ThemePicturesTest, AnEmptyTextBoxStandsOut)
+{
+    const Theme& theme = Theme::Application();
+    const QColor panel = theme.Color(QStringLiteral("brushPanel"));
+    for (const bool compact : {false, true})
+        for (const qreal scale : {1.0, 2.0})
+        {
+            QWidget surface;
+            QPalette palette = surface.palette();
+            palette.setColor(QPalette::Window, panel);
+            surface.setPalette(palette);
+            surface.setAutoFillBackground(true);
+            auto* layout = new QHBoxLayout(&surface);
+            layout->setContentsMargins(8, 8, 8, 8);
+            auto* box = new QLineEdit;
+            if (compact)
+                theme.Style(QStringLiteral("textBoxCompactStyle")).ApplyTo(*box);
+            layout->addWidget(box);
+            surface.resize(160, surface.sizeHint().height());
+            const QString name =
+                compact ? QStringLiteral("theme-textbox-compact") : QStringLiteral("theme-textbox");
+            const QImage picture = Vt::Controls::Testing::GrabAt(surface, scale, name);
+            EXPECT_GE(StrongestContrast(picture, panel, Scaled(box->geometry(), scale)), cLine)
+                << name.toStdString() << "@" << scale;
+        }
 }
 
 } // namespace
