@@ -18,6 +18,7 @@
 #include "vt/lib/AppSettings.h"
 #include "vt/lib/Logger.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -57,6 +58,8 @@ protected:
     {
         Vt::Lib::AppSettings::ResetForTesting(settings);
         ToberController::Views::ShellResources::AddTo(Vt::Controls::Theme::Application());
+        // The style and palette the program gives itself, so pictures show what a user sees.
+        Vt::Controls::Theme::Application().ApplyTo(*qApp);
         window.setPalette(Vt::Controls::Theme::Application().Palette());
 
         ToberController::CompositionOptions options;

@@ -34,13 +34,14 @@ void Tab::SetBrushSelected(const QBrush& brush)
 QSize Tab::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2 * cPaddingX, std::max(cHeight, metrics.height() + 10)};
+    return {metrics.size(Qt::TextShowMnemonic, text()).width() + 2 * cPaddingX,
+            std::max(cHeight, metrics.height() + 10)};
 }
 
 QSize Tab::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2 * cMinPaddingX, sizeHint().height()};
+    return {metrics.size(Qt::TextShowMnemonic, text()).width() + 2 * cMinPaddingX, sizeHint().height()};
 }
 
 void Tab::paintEvent(QPaintEvent*)
@@ -80,7 +81,9 @@ void Tab::paintEvent(QPaintEvent*)
     }
     painter.setPen(textColor);
     painter.setFont(font());
-    painter.drawText(r.adjusted(0, 0, 0, -cBarHeight + 1), Qt::AlignCenter, text());
+    // As every button draws it: "&&" shows one "&" (Utils::PlainButtonText), a lone "&" marks
+    // the shortcut the button grabbed.
+    painter.drawText(r.adjusted(0, 0, 0, -cBarHeight + 1), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
 } // namespace Vt::Controls

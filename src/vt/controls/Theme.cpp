@@ -1,8 +1,9 @@
 #include "vt/controls/Theme.h"
 
+#include "vt/controls/ThemeStyle.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
 
 namespace Vt::Controls
 {
@@ -24,14 +25,19 @@ void FillDarkTheme(Theme& t)
     AddBrush(t, "brushBorders", QColor(0x3b, 0x40, 0x47));
     AddBrush(t, "brushEditBackground", QColor(0x15, 0x17, 0x1a));
     AddBrush(t, "brushAccent", QColor(0x3f, 0xa2, 0xf7));
+    // On these surfaces every outline and mark stands out by at least 3 : 1 and every text but
+    // the disabled one by at least 4.5 : 1. The outline of check boxes, radio buttons and text
+    // boxes; the selected row or text, under white text and against the text box colour.
+    AddBrush(t, "brushControlOutline", QColor(0x90, 0x96, 0x9e));
+    AddBrush(t, "brushSelection", QColor(0x26, 0x74, 0xcc));
 
     // Texts.
     AddBrush(t, "brushTextNormal", QColor(0xd8, 0xdb, 0xe0));
     AddBrush(t, "brushTextDisabled", QColor(0x6a, 0x6f, 0x77));
-    AddBrush(t, "brushTextDim", QColor(0x8c, 0x92, 0x9a));
+    AddBrush(t, "brushTextDim", QColor(0x9a, 0xa0, 0xa8));
     AddBrush(t, "brushTextAlive", QColor(0xe8, 0xea, 0xed));
-    AddBrush(t, "brushTextDead", QColor(0x8a, 0x6a, 0x6a));
-    AddBrush(t, "brushTextFault", QColor(0xe8, 0x5a, 0x4f));
+    AddBrush(t, "brushTextDead", QColor(0xb8, 0x90, 0x90));
+    AddBrush(t, "brushTextFault", QColor(0xf2, 0x74, 0x6a));
 
     // Indicators.
     AddBrush(t, "brushLedOk", QColor(0x3c, 0xd0, 0x5c));
@@ -70,7 +76,7 @@ void FillDarkTheme(Theme& t)
     // Compact inputs of the panels.
     const QString text = t.Color(QStringLiteral("brushTextNormal")).name();
     const QString disabled = t.Color(QStringLiteral("brushTextDisabled")).name();
-    const QString borders = t.Color(QStringLiteral("brushBorders")).name();
+    const QString outline = t.Color(QStringLiteral("brushControlOutline")).name();
     const QString accent = t.Color(QStringLiteral("brushAccent")).name();
     const QString edit = t.Color(QStringLiteral("brushEditBackground")).name();
     t.Set(QStringLiteral("textBoxCompactHeight"), 22.0);
@@ -100,7 +106,7 @@ void FillDarkTheme(Theme& t)
                               " border: 1px solid %3; border-radius: 2px; selection-background-color: %4; }"
                               " QLineEdit:focus { border-color: %4; }"
                               " QLineEdit:disabled { color: %5; }")
-                   .arg(text, edit, borders, accent, disabled)}}));
+                   .arg(text, edit, outline, accent, disabled)}}));
 }
 
 } // namespace
@@ -172,7 +178,6 @@ QPalette Theme::Palette() const
     const QColor panel = Color(QStringLiteral("brushPanel"));
     const QColor text = Color(QStringLiteral("brushTextNormal"));
     const QColor disabled = Color(QStringLiteral("brushTextDisabled"));
-    const QColor accent = Color(QStringLiteral("brushAccent"));
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, Color(QStringLiteral("brushEditBackground")));
@@ -181,11 +186,11 @@ QPalette Theme::Palette() const
     p.setColor(QPalette::Button, Color(QStringLiteral("brushPanelHeader")));
     p.setColor(QPalette::ButtonText, text);
     p.setColor(QPalette::BrightText, Qt::white);
-    p.setColor(QPalette::Highlight, accent);
+    p.setColor(QPalette::Highlight, Color(QStringLiteral("brushSelection")));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, panel);
     p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, disabled);
+    p.setColor(QPalette::PlaceholderText, Color(QStringLiteral("brushTextDim")));
     p.setColor(QPalette::Light, Color(QStringLiteral("brushBorders")).lighter(130));
     p.setColor(QPalette::Midlight, Color(QStringLiteral("brushBorders")));
     p.setColor(QPalette::Mid, Color(QStringLiteral("brushBorders")));
@@ -198,8 +203,9 @@ QPalette Theme::Palette() const
 
 void Theme::ApplyTo(QApplication& application) const
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    // A new style repolishes every widget; the theme's own stays.
+    if (qobject_cast<ThemeStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new ThemeStyle(*this)); // the application owns its style
     application.setPalette(Palette());
 }
 

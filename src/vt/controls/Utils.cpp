@@ -43,4 +43,10 @@ QString Utils::PlainToolTip(const QString& text)
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
+QString Utils::PlainButtonText(const QString& text)
+{
+    QString doubled = text;
+    return doubled.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace Vt::Controls

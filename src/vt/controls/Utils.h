@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the controls: a search of the widget tree by object name, a way to take
-// the keyboard focus away from a control, and tool tips of outside text.
+// the keyboard focus away from a control, and tool tips and button texts of outside text.
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +26,12 @@ public:
     // A tool tip that shows the text as it is: a tool tip takes text that looks like markup as
     // rich text, so the text goes escaped into one of its own.
     static QString PlainToolTip(const QString& text);
+
+    // A text for a button, check box, radio button, tab or group box that shows it as it is:
+    // those take a lone "&" as the mark of a keyboard shortcut and hide it, so each "&" is
+    // doubled. For names that come from outside (devices, presets, channels, parts, products);
+    // our own captions keep their marks.
+    static QString PlainButtonText(const QString& text);
 };
 
 } // namespace Vt::Controls

@@ -502,7 +502,7 @@ void UdpSocket::Dispose()
     {
         return;
     }
-    Logger::Log(m_core->name + " socked closing (RX: " + std::to_string(m_core->numUsedRxSaeas) +
+    Logger::Log(m_core->name + " socket closing (RX: " + std::to_string(m_core->numUsedRxSaeas) +
                 ", TX: " + std::to_string(m_core->numUsedTxSaeas) + ")");
     // Off the I/O thread this returns after the aborted receives handed their objects back.
     m_core->socket.Close();

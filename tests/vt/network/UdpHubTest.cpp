@@ -162,8 +162,8 @@ TEST_F(UdpHubTest, RebuildsOnNetworkKeysOnlyAndKeepsSubscriptions)
     NetworkSettings::SetMulticastPort(newPort, *m_setter);
     EXPECT_EQ(m_log->StartingWith("UDP Hub"),
               (std::vector<std::string>{"UDP Hub stopped", "UDP Hub started"}));
-    EXPECT_TRUE(m_log->Contains("Primary UC socked closing (RX: 5, TX: 0)"));
-    EXPECT_TRUE(m_log->Contains("Primary MC socked closing (RX: 5, TX: 0)"));
+    EXPECT_TRUE(m_log->Contains("Primary UC socket closing (RX: 5, TX: 0)"));
+    EXPECT_TRUE(m_log->Contains("Primary MC socket closing (RX: 5, TX: 0)"));
     EXPECT_EQ(hub.LocalEndpoint(SocketId::MulticastPri).Port(), newPort);
     EXPECT_EQ(m_pool->Balance(), 10) << "the old sockets handed their receive objects back";
 

@@ -206,7 +206,7 @@ TEST_F(UdpSocketTest, DisposeEndsReceivesQuietlyAndReturnsTheirObjects)
     m_log->Clear();
 
     socket->Dispose();
-    EXPECT_EQ(m_log->Lines(), std::vector<std::string>{"Test socked closing (RX: 5, TX: 0)"});
+    EXPECT_EQ(m_log->Lines(), std::vector<std::string>{"Test socket closing (RX: 5, TX: 0)"});
     EXPECT_EQ(socket->NumUsedRxSaeas(), 0);
     EXPECT_EQ(m_pool->Balance(), 0);
     EXPECT_EQ(m_pool->NumCached(), 5u);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtUiTimer.h"
 #include "vt/controls/Bindings.h"
+#include "vt/controls/Utils.h"
 #include "vt/controls/ViewConverters.h"
 #include "vt/device/viewmodels/NavigateTo.h"
 #include "vt/device/views/ViewUtils.h"
@@ -134,7 +135,7 @@ void PresetApplyBox::BuildParts()
     for (const ViewModels::PresetPart& part : m_viewModel.Parts())
     {
         QWidget* panel = part.isAdvanced ? m_panelAdvanced : m_panelNormal;
-        auto* box = new QCheckBox(ViewUtils::ToQString(part.name), panel);
+        auto* box = new QCheckBox(Controls::Utils::PlainButtonText(ViewUtils::ToQString(part.name)), panel);
         box->setChecked(part.isSelected);
         box->setProperty(cTag, QVariant::fromValue<int>(part.type));
         panel->layout()->addWidget(box);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace Vt::Device::Views
 {
 
@@ -21,9 +23,14 @@ TemperatureBox::TemperatureBox(const Vt::Lib::INotifyPropertyChanged& source, st
     layout->addStretch(1);
 
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
+    // Until the unit reports, the caption and a dash: an empty box looks broken.
     m_bindings->OneWay(source, property,
                        [this, text = std::move(text)]
-                       { m_temperature->setText(ViewUtils::ToQString(text())); });
+                       {
+                           const std::string value = text();
+                           m_temperature->setText(value.empty() ? QStringLiteral("Temperature \u2014")
+                                                                : ViewUtils::ToQString(value));
+                       });
 }
 
 TemperatureBox::~TemperatureBox() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // A dashboard box that shows one text of the control view model, the unit's temperature,
-// following it while shown (an absent text shows empty). Modules whose dashboard holds only
-// that derive their box from it.
+// following it while shown; before the first value it shows "Temperature —". Modules whose
+// dashboard holds only that derive their box from it.
 #include "vt/lib/INotifyPropertyChanged.h"
 
 #include <QWidget>

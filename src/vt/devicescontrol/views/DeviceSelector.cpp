@@ -15,6 +15,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,6 +35,7 @@ namespace
 constexpr const char* cDanteIdProperty = "danteId";
 
 // One listed device: its check box follows the entry's selection, its name the entry's name.
+// A click on the name is a click on the box.
 class DeviceItem : public QWidget
 {
 public:
@@ -69,7 +71,29 @@ public:
 
     QCheckBox* Check() const { return m_check; }
 
+protected:
+    // The name label takes no clicks, so they arrive here.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_namePressed = event->button() == Qt::LeftButton && OnName(event->position().toPoint());
+        if (!m_namePressed)
+            QWidget::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool click =
+            m_namePressed && event->button() == Qt::LeftButton && OnName(event->position().toPoint());
+        m_namePressed = false;
+        if (click)
+            m_check->click(); // does nothing while the box is disabled
+        else
+            QWidget::mouseReleaseEvent(event);
+    }
+
 private:
+    bool OnName(QPoint at) const { return m_name != nullptr && m_name->geometry().contains(at); }
+
     void Refresh()
     {
         const QString name = QString::fromStdString(m_descriptor->FriendlyName());
@@ -83,6 +107,7 @@ private:
     DescriptorPtr m_descriptor;
     QCheckBox* m_check;
     Controls::ElidedLabel* m_name = nullptr;
+    bool m_namePressed = false;
     Vt::Lib::Subscription m_watch;
 };
 

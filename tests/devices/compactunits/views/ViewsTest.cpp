@@ -99,7 +99,7 @@ TYPED_TEST(CompactViewsTest, TheDashboardShowsTheTemperatureOnceReported)
 {
     auto box = std::make_unique<Cu::Views::DashboardBox>(*this->m_panel.controlVm);
     box->show();
-    EXPECT_EQ(box->TemperatureText().text(), QString());
+    EXPECT_EQ(box->TemperatureText().text(), QStringLiteral("Temperature \u2014"));
     this->m_panel.Status(StatusBlock().Temperature(90));
     this->Run();
     EXPECT_TRUE(box->TemperatureText().text().startsWith(QStringLiteral("Temperature: ")))

@@ -79,6 +79,11 @@ TEST_P(SpeakerViewsTest, TheFactoryMakesEachViewAnewAndTheLastPageIsTheCurrentFu
     ASSERT_NE(qobject_cast<Devices::CorlaSpeakers::Views::DashboardBox*>(first.get()), nullptr);
     ASSERT_NE(qobject_cast<Devices::CorlaSpeakers::Views::DashboardBox*>(second.get()), nullptr);
     EXPECT_NE(first.get(), second.get());
+    // Before the speaker reports its temperature, the box says what it will show.
+    first->show();
+    EXPECT_EQ(
+        qobject_cast<Devices::CorlaSpeakers::Views::DashboardBox*>(first.get())->TemperatureText().text(),
+        QStringLiteral("Temperature \u2014"));
 
     std::unique_ptr<QWidget> page1(panel.views->CreateView(ToViewId(FrameworkViewType::OperatingFunction)));
     const auto vm1 = panel.controlVm->Function();

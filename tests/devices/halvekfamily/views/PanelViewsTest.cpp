@@ -4,6 +4,7 @@
 #include "devices/halvekfamily/views/DashboardBox.h"
 #include "devices/halvekfamily/views/operation/Function.h"
 #include "support/RecordingNavigator.h"
+#include "vt/controls/Grab.h"
 #include "vt/controls/ViewGrid.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/ConfigBox.h"
@@ -33,7 +34,10 @@ TYPED_TEST(HalvekPanelViewsTest, TheFactoryMakesTheBoxesAndANewCurrentOperationP
     auto* box = dynamic_cast<Family::Views::DashboardBox*>(dashboard.get());
     ASSERT_NE(box, nullptr);
     box->show();
-    EXPECT_EQ(box->TemperatureText().text(), "") << "empty until the first change";
+    EXPECT_EQ(box->TemperatureText().text(), QStringLiteral("Temperature \u2014"))
+        << "a dash until the first value";
+    for (const qreal scale : {1.0, 2.0})
+        Vt::Controls::Testing::GrabAt(*box, scale, QStringLiteral("halvek-dashboard-no-temperature"));
     p.controlVm->OnTemperature(-2);
     EXPECT_EQ(box->TemperatureText().text(), QString::fromUtf8("Temperature: 43.0\xC2\xB0"
                                                                "C"));

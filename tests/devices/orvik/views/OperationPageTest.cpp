@@ -11,13 +11,16 @@
 #include "devices/solvanecommon/views/mixer/SelectorList.h"
 #include "devices/solvanecommon/views/operation/GainBox.h"
 #include "support/ModulePanelChecks.h"
+#include "vt/controls/Contrast.h"
 #include "vt/controls/EditableTextBlock.h"
 #include "vt/controls/LedBar.h"
 #include "vt/controls/RadioGroup.h"
+#include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -180,6 +183,35 @@ TEST_F(OrvikOperationPageTest, AVoicesMicPanelIsKeptForTheDeviceAndItsControlsSe
     Function& again = OpenPage();
     EXPECT_FALSE(again.Voices()[0]->IsMicPanelOpen());
     EXPECT_TRUE(again.Voices()[1]->IsMicPanelOpen()) << "kept in the device's settings";
+}
+
+// On the dark theme the "Meter Source" icons stand out from the list, and the highlighted row's
+// from the highlight.
+TEST_F(OrvikOperationPageTest, TheSourceIconsStandOutFromTheListAndTheHighlightedRow)
+{
+    Vt::Controls::Theme::Application().ApplyTo(*qApp);
+    OpenPanel();
+    Function& page = OpenPage();
+    QTest::mouseClick(&page.MeterSelectorButton(), Qt::LeftButton);
+    MeterSelector* selector = Selector(page);
+    ASSERT_NE(selector, nullptr);
+    QListWidget& list = selector->List();
+    ASSERT_GT(list.count(), 1);
+    ASSERT_EQ(list.currentRow(), 0);
+    const QColor base = list.palette().color(QPalette::Base);
+    const QColor highlight = list.palette().color(QPalette::Highlight);
+    for (int row = 0; row < list.count(); ++row)
+    {
+        const QIcon icon = list.item(row)->icon();
+        const bool current = row == list.currentRow();
+        for (const qreal scale : {1.0, 2.0})
+        {
+            const QImage shown =
+                icon.pixmap(list.iconSize(), scale, current ? QIcon::Selected : QIcon::Normal).toImage();
+            EXPECT_GE(Vt::Controls::Testing::StrongestContrast(shown, current ? highlight : base), 3.0)
+                << list.item(row)->text().toStdString() << " at " << scale;
+        }
+    }
 }
 
 TEST_F(OrvikOperationPageTest, Pictures)

@@ -22,6 +22,8 @@
 #include "devices/solvanecommon/views/buttonlinks/ControlCluster.h"
 #include "devices/solvanecommon/views/buttonmodes/ControlCluster.h"
 #include "devices/solvanecommon/views/settings/PinColumn.h"
+#include "vt/controls/Contrast.h"
+#include "vt/controls/Grab.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/OnOffIndicator.h"
 #include "vt/controls/PotControl.h"
@@ -222,7 +224,18 @@ TEST_F(SolvaneSettingsPagesTest, DcInputsChooseAPinThenEachButtonsOperation)
 
     auto& pin = *page->Pins()[1];
     Tap(pin, pin.Lamp());
-    EXPECT_STREQ(page->Inputs().WireBrush(1), "brushBlack");
+    EXPECT_STREQ(page->Inputs().WireBrush(1), "brushAccent");
+    // The selected wire stands out from the page, as the others do.
+    const auto& theme = Vt::Controls::Theme::Application();
+    for (const char* ground : {"brushPanel", "brushWindow"})
+        for (const std::size_t wire : {std::size_t{0}, std::size_t{1}})
+            EXPECT_GE(Vt::Controls::Testing::Contrast(
+                          theme.Color(QString::fromLatin1(page->Inputs().WireBrush(wire))),
+                          theme.Color(QString::fromLatin1(ground))),
+                      3.0)
+                << wire << " on " << ground;
+    for (const qreal scale : {1.0, 2.0})
+        Vt::Controls::Testing::GrabAt(*page, scale, QStringLiteral("solvane-dcinputs-pin2"));
     ExpectLamp(pin.Lamp(), "brushWhite", "brushFuchsia");
     EXPECT_TRUE(cluster.OperationList().isEnabled());
     m_panel.Sent();
@@ -265,7 +278,7 @@ TEST_F(SolvaneSettingsPagesTest, DcOutputsSwitchADirectionAndConnectAButton)
     auto& cluster = *page->Voices()[1]->Clusters()[0];
     EXPECT_FALSE(cluster.ConnectSwitch().isEnabled());
     Tap(pin, pin.LabelText());
-    EXPECT_STREQ(page->Outputs().WireBrush(2), "brushBlack");
+    EXPECT_STREQ(page->Outputs().WireBrush(2), "brushAccent");
     EXPECT_FALSE(cluster.ConnectSwitch().isEnabled()) << "an input pin";
     m_panel.Sent();
     QTest::mouseClick(&pin.DirectionSwitch(), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingNavigator.h"
 #include "vt/controls/Grab.h"
+#include "vt/controls/ShownButtonText.h"
 #include "vt/device/models/StateNotReadError.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/device/views/PresetApplyBox.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -312,9 +314,9 @@ TEST_F(PresetsBoxTest, AResultArrivingAfterTheBoxWentTouchesNothing)
 class PresetApplyBoxTest : public ::testing::Test
 {
 protected:
-    void Open(std::vector<PresetPart> parts)
+    void Open(std::vector<PresetPart> parts, const std::string& presetName = "Show A")
     {
-        m_vm.selected = MakePreset("Show A");
+        m_vm.selected = MakePreset(presetName);
         m_vm.parts.parts = std::move(parts);
         m_box = std::make_unique<PresetApplyBox>(m_vm, m_control.panel, &m_clock);
         m_box->show();
@@ -332,7 +334,7 @@ protected:
     QCheckBox* Part(const char* name) const
     {
         for (QCheckBox* box : m_box->PartBoxes())
-            if (box->text() == QString::fromLatin1(name))
+            if (Vt::Controls::Testing::ShownButtonText(*box) == QString::fromUtf8(name))
                 return box;
         ADD_FAILURE() << name;
         return nullptr;
@@ -359,6 +361,21 @@ TEST_F(PresetApplyBoxTest, TheMaskHoldsThePartTypesNotTheirPlaces)
     Part("Mixer")->setChecked(true);
     Ok();
     EXPECT_EQ(m_vm.parts.selections, std::vector<std::uint32_t>{1u << 3});
+}
+
+// A part's name is a name, not a caption with a shortcut: its "&" shows, and no key takes it.
+TEST_F(PresetApplyBoxTest, APartNameShowsAsTyped)
+{
+    Open({{"Buttons & pots", 5, false, false}, {"A&B", 6, false, false}}, "Drums & Bass");
+    EXPECT_EQ(Child<QLabel>(*m_box, "presetName")->text(), "Drums & Bass");
+    for (const char* name : {"Buttons & pots", "A&B"})
+    {
+        QCheckBox* box = Part(name);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(QKeySequence::mnemonic(box->text()).isEmpty()) << name;
+    }
+    for (const qreal scale : {1.0, 2.0})
+        Vt::Controls::Testing::GrabAt(*m_box, scale, QStringLiteral("apply-box-part-names"));
 }
 
 TEST_F(PresetApplyBoxTest, AdvancedPartsWaitBehindTheirButton)

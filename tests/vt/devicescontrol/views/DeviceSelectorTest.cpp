@@ -8,6 +8,7 @@
 #include "support/FakeDiscoveryVm.h"
 #include "vt/controls/ElidedLabel.h"
 #include "vt/controls/FabricatorStackPanel.h"
+#include "vt/controls/Grab.h"
 #include "vt/controls/RadioGroup.h"
 #include "vt/controls/ShownToolTip.h"
 #include "vt/controls/StackPanel.h"
@@ -102,6 +103,37 @@ TEST_F(DeviceSelectorTest, TickingABoxOpensThePanelAndClearingItClosesIt)
     EXPECT_EQ(Panels(), 0);
     EXPECT_EQ(factory.log,
               (std::vector<std::string>{"create Demo TarnA", "close Demo TarnA", "dispose Demo TarnA"}));
+}
+
+// The name shows as typed ("&" is no shortcut mark there) and a click on it is a click on the box.
+TEST_F(DeviceSelectorTest, ClickingTheNameDoesWhatClickingTheBoxDoes)
+{
+    auto demo = Found(0x1001, "A & B");
+    QCheckBox* box = view.CheckBoxOf(0x1001);
+    ASSERT_NE(box, nullptr);
+    auto* name = box->parentWidget()->findChild<Vt::Controls::ElidedLabel*>(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->ShownText(), QStringLiteral("A & B"));
+    for (const qreal scale : {1.0, 2.0})
+        Vt::Controls::Testing::GrabAt(view, scale, QStringLiteral("device-list-name"));
+
+    QTest::mouseClick(name, Qt::RightButton);
+    EXPECT_FALSE(demo->IsSelected());
+
+    factory.hold = true;
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_TRUE(demo->IsSelected());
+    EXPECT_FALSE(box->isEnabled());
+    QTest::mouseClick(name, Qt::LeftButton); // while it opens, as on the disabled box: nothing
+    factory.CompleteNext();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(Panels(), 1);
+
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_FALSE(demo->IsSelected());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(Panels(), 0);
+    EXPECT_EQ(factory.log, (std::vector<std::string>{"create A & B", "close A & B", "dispose A & B"}));
 }
 
 TEST_F(DeviceSelectorTest, ARefusedDeviceEndsUncheckedAndEnabledWithTheReasonShown)

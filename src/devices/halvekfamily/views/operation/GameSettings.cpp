@@ -2,6 +2,7 @@
 
 #include "vt/controls/Bindings.h"
 #include "vt/controls/RadioGroup.h"
+#include "vt/controls/Utils.h"
 #include "vt/device/views/ViewUtils.h"
 
 #include <QCheckBox>
@@ -30,7 +31,8 @@ GameSettings::GameSettings(IGameSettingsVm& viewModel, Vt::Common::Views::IViewF
     m_sources->setObjectName(QStringLiteral("gameSources"));
     const auto names = viewModel.GameSourceNames();
     for (std::size_t i = 0; i < names.size(); ++i)
-        m_sources->AddRadio(ViewUtils::ToQString(names[i]), QVariant(static_cast<int>(i)));
+        m_sources->AddRadio(Vt::Controls::Utils::PlainButtonText(ViewUtils::ToQString(names[i])),
+                            QVariant(static_cast<int>(i)));
     column->addWidget(m_sources);
     m_lock->setObjectName(QStringLiteral("gameSourceLock"));
     column->addWidget(m_lock);

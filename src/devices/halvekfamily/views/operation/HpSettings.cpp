@@ -3,6 +3,7 @@
 #include "vt/controls/Bindings.h"
 #include "vt/controls/PotControl.h"
 #include "vt/controls/RadioGroup.h"
+#include "vt/controls/Utils.h"
 #include "vt/device/views/ViewUtils.h"
 
 #include <QCheckBox>
@@ -104,7 +105,8 @@ QWidget* HpSettings::Group(const QString& title, const char* name, Vt::Controls:
     for (std::size_t i = 0; i < names.size(); ++i)
     {
         QRadioButton* radio =
-            sources->AddRadio(ViewUtils::ToQString(names[i]), QVariant(static_cast<int>(i)));
+            sources->AddRadio(Vt::Controls::Utils::PlainButtonText(ViewUtils::ToQString(names[i])),
+                              QVariant(static_cast<int>(i)));
         sources->setMinimumWidth(std::max(sources->minimumWidth(), radio->sizeHint().width() + 12));
     }
     column->addWidget(sources);

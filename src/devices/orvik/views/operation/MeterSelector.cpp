@@ -46,7 +46,7 @@ MeterSelector::MeterSelector(ViewModels::Operation::IFunctionVm& functionVm, QWi
     : ControlPanel(parent), m_functionVm(functionVm), m_meterSelectorVm(functionVm.MeterSelectorVm()),
       m_close(new QToolButton), m_kind(new Vt::Controls::RadioGroup),
       m_direction(new Vt::Controls::RadioGroup),
-      m_list(new SolvaneCommon::Views::Mixer::SelectorList("brushOutput", nullptr, "brushBlack"))
+      m_list(new SolvaneCommon::Views::Mixer::SelectorList("brushOutput"))
 {
     setObjectName(QStringLiteral("meterSelector"));
     m_kind->setObjectName(QStringLiteral("kind"));

@@ -1,7 +1,8 @@
 #pragma once
 // What the bus and input selectors share: a list with one row per item view model, its type name
-// above its id, its icon stroked in the selection colour (thicker while selected) and its
-// channel name as tooltip, following the items' collection and each item's notifications.
+// above its id, its icon stroked in the selection colour (thicker while selected; on the
+// highlighted row in the highlighted text's colour) and its channel name as tooltip, following the items'
+// collection and each item's notifications.
 #include "vt/lib/Event.h"
 #include "vt/lib/IReadOnlyObservableCollection.h"
 

@@ -44,7 +44,7 @@ void PinColumn::SetSelected(std::int64_t pin)
 
 const char* PinColumn::WireBrush(std::size_t pin) const
 {
-    return static_cast<std::int64_t>(pin) == m_selected ? "brushBlack" : "brushLightGray";
+    return static_cast<std::int64_t>(pin) == m_selected ? "brushAccent" : "brushLightGray";
 }
 
 void PinColumn::paintEvent(QPaintEvent* event)

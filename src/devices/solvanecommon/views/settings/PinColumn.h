@@ -1,6 +1,6 @@
 #pragma once
 // The four DC pins of a DC page, one row each, with a wire from each row to the voices: the
-// selected pin's wire black, the others light gray.
+// selected pin's wire in the accent colour, the others light gray.
 #include <QWidget>
 
 #include <vector>
@@ -19,7 +19,7 @@ public:
     void SetRows(const std::vector<QWidget*>& rows);
     // The selected pin, or any value beyond the rows for none.
     void SetSelected(std::int64_t pin);
-    // The wire's colour key: "brushBlack" for the selected pin, else "brushLightGray".
+    // The wire's colour key: "brushAccent" for the selected pin, else "brushLightGray".
     const char* WireBrush(std::size_t pin) const;
 
 protected:
