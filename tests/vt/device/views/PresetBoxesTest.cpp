@@ -166,7 +166,7 @@ TEST_F(PresetsBoxTest, ASaveWhileTheDevicesSettingsAreNotReadSaysWhy)
     QTest::mouseClick(m_save, Qt::LeftButton);
     EXPECT_EQ(m_message->text(), "Reading...");
     m_vm.pendingCreate->SetException(std::make_exception_ptr(Vt::Device::Models::StateNotReadError()));
-    EXPECT_EQ(m_message->text(), "Not saved: settings not read yet");
+    EXPECT_EQ(m_message->text(), "The device's settings have not all been read yet; try again in a moment");
     // At the width of a panel's control column the message is read whole.
     m_window->resize(300, m_window->height());
     Vt::Controls::Testing::GrabAt(*m_window, 1.0, QStringLiteral("PresetsBoxNotRead"));
