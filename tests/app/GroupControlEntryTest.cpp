@@ -148,7 +148,8 @@ TEST_F(GroupControlEntryTest, SimulatedUnitsOfTheProductChosenLastTimeAreListedW
         << selector->CountText()->text().toStdString();
     EXPECT_NE(selector->RowOf(0xC1), nullptr);
 
-    // The TarnA is chosen (the choice itself is not what is looked at here), and the page left and entered again: its two units at once.
+    // The TarnA is chosen (the choice itself is not what is looked at here), and the page left
+    // and entered again: its two units at once.
     QComboBox* products = selector->ProductList();
     products->setCurrentIndex(products->findData(QVariant::fromValue(Vt::Products::ProductIds::TarnA)));
     ASSERT_TRUE(WaitFor([&] { return selector->Rows().ChildCount() == 2; }));

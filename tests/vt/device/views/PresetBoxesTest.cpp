@@ -4,6 +4,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingNavigator.h"
 #include "vt/controls/Grab.h"
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/StateNotReadError.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/device/views/PresetApplyBox.h"
@@ -423,6 +424,19 @@ TEST_F(PresetApplyBoxTest, MalformedPresetDataIsAFailedSendAndTheBoxStaysUsable)
     Ok();
     EXPECT_EQ(m_vm.parts.selections.size(), 2u);
     EXPECT_EQ(m_message->text(), "Preset applied");
+}
+
+TEST_F(PresetApplyBoxTest, APresetRefusedByTheDeviceSaysWhy)
+{
+    Open({{"All settings", 0, false, false}});
+    m_vm.parts.pending.emplace();
+    Part("All settings")->setChecked(true);
+    Ok();
+    m_vm.parts.pending->SetException(std::make_exception_ptr(
+        Vt::Device::Models::PresetRefusedError("This preset was made on a TarnD with other firmware")));
+    EXPECT_EQ(m_message->text(), "This preset was made on a TarnD with other firmware");
+    EXPECT_TRUE(m_message->isVisible());
+    EXPECT_FALSE(m_box->IsBusy());
 }
 
 TEST_F(PresetApplyBoxTest, AnApplyRunsAloneAndItsLateResultIsNotShownOnceUnloaded)

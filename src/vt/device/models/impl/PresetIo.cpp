@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "vt/common/UiContext.h"
 #include "vt/device/models/InvalidDataError.h"
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/StateNotReadError.h"
 #include "vt/device/models/protocol/ReportType.h"
 
@@ -96,9 +97,15 @@ Task<bool> PresetIo::ApplyPreset(const IPreset& preset, std::uint32_t selection,
     std::optional<std::vector<std::uint8_t>> data;
     try
     {
-        data = preset.GetSelectedParts(selection, numParts);
+        if (const auto& stored = preset.RawData(); stored && !stored->empty())
+            m_deviceState.CheckPresetKind(*stored);
+        data = SelectedData(preset, selection, numParts);
     }
     catch (const InvalidDataError&)
+    {
+        return Task<bool>::FromException(std::current_exception());
+    }
+    catch (const PresetRefusedError&)
     {
         return Task<bool>::FromException(std::current_exception());
     }
@@ -123,6 +130,18 @@ Task<bool> PresetIo::ApplyPreset(const IPreset& preset, std::uint32_t selection,
         throw;
     }
     return task;
+}
+
+std::optional<std::vector<std::uint8_t>>
+PresetIo::SelectedData(const IPreset& preset, std::uint32_t selection, std::int32_t numParts) const
+{
+    if (!m_deviceState.HasLegacyPresets() || preset.HasParts())
+        return preset.GetSelectedParts(selection, numParts);
+    // A legacy device's own data has no part layout: it goes back whole, as the device gave it.
+    const auto& stored = preset.RawData();
+    if (!stored || stored->empty() || selection == 0)
+        return std::nullopt;
+    return *stored;
 }
 
 void PresetIo::OnPoll(std::uint32_t now)

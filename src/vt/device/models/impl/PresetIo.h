@@ -46,7 +46,9 @@ public:
     Vt::Lib::Task<std::shared_ptr<IPreset>> CreatePreset(const std::string& name);
     // False when another operation is pending, nothing is selected, or the device does not
     // confirm in time. Preset data whose parts do not add up faults the task with
-    // InvalidDataError, and nothing is sent.
+    // InvalidDataError, data the device state refuses (CheckPresetKind) with PresetRefusedError,
+    // and nothing is sent. A legacy device's own data that does not read as parts is sent whole
+    // for any selection.
     Vt::Lib::Task<bool> ApplyPreset(const IPreset& preset, std::uint32_t selection, std::int32_t numParts);
     // Called from the device model's poll.
     void OnPoll(std::uint32_t now);
@@ -67,6 +69,9 @@ private:
     // start the next one at once.
     void CompleteCreation(std::optional<std::vector<std::uint8_t>> bytes);
     void CompleteApplication(bool applied);
+    // What an application sends: the selected parts, or a legacy device's own data whole.
+    std::optional<std::vector<std::uint8_t>> SelectedData(const IPreset& preset, std::uint32_t selection,
+                                                          std::int32_t numParts) const;
     // Network receive thread: the bytes are copied and handed to the UI thread.
     void OnLegacyPresetReceived(std::span<const std::uint8_t> payload);
 
