@@ -2,10 +2,10 @@
 // store and the presets view model: a legacy unit's own preset data goes back whole, offered as
 // one item; a preset of one kind never reaches a unit of the other.
 #include "app/core/models/impl/PresetManager.h"
-#include "platform/Clock.h"
 #include "devices/tarnd/models/PresetParts.h"
 #include "devices/tarnd/models/impl/Device.h"
 #include "devices/tarnd/models/impl/legacy/Device.h"
+#include "platform/Clock.h"
 #include "support/FakeSettings.h"
 #include "support/LoopbackDeviceFixture.h"
 #include "support/MemorySettings.h"
@@ -85,8 +85,8 @@ protected:
         config.numTxChannels = 16;
         StartSimulatedDevice(config);
         if (legacy)
-            SetDevice(std::make_shared<Devices::TarnD::Models::Impl::Legacy::Device>(SimulatedIdentity(TarnD()),
-                                                                                    SharedHub()));
+            SetDevice(std::make_shared<Devices::TarnD::Models::Impl::Legacy::Device>(
+                SimulatedIdentity(TarnD()), SharedHub()));
         else
             SetDevice(std::make_shared<Devices::TarnD::Models::Impl::Device>(SimulatedIdentity(TarnD()),
                                                                              SharedHub()));
@@ -203,11 +203,12 @@ TEST_P(TarnDPresetCrossingTest, APresetOfTheOtherFirmwareIsRefusedBeforeAnything
     EXPECT_EQ(vm->CurrentPreset(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothDirections, TarnDPresetCrossingTest,
-    ::testing::Values(CrossingCase{"CurrentPresetToALegacyUnit", true, CurrentPreset(), 4},
-                      CrossingCase{"LegacyDataToACurrentUnit", false, LegacyData(), 1}),
-    [](const ::testing::TestParamInfo<CrossingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothDirections, TarnDPresetCrossingTest,
+                         ::testing::Values(CrossingCase{"CurrentPresetToALegacyUnit", true, CurrentPreset(),
+                                                        4},
+                                           CrossingCase{"LegacyDataToACurrentUnit", false, LegacyData(), 1}),
+                         [](const ::testing::TestParamInfo<CrossingCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(TarnDPresetKindTest, EachKindStillTakesItsOwnPresets)
 {
