@@ -137,11 +137,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return products->view()->isVisible(); }));
         const QModelIndex tarnA = products->model()->index(products->findData(QVariant::fromValue(174u)), 0);
         products->view()->scrollTo(tarnA);
-        // The pointer moves to the entry first, as a user's does: from another entry, since the
-        // platform drops a move to where the pointer already is, and an earlier test of this
-        // process may have left it on this very entry.
-        const QModelIndex another = products->model()->index(tarnA.row() == 0 ? 1 : 0, 0);
-        QTest::mouseMove(products->view()->viewport(), products->view()->visualRect(another).center());
+        // The pointer moves to the entry first, as a user's does.
         QTest::mouseMove(products->view()->viewport(), products->view()->visualRect(tarnA).center());
         QTest::mouseClick(products->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           products->view()->visualRect(tarnA).center());

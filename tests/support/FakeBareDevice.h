@@ -5,6 +5,7 @@
 // device does. Header-only: include it from a test that links the device framework.
 #include "support/FakeProductInfo.h"
 #include "vt/device/models/IDevice.h"
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
 
 #include <deque>
@@ -73,6 +74,9 @@ public:
         applied.push_back({preset.Name(), selection, numParts});
         if (applyError)
             throw std::runtime_error(*applyError);
+        if (refusal)
+            return Vt::Lib::Task<bool>::FromException(
+                std::make_exception_ptr(Vt::Device::Models::PresetRefusedError(*refusal)));
         if (answer)
             return Vt::Lib::Task<bool>::FromResult(*answer);
         m_pending.emplace_back();
@@ -111,6 +115,7 @@ public:
     // Set: every apply is answered at once with it; none: it waits for EndApply.
     std::optional<bool> answer;
     std::optional<std::string> applyError;
+    std::optional<std::string> refusal; // the device refuses the preset, saying this
     std::vector<Applied> applied;
     std::vector<std::uint32_t> polls;
     std::vector<std::string> passwords;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace
@@ -208,6 +209,69 @@ TEST_F(PresetIoTest, NothingSelectedOrBadDataSendsNothing)
     EXPECT_TRUE(m_sender.presets.empty());
     EXPECT_FALSE(m_io->IsPending());
 }
+
+// A legacy device's own data that does not read as parts goes back whole for any selection;
+// its data that does read as parts (as a mixer's does) keeps the part selection; a device of
+// current presets never takes data without parts.
+struct WholeDataCase
+{
+    const char* name;
+    bool legacyPresets;
+    Bytes data;
+    std::uint32_t selection;
+    std::int32_t numParts;
+    std::optional<Bytes> sent; // nothing: InvalidDataError, nothing sent
+};
+
+void PrintTo(const WholeDataCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+Bytes Opaque()
+{
+    Bytes data(80);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    data[2] = 0xF0; // a "word count" that runs far past the end
+    data[3] = 0x7F;
+    return data;
+}
+
+class PresetIoWholeDataTest : public PresetIoTest, public ::testing::WithParamInterface<WholeDataCase>
+{
+};
+
+TEST_P(PresetIoWholeDataTest, SendsWhatTheDataAllows)
+{
+    const auto& c = GetParam();
+    Open({.legacyPresets = c.legacyPresets});
+    const Preset preset("Stored", c.data);
+    auto applied = m_io->ApplyPreset(preset, c.selection, c.numParts);
+    if (!c.sent)
+    {
+        ASSERT_TRUE(applied.IsCompleted());
+        EXPECT_THROW(applied.Result(), InvalidDataError);
+        EXPECT_TRUE(m_sender.presets.empty());
+        return;
+    }
+    ASSERT_EQ(m_sender.presets.size(), 1u);
+    EXPECT_EQ(m_sender.presets[0].data, *c.sent);
+    EXPECT_EQ(m_sender.presets[0].generation, 1);
+    ReceiveStatus(1);
+    ASSERT_TRUE(applied.IsCompleted());
+    EXPECT_TRUE(applied.Result());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PresetIoWholeDataTest,
+    ::testing::Values(
+        WholeDataCase{"LegacyOwnDataOneItem", true, Opaque(), 1, 1, Opaque()},
+        WholeDataCase{"LegacyOwnDataEveryBit", true, Opaque(), 0xFFFFFFFFu, 0, Opaque()},
+        WholeDataCase{"LegacyPartsKeepTheirSelection", true, Concat({cDevice, cNames, cModelA, cModelB}),
+                      0b0101, 4, Concat({cDevice, cModelA})},
+        WholeDataCase{"CurrentNeverTakesDataWithoutParts", false, Opaque(), 1, 1, std::nullopt}),
+    [](const ::testing::TestParamInfo<WholeDataCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PresetIoTest, ADemonstrationDeviceAppliesLocallyAndSucceedsAfter100Ms)
 {

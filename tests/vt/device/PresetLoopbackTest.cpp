@@ -144,7 +144,7 @@ TEST_F(PresetLoopbackTest, ALegacyDeviceSuppliesItsOwnPresetData)
     EXPECT_EQ(queries[0].payload.at(0), 0);
 }
 
-TEST_F(PresetLoopbackTest, ASaveBeforeTheReportsAreInWaitsForThemAndFailsPlainlyWhenTheyDoNotCome)
+TEST_F(PresetLoopbackTest, ASaveBeforeTheReportsAreInIsRefusedAndOnceTheyAreInTakesTheDevicesSettings)
 {
     Open();
     // The unit's own settings differ from the model's defaults in its rate and a name.
@@ -162,37 +162,32 @@ TEST_F(PresetLoopbackTest, ASaveBeforeTheReportsAreInWaitsForThemAndFailsPlainly
     m_sim->SendStatus();
     ASSERT_TRUE(PumpUntil([&] { return m_sim->CountReceived(SimulatedDevice::OpGetReport) > 0; }));
 
-    const std::uint32_t start = Platform::Clock::TickCount();
+    // Refused at once, with the reason the user reads.
     auto early = m_device->CreatePreset("Early");
-    m_dispatcher->RunAll();
-    EXPECT_FALSE(early.IsCompleted());
-    m_device->OnPoll(start + 1000);
-    EXPECT_FALSE(early.IsCompleted());
-    m_device->OnPoll(start + 4000);
     ASSERT_TRUE(early.IsCompleted());
-    EXPECT_THROW(early.Result(), StateNotReadError);
+    try
+    {
+        early.Result();
+        ADD_FAILURE() << "a preset of the model's defaults was made";
+    }
+    catch (const StateNotReadError& error)
+    {
+        EXPECT_STREQ(error.what(), "The device's settings have not all been read yet; try again in a moment");
+    }
 
-    // A save waiting for the reports completes at the first poll once they are in.
-    auto waiting = m_device->CreatePreset("Waiting");
+    // Once every report is in, a save takes the device's own settings at once.
     m_sim->SetOutgoingRule(nullptr);
-    m_dispatcher->RunAll();
-    EXPECT_FALSE(waiting.IsCompleted());
-    // Status packets until every report is in, then one poll.
     ASSERT_TRUE(SyncReports());
-    ASSERT_TRUE(waiting.IsCompleted());
-    const auto preset = std::dynamic_pointer_cast<Preset>(waiting.Result());
+    auto later = m_device->CreatePreset("Later");
+    ASSERT_TRUE(later.IsCompleted());
+    const auto preset = std::dynamic_pointer_cast<Preset>(later.Result());
     ASSERT_TRUE(preset);
-    EXPECT_EQ(preset->Name(), "Waiting");
+    EXPECT_EQ(preset->Name(), "Later");
     const Bytes data = preset->RawData().value_or(Bytes{});
     ASSERT_GT(data.size(), 6u);
     EXPECT_EQ(data[6], 4); // the rate choice in the Device part
     const std::string name = "Wedge 2";
     EXPECT_NE(std::search(data.begin(), data.end(), name.begin(), name.end()), data.end());
-
-    // Once read, a save takes the state at once.
-    auto later = m_device->CreatePreset("Later");
-    ASSERT_TRUE(later.IsCompleted());
-    EXPECT_EQ(std::dynamic_pointer_cast<Preset>(later.Result())->RawData(), data);
 }
 
 } // namespace

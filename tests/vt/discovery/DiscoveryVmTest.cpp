@@ -240,15 +240,19 @@ TEST_F(DiscoveryVmTest, TheNameFilterIgnoresCaseAndARenameCanHideADevice)
     EXPECT_EQ(d->FriendlyName(), "Foyer Two") << "with the data of now";
 }
 
-TEST_F(DiscoveryVmTest, NothingReachesTheListWhileInactive)
+TEST_F(DiscoveryVmTest, NothingReachesTheListWhileInactiveAndWhatWasFoundMeanwhileComesAtActivation)
 {
     vm->Deactivate();
     EXPECT_EQ(manager->stops, 1);
     detector->Detect(Entry(1, "Stage", cTarnA, "198.18.1.2"));
+    // A page's list choosing its filter before its page activates the list, as on entering it.
+    vm->SetDeviceFiltering(DeviceFiltering::ByType);
+    vm->SetTypeFilter(cTarnA);
     EXPECT_EQ(vm->FilteredDevices().Count(), 0u);
     vm->Activate();
+    EXPECT_EQ(Names(), std::vector<std::string>{"Stage"});
     detector->Detect(Entry(2, "Foyer", cTarnA, "198.18.1.3"));
-    EXPECT_EQ(Names(), std::vector<std::string>{"Foyer"});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Foyer", "Stage"}));
 }
 
 TEST_F(DiscoveryVmTest, EveryFifthPollRefreshesDiscoveryAndAManualRefreshRestartsTheCount)

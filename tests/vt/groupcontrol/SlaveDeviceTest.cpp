@@ -151,4 +151,13 @@ TEST_F(SlaveDeviceTest, AnErrorOfTheApplyEndsItWithoutAnUpdateState)
     EXPECT_TRUE(updates.empty());
 }
 
+TEST_F(SlaveDeviceTest, APresetTheSlaveRefusesIsAFailedUpdate)
+{
+    device->refusal = "This preset was made on a TarnD with other firmware";
+    auto apply = slave.ApplyPresetSet(preset);
+    ASSERT_TRUE(apply.IsCompleted());
+    EXPECT_FALSE(apply.Result());
+    EXPECT_EQ(slave.UpdateState(), SlaveUpdateState::Failed);
+}
+
 } // namespace

@@ -37,6 +37,11 @@ public:
     // A preset made from the announced state; nothing when the device itself must supply its
     // data (a real device with legacy presets). UI thread.
     virtual std::shared_ptr<IPreset> SerialisePreset(const std::string& name) = 0;
+    // Whether the device supplies its own preset data (which need not read as parts).
+    virtual bool HasLegacyPresets() const = 0;
+    // Throws PresetRefusedError, saying why, when the preset data was made for another kind of
+    // this device and must not reach it. UI thread.
+    virtual void CheckPresetKind(std::span<const std::uint8_t> data) const = 0;
     // Whether the preset data must still be sent to the device: a real device applies it itself
     // and its new state comes back through its reports; a demonstration device applies what it
     // can locally and answers false. UI thread.

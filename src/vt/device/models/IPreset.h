@@ -29,6 +29,11 @@ public:
     // add up.
     virtual std::optional<std::vector<std::uint8_t>> GetSelectedParts(std::uint32_t selection,
                                                                       std::int32_t numParts) const = 0;
+    // The data as stored, parts or not; nothing when the preset holds none.
+    virtual const std::optional<std::vector<std::uint8_t>>& RawData() const = 0;
+    // Whether the data reads as a sequence of parts. A legacy device's own preset data need
+    // not: such data is only ever applied whole.
+    virtual bool HasParts() const = 0;
 
     // Reads a record of another format: storageVersion of the file it comes from (0 for the
     // product's own presets file) and the preset format version found. True when it was taken.

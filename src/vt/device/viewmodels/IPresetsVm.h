@@ -51,8 +51,8 @@ public:
     // Takes the device's current settings as a preset of that name, without its outer white
     // space (replacing a stored one of the same name), makes it a favourite and stores it.
     // False for a name of white space only, when the device gave none or when the store failed
-    // (the list then shows what is stored). Ends with Models::StateNotReadError when the
-    // device's reports did not all arrive in time.
+    // (the list then shows what is stored). Ends with Models::StateNotReadError, nothing stored,
+    // while the device's reports are not all in.
     virtual Vt::Lib::Task<bool> CreatePreset(std::string name) = 0;
     // selection: bit n picks the part of type n; numParts: the product's part count.
     // True once the device confirmed it. Malformed preset data ends the task with its error.

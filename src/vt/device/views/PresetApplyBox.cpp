@@ -4,6 +4,7 @@
 #include "vt/controls/Bindings.h"
 #include "vt/controls/Utils.h"
 #include "vt/controls/ViewConverters.h"
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/viewmodels/NavigateTo.h"
 #include "vt/device/views/ViewUtils.h"
 #include "vt/lib/BoolToCollapsedConverter.h"
@@ -60,6 +61,7 @@ PresetApplyBox::PresetApplyBox(ViewModels::IPresetsVm& presetsVm, ViewModels::IC
     nameFont.setPixelSize(14);
     m_presetName->setFont(nameFont);
     m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true); // a refusal says why in a sentence
     m_message->setMinimumHeight(m_buttonOk->sizeHint().height());
     m_message->hide();
     for (QWidget* panel : {m_panelNormal, m_panelAdvanced})
@@ -178,9 +180,14 @@ Lib::Task<> PresetApplyBox::Ok_Click()
     }
     QPointer<PresetApplyBox> self(this);
     bool applied = false;
+    QString refusal;
     try
     {
         applied = co_await m_viewModel.Apply(selection);
+    }
+    catch (const Models::PresetRefusedError& error)
+    {
+        refusal = QString::fromUtf8(error.what()); // the preset is not for this device: why
     }
     catch (const std::exception&)
     {
@@ -191,7 +198,9 @@ Lib::Task<> PresetApplyBox::Ok_Click()
         co_return;
     if (m_loaded)
     {
-        m_message->setText(applied ? QStringLiteral("Preset applied") : QStringLiteral("Send FAILED!"));
+        m_message->setText(applied             ? QStringLiteral("Preset applied")
+                           : refusal.isEmpty() ? QStringLiteral("Send FAILED!")
+                                               : refusal);
         SetMessageVisible(true);
         SubscribeTapped(true);
         m_timer->Start();

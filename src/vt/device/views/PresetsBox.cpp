@@ -49,6 +49,7 @@ PresetsBox::PresetsBox(ViewModels::IPresetsVm& viewModel, Common::ViewModels::IN
     m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_listView->installEventFilter(this);
     m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true); // a refusal says why in a sentence
     m_message->setMinimumHeight(m_buttonSave->sizeHint().height());
     m_message->installEventFilter(this);
     m_message->hide();
@@ -327,9 +328,9 @@ Lib::Task<> PresetsBox::SavePreset(std::string name)
         if (co_await m_viewModel.CreatePreset(std::move(name)))
             result = QStringLiteral("Preset saved");
     }
-    catch (const Models::StateNotReadError&)
+    catch (const Models::StateNotReadError& error)
     {
-        result = QStringLiteral("Not saved: settings not read yet");
+        result = QString::fromUtf8(error.what());
     }
     catch (const std::exception&)
     {

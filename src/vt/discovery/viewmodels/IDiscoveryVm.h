@@ -42,7 +42,8 @@ public:
     virtual std::uint32_t TypeFilter() const = 0;
     virtual void SetTypeFilter(std::uint32_t productId) = 0;
 
-    // Between these the list follows what the detector finds and loses.
+    // Between these the list follows what the detector finds and loses; Activate first hears
+    // again what the detector has found already.
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
     // Refreshes discovery now and starts counting the polls again.

@@ -5,6 +5,7 @@
 #include "support/RecordingNavigator.h"
 #include "vt/controls/Grab.h"
 #include "vt/controls/ShownButtonText.h"
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/StateNotReadError.h"
 #include "vt/device/views/Flyout.h"
 #include "vt/device/views/PresetApplyBox.h"
@@ -168,7 +169,7 @@ TEST_F(PresetsBoxTest, ASaveWhileTheDevicesSettingsAreNotReadSaysWhy)
     QTest::mouseClick(m_save, Qt::LeftButton);
     EXPECT_EQ(m_message->text(), "Reading...");
     m_vm.pendingCreate->SetException(std::make_exception_ptr(Vt::Device::Models::StateNotReadError()));
-    EXPECT_EQ(m_message->text(), "Not saved: settings not read yet");
+    EXPECT_EQ(m_message->text(), "The device's settings have not all been read yet; try again in a moment");
     // At the width of a panel's control column the message is read whole.
     m_window->resize(300, m_window->height());
     Vt::Controls::Testing::GrabAt(*m_window, 1.0, QStringLiteral("PresetsBoxNotRead"));
@@ -440,6 +441,19 @@ TEST_F(PresetApplyBoxTest, MalformedPresetDataIsAFailedSendAndTheBoxStaysUsable)
     Ok();
     EXPECT_EQ(m_vm.parts.selections.size(), 2u);
     EXPECT_EQ(m_message->text(), "Preset applied");
+}
+
+TEST_F(PresetApplyBoxTest, APresetRefusedByTheDeviceSaysWhy)
+{
+    Open({{"All settings", 0, false, false}});
+    m_vm.parts.pending.emplace();
+    Part("All settings")->setChecked(true);
+    Ok();
+    m_vm.parts.pending->SetException(std::make_exception_ptr(
+        Vt::Device::Models::PresetRefusedError("This preset was made on a TarnD with other firmware")));
+    EXPECT_EQ(m_message->text(), "This preset was made on a TarnD with other firmware");
+    EXPECT_TRUE(m_message->isVisible());
+    EXPECT_FALSE(m_box->IsBusy());
 }
 
 TEST_F(PresetApplyBoxTest, AnApplyRunsAloneAndItsLateResultIsNotShownOnceUnloaded)

@@ -1,6 +1,7 @@
 #include "devices/tarnd/models/impl/DeviceState.h"
 
 #include "devices/tarnd/models/PresetType.h"
+#include "devices/tarnd/models/impl/PresetKind.h"
 #include "devices/tarnd/models/raw/ReportType.h"
 
 namespace Devices::TarnD::Models::Impl
@@ -19,6 +20,11 @@ void DeviceState::InvalidateCache()
 {
     StatusReceiver().InvalidateCache();
     m_functionState.ForceUpdate();
+}
+
+void DeviceState::CheckPresetKind(std::span<const std::uint8_t> data) const
+{
+    Impl::CheckPresetKind(data, true);
 }
 
 std::span<const std::uint8_t> DeviceState::CaptureMeters()

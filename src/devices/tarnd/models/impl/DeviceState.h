@@ -26,6 +26,9 @@ public:
 
     Impl::FunctionState& FunctionState() { return m_functionState; }
 
+    // Only a preset of this model's four parts: a legacy TarnD's own data is refused.
+    void CheckPresetKind(std::span<const std::uint8_t> data) const override;
+
     // Network receive thread: a model report whose generation was taken already is skipped, and
     // its generation is taken once the report is; other types are the framework's.
     void ParseReport(std::uint8_t type, std::uint8_t generation,

@@ -36,6 +36,10 @@ public:
     bool IsStateRead() const override;
     std::shared_ptr<IPreset> SerialisePreset(const std::string& name) override;
     bool DeserialisePreset(std::span<const std::uint8_t> data) override;
+    bool HasLegacyPresets() const override { return m_isLegacy; }
+    // Every kind of data is the device's: a module whose firmware kinds share a presets file
+    // tells them apart.
+    void CheckPresetKind(std::span<const std::uint8_t>) const override {}
 
     bool IsLegacy() const { return m_isLegacy; }
     bool IsFake() const { return m_isFake; }

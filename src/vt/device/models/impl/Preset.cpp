@@ -71,6 +71,26 @@ std::int32_t Preset::CountParts(std::span<const std::uint8_t> data)
     return WalkParts(data, [](std::int32_t, PartSpan) {});
 }
 
+bool Preset::ReadsAsParts(std::span<const std::uint8_t> data)
+{
+    if (data.empty())
+        return false;
+    try
+    {
+        CountParts(data);
+        return true;
+    }
+    catch (const InvalidDataError&)
+    {
+        return false;
+    }
+}
+
+bool Preset::HasParts() const
+{
+    return m_rawData && ReadsAsParts(*m_rawData);
+}
+
 std::optional<std::vector<std::uint8_t>> Preset::GetSelectedParts(std::uint32_t selection,
                                                                   std::int32_t numParts) const
 {

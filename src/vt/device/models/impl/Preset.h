@@ -25,7 +25,8 @@ public:
     std::string Name() const override { return m_name; }
     bool IsMarked() const override { return m_isMarked; }
     void SetMarked(bool marked) override { m_isMarked = marked; }
-    const std::optional<std::vector<std::uint8_t>>& RawData() const { return m_rawData; }
+    const std::optional<std::vector<std::uint8_t>>& RawData() const override { return m_rawData; }
+    bool HasParts() const override;
 
     std::optional<std::vector<std::uint8_t>> GetSelectedParts(std::uint32_t selection,
                                                               std::int32_t numParts) const override;
@@ -44,6 +45,8 @@ public:
     // The number of parts of data; InvalidDataError unless it is a whole sequence of parts, each
     // with a payload of at least one word.
     static std::int32_t CountParts(std::span<const std::uint8_t> data);
+    // Whether data is a whole sequence of parts as CountParts takes it (and not empty).
+    static bool ReadsAsParts(std::span<const std::uint8_t> data);
 
 protected:
     // A stored record's name and data (the data still in the reader's buffer).

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "vt/common/UiContext.h"
 #include "vt/device/models/InvalidDataError.h"
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/StateNotReadError.h"
 #include "vt/device/models/protocol/ReportType.h"
 
@@ -63,19 +64,20 @@ PresetIo::~PresetIo()
 
 Task<std::shared_ptr<IPreset>> PresetIo::CreatePreset(const std::string& name)
 {
-    // Before every report is in, the mirror's defaults would pass for the device's settings.
-    const bool stateRead = m_deviceState.IsStateRead();
-    auto preset = m_deviceState.SerialisePreset(name);
-    if (preset && stateRead)
+    if (auto preset = m_deviceState.SerialisePreset(name))
+    {
+        // Before every report is in, the mirror's defaults would pass for the device's settings.
+        if (!m_deviceState.IsStateRead())
+            return Task<std::shared_ptr<IPreset>>::FromException(
+                std::make_exception_ptr(StateNotReadError()));
         return Task<std::shared_ptr<IPreset>>::FromResult(std::move(preset));
+    }
     if (IsPending())
         return Task<std::shared_ptr<IPreset>>::FromResult(nullptr);
 
     m_presetStartMs = static_cast<std::int32_t>(m_tick());
-    m_tcsCreatePreset.emplace(PendingCreation{name, {}, preset != nullptr});
+    m_tcsCreatePreset.emplace(PendingCreation{name, {}});
     auto task = m_tcsCreatePreset->tcs.GetTask();
-    if (m_tcsCreatePreset->awaitsState)
-        return task; // each status asks for the missing reports; each poll looks for them
     try
     {
         m_commandSender.SendReportQuery(static_cast<std::uint8_t>(Protocol::ReportType::Preset));
@@ -95,9 +97,15 @@ Task<bool> PresetIo::ApplyPreset(const IPreset& preset, std::uint32_t selection,
     std::optional<std::vector<std::uint8_t>> data;
     try
     {
-        data = preset.GetSelectedParts(selection, numParts);
+        if (const auto& stored = preset.RawData(); stored && !stored->empty())
+            m_deviceState.CheckPresetKind(*stored);
+        data = SelectedData(preset, selection, numParts);
     }
     catch (const InvalidDataError&)
+    {
+        return Task<bool>::FromException(std::current_exception());
+    }
+    catch (const PresetRefusedError&)
     {
         return Task<bool>::FromException(std::current_exception());
     }
@@ -124,20 +132,25 @@ Task<bool> PresetIo::ApplyPreset(const IPreset& preset, std::uint32_t selection,
     return task;
 }
 
+std::optional<std::vector<std::uint8_t>>
+PresetIo::SelectedData(const IPreset& preset, std::uint32_t selection, std::int32_t numParts) const
+{
+    if (!m_deviceState.HasLegacyPresets() || preset.HasParts())
+        return preset.GetSelectedParts(selection, numParts);
+    // A legacy device's own data has no part layout: it goes back whole, as the device gave it.
+    const auto& stored = preset.RawData();
+    if (!stored || stored->empty() || selection == 0)
+        return std::nullopt;
+    return *stored;
+}
+
 void PresetIo::OnPoll(std::uint32_t now)
 {
     if (!IsPending())
         return;
-    if (m_tcsCreatePreset && m_tcsCreatePreset->awaitsState && m_deviceState.IsStateRead())
-    {
-        CompleteStateCreation();
-        return;
-    }
     if (now - static_cast<std::uint32_t>(m_presetStartMs) <= cTimeoutMs)
         return;
-    if (m_tcsCreatePreset && m_tcsCreatePreset->awaitsState)
-        CompleteStateCreation();
-    else if (m_tcsCreatePreset)
+    if (m_tcsCreatePreset)
         CompleteCreation(std::nullopt);
     if (m_tcsApplyPreset)
         CompleteApplication(false);
@@ -159,16 +172,6 @@ void PresetIo::CompleteCreation(std::optional<std::vector<std::uint8_t>> bytes)
     if (bytes)
         preset = m_deviceState.CreateLegacyPreset(pending.name, *bytes);
     pending.tcs.SetResult(std::move(preset));
-}
-
-void PresetIo::CompleteStateCreation()
-{
-    PendingCreation pending = std::move(*m_tcsCreatePreset);
-    m_tcsCreatePreset.reset();
-    if (m_deviceState.IsStateRead())
-        pending.tcs.SetResult(m_deviceState.SerialisePreset(pending.name));
-    else
-        pending.tcs.SetException(std::make_exception_ptr(StateNotReadError()));
 }
 
 void PresetIo::CompleteApplication(bool applied)

@@ -3,8 +3,8 @@
 // the application completes when the next status shows a new preset generation, and fails at
 // the first poll more than 3000 ms after it started. A demonstration device applies locally and
 // succeeds after 100 ms. A device with legacy presets is asked for its own preset data; any
-// other is serialised from its state once every report of it has been read (until then a
-// creation waits, polled, and ends with StateNotReadError after 3000 ms).
+// other is serialised from its state, and refused (StateNotReadError) until every report of it
+// has been read.
 // At most one creation or application is pending; both end (false / nothing) when the device
 // stops or this object goes. UI thread, except where noted.
 #include "vt/device/models/ICommandSender.h"
@@ -41,11 +41,14 @@ public:
     PresetIo& operator=(const PresetIo&) = delete;
 
     // The preset, or nothing (another operation pending, or no answer in time). A device whose
-    // reports are not all in by the time-out ends the task with StateNotReadError.
+    // state is serialised ends the task at once with StateNotReadError while its reports are not
+    // all in.
     Vt::Lib::Task<std::shared_ptr<IPreset>> CreatePreset(const std::string& name);
     // False when another operation is pending, nothing is selected, or the device does not
     // confirm in time. Preset data whose parts do not add up faults the task with
-    // InvalidDataError, and nothing is sent.
+    // InvalidDataError, data the device state refuses (CheckPresetKind) with PresetRefusedError,
+    // and nothing is sent. A legacy device's own data that does not read as parts is sent whole
+    // for any selection.
     Vt::Lib::Task<bool> ApplyPreset(const IPreset& preset, std::uint32_t selection, std::int32_t numParts);
     // Called from the device model's poll.
     void OnPoll(std::uint32_t now);
@@ -60,17 +63,15 @@ private:
     {
         std::string name;
         Vt::Lib::TaskCompletionSource<std::shared_ptr<IPreset>> tcs;
-        // Waiting for the device's reports, not for a legacy device's own preset data.
-        bool awaitsState = false;
     };
 
     // Each clears the pending operation before its task completes, so whatever continues may
     // start the next one at once.
     void CompleteCreation(std::optional<std::vector<std::uint8_t>> bytes);
-    // A creation that waited for the reports: the preset from the state, or the error when the
-    // state is still not read.
-    void CompleteStateCreation();
     void CompleteApplication(bool applied);
+    // What an application sends: the selected parts, or a legacy device's own data whole.
+    std::optional<std::vector<std::uint8_t>> SelectedData(const IPreset& preset, std::uint32_t selection,
+                                                          std::int32_t numParts) const;
     // Network receive thread: the bytes are copied and handed to the UI thread.
     void OnLegacyPresetReceived(std::span<const std::uint8_t> payload);
 

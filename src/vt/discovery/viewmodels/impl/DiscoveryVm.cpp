@@ -71,6 +71,9 @@ void DiscoveryVm::Activate()
                                                                       { OnDeviceDetected(entry); });
     m_lostSubscription =
         m_detector->OnDeviceLost().Subscribe([this](const IDiscoveryInfo& entry) { OnDeviceLost(entry); });
+    // A page's list may have asked for the detector's entries before its page activated this
+    // (Qt shows a page's children first): they are told again now that someone listens.
+    Reannounce();
     m_discoveryManager->Start();
 }
 

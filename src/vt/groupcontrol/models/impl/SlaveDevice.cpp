@@ -1,5 +1,6 @@
 #include "vt/groupcontrol/models/impl/SlaveDevice.h"
 
+#include "vt/device/models/PresetRefusedError.h"
 #include "vt/lib/NotNull.h"
 
 namespace Vt::GroupControl::Models::Impl
@@ -73,8 +74,16 @@ void SlaveDevice::OnPoll(std::uint32_t now)
 Vt::Lib::Task<bool> SlaveDevice::ApplyPresetSet(std::shared_ptr<Vt::Device::Models::IPreset> preset)
 {
     Vt::Lib::NotNull(preset, "preset");
-    // Every bit and no count: all parts of the preset.
-    const bool applied = co_await m_device->ApplyPreset(*preset, 0xFFFFFFFFu, 0);
+    // Every bit and no count: all parts of the preset. One made for another kind of the
+    // product is refused before anything is sent: a failed update of this slave.
+    bool applied = false;
+    try
+    {
+        applied = co_await m_device->ApplyPreset(*preset, 0xFFFFFFFFu, 0);
+    }
+    catch (const Vt::Device::Models::PresetRefusedError&)
+    {
+    }
     SetUpdateState(applied);
     co_return applied;
 }

@@ -2,6 +2,7 @@
 // The state of a TarnD with old firmware: the framework's (its reports 0-3 and legacy presets
 // unchanged) plus the legacy status receiver, from which every change event comes.
 #include "devices/tarnd/models/IDeviceState.h"
+#include "devices/tarnd/models/impl/PresetKind.h"
 #include "devices/tarnd/models/impl/legacy/StatusReceiver.h"
 #include "vt/device/models/impl/DeviceOf.h"
 
@@ -28,6 +29,11 @@ public:
     {
         StatusReceiver().GetMeterPeaks(m_capturedMeters);
         return m_capturedMeters;
+    }
+    // Only the device's own data: a preset of the current model's parts is refused.
+    void CheckPresetKind(std::span<const std::uint8_t> data) const override
+    {
+        Impl::CheckPresetKind(data, false);
     }
 
 private:
