@@ -54,7 +54,8 @@ TEST(SolvaneUtilsTest, StripAndChannelTypesOfEveryKindAndOfAValueBeyondThem)
                                                 {2, ChannelType::LineOut},
                                                 {3, ChannelType::Dante},
                                                 {4, ChannelType::Invalid}})
-        EXPECT_EQ(Utils::ChannelTypeFrom(static_cast<OutputType>(c.input)), c.channel) << "output " << c.input;
+        EXPECT_EQ(Utils::ChannelTypeFrom(static_cast<OutputType>(c.input)), c.channel)
+            << "output " << c.input;
 }
 
 TEST(SolvaneUtilsTest, PanText)
