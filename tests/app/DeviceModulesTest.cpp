@@ -152,9 +152,8 @@ TEST_P(DeviceModuleTest, AFailingStepFaultsTheOpeningAndKeepsNothing)
             {
                 if (step == FailingStep::Presets)
                 {
-                    ASSERT_EQ(store->files->factories.size(), 1u);
                     EXPECT_EQ(std::string(error.what()), "The presets of " +
-                                                             store->files->factories[0]->ProductName() +
+                                                             descriptor->m_productInfo->ProductName() +
                                                              " cannot be opened");
                 }
                 else
