@@ -113,6 +113,40 @@ TEST(CorlaOperationVmTest, MixSelectionSendsOnlyANewSelectionAndAReportMovesItBe
     }
 }
 
+TEST(CorlaOperationVmTest, DeselectingTheSelectedMixSendsNothingAndIsKept)
+{
+    for (const auto& model : cModels)
+    {
+        Panel panel(model.model);
+        auto& page = panel.page;
+        auto& speaker = panel.speaker;
+        page.OnViewLoaded();
+        speaker.Report(1, ReportBytes().At(27, 6).bytes); // 3-4 selected
+        auto& mix34 = *page.MixChannelVms()[1];
+        ASSERT_TRUE(mix34.IsSelected()) << model.name;
+        speaker.TakeCommands();
+
+        PropertyLog log(mix34);
+        mix34.SetIsSelected(false);
+        EXPECT_TRUE(speaker.TakeCommands().empty()) << model.name << ": a deselection is never sent";
+        EXPECT_FALSE(mix34.IsSelected()) << model.name;
+        EXPECT_TRUE(log.names.empty()) << model.name;
+
+        // Chosen again: the speaker still plays it, so nothing goes out either.
+        mix34.SetIsSelected(true);
+        EXPECT_TRUE(speaker.TakeCommands().empty()) << model.name;
+        EXPECT_TRUE(mix34.IsSelected()) << model.name;
+
+        // Hidden, the strip misses the speaker's move to 1-2; a deselection of it then must not
+        // take the speaker back to 3-4.
+        page.OnViewUnloaded();
+        speaker.Report(2, ReportBytes().At(27, 5).bytes);
+        mix34.SetIsSelected(false);
+        EXPECT_TRUE(speaker.TakeCommands().empty()) << model.name;
+        EXPECT_EQ(speaker.device->DeviceState().ChannelsState().SelectedMix(), 5) << model.name;
+    }
+}
+
 TEST(CorlaOperationVmTest, EachCodeChangesItsStripsProperties)
 {
     Panel panel(Devices::Corla::DeviceDefs::Model);

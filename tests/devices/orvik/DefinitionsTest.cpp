@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -49,8 +51,15 @@ TEST(OrvikDefinitionsTest, TheDeviceDeclaresItsChannelsFiltersAndSizes)
     EXPECT_FALSE(device.DeviceInfo().TransportParams().IsLegacy());
     EXPECT_EQ(device.DeviceInfo().NumDanteRxChannels(), 32u);
     EXPECT_EQ(device.DeviceInfo().NumDanteTxChannels(), 32u);
-    EXPECT_EQ(device.DeviceInfo().AdcFilters().size(), 4u);
-    EXPECT_EQ(device.DeviceInfo().DacFilters().size(), 5u);
+    // The audio settings page offers the filters in this order, as the numbers the unit takes:
+    // normal, short, slow, slow short (and super slow for the outputs).
+    std::vector<int> adc, dac;
+    for (const auto filter : device.DeviceInfo().AdcFilters())
+        adc.push_back(static_cast<int>(filter));
+    for (const auto filter : device.DeviceInfo().DacFilters())
+        dac.push_back(static_cast<int>(filter));
+    EXPECT_EQ(adc, (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(dac, (std::vector<int>{0, 2, 1, 3, 4}));
     const auto& params = device.DeviceParams();
     EXPECT_EQ(params.NumControlClusters(), 24u);
     EXPECT_EQ(params.ToMixerNodeLocation(47, 47), 2303u);

@@ -7,6 +7,7 @@
 #include "devices/halvekfamily/viewmodels/operation/impl/MixChannelVm.h"
 #include "devices/halvekfamily/views/operation/Function.h"
 #include "devices/halvekfamily/views/operation/GameSource.h"
+#include "devices/halvekfamily/views/operation/HpOutput.h"
 #include "devices/halvekfamily/views/operation/MicInput.h"
 #include "devices/halvekfamily/views/operation/MixChannel.h"
 #include "devices/halvekfamily/views/operation/TalkOutput.h"
@@ -242,6 +243,28 @@ TYPED_TEST(HalvekPanelsTest, TheTeamAndGameButtonsOpenTheirMixesAndTheSlotsTakeT
     EXPECT_EQ(page.Grid().Views().at(1)->ViewType(), Id(ViewType::TeamMix));
     EXPECT_EQ(page.Grid().Views().at(0)->ViewType(), 0);
     EXPECT_EQ(page.Grid().Views().at(4)->Element(), &mic) << "the Mic slot keeps its panel";
+}
+
+TYPED_TEST(HalvekPanelsTest, TheHeadphonePanelShowsTheHeadphoneLevels)
+{
+    // Where the unit reports the headphone output's left and right levels.
+    const std::pair<std::uint32_t, std::uint32_t> hp =
+        TypeParam::cProductId == Vt::Products::ProductIds::HalvekMx ? std::pair{16u, 17u}
+                                                                    : std::pair{22u, 23u};
+    auto& station = this->m_panel.station;
+    auto& page = this->ShowPage();
+    auto& output = this->template Slot<Views::HpOutput>(3);
+    // Levels on every index around them, so a neighbour's shows as a wrong value.
+    auto section = station.Section();
+    for (std::uint32_t index = hp.first - 2; index <= hp.second + 2; ++index)
+        section.Meter(index, static_cast<std::uint8_t>(20 * (index - hp.first + 3)));
+    station.Status(section);
+    const auto peaks = station.State().CaptureMeters();
+    station.Status(section);
+    page.Update();
+    EXPECT_EQ(static_cast<std::uint8_t>(output.Meter().ValueL()), peaks[hp.first]);
+    EXPECT_EQ(static_cast<std::uint8_t>(output.Meter().ValueR()), peaks[hp.second]);
+    EXPECT_NE(peaks[hp.first], peaks[hp.second]);
 }
 
 TYPED_TEST(HalvekPanelsTest, AStripShowsItsInputsValuesAndOnlyItsReportsRefreshIt)

@@ -7,13 +7,16 @@
 #include "devices/solvane/views/mixer/GainView.h"
 #include "devices/solvane/views/mixer/UnitMap.h"
 #include "devices/solvanecommon/views/mixer/BusSelector.h"
+#include "devices/solvanecommon/views/mixer/Button.h"
 #include "devices/solvanecommon/views/mixer/ControlCluster.h"
 #include "devices/solvanecommon/views/mixer/DirectMute.h"
+#include "devices/solvanecommon/views/mixer/FixedMute.h"
 #include "devices/solvanecommon/views/mixer/InputSelector.h"
 #include "devices/solvanecommon/views/mixer/Settings.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
 #include "devices/solvanecommon/views/mixer/StripList.h"
 #include "vt/controls/Grab.h"
+#include "vt/controls/MultimodeButton.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/DevicePanel.h"
@@ -295,6 +298,148 @@ TEST_F(SolvaneMixerViewsTest, TheMapLightsTheHighlightedLineInputAndADanteBus)
     Run();
     EXPECT_EQ(pixel(map->OutputSocket(9)), Resource("brushOutputSelected"));
     EXPECT_EQ(pixel(map->OutputSocket(0)), Resource("brushLightGray"));
+}
+
+// The strip's mute view as the page shows it, and the on-screen button inside one.
+template <typename TView> TView* MuteViewOf(StripFrame& frame)
+{
+    auto* cluster = dynamic_cast<ControlCluster*>(frame.BoxView());
+    return cluster ? dynamic_cast<TView*>(cluster->MuteView()) : nullptr;
+}
+
+QColor ThemeColour(const char* key)
+{
+    return Vt::Controls::Theme::Application().Brush(QString::fromLatin1(key)).color();
+}
+
+TEST_F(SolvaneMixerViewsTest, TheMuteViewsShowTheStateTheNameAndNoText)
+{
+    // A direct mute: its LED outline black while lit, red while not; never any text.
+    ClickInput(1);
+    StripFrame* frame = Frame(1);
+    ASSERT_NE(frame, nullptr);
+    auto* direct = MuteViewOf<Devices::SolvaneCommon::Views::Mixer::DirectMute>(*frame);
+    ASSERT_NE(direct, nullptr);
+    auto* button = direct->findChild<Vt::Controls::MultimodeButton*>(QStringLiteral("button"));
+    ASSERT_NE(button, nullptr);
+    std::vector<bool> lits;
+    for (const bool muted : {false, true, false})
+    {
+        auto body = MixerBody().Node(1, 0, 10).Node(4, 0, 12);
+        if (muted)
+            body.BusMute(0, 1);
+        m_panel.Report(11, body.bytes);
+        Run();
+        const bool lit = button->LedState();
+        lits.push_back(lit);
+        EXPECT_EQ(button->LedStrokeBrush().color(), ThemeColour(lit ? "brushBlack" : "brushRed"))
+            << "muted " << muted;
+        EXPECT_TRUE(button->text().isEmpty());
+    }
+    EXPECT_NE(lits[0], lits[1]) << "the mute changes the LED";
+    EXPECT_EQ(lits[0], lits[2]);
+    EXPECT_NE(ThemeColour("brushBlack"), ThemeColour("brushRed"));
+
+    // A button assigned to the node: the button's view, named after the button.
+    Bytes buttons(1048, 0);
+    buttons[1] = 5;
+    m_panel.Report(9, buttons);
+    Run();
+    auto* named = MuteViewOf<Devices::SolvaneCommon::Views::Mixer::Button>(*frame);
+    ASSERT_NE(named, nullptr);
+    auto* name = named->findChild<QLabel*>(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("A5"));
+
+    // A Dante bus beyond the unit's outputs: its master's mute is fixed and shows no text, its
+    // level is fixed at 0 dB.
+    for (const std::uint32_t bus : {13u, 20u, 31u})
+    {
+        page->Buses().ViewModel()->SelectBus(bus);
+        Run();
+        auto* fixed = MuteViewOf<Devices::SolvaneCommon::Views::Mixer::FixedMute>(page->MasterStrip());
+        ASSERT_NE(fixed, nullptr) << "bus " << bus;
+        auto* text = fixed->findChild<QLabel*>(QStringLiteral("text"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().isEmpty());
+        auto* cluster = dynamic_cast<ControlCluster*>(page->MasterStrip().BoxView());
+        auto* gain = dynamic_cast<Devices::Solvane::Views::Mixer::FixedGain*>(cluster->GainView());
+        ASSERT_NE(gain, nullptr) << "bus " << bus;
+        EXPECT_EQ(gain->LevelText()->text(), QStringLiteral("0 dB")) << "bus " << bus;
+    }
+}
+
+TEST_F(SolvaneMixerViewsTest, OnlyTheHighlitStripHasAYellowBorder)
+{
+    ClickInput(1);
+    ClickInput(4);
+    StripFrame* first = Frame(1);
+    StripFrame* second = Frame(4);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() / 2, 8));
+    Run();
+    ASSERT_TRUE(second->IsHighlit());
+    ASSERT_FALSE(first->IsHighlit());
+    // The middle of the left edge, on the border's line.
+    const auto edge = [](StripFrame& frame)
+    {
+        const QImage image = frame.grab().toImage();
+        return image.pixelColor(1, image.height() / 2);
+    };
+    EXPECT_EQ(edge(*second), ThemeColour("brushYellow"));
+    EXPECT_NE(edge(*first), ThemeColour("brushYellow"));
+
+    // The highlight moves with the user's click.
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, 8));
+    Run();
+    EXPECT_EQ(edge(*first), ThemeColour("brushYellow"));
+    EXPECT_NE(edge(*second), ThemeColour("brushYellow"));
+}
+
+TEST_F(SolvaneMixerViewsTest, TheNamesToggleWidensTheStripsAndTheFilterShowsOnlyThePassingInputs)
+{
+    ClickInput(2);
+    ASSERT_NE(Frame(2), nullptr);
+    ClickInput(4);
+    const auto widths = [this]
+    {
+        std::vector<int> w;
+        for (StripFrame* frame : page->Bus().Frames())
+            w.push_back(frame->width());
+        w.push_back(page->MasterStrip().width());
+        return w;
+    };
+    // Names need the wide strips; without them the strips are narrow.
+    const std::size_t strips = widths().size();
+    ASSERT_GE(strips, 3u) << "two strips at least, and the master";
+    const auto widthFor = [strips](bool names) { return std::vector<int>(strips, names ? 100 : 70); };
+    const bool before = page->NamesButton().isChecked();
+    EXPECT_EQ(widths(), widthFor(before));
+    QTest::mouseClick(&page->NamesButton(), Qt::LeftButton);
+    Run();
+    EXPECT_NE(page->NamesButton().isChecked(), before);
+    EXPECT_EQ(widths(), widthFor(!before));
+    QTest::mouseClick(&page->NamesButton(), Qt::LeftButton);
+    Run();
+    EXPECT_EQ(page->NamesButton().isChecked(), before);
+    EXPECT_EQ(widths(), widthFor(before));
+
+    // Inputs 1 and 4 pass audio into the bus; input 2 does not.
+    if (page->ViewButton().isChecked())
+    {
+        QTest::mouseClick(&page->ViewButton(), Qt::LeftButton);
+        Run();
+    }
+    ASSERT_FALSE(page->ViewButton().isChecked());
+    ASSERT_NE(Frame(2), nullptr);
+    QTest::mouseClick(&page->ViewButton(), Qt::LeftButton);
+    Run();
+    EXPECT_TRUE(page->ViewButton().isChecked());
+    std::vector<std::uint32_t> shown;
+    for (StripFrame* frame : page->Bus().Frames())
+        shown.push_back(frame->ViewModel()->Position());
+    EXPECT_EQ(shown, (std::vector<std::uint32_t>{1, 4}));
 }
 
 // The demonstration page as a user sees it: strips of both kinds, one strip's settings open and

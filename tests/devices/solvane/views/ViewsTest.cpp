@@ -3,6 +3,7 @@
 // for the device, the settings box by protocol, and the options box while it stores.
 #include "SolvanePanelFixture.h"
 #include "devices/solvane/DeviceDefs.h"
+#include "devices/solvane/views/DashboardBox.h"
 #include "devices/solvane/views/OptionsBox.h"
 #include "devices/solvane/views/operation/ControlCluster.h"
 #include "devices/solvane/views/operation/Function.h"
@@ -15,6 +16,7 @@
 #include "vt/controls/LedBar.h"
 #include "vt/controls/LimitedTextBox.h"
 #include "vt/controls/PotControl.h"
+#include "vt/device/models/protocol/raw/UnitReport.h"
 #include "vt/device/viewmodels/ViewType.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace SolvaneViewTests
@@ -185,6 +188,37 @@ protected:
         return page;
     }
 };
+
+TEST_F(SolvaneViewsTest, TheDashboardLampsFollowTheUnitTheSuppliesInTheirOrder)
+{
+    using Flags = Vt::Device::Models::Protocol::Raw::UnitReport;
+    SolvanePanel panel;
+    Devices::Solvane::Views::DashboardBox box(*panel.controlVm);
+    box.show();
+    const struct
+    {
+        std::uint32_t flags;
+        std::array<bool, 6> lamps; // link 1, 2, PoE 1, 2, supply 1, 2
+    } rows[] = {
+        {Flags::Link0 | Flags::Psu0, {true, false, false, false, true, false}},
+        {Flags::Link1 | Flags::Psu1, {false, true, false, false, false, true}},
+        {Flags::Poe0 | Flags::Psu0 | Flags::Psu1, {false, false, true, false, true, true}},
+        {Flags::Poe1, {false, false, false, true, false, false}},
+    };
+    for (const auto& row : rows)
+    {
+        Flags unit;
+        unit.sampleRate = 48000;
+        unit.flags = row.flags;
+        Bytes body(Flags::Size, 0);
+        unit.Write(body);
+        panel.Report(1, body);
+        Run();
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(Devices::Solvane::Views::DashboardBox::IsLampOk(box.Lamp(i)), row.lamps[i])
+                << "flags " << row.flags << ", lamp " << i + 1;
+    }
+}
 
 TEST_F(SolvaneViewsTest, AClusterSendsTheUsersPotPanAndLabelAndShowsTheReportedLabel)
 {
