@@ -1,8 +1,8 @@
-// Every demonstration device opened from the device list of a 1280 x 720 window, one at a time,
-// and walked by clicks through each box and page its panel offers: at every stop nothing of the
-// panel is cut off (a label, button, check box, radio button or combo box too narrow for its text,
-// a part outside its parent or the window, a scroll area without the bar its content needs), and
-// the column of panels does not scroll sideways: what does not fit scrolls inside the panel.
+// Every demonstration device opened from the device list of a 1280 x 720 and of a 1600 x 1000
+// window, one at a time, and walked by clicks through each box and page its panel offers: at
+// every stop nothing of the panel is cut off (a label, button, check box, radio button or combo box too
+// narrow for its text, a part outside its parent or the window, a scroll area without the bar its content
+// needs), and the column of panels does not scroll sideways: what does not fit scrolls inside the panel.
 #include "app/views/AppWindow.h"
 #include "support/ClickWalk.h"
 #include "support/ModulePanelChecks.h"
@@ -62,6 +62,9 @@ protected:
         EXPECT_FALSE(Split()->IsPaneOpen());
     }
 
+    // Opens each demonstration device alone in a window of that size and walks its panel.
+    void WalkEveryPanel(QSize size);
+
     // The column of panels scrolls only up and down: it never needs more width than it shows.
     void ExpectNoSidewaysScroll(const std::string& where)
     {
@@ -77,9 +80,10 @@ protected:
     }
 };
 
-TEST_F(PanelClippingTest, NothingIsCutOffOnAnyPageOrBoxOfAnyDemonstrationPanel)
+void PanelClippingTest::WalkEveryPanel(QSize size)
 {
-    window.resize(1280, 720);
+    const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    window.resize(size);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     DeviceSelector* selector = OpenList();
@@ -109,8 +113,8 @@ TEST_F(PanelClippingTest, NothingIsCutOffOnAnyPageOrBoxOfAnyDemonstrationPanel)
                                     [panel]
                                     {
                                         ASSERT_FALSE(panel.isNull());
-                                        auto* close =
-                                            panel->findChild<QAbstractButton*>(QStringLiteral("buttonClosePanel"));
+                                        auto* close = panel->findChild<QAbstractButton*>(
+                                            QStringLiteral("buttonClosePanel"));
                                         if (close != nullptr && close->isVisible())
                                             QTest::mouseClick(close, Qt::LeftButton);
                                     },
@@ -126,10 +130,11 @@ TEST_F(PanelClippingTest, NothingIsCutOffOnAnyPageOrBoxOfAnyDemonstrationPanel)
                 TestSupport::ExpectNothingClipped(window);
                 ExpectNoSidewaysScroll(where);
                 // With TC_GRAB_DIR set, each stop is kept as a picture, named in the output.
-                const std::string picture = name + "-" + std::to_string(stops++);
+                const std::string picture = at + " " + name + "-" + std::to_string(stops++);
                 if (!qEnvironmentVariableIsEmpty("TC_GRAB_DIR"))
                 {
                     Vt::Controls::Testing::GrabAt(window, 1.0, QString::fromStdString(picture));
+                    Vt::Controls::Testing::GrabAt(window, 2.0, QString::fromStdString(picture));
                     std::cout << "picture " << picture << ": " << where << "\n";
                 }
             });
@@ -141,8 +146,19 @@ TEST_F(PanelClippingTest, NothingIsCutOffOnAnyPageOrBoxOfAnyDemonstrationPanel)
         box = selector->CheckBoxOf(danteId);
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(TestSupport::WaitFor([&] { return window.findChildren<Vt::Device::Views::DevicePanel*>().empty(); }));
+        ASSERT_TRUE(TestSupport::WaitFor(
+            [&] { return window.findChildren<Vt::Device::Views::DevicePanel*>().empty(); }));
     }
+}
+
+TEST_F(PanelClippingTest, NothingIsCutOffOnAnyPageOrBoxOfAnyDemonstrationPanelAt1280x720)
+{
+    WalkEveryPanel({1280, 720});
+}
+
+TEST_F(PanelClippingTest, NothingIsCutOffOnAnyPageOrBoxOfAnyDemonstrationPanelAt1600x1000)
+{
+    WalkEveryPanel({1600, 1000});
 }
 
 } // namespace

@@ -66,7 +66,8 @@ bool FunctionScroller::eventFilter(QObject* watched, QEvent* event)
 {
     // The page changed its size, or the bar came or went: the panel asks for its size again.
     if ((watched == m_host && event->type() == QEvent::LayoutRequest) ||
-        (watched == horizontalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)))
+        (watched == horizontalScrollBar() &&
+         (event->type() == QEvent::Show || event->type() == QEvent::Hide)))
         updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 // A confirmation opens inside its anchor's window: below the anchor where there is room, above it
 // near the window's foot, and moved left when the anchor sits at the window's right edge.
-#include "vt/controls/Theme.h"
 #include "vt/device/views/Flyout.h"
+#include "vt/controls/Theme.h"
 
 #include <QApplication>
 #include <QPushButton>
