@@ -62,7 +62,10 @@ public:
             if (!Replay(path))
                 continue;
             Note(path);
-            if (!seen.insert(State()).second || static_cast<int>(path.size()) >= m_depth)
+            const bool first = seen.insert(State()).second;
+            if (first && m_look)
+                m_look(path);
+            if (!first || static_cast<int>(path.size()) >= m_depth)
                 continue;
             for (const auto& [name, button] : Buttons())
             {
@@ -74,6 +77,10 @@ public:
         m_reset();
         Settle();
     }
+
+    // Called at every state the walk reaches, with the clicks that reached it (a check of the
+    // whole panel as it shows then).
+    void SetLook(std::function<void(const Clicks&)> look) { m_look = std::move(look); }
 
     // Also notes a view of that class shown inside a box or page (a module's part of a framework
     // page, a panel a strip opens).
@@ -222,6 +229,7 @@ private:
     std::set<std::string> m_skipped;
     std::map<std::string, Clicks> m_reached;
     std::set<std::string> m_inner;
+    std::function<void(const Clicks&)> m_look;
 };
 
 } // namespace TestSupport

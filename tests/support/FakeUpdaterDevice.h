@@ -48,6 +48,7 @@ public:
     void ArmUpdate() override
     {
         ++arms;
+        m_failureReason.clear();
         SetState(UpdateState::Busy);
     }
     void StartUpdating(Vt::Updater::Models::FirmwareImage image) override
@@ -63,6 +64,18 @@ public:
             SetState(UpdateState::Failed);
         m_phase = Vt::Updater::Models::UpdatePhase::None;
     }
+    void FailUpdate(std::string reason) override
+    {
+        if (m_state == UpdateState::Busy)
+            m_failureReason = std::move(reason);
+        CancelUpdate();
+    }
+    const std::string& FailureReason() const override { return m_failureReason; }
+    const Vt::Lib::Event<>& OnRetrying() const override { return m_onRetrying; }
+    // The device's resend of its last block.
+    void Retry() { m_onRetrying.Raise(); }
+    // The device's own failure, as it logs it.
+    void Fail(std::string reason) { FailUpdate(std::move(reason)); }
 
     const Vt::Lib::Event<Vt::Device::Models::DeviceEvents>& OnDeviceEvent() const override
     {
@@ -95,6 +108,8 @@ private:
     Vt::Updater::Models::UpdatePhase m_phase = Vt::Updater::Models::UpdatePhase::None;
     Vt::Lib::Event<UpdateState> m_onStateChanged;
     Vt::Lib::Event<std::uint32_t> m_onProgress;
+    Vt::Lib::Event<> m_onRetrying;
+    std::string m_failureReason;
     Vt::Lib::Event<Vt::Device::Models::DeviceEvents> m_onDeviceEvent;
 };
 

@@ -12,14 +12,20 @@
 #include "vt/controls/Grab.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace TestSupport
@@ -103,15 +109,21 @@ inline QImage Grab(QWidget& widget, const QString& name)
     return Vt::Controls::Testing::GrabAt(widget, 1.0, name);
 }
 
-// Whether the part lies inside a scroll area below the view.
-inline bool IsInScrollArea(const QWidget& part, const QWidget& view)
+// The nearest scroll area between the part and the view (null when there is none).
+inline const QScrollArea* ScrollAreaOf(const QWidget& part, const QWidget& view)
 {
     for (const QWidget* p = part.parentWidget(); p != nullptr && p != &view; p = p->parentWidget())
     {
-        if (qobject_cast<const QScrollArea*>(p) != nullptr)
-            return true;
+        if (auto* area = qobject_cast<const QScrollArea*>(p))
+            return area;
     }
-    return false;
+    return nullptr;
+}
+
+// Whether the part lies inside a scroll area below the view.
+inline bool IsInScrollArea(const QWidget& part, const QWidget& view)
+{
+    return ScrollAreaOf(part, view) != nullptr;
 }
 
 // Whether parts inside a scroll area are checked too, or left out as shown in part by design
@@ -122,33 +134,177 @@ enum class ScrolledParts
     Skipped,
 };
 
-// Every shown part lies inside the view, and every text fits its label or combo box.
-inline void ExpectNothingClipped(QWidget& view, ScrolledParts scrolled = ScrolledParts::Checked)
+// A button's text as drawn: "&&" is one "&", a single "&" marks the shortcut and is not drawn.
+inline QString DrawnText(const QString& text)
+{
+    QString drawn;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
+// The width a button has for its text, or -1 for a button that shows no text.
+inline int TextRoom(const QAbstractButton& button)
+{
+    if (button.text().isEmpty())
+        return -1;
+    const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    if (qobject_cast<const QCheckBox*>(&button) != nullptr)
+        return button.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &button).width() - icon;
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr)
+        return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button).width() -
+               icon;
+    if (auto* tool = qobject_cast<const QToolButton*>(&button))
+    {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return -1;
+        const int beside = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? icon : 0;
+        return tool->contentsRect().width() - 4 - beside;
+    }
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() - icon;
+}
+
+// What of the part is cut off, or "" when it shows whole: a label's, combo box's or button's
+// text wider than its room.
+inline std::string CutText(const QWidget& part)
+{
+    if (auto* label = qobject_cast<const QLabel*>(&part))
+    {
+        // Each line of it (a tool tip's or a plate's lines are set apart by line breaks).
+        if (!label->wordWrap() && label->textFormat() != Qt::RichText)
+        {
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+            {
+                if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                    return "label \"" + line.toStdString() + "\"";
+            }
+        }
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(&part))
+    {
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24 > combo->width())
+                return "combo box " + combo->objectName().toStdString() + " \"" +
+                       combo->itemText(i).toStdString() + "\"";
+        }
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(&part))
+    {
+        const int room = TextRoom(*button);
+        const QString text = DrawnText(button->text());
+        if (room >= 0 && button->fontMetrics().horizontalAdvance(text) > room)
+            return std::string(button->metaObject()->className()) + " \"" + text.toStdString() + "\"";
+    }
+    return {};
+}
+
+// What of the view is cut off, one line each: a shown part outside the view (a part inside a
+// scroll area: outside what the area scrolls) or outside its parent, a scroll area without the
+// bar its content needs, a text wider than its label, combo box, button, check box or radio
+// button.
+inline std::vector<std::string> ClippedParts(QWidget& view, ScrolledParts scrolled = ScrolledParts::Checked)
 {
     QTest::qWait(0);
     // A size change climbs one layout per pass of the event loop: settled up to the window, as
     // the user sees it, not half-way.
     for (int pass = 0; pass < 8; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto name = [](const QWidget& w)
+    { return std::string(w.metaObject()->className()) + " " + w.objectName().toStdString(); };
+    std::vector<std::string> cut;
     for (QWidget* part : view.findChildren<QWidget*>())
     {
-        if (!part->isVisible() || part->width() == 0 || part->height() == 0 ||
-            (scrolled == ScrolledParts::Skipped && IsInScrollArea(*part, view)))
+        if (!part->isVisible() || part->width() == 0 || part->height() == 0)
             continue;
-        const QRect rect(part->mapTo(&view, QPoint(0, 0)), part->size());
-        EXPECT_TRUE(view.rect().contains(rect))
-            << part->metaObject()->className() << " " << part->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(part))
+        const QScrollArea* area = ScrollAreaOf(*part, view);
+        if (area != nullptr && scrolled == ScrolledParts::Skipped)
+            continue;
+        // Inside a scroll area the part only has to lie in what the area scrolls.
+        const QWidget* within = &view;
+        if (area != nullptr && area->widget() != nullptr &&
+            (part == area->widget() || area->widget()->isAncestorOf(part)))
+            within = area->widget();
+        else if (area != nullptr)
+            within = area; // the area's own bars and viewport
+        if (part != within)
         {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << label->text().toStdString();
+            const QRect rect(part->mapTo(within, QPoint(0, 0)), part->size());
+            if (!within->rect().contains(rect))
+                cut.push_back(name(*part) + " at " + std::to_string(rect.x()) + "," +
+                              std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x" +
+                              std::to_string(rect.height()) + " lies outside " + name(*within));
         }
-        if (auto* combo = qobject_cast<QComboBox*>(part))
+        // Nor is it cut by its own parent (what a scroll area scrolls is its own to show).
+        const QWidget* parent = part->parentWidget();
+        if (parent != nullptr && parent != within && (area == nullptr || part != area->widget()) &&
+            qobject_cast<const QScrollArea*>(parent->parentWidget()) == nullptr &&
+            !parent->rect().contains(part->geometry()))
+            cut.push_back(name(*part) + " is cut by its parent " + name(*parent));
+        if (auto* scroll = qobject_cast<QScrollArea*>(part); scroll != nullptr && scroll->widget() != nullptr)
         {
-            for (int i = 0; i < combo->count(); ++i)
-                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
-                    << combo->objectName().toStdString() << " " << combo->itemText(i).toStdString();
+            const QWidget* content = scroll->widget();
+            const QWidget* shown = scroll->viewport();
+            if (content->width() > shown->width() && !scroll->horizontalScrollBar()->isVisible())
+                cut.push_back("scroll area " + name(*scroll) + " cuts its content's width " +
+                              std::to_string(content->width()) + " to " + std::to_string(shown->width()));
+            if (content->height() > shown->height() && !scroll->verticalScrollBar()->isVisible())
+                cut.push_back("scroll area " + name(*scroll) + " cuts its content's height " +
+                              std::to_string(content->height()) + " to " + std::to_string(shown->height()));
         }
+        if (const std::string text = CutText(*part); !text.empty())
+            cut.push_back(text + " is cut off");
+    }
+    return cut;
+}
+
+// Parts still cut off today, each named by the start of its ClippedParts line: known, shown in
+// the pictures, and left to be mended on their own. Every other cut fails.
+inline const std::vector<std::string>& KnownCuts()
+{
+    static const std::vector<std::string> s_known = {
+        // The compact units' narrow receive strips: the pot's value and the limit switch's text.
+        "QLabel PART_ValueText is cut by its parent QWidget PART_Panel",
+        "QCheckBox \"Limit\" is cut off",
+        // The mixer's stereo direct gain: its pan slider overhangs the view.
+        "Vt::Controls::MicroSlider panSlider is cut by its parent "
+        "Devices::SolvaneCommon::Views::Mixer::DirectGainStereo",
+        // The Halvek mix panels' fixed height: a strips' scroll bar covers their foot.
+        "scroll area QScrollArea stripsScroll cuts its content's height",
+        // The Halvek headphone settings: the source choices overhang their column.
+        "Vt::Controls::RadioGroup sources is cut by its parent",
+        // The Halvek channel names page: its list is taller than the room it gets.
+        "scroll area QScrollArea scroll cuts its content's height",
+    };
+    return s_known;
+}
+
+inline bool IsKnownCut(const std::string& line)
+{
+    for (const std::string& known : KnownCuts())
+    {
+        if (line.rfind(known, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Nothing of the view is cut off (ClippedParts) but the known cuts.
+inline void ExpectNothingClipped(QWidget& view, ScrolledParts scrolled = ScrolledParts::Checked)
+{
+    for (const std::string& part : ClippedParts(view, scrolled))
+    {
+        if (!IsKnownCut(part))
+            ADD_FAILURE() << part;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "vt/products/ProductTable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace TestSupport
@@ -36,7 +37,7 @@ public:
     {
         return m_rows;
     }
-    void FetchProductInfos() override {}
+    void FetchProductInfos() override { ++fetches; }
     Vt::Lib::Task<bool> RefreshProductInfos() override { return Vt::Lib::Task<bool>::FromResult(m_hasInfos); }
     std::shared_ptr<const Vt::Products::IProductInfo> GetInfo(std::uint32_t productId) const override
     {
@@ -52,6 +53,16 @@ public:
         return Vt::Lib::Task<Firmware>::FromResult(Firmware{});
     }
     void Cancel() override {}
+    const std::string& DirectoryProblem() const override { return m_problem; }
+    const Vt::Lib::Event<>& OnDirectoryProblemChanged() const override { return m_problemChanged; }
+
+    // As when a read of the directory failed (or, with "", succeeded).
+    void SetDirectoryProblem(std::string problem)
+    {
+        m_problem = std::move(problem);
+        m_problemChanged.Raise();
+    }
+    int fetches = 0;
 
     void SetHasInfos(bool hasInfos) { m_hasInfos = hasInfos; }
     // As when the directory has just been read.
@@ -60,6 +71,8 @@ public:
 private:
     bool m_hasInfos;
     Vt::Lib::Event<> m_updated;
+    std::string m_problem;
+    Vt::Lib::Event<> m_problemChanged;
     std::vector<std::shared_ptr<const Vt::Products::IProductInfo>> m_rows;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Vt::Products
@@ -27,9 +28,14 @@ public:
     // Every row, in table order.
     virtual std::vector<std::shared_ptr<const IProductInfo>> ProductInfos() const = 0;
     // Starts reading the directory in the background, retrying until it succeeds; returns at once.
+    // While it waits to retry, it reads at once.
     virtual void FetchProductInfos() = 0;
     // Reads the directory again; false at once when it was never read. Raises no OnInfosUpdated.
     virtual Vt::Lib::Task<bool> RefreshProductInfos() = 0;
+    // Why the directory could not be read the last time, with its address ("" when it was read
+    // or has not been tried); raised on the UI thread when that changes.
+    virtual const std::string& DirectoryProblem() const = 0;
+    virtual const Vt::Lib::Event<>& OnDirectoryProblemChanged() const = 0;
     // The row of the product; null for an id the table does not have.
     virtual std::shared_ptr<const IProductInfo> GetInfo(std::uint32_t productId) const = 0;
     // The current firmware image of that kind; none when there is none or it cannot be fetched.

@@ -42,6 +42,29 @@ void LogRefusal(const std::string& what, const Platform::HttpResponse& response)
         Logger::Log(what + ": " + response.error);
 }
 
+// Why the directory at url was not read from that response; "" when it was not tried to the end
+// (a cancel) or the answer came.
+std::string ReadProblem(const std::string& url, const Platform::HttpResponse& response)
+{
+    const std::string prefix = "The product directory was not read: ";
+    switch (response.outcome)
+    {
+    case Platform::HttpOutcome::Ok:
+        return prefix + url + " is not a product directory";
+    case Platform::HttpOutcome::HttpError:
+        return prefix + url + " answered with HTTP status " + std::to_string(response.statusCode);
+    case Platform::HttpOutcome::NetworkError:
+    case Platform::HttpOutcome::TimedOut:
+        return prefix + url + " is unreachable: " + response.error;
+    case Platform::HttpOutcome::Refused:
+        // The client's reason names the addresses itself (the redirect's target, the cap).
+        return prefix + response.error;
+    case Platform::HttpOutcome::Cancelled:
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 void ProductManager::InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter)
@@ -106,6 +129,7 @@ void ProductManager::SetBaseUrl(std::string baseUrl)
         row->ClearFirmware();
     m_hasInfos = false;
     m_fetching = false;
+    SetDirectoryProblem({});
     FetchProductInfos();
 }
 
@@ -130,14 +154,25 @@ std::shared_ptr<const IProductInfo> ProductManager::GetInfo(std::uint32_t produc
 
 void ProductManager::FetchProductInfos()
 {
-    if (m_fetching || m_hasInfos)
+    if (m_hasInfos)
         return;
+    if (m_fetching)
+    {
+        // Waiting to retry: the user asked to read it now.
+        if (m_retryTimer->IsRunning())
+        {
+            m_retryTimer->Stop();
+            ReadDirectoryOnce();
+        }
+        return;
+    }
     if (!m_directoryUrl)
     {
-        Logger::Log(m_baseUrl.empty()
-                        ? "No firmware base URL is set: the product directory is not fetched"
-                        : "The firmware base URL \"" + m_baseUrl +
-                              "\" is not an http or https address: the product directory is not fetched");
+        SetDirectoryProblem(
+            m_baseUrl.empty()
+                ? "No firmware base URL is set: the product directory is not fetched"
+                : "The firmware base URL \"" + m_baseUrl +
+                      "\" is not an http or https address: the product directory is not fetched");
         return;
     }
     m_fetching = true;
@@ -171,12 +206,19 @@ void ProductManager::ReadDirectory(std::function<void(bool)> done)
                           UiContext::Enqueue(
                               [this, alive, folder, done, response = std::move(response)]
                               {
-                                  LogRefusal("The product directory was not read", response);
                                   bool ok = false;
-                                  if (!alive.expired() && folder == m_folder && response.IsSuccess())
+                                  if (!alive.expired() && folder == m_folder)
                                   {
-                                      const std::string text(response.body.begin(), response.body.end());
-                                      ok = ProductDirectory::Parse(text, m_productInfos);
+                                      if (response.IsSuccess())
+                                      {
+                                          const std::string text(response.body.begin(), response.body.end());
+                                          ok = ProductDirectory::Parse(text, m_productInfos);
+                                      }
+                                      if (ok)
+                                          SetDirectoryProblem({});
+                                      else if (auto problem = ReadProblem(*m_directoryUrl, response);
+                                               !problem.empty())
+                                          SetDirectoryProblem(std::move(problem));
                                   }
                                   done(ok);
                               });
@@ -237,6 +279,16 @@ Vt::Lib::Task<IProductManager::Firmware> ProductManager::GetFirmware(std::uint32
                               });
                       });
     return result.GetTask();
+}
+
+void ProductManager::SetDirectoryProblem(std::string problem)
+{
+    if (problem == m_directoryProblem)
+        return;
+    m_directoryProblem = std::move(problem);
+    if (!m_directoryProblem.empty())
+        Logger::Log(m_directoryProblem);
+    m_onDirectoryProblemChanged.Raise();
 }
 
 void ProductManager::Cancel()

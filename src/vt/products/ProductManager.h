@@ -4,8 +4,9 @@
 // "updater/dir.txt" and the firmware paths it names are resolved against that folder; a path
 // that resolves to another scheme, host or port is refused, and so is a redirect that leads
 // there. The directory may be at most cMaxDirectoryBytes long, a firmware image at most its
-// product's flash window plus cImageContainerBytes; a refusal is logged, other failures of the
-// directory are not. All operations are called on the UI thread; their results and events
+// product's flash window plus cImageContainerBytes. A directory that cannot be read is logged
+// once per reason, with its address (a retry for the same reason logs nothing); a refused
+// firmware download is logged too. All operations are called on the UI thread; their results and events
 // come back there through UiContext. SetBaseUrl moves to another folder at run time.
 #include "platform/IHttpClient.h"
 #include "platform/UiTimer.h"
@@ -63,6 +64,8 @@ public:
     std::vector<std::shared_ptr<const IProductInfo>> ProductInfos() const override;
     void FetchProductInfos() override;
     Vt::Lib::Task<bool> RefreshProductInfos() override;
+    const std::string& DirectoryProblem() const override { return m_directoryProblem; }
+    const Vt::Lib::Event<>& OnDirectoryProblemChanged() const override { return m_onDirectoryProblemChanged; }
     std::shared_ptr<const IProductInfo> GetInfo(std::uint32_t productId) const override;
     Vt::Lib::Task<Firmware> GetFirmware(std::uint32_t productId, FirmwareType type) override;
     void Cancel() override;
@@ -79,6 +82,8 @@ private:
     // object is gone (then with false and without touching it).
     void ReadDirectory(std::function<void(bool)> done);
     std::optional<std::string> FirmwareUrl(const std::string& path) const;
+    // Logs a new problem; "" when the directory was read.
+    void SetDirectoryProblem(std::string problem);
 
     std::string m_baseUrl;
     std::optional<std::string> m_directoryUrl; // none: no usable base URL
@@ -87,6 +92,8 @@ private:
     std::unique_ptr<Platform::UiTimer> m_retryTimer;
     std::vector<std::shared_ptr<ProductInfo>> m_productInfos;
     Vt::Lib::Event<> m_onInfosUpdated;
+    std::string m_directoryProblem;
+    Vt::Lib::Event<> m_onDirectoryProblemChanged;
     bool m_hasInfos = false;
     bool m_fetching = false;
     // Bumped by SetBaseUrl: a directory answer of a former folder is not used.

@@ -144,7 +144,71 @@ TEST_F(ProductManagerTest, AFailedReadIsRetriedEveryThreeSeconds)
     EXPECT_EQ(announced, 1);
     m_clock.Advance(30000);
     EXPECT_EQ(m_server.RequestCount(cDirPath), 3) << "no retry after a success";
-    EXPECT_TRUE(m_log->Lines().empty()) << "directory failures are silent";
+    EXPECT_EQ(m_log->Lines().size(), 2u) << "one line per reason: the 404, the bad line";
+    EXPECT_EQ(manager->DirectoryProblem(), "");
+}
+
+TEST_F(ProductManagerTest, AnUnreadableDirectoryIsSaidOnceWithItsAddressAndWhyAndCanBeReadAgainAtOnce)
+{
+    LocalHttpServer elsewhere;
+    const std::string dir = m_server.BaseUrl() + "Software/Dante/updater/dir.txt";
+    const std::string prefix = "The product directory was not read: ";
+    const struct
+    {
+        const char* what;
+        LocalHttpServer::Route route;
+        std::string line; // how the line begins
+    } cases[] = {
+        {"an HTTP status", LocalHttpServer::Answer("gone", 404),
+         prefix + dir + " answered with HTTP status 404"},
+        {"a redirect elsewhere", LocalHttpServer::Redirect(elsewhere.BaseUrl() + "dir.txt"),
+         prefix + "Refused the redirect from " + dir + " to " + elsewhere.BaseUrl() + "dir.txt"},
+        {"a body too large",
+         LocalHttpServer::Answer(std::string(ProductManager::cMaxDirectoryBytes + 1, ';')),
+         prefix + "The answer from " + dir + " is larger than its limit of 262144 bytes"},
+        {"no directory", LocalHttpServer::Answer("3:0:16.0.0:bad.dnt\n"),
+         prefix + dir + " is not a product directory"},
+    };
+    for (const auto& c : cases)
+    {
+        m_log->Clear();
+        m_server.SetRoute(cDirPath, c.route);
+        auto manager = Make();
+        int changes = 0;
+        auto sub = manager->OnDirectoryProblemChanged().Subscribe([&] { ++changes; });
+        manager->FetchProductInfos();
+        Deliver();
+        EXPECT_EQ(manager->DirectoryProblem().rfind(c.line, 0), 0u)
+            << c.what << ": " << manager->DirectoryProblem();
+        EXPECT_EQ(m_log->Lines(), std::vector<std::string>{manager->DirectoryProblem()}) << c.what;
+        EXPECT_EQ(changes, 1) << c.what;
+
+        const int asked = m_server.RequestCount(cDirPath);
+        m_clock.Advance(3000); // the retry fails the same way: nothing new
+        Deliver();
+        EXPECT_EQ(m_server.RequestCount(cDirPath), asked + 1) << c.what;
+        EXPECT_EQ(m_log->Lines().size(), 1u) << c.what;
+        EXPECT_EQ(changes, 1) << c.what;
+
+        // Asked again while waiting to retry: read at once, without the three seconds.
+        m_server.SetRoute(cDirPath, LocalHttpServer::Answer("b1:1:1.2.3:unit-b.dfu\n"));
+        manager->FetchProductInfos();
+        Deliver();
+        EXPECT_TRUE(manager->HasInfos()) << c.what;
+        EXPECT_EQ(manager->DirectoryProblem(), "") << c.what;
+        EXPECT_EQ(changes, 2) << c.what;
+    }
+
+    // Nothing answers on that port.
+    m_log->Clear();
+    ProductManager unreachable("http://127.0.0.1:1/fw", std::make_shared<Platform::HttpClient>(5s), m_clock);
+    unreachable.FetchProductInfos();
+    Deliver();
+    EXPECT_EQ(unreachable.DirectoryProblem().rfind(
+                  prefix + "http://127.0.0.1:1/fw/updater/dir.txt is unreachable: ", 0),
+              0u)
+        << unreachable.DirectoryProblem();
+    EXPECT_EQ(m_log->Lines(), std::vector<std::string>{unreachable.DirectoryProblem()});
 }
 
 TEST_F(ProductManagerTest, AServerThatNeverAnswersTimesOutAndIsRetried)

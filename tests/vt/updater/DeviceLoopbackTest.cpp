@@ -143,6 +143,7 @@ TEST_F(UpdaterDeviceTest, ADeviceWhoseRepliesAreInvalidGetsNoBlock)
         m_updater->StartUpdating(MakeImage({{0x08000000, 400}}));
         ASSERT_TRUE(PumpUntilState(DeviceUpdateState::Failed));
         EXPECT_TRUE(m_log->Contains("Invalid response from Stage Left"));
+        EXPECT_EQ(m_updater->FailureReason(), "Invalid response from Stage Left");
         EXPECT_EQ(m_sim->UpdateBlocks(), 0u);
     }
 }
@@ -155,12 +156,16 @@ TEST_F(UpdaterDeviceTest, ADroppedBlockIsResentAfterOneSecond)
     auto image = MakeImage({{0x08000000, 4000}});
     m_updater->ArmUpdate();
     m_updater->StartUpdating(image);
+    int retries = 0;
+    auto sub = m_updater->OnRetrying().Subscribe([&] { ++retries; });
     ASSERT_TRUE(PumpUntil([&] { return m_sim->UpdateBlocks() == 2; }));
     // The dropped block is not answered: nothing moves until the poll finds a second gone.
     AdvanceAndPoll(999);
     EXPECT_FALSE(m_log->Contains("Stage Left retrying"));
+    EXPECT_EQ(retries, 0);
     AdvanceAndPoll(1);
     EXPECT_EQ(m_log->Count("Stage Left retrying"), 1u);
+    EXPECT_EQ(retries, 1) << "the page shows the resend";
     ASSERT_TRUE(PumpUntilState(DeviceUpdateState::Success));
     EXPECT_EQ(m_sim->UpdateSections()[0].data, (*image)[0].data);
 }
@@ -184,7 +189,10 @@ TEST_F(UpdaterDeviceTest, ADeviceThatFallsSilentWhileProgrammingFailsAfterFiveSe
     AdvanceAndPoll(1);
     EXPECT_TRUE(m_log->Contains("Stage Left timed out while programming"));
     EXPECT_EQ(m_updater->State(), DeviceUpdateState::Failed);
+    EXPECT_EQ(m_updater->FailureReason(), "Stage Left timed out while programming");
     EXPECT_EQ(m_updater->Phase(), UpdatePhase::None);
+    m_updater->ArmUpdate();
+    EXPECT_EQ(m_updater->FailureReason(), "") << "a new run starts without the old reason";
 }
 
 TEST_F(UpdaterDeviceTest, TheEraseTimeOutCountsAcrossATickWrap)

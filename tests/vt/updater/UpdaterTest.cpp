@@ -139,6 +139,7 @@ TEST_F(UpdaterTest, ABadImageFailsOnlyTheDevicesOfItsProduct)
     ASSERT_TRUE(PumpUntilStarted({good, bad}));
     EXPECT_TRUE(m_log->Contains("Invalid file format for product 174"));
     EXPECT_EQ(bad->State(), State::Failed);
+    EXPECT_EQ(bad->FailureReason(), "Invalid file format for product 174") << "its panel says why";
     EXPECT_TRUE(bad->images.empty()) << "nothing of a refused image reaches its device";
     EXPECT_EQ(good->images.size(), 1u);
     good->Finish(State::Success);
@@ -163,6 +164,8 @@ TEST_F(UpdaterTest, AFailedDownloadIsTriedAgainForTheNextDeviceOfItsProduct)
     for (const auto& device : devices)
     {
         EXPECT_EQ(device->State(), State::Failed);
+        EXPECT_EQ(device->FailureReason().rfind("Failed to download firmware file for product ", 0), 0u)
+            << device->FailureReason();
         EXPECT_TRUE(device->images.empty());
     }
     EXPECT_EQ(m_updater->GetState(), State::Failed);
@@ -194,7 +197,9 @@ TEST_F(UpdaterTest, ADirectoryThatCannotBeReadEndsTheRunBeforeAnyDevice)
     m_updater->StartUpdating(Run({device}));
     ASSERT_TRUE(Pump([&] { return m_log->Contains("Update cancelled"); }));
     EXPECT_EQ(m_log->Lines(),
-              (std::vector<std::string>{"Failed to update product directory from Vantrel website",
+              (std::vector<std::string>{"The product directory was not read: " + m_server.BaseUrl() +
+                                            "fw/updater/dir.txt answered with HTTP status 500",
+                                        "Failed to update product directory from Vantrel website",
                                         "Update cancelled"}));
     EXPECT_EQ(device->arms, 0);
     EXPECT_EQ(m_updater->GetState(), State::Idle);
@@ -216,6 +221,7 @@ TEST_F(UpdaterTest, CancelDuringALoadFailsTheArmedDevicesAndArmsNoMore)
     m_updater->Cancel();
     EXPECT_EQ(devices[0]->State(), State::Failed) << "already updating";
     EXPECT_EQ(devices[1]->State(), State::Failed);
+    EXPECT_EQ(devices[1]->FailureReason(), "Update cancelled");
     EXPECT_TRUE(m_log->Contains("Update cancelled"));
     // The abandoned load comes back with nothing and the run goes no further.
     ASSERT_TRUE(Pump(

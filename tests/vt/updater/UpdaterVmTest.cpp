@@ -252,6 +252,9 @@ TEST_F(UpdaterVmTest, ProgressIsShownAndAnsweredWithTheNextBlock)
         void StartUpdating(Vt::Updater::Models::FirmwareImage image) override { inner.StartUpdating(image); }
         void ContinueUpdating() override { ++continues; }
         void CancelUpdate() override { inner.CancelUpdate(); }
+        void FailUpdate(std::string reason) override { inner.FailUpdate(std::move(reason)); }
+        const std::string& FailureReason() const override { return inner.FailureReason(); }
+        const Vt::Lib::Event<>& OnRetrying() const override { return inner.OnRetrying(); }
         const Vt::Lib::Event<Vt::Device::Models::DeviceEvents>& OnDeviceEvent() const override
         {
             return inner.OnDeviceEvent();

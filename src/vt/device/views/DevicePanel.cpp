@@ -3,6 +3,7 @@
 #include "vt/controls/Bindings.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/views/DeviceControlPanel.h"
+#include "vt/device/views/FunctionScroller.h"
 #include "vt/device/views/NamePlate.h"
 #include "vt/device/views/ViewUtils.h"
 
@@ -27,8 +28,7 @@ constexpr int cBorder = 2;
 DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IViewFactory& viewFactory,
                          DeviceControlPanel* settingsView, QWidget* parent)
     : QWidget(parent), m_viewFactory(viewFactory), m_viewModel(viewModel), m_controlPanel(new QWidget(this)),
-      m_functionPanel(new QFrame(this)), m_functionLayout(new QVBoxLayout(m_functionPanel)),
-      m_namePlate(new NamePlate(viewModel)), m_settingsView(settingsView)
+      m_functionPanel(new QFrame(this)), m_namePlate(new NamePlate(viewModel)), m_settingsView(settingsView)
 {
     setObjectName(QStringLiteral("devicePanel"));
     setAutoFillBackground(true);
@@ -48,7 +48,11 @@ DevicePanel::DevicePanel(ViewModels::IControlVm& viewModel, Common::Views::IView
     column->addStretch(1);
 
     m_functionPanel->setObjectName(QStringLiteral("functionPanel"));
-    m_functionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* functionLayout = new QVBoxLayout(m_functionPanel);
+    functionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new FunctionScroller(m_functionPanel);
+    m_functionLayout = &scroller->PageLayout();
+    functionLayout->addWidget(scroller);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(cBorder + 6, cBorder + 6, cBorder + 6, cBorder + 6);

@@ -65,7 +65,7 @@ private:
     bool m_ready = false;
     QWidget* m_controlPanel;
     QFrame* m_functionPanel;
-    QVBoxLayout* m_functionLayout;
+    QVBoxLayout* m_functionLayout = nullptr; // the page's, inside the scroller
     NamePlate* m_namePlate;
     DeviceControlPanel* m_settingsView;
     QPointer<QWidget> m_page;

@@ -28,14 +28,18 @@ void Flyout::ShowAt(QWidget& anchor)
 {
     emit Opening();
     adjustSize();
-    QPoint at = anchor.mapToGlobal(QPoint(0, anchor.height() + 2));
+    // Inside the anchor's window (and its screen): a confirmation past the window's edge is cut
+    // off or lands on another program.
+    const QWidget* window = anchor.window();
+    QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     if (const QScreen* screen = anchor.screen())
-    {
-        const QRect area = screen->availableGeometry();
-        if (at.y() + height() > area.bottom())
-            at.setY(anchor.mapToGlobal(QPoint(0, 0)).y() - height() - 2);
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() - width())));
-    }
+        area = area.intersected(screen->availableGeometry());
+    const QPoint top = anchor.mapToGlobal(QPoint(0, 0));
+    QPoint at(top.x(), top.y() + anchor.height() + 2);
+    if (at.y() + height() > area.bottom() + 1 && top.y() - height() - 2 >= area.top())
+        at.setY(top.y() - height() - 2);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height())));
     move(at);
     show();
 }

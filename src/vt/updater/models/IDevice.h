@@ -17,10 +17,12 @@ namespace Vt::Updater::Models
 class IDevice : public virtual Vt::Device::Models::IBaseDevice
 {
 public:
-    // Both are raised on the UI thread.
+    // These are raised on the UI thread.
     virtual const Vt::Lib::Event<DeviceUpdateState>& OnStateChanged() const = 0;
     // The progress of the whole update, 0 to 100.
     virtual const Vt::Lib::Event<std::uint32_t>& OnProgressPercent() const = 0;
+    // The last data block went out again: the device did not answer it in time.
+    virtual const Vt::Lib::Event<>& OnRetrying() const = 0;
     virtual std::uint32_t ProductId() const = 0;
     virtual const std::string& FriendlyName() const = 0;
     virtual DeviceUpdateState State() const = 0;
@@ -35,6 +37,11 @@ public:
     virtual void ContinueUpdating() = 0;
     // Failed when it was Busy; sends nothing.
     virtual void CancelUpdate() = 0;
+    // As CancelUpdate, and reason (a log line) is why it failed.
+    virtual void FailUpdate(std::string reason) = 0;
+    // Why the last update failed, as logged; "" when it did not fail or no reason was given.
+    // Arming clears it.
+    virtual const std::string& FailureReason() const = 0;
 };
 
 } // namespace Vt::Updater::Models

@@ -1,6 +1,7 @@
 #pragma once
-// The maintenance page's view model: the page state, its command button and which view the
-// page shows. Raises "State" and "ViewDescriptor". UI thread only.
+// The maintenance page's view model: the page state, its command button, which view the page
+// shows, whether any listed device can be chosen and why the firmware source was not read.
+// Raises "State", "ViewDescriptor", "CanChoose" and "DirectoryProblem". UI thread only.
 #include "vt/common/viewmodels/ViewDescriptor.h"
 #include "vt/device/viewmodels/IDeviceDescriptorVm.h"
 #include "vt/discovery/viewmodels/IDiscoveryVm.h"
@@ -10,6 +11,7 @@
 #include "vt/updater/viewmodels/UpdaterState.h"
 
 #include <memory>
+#include <string>
 
 namespace Vt::Updater::ViewModels
 {
@@ -19,6 +21,8 @@ class IUpdaterVm : public virtual Vt::Lib::INotifyPropertyChanged, public Vt::Li
 public:
     static constexpr const char* cStateProperty = "State";
     static constexpr const char* cViewDescriptorProperty = "ViewDescriptor";
+    static constexpr const char* cCanChooseProperty = "CanChoose";
+    static constexpr const char* cDirectoryProblemProperty = "DirectoryProblem";
 
     ~IUpdaterVm() override = default;
 
@@ -28,6 +32,13 @@ public:
     // The device list, or the chosen devices' panels.
     virtual Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const = 0;
     virtual UpdaterState State() const = 0;
+    // Whether some listed device can be chosen (ChoiceRefusal None); read again on every
+    // change of the list and every refresh.
+    virtual bool CanChoose() const = 0;
+    // The product manager's line on the firmware source ("" when it was read).
+    virtual std::string DirectoryProblem() const = 0;
+    // Reads the firmware source again now.
+    virtual void RetryDirectory() = 0;
     // Page shown: discovery runs. Page left: discovery stops and every entry is deselected.
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;

@@ -28,6 +28,11 @@ Device::Device(IDeviceVm& viewModel, QWidget* parent) : ControlPanel(parent), m_
     m_stateText = new QLabel(content);
     m_stateText->setObjectName(QStringLiteral("stateText"));
     layout->addWidget(m_stateText);
+    m_detailText = new QLabel(content);
+    m_detailText->setObjectName(QStringLiteral("detailText"));
+    m_detailText->setWordWrap(true);
+    m_detailText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_detailText);
 
     m_progressGroup = new QWidget(content);
     m_progressGroup->setObjectName(QStringLiteral("progressGroup"));
@@ -71,7 +76,10 @@ Device::Device(IDeviceVm& viewModel, QWidget* parent) : ControlPanel(parent), m_
                           m_stateText->setText(Presentation::UpdatingStateText(state));
                           m_progressGroup->setVisible(state == UpdatingState::Updating);
                           m_boxPassword->setVisible(state == UpdatingState::Password);
+                          ShowDetail();
                       });
+    m_bindings.OneWay(m_viewModel, IDeviceVm::cFailureReasonProperty, [this] { ShowDetail(); });
+    m_bindings.OneWay(m_viewModel, IDeviceVm::cIsRetryingProperty, [this] { ShowDetail(); });
     m_bindings.OneWay(m_viewModel, IDeviceVm::cProgressPercentProperty,
                       [this]
                       {
@@ -79,6 +87,15 @@ Device::Device(IDeviceVm& viewModel, QWidget* parent) : ControlPanel(parent), m_
                           m_percentText->setText(QString::number(percent) + QStringLiteral(" %"));
                           m_progressBar->setValue(static_cast<int>(percent));
                       });
+}
+
+void Device::ShowDetail()
+{
+    const QString detail = Presentation::StateDetailText(m_viewModel.UpdatingState(),
+                                                         QString::fromStdString(m_viewModel.FailureReason()),
+                                                         m_viewModel.IsRetrying());
+    m_detailText->setText(detail);
+    m_detailText->setVisible(!detail.isEmpty());
 }
 
 void Device::showEvent(QShowEvent* event)

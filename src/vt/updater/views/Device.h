@@ -1,7 +1,7 @@
 #pragma once
-// One chosen device's panel: its name in the alive or dead colour, its state, the progress
-// while it updates, and the password box while it refuses the password. Enter hands the typed
-// password to the device; the box keeps it, masked.
+// One chosen device's panel: its name in the alive or dead colour, its state, why it failed or
+// that it resends, the progress while it updates, and the password box while it refuses the password. Enter
+// hands the typed password to the device; the box keeps it, masked.
 #include "vt/controls/Bindings.h"
 #include "vt/controls/ControlPanel.h"
 #include "vt/updater/viewmodels/IDeviceVm.h"
@@ -20,6 +20,7 @@ public:
     explicit Device(ViewModels::IDeviceVm& viewModel, QWidget* parent = nullptr);
 
     QLabel* StateText() const { return m_stateText; }
+    QLabel* DetailText() const { return m_detailText; }
     QWidget* ProgressGroup() const { return m_progressGroup; }
     QLabel* PercentText() const { return m_percentText; }
     QProgressBar* ProgressBar() const { return m_progressBar; }
@@ -30,8 +31,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowDetail();
+
     ViewModels::IDeviceVm& m_viewModel;
     QLabel* m_stateText;
+    QLabel* m_detailText;
     QWidget* m_progressGroup;
     QLabel* m_percentText;
     QProgressBar* m_progressBar;

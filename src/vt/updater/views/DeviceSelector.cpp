@@ -2,6 +2,8 @@
 
 #include "vt/common/Endpoint.h"
 #include "vt/controls/Theme.h"
+#include "vt/updater/viewmodels/ChoiceRefusal.h"
+#include "vt/updater/views/Presentation.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -86,10 +88,16 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     if (!entry)
         return {};
     const auto& descriptor = **entry;
+    const ViewModels::ChoiceRefusal refusal = ViewModels::RefusalOf(descriptor);
+    // Why the row has no check box: beside it, and as the tool tip of the whole row.
+    if (role == Qt::ToolTipRole)
+        return refusal == ViewModels::ChoiceRefusal::None ? QVariant() : Presentation::RefusalText(refusal);
     if (index.column() == Choice)
     {
-        if (role == Qt::CheckStateRole && descriptor.IsDfuUpdateable())
+        if (role == Qt::CheckStateRole && refusal == ViewModels::ChoiceRefusal::None)
             return descriptor.IsSelected() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole)
+            return Presentation::RefusalText(refusal);
         return {};
     }
     if (role != Qt::DisplayRole)
@@ -139,7 +147,7 @@ Qt::ItemFlags DeviceListModel::flags(const QModelIndex& index) const
     if (!entry)
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == Choice && (*entry)->IsDfuUpdateable())
+    if (index.column() == Choice && ViewModels::RefusalOf(**entry) == ViewModels::ChoiceRefusal::None)
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }
@@ -147,7 +155,8 @@ Qt::ItemFlags DeviceListModel::flags(const QModelIndex& index) const
 bool DeviceListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const auto* entry = At(index.row());
-    if (!entry || index.column() != Choice || role != Qt::CheckStateRole || !(*entry)->IsDfuUpdateable())
+    if (!entry || index.column() != Choice || role != Qt::CheckStateRole ||
+        ViewModels::RefusalOf(**entry) != ViewModels::ChoiceRefusal::None)
         return false;
     const auto descriptor = *entry; // the list may change under the call
     m_updaterVm.SelectForUpdate(descriptor, value.value<Qt::CheckState>() == Qt::Checked);

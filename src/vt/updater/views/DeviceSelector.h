@@ -1,7 +1,8 @@
 #pragma once
 // The maintenance page's device list: a table of the discovered devices, in discovery's order,
-// with a check box in the first column of each device that takes a firmware update (none in the
-// other rows). Ticking chooses the device for the update, unticking removes it.
+// with a check box in the first column of each device that can be chosen for a firmware update;
+// the other rows say there why not. Ticking chooses the device for the update, unticking
+// removes it.
 #include "vt/updater/viewmodels/IUpdaterVm.h"
 
 #include <QAbstractTableModel>

@@ -67,6 +67,20 @@ MainPage::MainPage(IUpdaterVm& viewModel, Vt::Common::ViewModels::IAsyncNavigato
     m_stateText->setObjectName(QStringLiteral("stateText"));
     m_stateText->setWordWrap(true);
     bodyLayout->addWidget(m_stateText);
+    m_sourceRow = new QWidget(body);
+    m_sourceRow->setObjectName(QStringLiteral("sourceRow"));
+    auto* sourceLayout = new QHBoxLayout(m_sourceRow);
+    sourceLayout->setContentsMargins(0, 0, 0, 0);
+    m_sourceText = new QLabel(m_sourceRow);
+    m_sourceText->setObjectName(QStringLiteral("sourceText"));
+    m_sourceText->setWordWrap(true);
+    m_sourceText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_retryButton = new QPushButton(QStringLiteral("Try again"), m_sourceRow);
+    m_retryButton->setObjectName(QStringLiteral("buttonRetry"));
+    m_retryButton->setToolTip(QStringLiteral("Read the firmware source again now"));
+    sourceLayout->addWidget(m_sourceText, 1);
+    sourceLayout->addWidget(m_retryButton, 0, Qt::AlignTop);
+    bodyLayout->addWidget(m_sourceRow);
     m_contentHost = new QWidget(body);
     m_contentHost->setObjectName(QStringLiteral("contentHost"));
     m_contentLayout = new QVBoxLayout(m_contentHost);
@@ -90,16 +104,25 @@ MainPage::MainPage(IUpdaterVm& viewModel, Vt::Common::ViewModels::IAsyncNavigato
                       [this]
                       {
                           const UpdaterState state = m_viewModel.State();
-                          m_stateText->setText(Presentation::StateText(state));
+                          ShowStateText();
                           m_commandButton->setText(Presentation::CommandText(state));
                           m_cancelButton->setVisible(state == UpdaterState::Ready);
                           m_buttonPanel->setEnabled(state == UpdaterState::Idle);
+                      });
+    m_bindings.OneWay(m_viewModel, IUpdaterVm::cCanChooseProperty, [this] { ShowStateText(); });
+    m_bindings.OneWay(m_viewModel, IUpdaterVm::cDirectoryProblemProperty,
+                      [this]
+                      {
+                          const QString problem = QString::fromStdString(m_viewModel.DirectoryProblem());
+                          m_sourceText->setText(problem);
+                          m_sourceRow->setVisible(!problem.isEmpty());
                       });
     m_commandButton->setEnabled(m_viewModel.CmdUpdate().CanExecute());
     m_canExecute = m_viewModel.CmdUpdate().CanExecuteChanged().Subscribe(
         [this] { m_commandButton->setEnabled(m_viewModel.CmdUpdate().CanExecute()); });
 
     connect(m_commandButton, &QPushButton::clicked, this, [this] { m_viewModel.CmdUpdate().Execute(); });
+    connect(m_retryButton, &QPushButton::clicked, this, [this] { m_viewModel.RetryDirectory(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_viewModel.Cancel(); });
     connect(m_buttonPanel, &QPushButton::clicked, this, [this] { ButtonPanel_Click(); });
 
@@ -179,6 +202,12 @@ void MainPage::ShowContent()
     m_content = m_viewFactory.CreateView(m_viewModel.ViewDescriptor());
     if (m_content)
         m_contentLayout->addWidget(m_content);
+}
+
+void MainPage::ShowStateText()
+{
+    m_stateText->setText(Presentation::StateText(m_viewModel.State(), m_viewModel.CanChoose(),
+                                                 m_viewModel.DiscoveryVm().FilteredDevices().Count() > 0));
 }
 
 void MainPage::ButtonPanel_Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The maintenance page: a button back to the devices page (usable only while nothing is
-// connected), the page's state, the device list or the chosen devices' panels, the command
+// connected), the page's state, why the firmware source was not read (with a button that reads
+// it again), the device list or the chosen devices' panels, the command
 // button and the cancel button (shown while the devices are connected and not yet started).
 // While the page is shown its one-second timer refreshes the page's view model; leaving the
 // page stops the timer and discovery (the main frame awaits Stop first).
@@ -43,6 +44,8 @@ public:
     QPushButton* CommandButton() const { return m_commandButton; }
     QPushButton* CancelButton() const { return m_cancelButton; }
     QLabel* StateText() const { return m_stateText; }
+    QLabel* SourceText() const { return m_sourceText; }
+    QPushButton* RetryButton() const { return m_retryButton; }
     // The device list or the chosen devices' panels.
     QWidget* Content() const { return m_content; }
 
@@ -54,6 +57,7 @@ private:
     void OnTimer();
     void ShowContent();
     void ButtonPanel_Click();
+    void ShowStateText();
 
     ViewModels::IUpdaterVm& m_viewModel;
     Vt::Common::ViewModels::IAsyncNavigator& m_navigator;
@@ -65,6 +69,9 @@ private:
 
     QPushButton* m_buttonPanel;
     QLabel* m_stateText;
+    QWidget* m_sourceRow;
+    QLabel* m_sourceText;
+    QPushButton* m_retryButton;
     QWidget* m_contentHost;
     QVBoxLayout* m_contentLayout;
     QWidget* m_content = nullptr;

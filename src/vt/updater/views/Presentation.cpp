@@ -24,6 +24,14 @@ QString StateText(UpdaterState state)
     return {};
 }
 
+QString StateText(UpdaterState state, bool canChoose, bool anyRow)
+{
+    if (state == UpdaterState::Idle && !canChoose)
+        return anyRow ? QStringLiteral("No listed device can be updated: each row says why.")
+                      : QStringLiteral("No device found yet.");
+    return StateText(state);
+}
+
 QString CommandText(UpdaterState state)
 {
     switch (state)
@@ -60,6 +68,31 @@ QString UpdatingStateText(UpdatingState state)
     case UpdatingState::Success:
         return QStringLiteral("Updated");
     }
+    return {};
+}
+
+QString RefusalText(ViewModels::ChoiceRefusal refusal)
+{
+    switch (refusal)
+    {
+    case ViewModels::ChoiceRefusal::None:
+        return {};
+    case ViewModels::ChoiceRefusal::Demonstration:
+        return QStringLiteral("Demonstration device");
+    case ViewModels::ChoiceRefusal::NoFirmware:
+        return QStringLiteral("No firmware for this product");
+    case ViewModels::ChoiceRefusal::NotConnected:
+        return QStringLiteral("Not connected");
+    }
+    return {};
+}
+
+QString StateDetailText(ViewModels::UpdatingState state, const QString& failureReason, bool retrying)
+{
+    if (state == ViewModels::UpdatingState::Failed)
+        return failureReason;
+    if (state == ViewModels::UpdatingState::Updating && retrying)
+        return QStringLiteral("Retrying");
     return {};
 }
 

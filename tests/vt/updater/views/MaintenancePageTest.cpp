@@ -40,17 +40,20 @@ using Vt::Updater::ViewModels::UpdaterState;
 using Vt::Updater::ViewModels::UpdatingState;
 using Vt::Updater::Views::DeviceListModel;
 
-// A discovered device that does or does not take a firmware update.
+// A discovered device on the network that does or does not take a firmware update.
 class Entry final : public TestSupport::FakeDeviceDescriptor
 {
 public:
     Entry(std::uint64_t danteId, std::string name, bool updateable)
         : FakeDeviceDescriptor(danteId, std::move(name)), m_updateable(updateable)
     {
+        m_isFake = false;
         m_dfuVersion = 0x1203;
         m_unicastEp0 = Vt::Common::Endpoint(0x0A01A8C0, 41161);
     }
     bool IsDfuUpdateable() const override { return m_updateable; }
+    // No longer seen on the network.
+    void Lose() { m_isDetected = false; }
 
 private:
     bool m_updateable;
@@ -286,6 +289,97 @@ TEST_F(MaintenancePageTest, AfterASuccessfulRunOnlyOkLeadsBack)
     Click(Page()->CommandButton());
     EXPECT_NE(Selector(), nullptr);
     EXPECT_TRUE(Page()->BackButton()->isEnabled());
+}
+
+TEST_F(MaintenancePageTest, RowsThatCannotBeChosenSayWhyAndSoDoesTheInstruction)
+{
+    // A demonstration device, and one that discovery no longer sees.
+    discovery.Found(std::make_shared<TestSupport::FakeDeviceDescriptor>(4, "Demo TarnB"), 174);
+    auto lost = std::make_shared<Entry>(5, "Gone Unit", true);
+    lost->Lose();
+    discovery.Found(lost, 174);
+    QCoreApplication::processEvents();
+    QAbstractItemModel* model = Selector()->List()->model();
+    ASSERT_EQ(model->rowCount(), 5);
+    const struct
+    {
+        int row;
+        const char* why;
+    } rows[] = {
+        {0, ""}, {2, "No firmware for this product"}, {3, "Demonstration device"}, {4, "Not connected"}};
+    for (const auto& row : rows)
+    {
+        const QModelIndex choice = model->index(row.row, DeviceListModel::Choice);
+        EXPECT_EQ(model->data(choice).toString(), row.why) << row.row;
+        EXPECT_EQ(model->data(model->index(row.row, DeviceListModel::Name), Qt::ToolTipRole).toString(),
+                  row.why)
+            << row.row;
+        EXPECT_EQ(model->data(choice, Qt::CheckStateRole).isValid(), *row.why == '\0') << row.row;
+        EXPECT_EQ(bool(model->flags(choice) & Qt::ItemIsUserCheckable), *row.why == '\0') << row.row;
+    }
+    Tick(4);
+    EXPECT_TRUE(devices.made.empty()) << "a device not seen cannot be chosen";
+    EXPECT_EQ(Page()->StateText()->text(), "Tick the devices to update, then press \"Update Selected\".");
+    Grab("MaintenancePageReasons");
+
+    // Only rows that cannot be chosen: the instruction does not ask for a tick.
+    discovery.SetDeviceFiltering(Vt::Discovery::ViewModels::DeviceFiltering::ByName);
+    discovery.SetNameFilter("Unit");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(Page()->StateText()->text(), "No listed device can be updated: each row says why.");
+    Grab("MaintenancePageNothingToChoose");
+    discovery.SetNameFilter("nothing of that name");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Page()->StateText()->text(), "No device found yet.");
+    discovery.SetNameFilter("");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Page()->StateText()->text(), "Tick the devices to update, then press \"Update Selected\".");
+}
+
+TEST_F(MaintenancePageTest, AnUnreadableFirmwareSourceIsSaidOnThePageAndItsButtonReadsItAgain)
+{
+    EXPECT_FALSE(Page()->SourceText()->isVisible());
+    const std::string line = "The product directory was not read: https://fw.example.invalid/updater/dir.txt "
+                             "is unreachable: Could not resolve host: fw.example.invalid";
+    catalogue.SetDirectoryProblem(line);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Page()->SourceText()->isVisible());
+    EXPECT_EQ(Page()->SourceText()->text().toStdString(), line);
+    Grab("MaintenancePageSourceUnreadable");
+    Click(Page()->RetryButton());
+    EXPECT_EQ(catalogue.fetches, 1);
+
+    catalogue.SetDirectoryProblem("");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Page()->SourceText()->isVisible());
+    EXPECT_FALSE(Page()->RetryButton()->isVisible());
+}
+
+TEST_F(MaintenancePageTest, AFailedDeviceSaysWhyOnItsPanelAndAResendShowsRetrying)
+{
+    Tick(0);
+    Tick(1);
+    Click(Page()->CommandButton());
+    Click(Page()->CommandButton());
+    ASSERT_EQ(Panels().size(), 2u);
+    EXPECT_FALSE(Panels()[0]->DetailText()->isVisible());
+
+    devices.made[0]->Retry();
+    devices.made[1]->Fail("Stage Right timed out while programming");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panels()[0]->StateText()->text(), "Updating");
+    ASSERT_TRUE(Panels()[0]->DetailText()->isVisible());
+    EXPECT_EQ(Panels()[0]->DetailText()->text(), "Retrying");
+    EXPECT_EQ(Panels()[1]->StateText()->text(), "Failed");
+    ASSERT_TRUE(Panels()[1]->DetailText()->isVisible());
+    EXPECT_EQ(Panels()[1]->DetailText()->text(), "Stage Right timed out while programming");
+    Grab("MaintenancePageReasonAndRetry");
+
+    devices.made[0]->Finish(DeviceUpdateState::Success);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panels()[0]->StateText()->text(), "Updated");
+    EXPECT_FALSE(Panels()[0]->DetailText()->isVisible()) << "the resend is over";
 }
 
 } // namespace

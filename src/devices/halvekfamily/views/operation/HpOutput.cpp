@@ -120,7 +120,12 @@ HpOutput::HpOutput(IHpOutputVm& viewModel, ViewModels::Operation::INavigationVm&
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     auto& b = *m_bindings;
     b.OneWay(vm, IHpOutputVm::cCaptionProperty,
-             [this, &vm] { SetCaption(ViewUtils::ToQString(vm.Caption())); });
+             [this, &vm]
+             {
+                 const QString caption = ViewUtils::ToQString(vm.Caption());
+                 SetCaption(caption);
+                 PanelParts::FitRowPanel(*this, caption);
+             });
     b.OneWay(vm, IHpOutputVm::cGetVolumeProperty,
              [this, &vm]
              {

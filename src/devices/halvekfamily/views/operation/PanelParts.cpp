@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -50,19 +51,40 @@ void LoadedPanel::hideEvent(QHideEvent* event)
     ControlPanel::hideEvent(event);
 }
 
+namespace
+{
+
+// The header's margins, the caption's own padding and a header button.
+int CaptionWidth(const QWidget& panel, const QString& caption)
+{
+    QFont bold = panel.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 56;
+}
+
+} // namespace
+
 void PanelParts::SetUp(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content,
                        bool rowPanel)
 {
     panel.SetMinCaptionHeight(24);
     panel.SetHeaderMargin(QMargins(4, 0, 4, 0));
     panel.SetCaption(caption);
-    QFont bold = panel.font();
-    bold.setBold(true);
-    // The header's margins, the caption's own padding and a header button.
-    panel.setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption) + 56);
+    panel.setMinimumWidth(CaptionWidth(panel, caption));
     panel.SetContent(content);
     if (rowPanel)
-        panel.setFixedSize(std::max(Defs::cPanelWidth, panel.minimumWidth()), Defs::cPanelHeight);
+        FitRowPanel(panel, caption);
+}
+
+void PanelParts::FitRowPanel(Vt::Controls::ControlPanel& panel, const QString& caption)
+{
+    // Never narrower than what it holds (the headphone panel's three locks beside their pans),
+    // nor than its caption.
+    panel.setMinimumWidth(CaptionWidth(panel, caption));
+    const int width = std::max({Defs::cPanelWidth, panel.minimumWidth(),
+                                panel.layout() != nullptr ? panel.layout()->minimumSize().width()
+                                                          : panel.minimumSizeHint().width()});
+    panel.setFixedSize(width, Defs::cPanelHeight);
 }
 
 void PanelParts::SetUpSettings(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content)

@@ -56,6 +56,8 @@ public:
                       bool rowPanel = true);
     // A settings panel: the row's height, as wide as its slot's column lets it grow (the slots
     // beside it are empty while it shows).
+    // A row panel's width again for a new caption: wide enough for it and for what it holds.
+    static void FitRowPanel(Vt::Controls::ControlPanel& panel, const QString& caption);
     static void SetUpSettings(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content);
     // A vertical level meter, one bar or two.
     static Vt::Controls::BarMeter* Meter(bool stereo, QWidget* parent);

@@ -78,6 +78,7 @@ void Device::OnStartStop(bool running)
 
 void Device::ArmUpdate()
 {
+    m_failureReason.clear();
     SetState(DeviceUpdateState::Busy);
 }
 
@@ -130,14 +131,12 @@ void Device::HandleProgress(std::span<const std::uint8_t> reply)
     m_timeLastReportMs = Now();
     if (!TakeReply(reply))
     {
-        Logger::Log("Invalid response from " + m_friendlyName);
-        CancelUpdate();
+        Fail("Invalid response from " + m_friendlyName);
         return;
     }
     if (m_status >= UpdateStatus::Failure)
     {
-        Logger::Log(Format("Error updating", m_friendlyName, m_status));
-        CancelUpdate();
+        Fail(Format("Error updating", m_friendlyName, m_status));
         return;
     }
     FollowPhase();
@@ -276,6 +275,7 @@ void Device::OnPoll(std::uint32_t now)
         {
             Logger::Log(m_friendlyName + " retrying");
             Transport().ResendLastBlock();
+            m_onRetrying.Raise();
         }
         break;
     case UpdatePhase::Verify:
@@ -294,10 +294,18 @@ void Device::CancelUpdate()
     m_phase = UpdatePhase::None;
 }
 
+void Device::FailUpdate(std::string reason)
+{
+    // The reason is in place before the state change announces it.
+    if (m_state == DeviceUpdateState::Busy)
+        m_failureReason = std::move(reason);
+    CancelUpdate();
+}
+
 void Device::Fail(const std::string& line)
 {
     Logger::Log(line);
-    CancelUpdate();
+    FailUpdate(line);
 }
 
 void Device::SetState(DeviceUpdateState state)

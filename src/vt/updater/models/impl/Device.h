@@ -40,6 +40,7 @@ public:
 
     const Vt::Lib::Event<DeviceUpdateState>& OnStateChanged() const override { return m_onStateChanged; }
     const Vt::Lib::Event<std::uint32_t>& OnProgressPercent() const override { return m_onProgressPercent; }
+    const Vt::Lib::Event<>& OnRetrying() const override { return m_onRetrying; }
     std::uint32_t ProductId() const override { return m_productId; }
     const std::string& FriendlyName() const override { return m_friendlyName; }
     DeviceUpdateState State() const override { return m_state; }
@@ -48,6 +49,8 @@ public:
     void StartUpdating(FirmwareImage image) override;
     void ContinueUpdating() override;
     void CancelUpdate() override;
+    void FailUpdate(std::string reason) override;
+    const std::string& FailureReason() const override { return m_failureReason; }
     void OnPoll(std::uint32_t now) override;
 
     // The block limit in words (header included) the last valid reply set.
@@ -83,6 +86,8 @@ private:
     std::uint32_t m_timeLastReportMs = 0;
     Vt::Lib::Event<DeviceUpdateState> m_onStateChanged;
     Vt::Lib::Event<std::uint32_t> m_onProgressPercent;
+    Vt::Lib::Event<> m_onRetrying;
+    std::string m_failureReason;
     Vt::Lib::Subscription m_progressSubscription;
     // Replies posted to the UI thread are dropped once the device is gone.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

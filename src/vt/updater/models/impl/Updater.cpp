@@ -55,7 +55,7 @@ void Updater::Cancel()
     m_isStarting = false;
     m_productManager->Cancel();
     for (const auto& device : m_devices)
-        device->CancelUpdate();
+        device->FailUpdate("Update cancelled");
     Logger::Log("Update cancelled");
 }
 
@@ -79,15 +79,18 @@ Vt::Lib::Task<> Updater::Run(std::uint64_t run, std::vector<std::shared_ptr<IDev
         device->ArmUpdate();
         const std::uint32_t productId = device->ProductId();
         FirmwareImage image;
+        std::string problem;
         if (const auto cached = m_dfuFiles.find(productId); cached != m_dfuFiles.end())
         {
             image = cached->second;
         }
         else
         {
-            image = co_await DownloadDfu(productId, alive);
+            Download download = co_await DownloadDfu(productId, alive);
             if (alive.expired())
                 co_return;
+            image = std::move(download.image);
+            problem = std::move(download.problem);
             if (image)
                 m_dfuFiles.emplace(productId, image);
         }
@@ -97,31 +100,34 @@ Vt::Lib::Task<> Updater::Run(std::uint64_t run, std::vector<std::shared_ptr<IDev
         if (image)
             device->StartUpdating(image);
         else
-            device->CancelUpdate();
+            device->FailUpdate(std::move(problem));
     }
     if (IsCurrent(run))
         m_isStarting = false;
 }
 
-Vt::Lib::Task<FirmwareImage> Updater::DownloadDfu(std::uint32_t productId, std::weak_ptr<int> alive)
+Vt::Lib::Task<Updater::Download> Updater::DownloadDfu(std::uint32_t productId, std::weak_ptr<int> alive)
 {
     const auto product = std::to_string(productId);
     auto file = co_await m_productManager->GetFirmware(productId, Vt::Products::FirmwareType::Dfu);
     if (alive.expired())
-        co_return nullptr;
+        co_return Download{};
     const auto info = m_productManager->GetInfo(productId);
     if (!file || !info)
     {
-        Logger::Log("Failed to download firmware file for product " + product + " from Vantrel website");
-        co_return nullptr;
+        std::string line =
+            "Failed to download firmware file for product " + product + " from Vantrel website";
+        Logger::Log(line);
+        co_return Download{nullptr, std::move(line)};
     }
     auto result = DfuSe::Load(*file, info->FlashBase(), info->MaxProgramSize());
     if (result.failed != DfuSe::Check::None)
     {
-        Logger::Log("Invalid file format for product " + product);
-        co_return nullptr;
+        std::string line = "Invalid file format for product " + product;
+        Logger::Log(line);
+        co_return Download{nullptr, std::move(line)};
     }
-    co_return std::make_shared<const std::vector<ImageElement>>(std::move(result.elements));
+    co_return Download{std::make_shared<const std::vector<ImageElement>>(std::move(result.elements)), {}};
 }
 
 } // namespace Vt::Updater::Models::Impl

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vt::Updater::Models::Impl
@@ -30,8 +31,13 @@ private:
     // The start of run number `run`: the directory refresh, then each device in turn.
     Vt::Lib::Task<> Run(std::uint64_t run, std::vector<std::shared_ptr<IDevice>> devices,
                         std::weak_ptr<int> alive);
-    // The checked image of the product, or none (logged).
-    Vt::Lib::Task<FirmwareImage> DownloadDfu(std::uint32_t productId, std::weak_ptr<int> alive);
+    // The checked image of the product, or none and the line logged why.
+    struct Download
+    {
+        FirmwareImage image;
+        std::string problem;
+    };
+    Vt::Lib::Task<Download> DownloadDfu(std::uint32_t productId, std::weak_ptr<int> alive);
     bool IsCurrent(std::uint64_t run) const { return m_isUpdating && m_run == run; }
 
     std::shared_ptr<Vt::Products::IProductManager> m_productManager;

@@ -51,6 +51,16 @@ DeviceVm::DeviceVm(std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> 
                         OnProgressPercent(percent);
                 });
         });
+    m_retrying = m_device->OnRetrying().Subscribe(
+        [this, alive]
+        {
+            UiContext::Invoke(
+                [this, alive]
+                {
+                    if (!alive.expired() && m_updatingState == State::Updating)
+                        SetAndNotify(m_isRetrying, true, cIsRetryingProperty);
+                });
+        });
 }
 
 DeviceVm::~DeviceVm()
@@ -88,19 +98,29 @@ void DeviceVm::OnStateChanged(DeviceUpdateState state)
         SetIdleState();
         return;
     case DeviceUpdateState::Busy:
-        SetAndNotify(m_updatingState, State::Updating, cUpdatingStateProperty);
+        SetUpdatingState(State::Updating);
         return;
     case DeviceUpdateState::Failed:
-        SetAndNotify(m_updatingState, State::Failed, cUpdatingStateProperty);
+        SetUpdatingState(State::Failed);
         return;
     case DeviceUpdateState::Success:
-        SetAndNotify(m_updatingState, State::Success, cUpdatingStateProperty);
+        SetUpdatingState(State::Success);
         return;
     }
 }
 
+void DeviceVm::SetUpdatingState(State state)
+{
+    // The reason and the resend belong to the state they were given in.
+    SetAndNotify(m_failureReason, state == State::Failed ? m_device->FailureReason() : std::string(),
+                 cFailureReasonProperty);
+    SetAndNotify(m_isRetrying, false, cIsRetryingProperty);
+    SetAndNotify(m_updatingState, state, cUpdatingStateProperty);
+}
+
 void DeviceVm::OnProgressPercent(std::uint32_t percent)
 {
+    SetAndNotify(m_isRetrying, false, cIsRetryingProperty);
     SetAndNotify(m_progressPercent, percent, cProgressPercentProperty);
     m_device->ContinueUpdating();
 }
@@ -123,7 +143,7 @@ void DeviceVm::SetIdleState()
         state = State::Disconnected;
         break;
     }
-    SetAndNotify(m_updatingState, state, cUpdatingStateProperty);
+    SetUpdatingState(state);
 }
 
 } // namespace Vt::Updater::ViewModels::Impl

@@ -29,6 +29,8 @@ public:
     bool IsAlive() const override { return m_isAlive; }
     ViewModels::UpdatingState UpdatingState() const override { return m_updatingState; }
     std::uint32_t ProgressPercent() const override { return m_progressPercent; }
+    const std::string& FailureReason() const override { return m_failureReason; }
+    bool IsRetrying() const override { return m_isRetrying; }
     void OnViewLoaded() override;
 
     const std::shared_ptr<Models::IDevice>& Device() const { return m_device; }
@@ -39,16 +41,20 @@ private:
     void OnProgressPercent(std::uint32_t percent);
     // The state from the connection while the update is idle.
     void SetIdleState();
+    void SetUpdatingState(ViewModels::UpdatingState state);
 
     std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm> m_descriptor;
     std::shared_ptr<Models::IDevice> m_device;
     bool m_isAlive = false;
     ViewModels::UpdatingState m_updatingState = ViewModels::UpdatingState::Disconnected;
     std::uint32_t m_progressPercent = 0;
+    std::string m_failureReason;
+    bool m_isRetrying = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     Vt::Lib::Subscription m_deviceEvents;
     Vt::Lib::Subscription m_stateChanges;
     Vt::Lib::Subscription m_progress;
+    Vt::Lib::Subscription m_retrying;
 };
 
 } // namespace Vt::Updater::ViewModels::Impl

@@ -2,6 +2,7 @@
 
 #include "vt/device/viewmodels/IDeviceDescriptor.h"
 #include "vt/lib/Logger.h"
+#include "vt/updater/viewmodels/ChoiceRefusal.h"
 #include "vt/updater/viewmodels/ViewType.h"
 
 namespace Vt::Updater::ViewModels::Impl
@@ -16,6 +17,7 @@ UpdaterVm::UpdaterVm(Vt::Discovery::ViewModels::IDiscoveryVm& discoveryVm, IDevi
       m_cmdUpdate([this](const std::any&) { OnCommand(); }, [this](const std::any&) { return CanUpdate(); }),
       m_viewDescriptor{static_cast<std::int32_t>(ViewType::DeviceSelector), nullptr}
 {
+    UpdateCanChoose();
 }
 
 UpdaterVm::~UpdaterVm() = default;
@@ -71,6 +73,7 @@ void UpdaterVm::Refresh(std::uint32_t now)
 {
     m_deviceManagerVm.OnPoll(now);
     m_discoveryVm.Refresh(now);
+    UpdateCanChoose();
     if (m_state != UpdaterState::Updating)
         return;
     const DeviceUpdateState result = m_updater.GetState();
@@ -83,13 +86,38 @@ void UpdaterVm::Refresh(std::uint32_t now)
 void UpdaterVm::Activate()
 {
     m_infosUpdated = m_productManager.OnInfosUpdated().Subscribe([this] { m_cmdUpdate.UpdateCanExecute(); });
+    m_problemChanged = m_productManager.OnDirectoryProblemChanged().Subscribe(
+        [this] { NotifyChanged(cDirectoryProblemProperty); });
+    m_listChanged = m_discoveryVm.FilteredDevices().CollectionChanged().Subscribe(
+        [this](const Vt::Lib::CollectionChange&)
+        {
+            // Also when it stays: the page's instruction tells an empty list from a full one.
+            if (!UpdateCanChoose())
+                NotifyChanged(cCanChooseProperty);
+        });
     m_discoveryVm.Activate();
+    UpdateCanChoose();
+}
+
+void UpdaterVm::RetryDirectory()
+{
+    m_productManager.FetchProductInfos();
+}
+
+bool UpdaterVm::UpdateCanChoose()
+{
+    bool canChoose = false;
+    for (const auto& descriptor : m_discoveryVm.FilteredDevices().Items())
+        canChoose = canChoose || (descriptor && RefusalOf(*descriptor) == ChoiceRefusal::None);
+    return SetAndNotify(m_canChoose, canChoose, cCanChooseProperty);
 }
 
 void UpdaterVm::Deactivate()
 {
     m_discoveryVm.Deactivate();
     m_infosUpdated.Unsubscribe();
+    m_problemChanged.Unsubscribe();
+    m_listChanged.Unsubscribe();
     // A copy: deselecting may change what discovery lists.
     const auto entries = m_discoveryVm.FilteredDevices().Items();
     for (const auto& descriptor : entries)

@@ -28,6 +28,9 @@ public:
     Vt::Lib::Command& CmdUpdate() override { return m_cmdUpdate; }
     Vt::Common::ViewModels::ViewDescriptor ViewDescriptor() const override { return m_viewDescriptor; }
     UpdaterState State() const override { return m_state; }
+    bool CanChoose() const override { return m_canChoose; }
+    std::string DirectoryProblem() const override { return m_productManager.DirectoryProblem(); }
+    void RetryDirectory() override;
     void Activate() override;
     void Deactivate() override;
     void SelectForUpdate(const std::shared_ptr<Vt::Device::ViewModels::IDeviceDescriptorVm>& descriptor,
@@ -41,6 +44,8 @@ private:
     void SetState(UpdaterState state);
     // DeviceSelector or SelectedDevices.
     void Show(std::int32_t viewType);
+    // True when CanChoose changed (and was announced).
+    bool UpdateCanChoose();
 
     Vt::Discovery::ViewModels::IDiscoveryVm& m_discoveryVm;
     IDeviceManagerVm& m_deviceManagerVm;
@@ -49,7 +54,10 @@ private:
     Vt::Lib::Command m_cmdUpdate;
     Vt::Common::ViewModels::ViewDescriptor m_viewDescriptor;
     UpdaterState m_state = UpdaterState::Idle;
+    bool m_canChoose = false;
     Vt::Lib::Subscription m_infosUpdated;
+    Vt::Lib::Subscription m_problemChanged;
+    Vt::Lib::Subscription m_listChanged;
 };
 
 } // namespace Vt::Updater::ViewModels::Impl
