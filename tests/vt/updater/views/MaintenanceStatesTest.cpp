@@ -46,6 +46,7 @@ class UpdateableEntry final : public TestSupport::FakeDeviceDescriptor
 public:
     UpdateableEntry(std::uint64_t danteId, std::string name) : FakeDeviceDescriptor(danteId, std::move(name))
     {
+        m_isFake = false; // a real unit: a demonstration device cannot be chosen
         m_unicastEp0 = Vt::Common::Endpoint(0x0A01A8C0, 41161);
     }
     bool IsDfuUpdateable() const override { return true; }
