@@ -87,8 +87,9 @@ protected:
     std::shared_ptr<Vt::Device::ViewModels::DanteChannels::IFunctionEx> m_names;
 };
 
-using Units = ::testing::Types<Unit<InputUnitTests::TarnADevice, 2, 12>, Unit<InputUnitTests::TarnBDevice, 4, 12>,
-                               Unit<InputUnitTests::TarnCDevice, 8, 20>>;
+using Units =
+    ::testing::Types<Unit<InputUnitTests::TarnADevice, 2, 12>, Unit<InputUnitTests::TarnBDevice, 4, 12>,
+                     Unit<InputUnitTests::TarnCDevice, 8, 20>>;
 TYPED_TEST_SUITE(InputUnitNamesLoopbackTest, Units);
 
 TYPED_TEST(InputUnitNamesLoopbackTest, ARenameAndARestoreOnTheNamesPageShowOnTheStrips)
@@ -100,7 +101,8 @@ TYPED_TEST(InputUnitNamesLoopbackTest, ARenameAndARestoreOnTheNamesPageShowOnThe
                          [&](auto& names)
                          {
                              names.SendChannelName(IoDirection::Out, 0, "Vocal");
-                             names.SendChannelName(IoDirection::Out, static_cast<std::uint32_t>(last), "Keys");
+                             names.SendChannelName(IoDirection::Out, static_cast<std::uint32_t>(last),
+                                                   "Keys");
                          });
     EXPECT_EQ(this->m_sim->ChannelName(false, 0), "Vocal");
     EXPECT_EQ(this->Strip(0), "Vocal");
