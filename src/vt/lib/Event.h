@@ -1,7 +1,8 @@
 #pragma once
 // A multicast event: handlers subscribe and get a Subscription token back; Raise calls every
 // handler subscribed at that moment, in subscription order. Subscribing and unsubscribing are
-// safe from any thread and from inside a handler while the event is being raised.
+// safe from any thread and from inside a handler while the event is being raised. Unsubscribing
+// waits for the handler's calls running on other threads, so its owner may be destroyed next.
 // Qt views include this after Qt headers, which define "slots" and "signals" as macros: no
 // name here may be one of those.
 #include <algorithm>
@@ -26,6 +27,55 @@ public:
     virtual ~EventStateBase() = default;
     virtual void Remove(std::uint64_t id) noexcept = 0;
 };
+
+// How many calls of one handler run now, on any thread.
+struct CallCount
+{
+    std::atomic<std::uint32_t> running{0};
+};
+
+// The handler calls under way on this thread, innermost first: a handler that unsubscribes
+// itself (or is unsubscribed by a handler it raised) must not wait for its own call.
+struct CallFrame
+{
+    const CallCount* count;
+    const CallFrame* outer;
+};
+inline thread_local const CallFrame* t_innermostCall = nullptr;
+
+// One handler call: counted from before the handler is checked to after it returns.
+class CallScope
+{
+public:
+    explicit CallScope(CallCount& count) noexcept : m_count(count), m_frame{&count, t_innermostCall}
+    {
+        m_count.running.fetch_add(1);
+        t_innermostCall = &m_frame;
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    ~CallScope()
+    {
+        t_innermostCall = m_frame.outer;
+        m_count.running.fetch_sub(1);
+        m_count.running.notify_all();
+    }
+
+private:
+    CallCount& m_count;
+    CallFrame m_frame;
+};
+
+// Returns once no call of the handler runs on another thread. Calls on this thread are the
+// caller's own (it is inside them) and are not waited for.
+inline void AwaitOtherCalls(const CallCount& count) noexcept
+{
+    std::uint32_t own = 0;
+    for (const CallFrame* frame = t_innermostCall; frame; frame = frame->outer)
+        own += frame->count == &count ? 1u : 0u;
+    for (std::uint32_t running = count.running.load(); running > own; running = count.running.load())
+        count.running.wait(running);
+}
 
 } // namespace Detail
 
@@ -57,7 +107,9 @@ public:
     }
     ~Subscription() { Unsubscribe(); }
 
-    // Removes the handler; it is not called again, not even by a raise already under way.
+    // Removes the handler; it is not called again, not even by a raise already under way, and
+    // a call of it running on another thread has returned when this returns. A handler may
+    // unsubscribe itself; it must not unsubscribe a handler whose call waits for its own.
     void Unsubscribe() noexcept
     {
         if (m_id == 0)
@@ -108,7 +160,10 @@ public:
             return;
         for (const auto& slot : reading.list->entries)
         {
-            if (slot->active.load(std::memory_order_acquire))
+            // Counted before the check: an unsubscribing thread that switched the handler off
+            // either sees this call and waits for it, or this call sees the handler off.
+            const Detail::CallScope call(slot->calls);
+            if (slot->active.load())
                 slot->handler(args...);
         }
     }
@@ -122,6 +177,7 @@ private:
         std::uint64_t id;
         HandlerType handler;
         std::atomic<bool> active{true};
+        Detail::CallCount calls;
     };
     using SlotList = std::vector<std::shared_ptr<Slot>>;
 
@@ -170,28 +226,32 @@ private:
             // are destroyed, so what is dropped here is destroyed after the lock is released.
             std::shared_ptr<List> retired;
             std::shared_ptr<Slot> removed;
-            std::lock_guard lock(m_mutex);
-            if (!m_list)
-                return;
-            const auto& entries = m_list->entries;
-            // Ids grow with each subscription and the list keeps that order.
-            const auto found =
-                std::lower_bound(entries.begin(), entries.end(), id,
-                                 [](const auto& slot, std::uint64_t key) { return slot->id < key; });
-            if (found == entries.end() || (*found)->id != id)
-                return;
-            (*found)->active.store(false, std::memory_order_release);
-            const auto index = found - entries.begin();
-            try
             {
-                auto& list = Writable(retired);
-                removed = std::move(list[static_cast<std::size_t>(index)]);
-                list.erase(list.begin() + index);
+                std::lock_guard lock(m_mutex);
+                if (!m_list)
+                    return;
+                const auto& entries = m_list->entries;
+                // Ids grow with each subscription and the list keeps that order.
+                const auto found =
+                    std::lower_bound(entries.begin(), entries.end(), id,
+                                     [](const auto& slot, std::uint64_t key) { return slot->id < key; });
+                if (found == entries.end() || (*found)->id != id)
+                    return;
+                removed = *found;
+                removed->active.store(false);
+                const auto index = found - entries.begin();
+                try
+                {
+                    auto& list = Writable(retired);
+                    list.erase(list.begin() + index);
+                }
+                catch (...)
+                {
+                    // Out of memory for the copy: the handler is at least switched off.
+                }
             }
-            catch (...)
-            {
-                // Out of memory for the copy: the handler is at least switched off.
-            }
+            // Outside the lock: the running handler may subscribe or unsubscribe meanwhile.
+            Detail::AwaitOtherCalls(removed->calls);
         }
 
         std::shared_ptr<const List> Read() const

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 
@@ -71,7 +74,7 @@ TEST(SolvaneMixerTest, PairingsChooseTheInfoEntriesAndAPairWithoutOneStaysMono)
     std::vector<std::uint32_t> changes;
     auto sub = inputs.OnPairingsChanged().Subscribe([&](std::uint32_t m) { changes.push_back(m); });
     d.Report(11, 1, MixerBody().InputPairs((1u << 6) | (1u << 3)).BusPairs(1u << 6).bytes);
-    EXPECT_EQ(inputs.Item(12).Id(), "13") << "the masks change on the UI thread";
+    EXPECT_TRUE(changes.empty()) << "announced on the UI thread";
     d.Take();
     EXPECT_EQ(changes, (std::vector<std::uint32_t>{(1u << 6) | (1u << 3)}));
     EXPECT_EQ(inputs.Item(12).Id(), "13-14");
@@ -112,6 +115,52 @@ TEST(SolvaneMixerTest, DanteNamesRenameTheirMonoAndStereoEntries)
     EXPECT_EQ(buses.Stereo(7)->Name(), "Desk L");
     EXPECT_EQ(buses.Mono(15).Name(), "Desk R");
     EXPECT_EQ(buses.Stereo(7)->Id(), "15-16");
+}
+
+// A mask set by one report and cleared by the next, both parsed before the UI thread runs: the
+// page and the next preset show the device's final state.
+TEST(SolvaneMixerTest, AMaskSetAndClearedBeforeTheUiRunsEndsCleared)
+{
+    using State = Devices::Solvane::Models::Impl::DeviceState;
+    struct Case
+    {
+        const char* name;
+        MixerBody set;
+        std::function<bool(State&)> shownSet;  // what the page shows
+        std::function<bool(State&)> storedSet; // what a preset made now stores
+    };
+    const std::vector<Case> cases{
+        {"input pair 6 joined", MixerBody().InputPairs(1u << 6),
+         [](State& s) { return s.InputInfos().Item(12).Pairing() == ChannelPairing::Stereo; },
+         [](State& s) { return s.PairingsState().InputPairs() != 0; }},
+        {"bus pair 7 joined", MixerBody().BusPairs(1u << 7),
+         [](State& s) { return s.BusInfos().Item(14).Pairing() == ChannelPairing::Stereo; },
+         [](State& s) { return s.PairingsState().BusPairs() != 0; }},
+        {"input 3 muted", MixerBody().InputMutes(1u << 3),
+         [](State& s) { return !s.MixerState().InputMutesState().ControllerAt(3).IsLedLit(); },
+         [](State& s) { return s.MixerState().InputMutesState().Mutes() != 0; }},
+        {"output 0 muted", MixerBody().OutputMutes(1u << 0),
+         [](State& s) { return !s.MixerState().OutputMutesState().ControllerAt(0).IsLedLit(); },
+         [](State& s) { return s.MixerState().OutputMutesState().Mutes() != 0; }},
+        {"node (3, bus 0) muted", MixerBody().BusMute(0, 3),
+         [](State& s) { return !s.MixerState().BusMutesState().ControllerAt(3).IsLedLit(); },
+         [](State& s) { return s.MixerState().BusMutesState().Words()[0] != 0; }},
+    };
+    for (const Case& c : cases)
+    {
+        Recorder d;
+        d.Report(11, 1, c.set.bytes);
+        d.Report(11, 2, MixerBody().bytes);
+        d.Take();
+        EXPECT_FALSE(c.shownSet(d.State())) << c.name;
+        EXPECT_FALSE(c.storedSet(d.State())) << c.name;
+
+        // And set again: the checks see the set state.
+        d.Report(11, 3, c.set.bytes);
+        d.Take();
+        EXPECT_TRUE(c.shownSet(d.State())) << c.name;
+        EXPECT_TRUE(c.storedSet(d.State())) << c.name;
+    }
 }
 
 Bytes Assignments(std::size_t size = 1048)

@@ -213,7 +213,7 @@ TEST(SolvanePresetTest, Version271BecomesThirteenBlocks)
     for (const auto& [type, payload] : blocks)
         shape.emplace_back(type, payload.size());
     EXPECT_EQ(shape, PresetShape(64, 48));
-    EXPECT_EQ(blocks[0].second, (Bytes{1, 3, 0, 0}));
+    EXPECT_EQ(blocks[0].second, (Bytes{1, 3, 0xFF, 0xFF})) << "no sample rate or clock choice held";
     EXPECT_EQ(blocks[1].second, Bytes(64, 0)) << "64 empty channel names";
     EXPECT_EQ(blocks[11].second, (Bytes{0, 40, 0, 2, 0, 0, 0, 0, 0, 0, 7, 3}));
     EXPECT_EQ(Bytes(blocks[10].second.begin(), blocks[10].second.begin() + 21),

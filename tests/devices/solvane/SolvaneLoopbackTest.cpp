@@ -4,12 +4,15 @@
 #include "SolvaneTestSupport.h"
 #include "devices/solvane/models/PresetParts.h"
 #include "devices/solvane/models/impl/Device.h"
+#include "devices/solvane/models/impl/Preset.h"
 #include "devices/solvane/viewmodels/mixer/impl/FunctionVm.h"
 #include "devices/solvanecommon/models/impl/GainControllers.h"
 #include "devices/solvanecommon/viewmodels/mixer/impl/BusVm.h"
 #include "platform/Clock.h"
 #include "support/LoopbackDeviceFixture.h"
 #include "support/RecordingNavigator.h"
+#include "vt/lib/NativeBuffer.h"
+#include "vt/lib/NativeWriter.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -383,6 +386,45 @@ TEST_P(SolvaneLoopbackTest, APresetAppliedPartByPartReachesTheDeviceAsTheSelecte
             }));
         EXPECT_TRUE(applied.Result());
     }
+}
+
+TEST_P(SolvaneLoopbackTest, AConvertedOlderPresetLeavesTheSampleRateAndClockSourceAsTheyAre)
+{
+    Open();
+    auto unit = m_sim->UnitSettings();
+    unit.srateChoice = 4;       // 96000 Hz
+    unit.clockSourceChoice = 3; // internal
+    m_sim->SetUnitSettings(unit);
+    ASSERT_TRUE(SyncAll());
+
+    // A record of version 2.7.1: the ADC and DAC filters at 4 and 5, no rate or clock.
+    Bytes payload(4096, 0);
+    payload[4] = 1;
+    payload[5] = 3;
+    Vt::Lib::NativeBuffer record(8192);
+    {
+        auto writer = record.GetWriter();
+        writer.Write(std::uint32_t{3});
+        writer.Write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("Old"), 3));
+        writer.Write(static_cast<std::uint32_t>(payload.size()));
+        writer.Write(std::span<const std::uint8_t>(payload));
+    }
+    Devices::Solvane::Models::Impl::Preset converted;
+    auto reader = record.GetReader();
+    ASSERT_TRUE(converted.ConvertFrom(0, 2, reader));
+
+    const auto parts = 2 + static_cast<std::int32_t>(Devices::Solvane::Models::cPresetParts.size());
+    auto applied = m_solvane->ApplyPreset(converted, 0b1, parts); // "Audio settings"
+    ASSERT_TRUE(PumpUntil([&] { return !m_sim->Presets().empty(); }));
+    EXPECT_EQ(m_sim->Presets().back(), (Bytes{0, 0, 1, 0, 1, 3, 4, 3})) << "the unit's own choices";
+    m_sim->SendStatus();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            m_solvane->OnPoll(Platform::Clock::TickCount());
+            return applied.IsCompleted();
+        }));
+    EXPECT_TRUE(applied.Result());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SolvaneLoopbackTest, testing::Values(4, 5),

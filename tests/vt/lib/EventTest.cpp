@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -303,6 +307,65 @@ TEST(Event, RaisesOnAnotherThreadKeepOrderWhileTheListChanges)
     stop.store(true);
     raiser.join();
     EXPECT_FALSE(outOfOrder);
+}
+
+TEST(Event, OwnerDestroyedWhileItsHandlerRunsOnAnotherThreadWaitsForTheHandler)
+{
+    using namespace std::chrono_literals;
+    Event<> event;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool ownerGone = false;
+    bool handlerSawOwnerGone = false;
+
+    // Its members go in reverse order: the subscription first, the mark last.
+    struct Owner
+    {
+        struct Mark
+        {
+            std::function<void()> onGone;
+            ~Mark() { onGone(); }
+        } mark;
+        std::vector<int> seen;
+        Subscription subscription;
+    };
+    auto owner = std::make_unique<Owner>();
+    owner->mark.onGone = [&]
+    {
+        {
+            std::lock_guard lock(mutex);
+            ownerGone = true;
+        }
+        changed.notify_all();
+    };
+    owner->subscription = event.Subscribe(
+        [&, self = owner.get()]
+        {
+            {
+                std::lock_guard lock(mutex);
+                entered = true;
+            }
+            changed.notify_all();
+            // The owner's destruction has begun once the handler is removed...
+            while (event.HasSubscribers())
+                std::this_thread::yield();
+            // ...and must not end while the handler still runs.
+            std::unique_lock lock(mutex);
+            handlerSawOwnerGone = changed.wait_for(lock, 200ms, [&] { return ownerGone; });
+            if (!handlerSawOwnerGone)
+                self->seen.push_back(1);
+        });
+
+    std::thread raiser([&] { event.Raise(); });
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, 5s, [&] { return entered; }));
+    }
+    owner.reset();
+    raiser.join();
+    EXPECT_FALSE(handlerSawOwnerGone);
+    EXPECT_TRUE(ownerGone);
 }
 
 } // namespace

@@ -24,6 +24,10 @@ public:
            std::shared_ptr<Vt::Network::IUdpHub> hub = nullptr);
 
     const SolvaneCommon::DeviceParams& DeviceParams() const override { return m_deviceParams; }
+    // A preset converted from an older version goes out with the unit's own sample rate and clock
+    // source choices, which it never held; any other as it is.
+    Vt::Lib::Task<bool> ApplyPreset(const Vt::Device::Models::IPreset& preset, std::uint32_t selection,
+                                    std::int32_t numParts) override;
 
     static std::shared_ptr<const Vt::Device::Models::DeviceInfo>
     MakeInfo(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity,

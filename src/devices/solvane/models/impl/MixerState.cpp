@@ -78,10 +78,12 @@ bool MixerState::UpdateFromDevice(std::span<const std::uint8_t> data)
         m_ui.Enqueue([this] { m_outputGainsState.UpdateControllers(); });
     if (c.busMutes)
         m_ui.Enqueue([this] { m_busMutesState.UpdateControllers(); });
-    if (c.inputMutes != m_inputMutesState.Mutes())
-        m_ui.Enqueue([this, mutes = c.inputMutes] { m_inputMutesState.SetMutes(mutes); });
-    if (c.outputMutes != m_outputMutesState.Mutes())
-        m_ui.Enqueue([this, mutes = c.outputMutes] { m_outputMutesState.SetMutes(mutes); });
+    // Compared and stored here, so a later report compares with this one, not with what the UI
+    // thread has taken so far.
+    if (m_inputMutesState.StoreFromDevice(c.inputMutes))
+        m_ui.Enqueue([this] { m_inputMutesState.UpdateControllers(); });
+    if (m_outputMutesState.StoreFromDevice(c.outputMutes))
+        m_ui.Enqueue([this] { m_outputMutesState.UpdateControllers(); });
     m_pairingsState.UpdateFromDevice(c.inputPairs, c.busPairs);
     return true;
 }

@@ -4,8 +4,9 @@
 // and stay fixed at volume 29), fed by the mixer report (type 11) and the mixer block (2), which
 // share one 1184-byte layout: 32 u32 bus mute words, u16 input and u16 output mutes (0x80),
 // 1024 node bytes (0x84), 11 trims (0x484), 13 output levels (0x48F), u16 input and u16 bus
-// pairings (0x49C). A report refreshes the page on the UI thread only where it can see a
-// change; a block refreshes at once on the (UI) calling thread.
+// pairings (0x49C). A report's values are compared and stored on the receive thread and the
+// page refreshed on the UI thread only where it can see a change; a block refreshes at once on
+// the (UI) calling thread.
 #include "devices/solvane/models/impl/PairingsState.h"
 #include "devices/solvanecommon/models/impl/BusGainsState.h"
 #include "devices/solvanecommon/models/impl/BusMutesState.h"

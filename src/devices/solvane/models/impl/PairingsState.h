@@ -1,14 +1,15 @@
 #pragma once
 // Which of the Solvane's 32 mixer inputs and 32 buses are joined into stereo pairs (16 pairs of
-// each, from the mixer report). A report's masks are compared on the receive thread with the
-// masks as they stand and the changes applied and announced on the UI thread, inputs first.
+// each, from the mixer report). A report's masks are compared with the stored ones and stored
+// on the receive thread, under the state's lock, and the changes announced on the UI thread,
+// inputs first.
 // The Solvane sets pairings on the device only: the send operations throw std::logic_error.
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "vt/device/models/impl/BinaryWriter.h"
 #include "vt/device/models/impl/UiInvoker.h"
 
-#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace Devices::Solvane::Models::Impl
 {
@@ -26,8 +27,8 @@ public:
         return m_onInputPairingReport;
     }
     const Vt::Lib::Event<std::uint32_t>& OnBusPairingReport() const override { return m_onBusPairingReport; }
-    std::uint32_t InputPairs() const override { return m_inPairs.load(); }
-    std::uint32_t BusPairs() const override { return m_busPairs.load(); }
+    std::uint32_t InputPairs() const override;
+    std::uint32_t BusPairs() const override;
     void SendInputPairing(std::uint32_t pair, bool isStereo) override;
     void SendBusPairing(std::uint32_t pair, bool isStereo) override;
     void ForceUpdate() override;
@@ -40,10 +41,18 @@ public:
     void SerialisePreset(Vt::Device::Models::Impl::BinaryWriter& writer) const;
 
 private:
-    void Apply(std::uint32_t inputPairs, std::uint32_t busPairs, std::uint32_t inDiff, std::uint32_t busDiff);
+    struct Diff
+    {
+        std::uint32_t in = 0;
+        std::uint32_t bus = 0;
+    };
+    // Stores the masks; the pairs that changed.
+    Diff Apply(std::uint32_t inputPairs, std::uint32_t busPairs);
+    void Announce(Diff diff) const;
 
-    std::atomic<std::uint32_t> m_inPairs{0};
-    std::atomic<std::uint32_t> m_busPairs{0};
+    mutable std::mutex m_locker;
+    std::uint32_t m_inPairs = 0;  // guarded by m_locker
+    std::uint32_t m_busPairs = 0; // guarded by m_locker
     Vt::Lib::Event<std::uint32_t> m_onInputPairingReport;
     Vt::Lib::Event<std::uint32_t> m_onBusPairingReport;
     Vt::Device::Models::Impl::UiInvoker m_ui;

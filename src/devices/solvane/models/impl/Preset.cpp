@@ -51,6 +51,11 @@ struct Layout
 constexpr std::uint32_t cAdcFilterAt = 4;
 constexpr std::uint32_t cDacFilterAt = 5;
 
+// The device-settings block: its header, then adc, dac, sample rate choice, clock source choice.
+constexpr std::size_t cDeviceBlockSize = 8;
+constexpr std::size_t cSrateChoiceAt = 6;
+constexpr std::size_t cClockSourceChoiceAt = 7;
+
 constexpr std::array<Layout, 4> cLayouts{{
     {4096, true, 6, 12, 392, 1440, 1548, 1764, 1776, 2824, 2912, std::nullopt, std::nullopt},  // 2.7.1
     {4128, false, 8, 20, 400, 1448, 1556, 1772, 1784, 2832, 2920, std::nullopt, std::nullopt}, // 2.7.2
@@ -155,7 +160,8 @@ std::vector<std::uint8_t> ConvertLegacy(Bytes payload, const Layout& layout)
         out.StartBlock(static_cast<std::uint8_t>(Vt::Device::Models::Protocol::PresetType::Device));
     device.WriteU8(payload[cAdcFilterAt]);
     device.WriteU8(payload[cDacFilterAt]);
-    device.WriteU16(0);
+    device.WriteU8(Preset::cChoiceNotHeld);
+    device.WriteU8(Preset::cChoiceNotHeld);
     out.EndBlock();
     WriteChannelNames(out, payload, layout);
     WriteCopy(out, static_cast<std::uint8_t>(PresetType::Mixer), payload, layout.mixer, cMixerSize);
@@ -202,6 +208,21 @@ bool Preset::IsCurrentFormat(std::span<const std::uint8_t> payload)
         ++blocks;
     }
     return at == payload.size() && blocks == cNumBlocks;
+}
+
+std::optional<std::vector<std::uint8_t>> Preset::WithUnitChoices(std::span<const std::uint8_t> data,
+                                                                 std::uint8_t srateChoice,
+                                                                 std::uint8_t clockSourceChoice)
+{
+    if (data.size() < cDeviceBlockSize ||
+        data[0] != static_cast<std::uint8_t>(Vt::Device::Models::Protocol::PresetType::Device) ||
+        ByteOrder::LoadLe<std::uint16_t>(data, 2) != 1 || data[cSrateChoiceAt] != cChoiceNotHeld ||
+        data[cClockSourceChoiceAt] != cChoiceNotHeld)
+        return std::nullopt;
+    std::vector<std::uint8_t> filled(data.begin(), data.end());
+    filled[cSrateChoiceAt] = srateChoice;
+    filled[cClockSourceChoiceAt] = clockSourceChoice;
+    return filled;
 }
 
 std::optional<std::vector<std::uint8_t>> Preset::Convert(std::span<const std::uint8_t> payload)

@@ -2,7 +2,10 @@
 // A Solvane preset: the framework's, and the conversion of the records older program versions
 // stored. Their payloads are told apart by their length: 4096 bytes (2.7.1), 4128 (2.7.2), 4164
 // (2.8.0) and 6212 (2.9.0), each a fixed layout of the device's settings that becomes the 13
-// blocks of today's data; a payload that already is 13 blocks is taken as it is.
+// blocks of today's data; a payload that already is 13 blocks is taken as it is. The older
+// versions held the converter filters but no sample rate or clock source choice: a converted
+// device-settings block marks both as not held, and the device fills in the unit's own choices
+// when it applies the preset (WithUnitChoices), so the preset leaves them as they are.
 #include "vt/device/models/impl/Preset.h"
 
 #include <cstdint>
@@ -21,6 +24,8 @@ public:
     static constexpr std::uint32_t cMaxResultSize = 6292;
     static constexpr std::uint32_t cBufferSize = 6304;
     static constexpr std::uint32_t cNumBlocks = 13;
+    // A device-settings choice (sample rate, clock source) the preset does not hold.
+    static constexpr std::uint8_t cChoiceNotHeld = 0xFF;
 
     // A record of an older version: {u32 name length, name, u32 data length, data}. Storage 7 or
     // 8 with preset version 1 is read as today's record. A payload that cannot be converted
@@ -36,6 +41,12 @@ public:
 
     // Whether the payload is 13 blocks, each with a payload, that end exactly at its end.
     static bool IsCurrentFormat(std::span<const std::uint8_t> payload);
+
+    // Preset data whose first block is the device settings with both choices not held: a copy
+    // holding the unit's choices instead. Nothing for any other data.
+    static std::optional<std::vector<std::uint8_t>> WithUnitChoices(std::span<const std::uint8_t> data,
+                                                                    std::uint8_t srateChoice,
+                                                                    std::uint8_t clockSourceChoice);
 };
 
 } // namespace Devices::Solvane::Models::Impl

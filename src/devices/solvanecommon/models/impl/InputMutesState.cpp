@@ -3,6 +3,7 @@
 #include "devices/solvanecommon/models/impl/DirectValues.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Devices::SolvaneCommon::Models::Impl
 {
@@ -43,6 +44,12 @@ void InputMutesState::SetMutes(std::uint64_t mutes)
         m_mutes = mutes;
     }
     UpdateControllers();
+}
+
+bool InputMutesState::StoreFromDevice(std::uint64_t mutes)
+{
+    std::lock_guard lock(m_locker);
+    return std::exchange(m_mutes, mutes) != mutes;
 }
 
 void InputMutesState::UpdateControllers()

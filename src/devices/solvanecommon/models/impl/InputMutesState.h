@@ -1,7 +1,8 @@
 #pragma once
 // The mixer inputs' mutes set from the page: bit i of the mask is input i (location first + i).
 // A lamp is lit while its input is not muted; a stereo input pair is shown by its left input.
-// The mask is set on the UI thread (the model hands its reports over).
+// A model's report stores the mask on the receive thread (StoreFromDevice) and refreshes the
+// controllers on the UI thread; the mask is behind m_locker.
 #include "devices/solvanecommon/models/IMutesState.h"
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "devices/solvanecommon/models/impl/DirectMute.h"
@@ -28,6 +29,9 @@ public:
     std::uint64_t Mutes() const;
     // Stores the mask and refreshes the controllers.
     void SetMutes(std::uint64_t mutes);
+    // Any thread: stores the device's mask; true when it differed. The caller refreshes the
+    // controllers on the UI thread.
+    bool StoreFromDevice(std::uint64_t mutes);
     DirectMute& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
 
 protected:

@@ -1,5 +1,7 @@
 #include "devices/solvanecommon/models/impl/OutputMutesState.h"
 
+#include <utility>
+
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
@@ -36,6 +38,12 @@ void OutputMutesState::SetMutes(std::uint64_t mutes)
         m_mutes = mutes;
     }
     UpdateControllers();
+}
+
+bool OutputMutesState::StoreFromDevice(std::uint64_t mutes)
+{
+    std::lock_guard lock(m_locker);
+    return std::exchange(m_mutes, mutes) != mutes;
 }
 
 void OutputMutesState::UpdateControllers()

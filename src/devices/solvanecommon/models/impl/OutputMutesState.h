@@ -1,6 +1,8 @@
 #pragma once
 // The outputs' mutes set from the page, one per bus: bit b of the mask is output b (location
-// first + b). Only the current bus's lamp is refreshed. The mask is set on the UI thread.
+// first + b). Only the current bus's lamp is refreshed. A model's report stores the mask on the
+// receive thread (StoreFromDevice) and refreshes the lamp on the UI thread; the mask is behind
+// m_locker.
 #include "devices/solvanecommon/models/IMutesState.h"
 #include "devices/solvanecommon/models/impl/BusPair.h"
 #include "devices/solvanecommon/models/impl/DirectMute.h"
@@ -25,6 +27,9 @@ public:
     virtual void UpdateControllers();
     std::uint64_t Mutes() const;
     void SetMutes(std::uint64_t mutes);
+    // Any thread: stores the device's mask; true when it differed. The caller refreshes the
+    // controllers on the UI thread.
+    bool StoreFromDevice(std::uint64_t mutes);
     bool IsStereo() const { return m_busPair.IsStereo(); }
     DirectMute& ControllerAt(std::size_t i) { return *m_controllers.at(i); }
 

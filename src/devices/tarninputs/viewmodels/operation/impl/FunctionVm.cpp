@@ -23,6 +23,9 @@ FunctionVm::FunctionVm(std::shared_ptr<Models::IDevice> device, Vt::Common::View
         m_channels.push_back(vm);
         m_channelVms.push_back(std::move(vm));
     }
+    // Raised on the UI thread, after the names read above.
+    m_nameSubscription =
+        names.OnOutputNameReport().Subscribe([this](std::int32_t channel) { OnOutputNameReport(channel); });
 }
 
 FunctionVm::~FunctionVm() = default;
@@ -35,8 +38,6 @@ std::int32_t FunctionVm::GetMeterIndex(std::int32_t channel) const
 void FunctionVm::OnViewLoaded()
 {
     auto& state = m_device->DeviceState();
-    m_nameSubscription = state.DanteChannelNamesState().OnOutputNameReport().Subscribe(
-        [this](std::int32_t channel) { OnOutputNameReport(channel); });
     m_statusSubscription = state.StatusReceiver().OnChannelStatus().Subscribe([this](const StatusArgs& args)
                                                                               { OnChannelStatus(args); });
     state.StatusReceiver().InvalidateCache();
@@ -45,7 +46,6 @@ void FunctionVm::OnViewLoaded()
 void FunctionVm::OnViewUnloaded()
 {
     m_statusSubscription.Unsubscribe();
-    m_nameSubscription.Unsubscribe();
 }
 
 void FunctionVm::OnChannelStatus(const StatusArgs& args)

@@ -1,7 +1,9 @@
 #pragma once
 // The operation page of an input unit: one channel view model per input, fed by the device's
-// channel status and transmit names while the page is shown (between OnViewLoaded and
-// OnViewUnloaded); every showing asks the device for a full status report.
+// channel status while the page is shown (between OnViewLoaded and OnViewUnloaded) and by its
+// transmit names for as long as it lives: the view factory makes it once, and a name reported
+// while another page is shown must still reach the strip. Every showing asks the device for a
+// full status report.
 #include "devices/tarninputs/models/IDevice.h"
 #include "devices/tarninputs/viewmodels/operation/IFunctionEx.h"
 #include "devices/tarninputs/viewmodels/operation/impl/ChannelVm.h"
