@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,6 +227,11 @@ struct Row
     const char* model;
     std::function<std::unique_ptr<Subject>()> make;
 };
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.model;
+}
 
 class StatusStormTest : public ::testing::TestWithParam<Row>
 {
