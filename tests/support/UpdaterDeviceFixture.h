@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -70,9 +71,12 @@ protected:
     using DeviceUpdateState = Vt::Updater::Models::DeviceUpdateState;
     using UpdatePhase = Vt::Updater::Models::UpdatePhase;
 
-    // A simulated device of the given behaviour and an updater device for it (started).
-    void BuildUpdater(SimulatedDevice::UpdateBehaviour behaviour = {},
-                      Vt::Products::HipType hip = Vt::Products::HipType::Bhip)
+    // A simulated device of the given behaviour and an updater device for it (started), which
+    // the device has heard once, so it knows where to send its replies. A test asserts on it:
+    // ASSERT_TRUE(BuildUpdater()).
+    [[nodiscard]] ::testing::AssertionResult
+    BuildUpdater(SimulatedDevice::UpdateBehaviour behaviour = {},
+                 Vt::Products::HipType hip = Vt::Products::HipType::Bhip)
     {
         StartSimulatedDevice({});
         m_sim->SetUpdateBehaviour(std::move(behaviour));
@@ -81,15 +85,25 @@ protected:
             factory.CreateDevice(SimulatedIdentity(std::make_shared<FakeProductInfo>(hip))));
         m_driver = std::make_unique<UpdateDriver>(m_updater);
         m_updater->Start();
-        ASSERT_TRUE(Poll());
+        if (!Poll())
+            return ::testing::AssertionFailure() << "the simulated device never heard the updater's poll";
+        return ::testing::AssertionSuccess();
     }
 
-    // One poll of the page's timer at the clock's time, heard by the simulated device.
+    // Polls of the page's timer at the clock's time until the simulated device has heard one. A
+    // loaded machine can keep a datagram or the device's thread back for seconds: the page
+    // polls again, as its timer would, for as long as the fixture's other waits (10 s).
     bool Poll()
     {
         const std::size_t heard = m_sim->CountReceived(SimulatedDevice::OpGetConfig);
-        m_updater->OnPoll(m_clock.TickCount());
-        return m_sim->WaitForReceived(SimulatedDevice::OpGetConfig, heard + 1);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do
+        {
+            m_updater->OnPoll(m_clock.TickCount());
+            if (m_sim->WaitForReceived(SimulatedDevice::OpGetConfig, heard + 1, std::chrono::seconds(1)))
+                return true;
+        } while (std::chrono::steady_clock::now() < giveUp);
+        return false;
     }
 
     // Moves the clock on and polls.

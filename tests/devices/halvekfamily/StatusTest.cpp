@@ -75,7 +75,7 @@ TYPED_TEST(HalvekStatusTest, EachChangeIsAnnouncedOnceAndOnlyWhenItChanged)
     EXPECT_TRUE(temperatures.Take().empty());
 }
 
-TYPED_TEST(HalvekStatusTest, SeveralPacketsBeforeTheUiRunsAllShowTheLatestValue)
+TYPED_TEST(HalvekStatusTest, SeveralPacketsBeforeTheUiRunsShowTheLatestValueOnce)
 {
     Station<TypeParam> station;
     Log<std::int32_t> temperatures(station.State().StatusReceiver().OnTemperature());
@@ -87,7 +87,7 @@ TYPED_TEST(HalvekStatusTest, SeveralPacketsBeforeTheUiRunsAllShowTheLatestValue)
             receiver.ParsePayload(StatusPayload(station.Section().Temperature(4), table));
             receiver.ParsePayload(StatusPayload(station.Section().Temperature(6), table));
         });
-    EXPECT_EQ(Codes(temperatures.Take()), (std::vector<std::int32_t>{6, 6}));
+    EXPECT_EQ(Codes(temperatures.Take()), (std::vector<std::int32_t>{6}));
 }
 
 TEST(HalvekStatusSizesTest, TheSectionFollowsTheGenerationTableOfItsModel)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace
@@ -174,6 +175,27 @@ TEST(OrvikStatesTest, TheDcReportAnnouncesPinInfoAndTheSelectionsDetail)
 
     d.Report(56, 3, Bytes(71, 0));
     EXPECT_EQ(d.State().StatusReceiver().GetReportGeneration(56), 2) << "71 bytes are refused";
+}
+
+// The kept device fuzz input orvik-dc-source-reserved-bits (193 bytes): a demonstration Orvik
+// takes two DC blocks, the first giving output 0 source 0 (word 1), the second taking it away
+// while bit 30, no source, comes with the change (word 0x40000000). The cache and the preset
+// keep sources only, so a preset applied to another unit and made again gives the same block.
+TEST(OrvikStatesTest, TheDcSourcesKeepOnlyTheSourceBitsInTheCacheAndThePreset)
+{
+    Recorder d(true);
+    d.Report(56, 1, Dc({{52, 1}}));
+    d.Report(56, 2, Dc({{52, 0x40000000u}, {56, 0x30000004u}}));
+    d.RunUi();
+    EXPECT_EQ(d.State().DcIoState().Cached().sources, (std::array<std::uint32_t, 4>{0, 4, 0, 0}));
+
+    const auto preset = d.State().SerialisePreset("p");
+    auto* made = dynamic_cast<Vt::Device::Models::Impl::Preset*>(preset.get());
+    ASSERT_TRUE(made != nullptr && made->RawData());
+    Recorder copy(true);
+    copy.State().DeserialisePreset(*made->RawData());
+    copy.RunUi();
+    EXPECT_EQ(copy.State().DcIoState().Cached().Bytes(), d.State().DcIoState().Cached().Bytes());
 }
 
 TEST(OrvikStatesTest, TheThreeBlocksKeepTheReportLayoutsAndReachADemonstrationDevice)

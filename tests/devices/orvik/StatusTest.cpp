@@ -40,19 +40,34 @@ TEST(OrvikStatusTest, OnAirIsRaisedOnAChangeOrAForcedParseOnly)
     std::vector<bool> events;
     const auto sub =
         d.State().StatusReceiver().OnOnAir().Subscribe([&](bool onAir) { events.push_back(onAir); });
-    d.Status(StatusPayload(0));
+    // Each status as the UI thread takes it before the next one comes.
+    const auto status = [&](std::uint32_t flags)
+    {
+        d.Status(StatusPayload(flags));
+        d.RunUi();
+    };
+    status(0);
     EXPECT_TRUE(events.empty()) << "unchanged from the start";
-    d.Status(StatusPayload(4));
-    d.Status(StatusPayload(4 | 1)); // identify changed, on air did not
-    d.Status(StatusPayload(0));
+    status(4);
+    status(4 | 1); // identify changed, on air did not
+    status(0);
     EXPECT_EQ(events, (std::vector<bool>{true, false}));
 
     events.clear();
     d.State().StatusReceiver().InvalidateCache();
-    d.Status(StatusPayload(0));
+    status(0);
     EXPECT_EQ(events, (std::vector<bool>{false})) << "the first status after the cache went raises the state";
-    d.Status(StatusPayload(0));
+    status(0);
     EXPECT_EQ(events.size(), 1u);
+
+    // Raised on the UI thread, once for changes quicker than it, with the latest state.
+    events.clear();
+    d.Status(StatusPayload(4));
+    d.Status(StatusPayload(0));
+    d.Status(StatusPayload(4));
+    EXPECT_TRUE(events.empty());
+    d.RunUi();
+    EXPECT_EQ(events, (std::vector<bool>{true}));
 }
 
 TEST(OrvikStatusTest, AShortStatusIsIgnored)

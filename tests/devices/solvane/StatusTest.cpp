@@ -129,11 +129,11 @@ TEST(SolvaneStatusTest, PotsFollowTheStatusInRangeWithEventsOnlyForRealChanges)
     EXPECT_EQ(a1.Pan(), -7);
     EXPECT_EQ(changes.pots, (std::vector<std::pair<std::size_t, int>>{{1, 1}})) << "a pan event only";
 
-    // A forced status with unchanged pots queues one item per pot and raises nothing.
+    // A forced status with unchanged pots stores every pot in one hand-over and raises nothing.
     changes.pots.clear();
     d.State().StatusReceiver().InvalidateCache();
     d.Status(StatusPayload(StatusBlock(false).Pot(0, 29, -7)));
-    EXPECT_GE(d.dispatcher->PendingCount(), 27u);
+    EXPECT_EQ(d.dispatcher->PendingCount(), 1u);
     d.Take();
     EXPECT_TRUE(changes.pots.empty());
 

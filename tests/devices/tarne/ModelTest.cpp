@@ -123,8 +123,7 @@ TEST(TarnEStatusTest, LockEventsFollowTheChangedFlagBits)
     EXPECT_EQ(r.txLocks, (std::vector<bool>{true}));
     r.Clear();
 
-    // Each event carries the flags of the status that raised it, even when the UI thread runs
-    // both only after the second.
+    // Two statuses before the UI thread runs: each lock announced once, as the second left it.
     auto& receiver = r.device.DeviceState().StatusReceiver();
     r.OffUi(
         [&]
@@ -132,8 +131,8 @@ TEST(TarnEStatusTest, LockEventsFollowTheChangedFlagBits)
             receiver.ParsePayload(StatusPayload().Flags(0xFFu << 2).bytes);
             receiver.ParsePayload(StatusPayload().Flags(1u << 10).bytes);
         });
-    EXPECT_EQ(r.rxLocks, (std::vector<std::uint8_t>{0xFF, 0x00}));
-    EXPECT_EQ(r.txLocks, (std::vector<bool>{false, true}));
+    EXPECT_EQ(r.rxLocks, (std::vector<std::uint8_t>{0x00}));
+    EXPECT_EQ(r.txLocks, (std::vector<bool>{true}));
 }
 
 TEST(TarnEStatusTest, MetersHoldTheirPeakUntilCaptured)

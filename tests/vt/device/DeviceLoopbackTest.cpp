@@ -288,9 +288,11 @@ TEST_F(DeviceLoopbackTest, DuplicatesFromTheSecondNetworkAreDropped)
     ASSERT_TRUE(PollAndAnswer(0));
     m_sim->SetOutgoingRule([](const SimulatedDevice::Outgoing&)
                            { return SimulatedDevice::Action::Duplicate; });
+    const std::size_t asked = QueriedTypes().size();
     m_sim->SendStatus();
     m_sim->SendStatus();
-    ASSERT_TRUE(PumpUntil([&] { return m_receiver->parsed.load() >= 2 && QueriedTypes().size() >= 4; }));
+    // Both statuses ask for the reports still missing; the UI thread may take them as one.
+    ASSERT_TRUE(PumpUntil([&] { return m_receiver->parsed.load() >= 2 && QueriedTypes().size() > asked; }));
     // The answer to a later poll comes after every copy sent before it.
     m_sim->SetOutgoingRule(nullptr);
     const int answersBefore = m_configAnswers.load();

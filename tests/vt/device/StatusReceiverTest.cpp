@@ -160,7 +160,7 @@ TEST_F(StatusReceiverTest, EventsWaitForTheUiThread)
     std::thread([&] { m_rx.ParsePayload(Status(1, {0, 1})); }).join();
     EXPECT_TRUE(m_status.empty());
     EXPECT_TRUE(m_missing.empty());
-    EXPECT_GE(m_dispatcher->PendingCount(), 2u);
+    EXPECT_EQ(m_dispatcher->PendingCount(), 1u) << "one hand-over carries them all";
     m_dispatcher->RunAll();
     EXPECT_EQ(m_status, (std::vector<StatusArgs>{{Op::Identify, 1}}));
     EXPECT_EQ(m_missing.size(), 2u);

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(UpdaterDeviceTest, TwoSectionsGoAsOneDirectoryAndTheirBlocksThroughEraseProgramAndVerify)
 {
-    BuildUpdater();
+    ASSERT_TRUE(BuildUpdater());
     auto image = MakeImage({{0x08000000, 3000}, {0x08020000, 400}});
     m_updater->ArmUpdate();
     m_updater->StartUpdating(image);
@@ -87,7 +87,7 @@ TEST_F(UpdaterDeviceTest, TwoSectionsGoAsOneDirectoryAndTheirBlocksThroughEraseP
 
 TEST_F(UpdaterDeviceTest, AWrongChecksumFailsTheVerify)
 {
-    BuildUpdater();
+    ASSERT_TRUE(BuildUpdater());
     auto image =
         std::make_shared<std::vector<Vt::Updater::Models::ImageElement>>(*MakeImage({{0x08000000, 64}}));
     (*image)[0].section.crc ^= 1;
@@ -115,7 +115,7 @@ TEST_F(UpdaterDeviceTest, BlocksFollowTheLimitTheDeviceAsksForUpToWhatTwoPartsCa
         m_updater.reset();
         SimulatedDevice::UpdateBehaviour behaviour;
         behaviour.maxBlockLengthWords = c.asked;
-        BuildUpdater(behaviour, c.hip);
+        ASSERT_TRUE(BuildUpdater(behaviour, c.hip));
         const std::uint32_t words = 2000;
         auto image = MakeImage({{0x08000000, words * 4}});
         m_updater->ArmUpdate();
@@ -138,7 +138,7 @@ TEST_F(UpdaterDeviceTest, ADeviceWhoseRepliesAreInvalidGetsNoBlock)
         m_driver.reset();
         m_updater.reset();
         m_log->Clear();
-        BuildUpdater(behaviour);
+        ASSERT_TRUE(BuildUpdater(behaviour));
         m_updater->ArmUpdate();
         m_updater->StartUpdating(MakeImage({{0x08000000, 400}}));
         ASSERT_TRUE(PumpUntilState(DeviceUpdateState::Failed));
@@ -152,7 +152,7 @@ TEST_F(UpdaterDeviceTest, ADroppedBlockIsResentAfterOneSecond)
 {
     SimulatedDevice::UpdateBehaviour behaviour;
     behaviour.dropBlock = 1;
-    BuildUpdater(behaviour);
+    ASSERT_TRUE(BuildUpdater(behaviour));
     auto image = MakeImage({{0x08000000, 4000}});
     m_updater->ArmUpdate();
     m_updater->StartUpdating(image);
@@ -174,7 +174,7 @@ TEST_F(UpdaterDeviceTest, ADeviceThatFallsSilentWhileProgrammingFailsAfterFiveSe
 {
     SimulatedDevice::UpdateBehaviour behaviour;
     behaviour.dropBlock = 0;
-    BuildUpdater(behaviour);
+    ASSERT_TRUE(BuildUpdater(behaviour));
     m_updater->ArmUpdate();
     m_updater->StartUpdating(MakeImage({{0x08000000, 4000}}));
     ASSERT_TRUE(PumpUntil([&] { return m_sim->UpdateBlocks() == 1; }));
@@ -200,7 +200,7 @@ TEST_F(UpdaterDeviceTest, TheEraseTimeOutCountsAcrossATickWrap)
     m_clock.Advance(0xFFFFFF00u - m_clock.TickCount());
     SimulatedDevice::UpdateBehaviour behaviour;
     behaviour.answers = false;
-    BuildUpdater(behaviour);
+    ASSERT_TRUE(BuildUpdater(behaviour));
     m_updater->ArmUpdate();
     m_updater->StartUpdating(MakeImage({{0x08000000, 400}}));
     AdvanceAndPoll(15999);
@@ -240,7 +240,7 @@ TEST_F(UpdaterDeviceTest, RepliesThatEndTheUpdate)
     };
     SimulatedDevice::UpdateBehaviour behaviour;
     behaviour.answers = false;
-    BuildUpdater(behaviour);
+    ASSERT_TRUE(BuildUpdater(behaviour));
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.what);
@@ -259,7 +259,7 @@ TEST_F(UpdaterDeviceTest, ProgressFollowsTheRepliesWithTruncatingArithmetic)
 {
     SimulatedDevice::UpdateBehaviour behaviour;
     behaviour.answers = false;
-    BuildUpdater(behaviour);
+    ASSERT_TRUE(BuildUpdater(behaviour));
     m_updater->ArmUpdate();
     m_updater->StartUpdating(MakeImage({{0x08000000, 4000}})); // 1000 words
     Reply(ReplyBytes(1, 150, 710, 1, {0}));                    // taken as 100 % erased
@@ -283,7 +283,7 @@ TEST_F(UpdaterDeviceTest, RepliesBeforeAnyStartAreIgnored)
 {
     SimulatedDevice::UpdateBehaviour behaviour;
     behaviour.answers = false;
-    BuildUpdater(behaviour);
+    ASSERT_TRUE(BuildUpdater(behaviour));
     std::atomic<int> arrived{0};
     auto counted = m_updater->Transport().OnUpdateProgress().Subscribe([&](const auto&) { ++arrived; });
     m_updater->ArmUpdate();
@@ -298,7 +298,7 @@ TEST_F(UpdaterDeviceTest, RepliesBeforeAnyStartAreIgnored)
 
 TEST_F(UpdaterDeviceTest, AnImageTheWireCannotCarryIsRefusedBeforeAnythingIsSent)
 {
-    BuildUpdater();
+    ASSERT_TRUE(BuildUpdater());
     auto odd =
         std::make_shared<std::vector<Vt::Updater::Models::ImageElement>>(*MakeImage({{0x08000000, 8}}));
     (*odd)[0].section.size = 6;

@@ -10,8 +10,8 @@ class IStatusReceiver
 public:
     virtual ~IStatusReceiver() = default;
 
-    // Raised on the network receive thread when the state changed or the parse was forced; a
-    // subscriber that touches the page hands over to the UI thread itself.
+    // Raised on the UI thread when the state changed or the parse was forced, with the latest
+    // state when the UI thread takes it.
     virtual const Vt::Lib::Event<bool>& OnOnAir() const = 0;
 };
 

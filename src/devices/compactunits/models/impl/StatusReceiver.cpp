@@ -18,11 +18,25 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     const auto status = Raw::Status::Read(block, m_ledWidth);
     m_meterPeaks.Update(status.Meters());
 
+    std::uint32_t due = 0;
     if (m_leds.exchange(status.leds) != status.leds || force)
-        Ui().Enqueue([this] { m_onLeds.Raise(m_leds.load()); });
+        due |= cLedsDue;
     const std::int32_t temperature = status.temperature;
     if (m_temperature.exchange(temperature) != temperature || force)
-        Ui().Enqueue([this] { m_onTemperature.Raise(m_temperature.load()); });
+        due |= cTemperatureDue;
+    if (due == 0)
+        return;
+    m_due.fetch_or(due);
+    RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
+    const std::uint32_t due = m_due.exchange(0);
+    if ((due & cLedsDue) != 0)
+        m_onLeds.Raise(m_leds.load());
+    if ((due & cTemperatureDue) != 0)
+        m_onTemperature.Raise(m_temperature.load());
 }
 
 } // namespace Devices::CompactUnits::Models::Impl

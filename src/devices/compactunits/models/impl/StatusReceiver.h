@@ -2,7 +2,7 @@
 // Reads a compact unit's 24-byte status block: the 17 meter peaks are held under the peaks'
 // lock until captured; the LED value and the temperature code are single atomic values, raised
 // on the UI thread when they change (or after InvalidateCache). A raise reads the value when it
-// runs, so two quick changes may both deliver the latest.
+// runs: changes quicker than the UI thread announce the latest once.
 #include "devices/compactunits/models/IStatusReceiver.h"
 #include "devices/compactunits/models/UnitLayout.h"
 #include "vt/device/models/impl/MeterPeaks.h"
@@ -29,12 +29,17 @@ public:
 protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
+    static constexpr std::uint32_t cLedsDue = 1;
+    static constexpr std::uint32_t cTemperatureDue = 2;
+
     const std::uint32_t m_ledWidth;
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
     std::atomic<std::uint32_t> m_leds{0};
     std::atomic<std::int32_t> m_temperature{0};
+    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<std::uint32_t> m_onLeds;
     Vt::Lib::Event<std::int32_t> m_onTemperature;
 };

@@ -18,12 +18,26 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     m_meterPeaks.Update(status.meters);
     m_potValue.store(status.potValue);
 
+    std::uint32_t due = 0;
     const std::int32_t volume = status.volume;
     if (m_volume.exchange(volume) != volume || force)
-        Ui().Enqueue([this, volume] { m_onVolume.Raise(volume); });
+        due |= cVolumeDue;
     const std::int32_t temperature = status.temperature;
     if (m_temperature.exchange(temperature) != temperature || force)
-        Ui().Enqueue([this, temperature] { m_onTemperature.Raise(temperature); });
+        due |= cTemperatureDue;
+    if (due == 0)
+        return;
+    m_due.fetch_or(due);
+    RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
+    const std::uint32_t due = m_due.exchange(0);
+    if ((due & cVolumeDue) != 0)
+        m_onVolume.Raise(m_volume.load());
+    if ((due & cTemperatureDue) != 0)
+        m_onTemperature.Raise(m_temperature.load());
 }
 
 } // namespace Devices::CorlaSpeakers::Models::Impl

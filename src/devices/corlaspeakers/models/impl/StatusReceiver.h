@@ -1,7 +1,8 @@
 #pragma once
 // Reads a speaker's status block (12 bytes behind a generation table of five report types): the
 // eight meter peaks are held until captured; a volume or temperature that differs from the one
-// before (or any, in the status after InvalidateCache) is announced on the UI thread.
+// before (or any, in the status after InvalidateCache) is announced on the UI thread, as the
+// latest value when the UI thread takes it.
 #include "devices/corlaspeakers/models/IStatusReceiver.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"
@@ -29,12 +30,17 @@ public:
 protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
+    static constexpr std::uint32_t cVolumeDue = 1;
+    static constexpr std::uint32_t cTemperatureDue = 2;
+
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
     std::atomic<std::int32_t> m_potValue{0};
     std::atomic<std::int32_t> m_volume{0};
     std::atomic<std::int32_t> m_temperature{0};
+    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<std::int32_t> m_onVolume;
     Vt::Lib::Event<std::int32_t> m_onTemperature;
 };

@@ -2,6 +2,8 @@
 
 #include "vt/lib/ByteOrder.h"
 
+#include <utility>
+
 namespace Devices::HalvekFamily::Models::Impl
 {
 
@@ -46,34 +48,47 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool)
     for (std::size_t e = 0; e < volPans.size(); ++e)
         volPans[e] = VolPan::Read(block, m_numMeters + 2 + e * VolPan::Size);
 
-    bool temperatureChanged = false;
-    bool volumesChanged = false;
-    bool ledsChanged = false;
+    bool changed = false;
     {
         std::lock_guard lock(m_locker);
         if (temperature != m_temperature)
         {
             m_temperature = temperature;
-            temperatureChanged = true;
+            m_temperatureDue = changed = true;
         }
         if (volPans != m_volPans)
         {
             m_volPans = volPans;
-            volumesChanged = true;
+            m_volumesDue = changed = true;
         }
         if (leds != m_leds)
         {
             m_leds = leds;
-            ledsChanged = true;
+            m_ledsDue = changed = true;
         }
     }
-    // Posted after the lock is released: without a UI dispatcher the work runs at once.
-    if (temperatureChanged)
-        Ui().Enqueue([this] { m_onTemperature.Raise(Temperature()); });
-    if (volumesChanged)
-        Ui().Enqueue([this] { m_onChanged.Raise(StatusEventType::Volume); });
-    if (ledsChanged)
-        Ui().Enqueue([this] { m_onChanged.Raise(StatusEventType::Led); });
+    // Asked after the lock is released: without a UI dispatcher the delivery runs at once.
+    if (changed)
+        RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
+    bool temperatureDue = false;
+    bool volumesDue = false;
+    bool ledsDue = false;
+    {
+        std::lock_guard lock(m_locker);
+        temperatureDue = std::exchange(m_temperatureDue, false);
+        volumesDue = std::exchange(m_volumesDue, false);
+        ledsDue = std::exchange(m_ledsDue, false);
+    }
+    if (temperatureDue)
+        m_onTemperature.Raise(Temperature());
+    if (volumesDue)
+        m_onChanged.Raise(StatusEventType::Volume);
+    if (ledsDue)
+        m_onChanged.Raise(StatusEventType::Led);
 }
 
 } // namespace Devices::HalvekFamily::Models::Impl

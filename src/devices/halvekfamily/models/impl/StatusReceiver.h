@@ -6,8 +6,9 @@
 //   +1         talk-button LEDs (bit n: button n lit)
 //   +2         three VolPan (volume, signed pan) of the encoders Game, Team, Me
 // The meter peaks are held until fetched. A change of the temperature, of the encoders or of the
-// LEDs is posted to the UI thread once; the posted call raises its event and the handler reads
-// the values current when it runs, as copies taken under the receiver's lock.
+// LEDs is handed to the UI thread, at most one hand-over pending; its delivery raises the events
+// and the handlers read the values current when it runs, as copies taken under the receiver's
+// lock.
 #include "devices/halvekfamily/Types.h"
 #include "devices/halvekfamily/models/FamilyLayout.h"
 #include "devices/halvekfamily/models/IStatusReceiver.h"
@@ -43,6 +44,7 @@ public:
 protected:
     // Network receive thread. The force flag changes nothing: only changed values are posted.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
     const std::uint32_t m_numMeters;
@@ -51,6 +53,9 @@ private:
     std::int32_t m_temperature = 0;
     VolPans m_volPans{};
     std::uint8_t m_leds = 0;
+    bool m_temperatureDue = false; // the three guarded by m_locker
+    bool m_volumesDue = false;
+    bool m_ledsDue = false;
     Vt::Lib::Event<std::int32_t> m_onTemperature;
     Vt::Lib::Event<StatusEventType> m_onChanged;
 };

@@ -129,9 +129,10 @@ void DcIoState::TakeSources(std::vector<Event>& events)
 {
     for (std::uint32_t o = 0; o < cNumPins; ++o)
     {
+        // Bits 28 to 31 are not sources: kept out of the cache, so the preset holds only sources.
         const std::uint32_t old = m_cachedData.sources[o];
-        const std::uint32_t word = m_deviceData.sources[o];
-        const std::uint32_t changed = (old ^ word) & cSourcesMask;
+        const std::uint32_t word = m_deviceData.sources[o] & cSourcesMask;
+        const std::uint32_t changed = old ^ word;
         if (changed == 0)
             continue;
         m_cachedData.sources[o] = word;

@@ -55,7 +55,13 @@ DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& deviceInfo, Model
                     DeviceDefs::MixControlIndexToLabel(), ToByte(SettingsType::Labels)),
       m_inputInfos(DanteChannelNamesState(), m_pairingsState),
       m_busInfos(DanteChannelNamesState(), m_pairingsState),
-      m_outputInfos(DanteChannelNamesState(), m_pairingsState), m_monitorState(sender)
+      m_outputInfos(DanteChannelNamesState(), m_pairingsState), m_monitorState(sender),
+      m_reportHandOver(
+          [this]
+          {
+              m_potsState.DeliverFromDevice();
+              m_buttonsState.DeliverFromDevice();
+          })
 {
 }
 
@@ -111,13 +117,16 @@ bool DeviceState::UpdateVolumes(std::span<const std::uint8_t> payload)
     std::vector<VolPan> records;
     for (std::size_t at = 0; at + VolPan::Size <= payload.size(); at += VolPan::Size)
         records.push_back(VolPan::Read(payload, at));
-    m_potsState.UpdateFromDevice(records, false);
+    if (m_potsState.UpdateFromDevice(records, false))
+        m_reportHandOver.Request();
     return true;
 }
 
 bool DeviceState::UpdateLeds(std::span<const std::uint8_t> payload)
 {
-    m_buttonsState.UpdateFromDevice(Vt::Lib::ByteOrder::LoadLe<std::uint32_t>(payload, 0) & cLedsMask, false);
+    if (m_buttonsState.UpdateFromDevice(Vt::Lib::ByteOrder::LoadLe<std::uint32_t>(payload, 0) & cLedsMask,
+                                        false))
+        m_reportHandOver.Request();
     return true;
 }
 

@@ -4,7 +4,8 @@
 // against their size rule and their generation and handed to their state; a report's generation
 // is confirmed only when its state took the body, so a refused one is asked for again after the
 // next status. Other types go to the framework. Preset blocks are written in type order and,
-// on a demonstration device, routed to their states.
+// on a demonstration device, routed to their states. The pots and lamps of the volumes and
+// lamps reports reach the UI thread through one hand-over of their own.
 #include "devices/orvik/models/IDeviceState.h"
 #include "devices/orvik/models/impl/AssignmentsState.h"
 #include "devices/orvik/models/impl/ButtonLinksState.h"
@@ -23,6 +24,7 @@
 #include "devices/solvanecommon/models/impl/LabelsState.h"
 #include "devices/solvanecommon/models/impl/PotsState.h"
 #include "vt/device/models/impl/DeviceOf.h"
+#include "vt/device/models/impl/UiHandOver.h"
 
 #include <array>
 
@@ -101,6 +103,8 @@ private:
     Impl::DcIoState m_dcIoState;
     Impl::MicInputsState m_micInputsState;
     Impl::MonitorState m_monitorState;
+    // Last: destroyed first, so no delivery runs into the states being destroyed.
+    Vt::Device::Models::Impl::UiHandOver m_reportHandOver;
 };
 
 } // namespace Devices::Orvik::Models::Impl

@@ -16,6 +16,15 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
 {
     m_meterPeaks.Update(Raw::Status::Meters(block));
     if (((FlagsDifference() & Raw::Status::cOnAirMask) != 0 || force) && m_onOnAir.HasSubscribers())
+    {
+        m_onAirDue.store(true);
+        RequestHandOver();
+    }
+}
+
+void StatusReceiver::DeliverStatus()
+{
+    if (m_onAirDue.exchange(false))
         m_onOnAir.Raise((DeviceFlags() & Raw::Status::cOnAirMask) != 0);
 }
 

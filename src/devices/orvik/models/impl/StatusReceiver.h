@@ -1,10 +1,12 @@
 #pragma once
 // Reads the Orvik's status block: the 94 meter levels are held as peaks until read, and the
-// on-air flag is announced, on the receive thread, when it changed or the parse was forced.
+// on-air flag is announced on the UI thread, as its latest value when the UI thread takes it,
+// when it changed or the parse was forced.
 #include "devices/orvik/models/IStatusReceiver.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -23,9 +25,11 @@ public:
 protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
+    std::atomic<bool> m_onAirDue{false};
     Vt::Lib::Event<bool> m_onOnAir;
 };
 

@@ -7,6 +7,7 @@
 #include "vt/device/models/protocol/ReportType.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Devices::Solvane::Models::Impl
 {
@@ -40,7 +41,8 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     const auto status = Raw::StatusBody::Read(block, m_isV4 ? Raw::StatusV4::Layout : Raw::Status::Layout);
     m_meterPeaks.Update(status.meters);
 
-    std::vector<InputChange> changes;
+    const bool onAir = ((status.leds >> Raw::StatusBody::cOnAirLedPos) & 1u) != 0;
+    bool marked = false;
     {
         std::lock_guard lock(m_inputsLocker);
         for (std::uint32_t v = 0; v < m_inputs.size(); ++v)
@@ -49,20 +51,43 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
             if (difference == 0)
                 continue;
             m_inputs[v] = status.inputs[v];
-            changes.push_back({status.inputs[v], difference, v});
+            m_inputsDue[v] |= difference;
+            marked = true;
+        }
+        if (onAir != m_isOnAirLit || force)
+        {
+            m_isOnAirLit = onAir;
+            m_onAirDue = marked = true;
         }
     }
+
+    marked |= m_buttonsState.UpdateFromDevice(status.leds, force);
+    marked |= m_potsState.UpdateFromDevice(status.mixControls, force);
+    if (marked)
+        RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
+    std::vector<InputChange> changes;
+    bool onAirDue = false;
+    bool onAir = false;
+    {
+        std::lock_guard lock(m_inputsLocker);
+        for (std::uint32_t v = 0; v < m_inputs.size(); ++v)
+        {
+            if (m_inputsDue[v] != 0)
+                changes.push_back({m_inputs[v], std::exchange(m_inputsDue[v], 0), v});
+        }
+        onAirDue = std::exchange(m_onAirDue, false);
+        onAir = m_isOnAirLit;
+    }
     for (const auto& c : changes)
-        Ui().Invoke([this, c] { ReportInput(c.raw, c.difference, c.voice); });
-
-    const bool onAir = ((status.leds >> Raw::StatusBody::cOnAirLedPos) & 1u) != 0;
-    const bool changed = onAir != m_isOnAirLit;
-    m_isOnAirLit = onAir;
-    if (changed || force)
-        Ui().Invoke([this, onAir] { Raise(Op::OnAirLed, 0, onAir ? 1 : 0); });
-
-    m_buttonsState.UpdateFromDevice(status.leds, force);
-    m_potsState.UpdateFromDevice(status.mixControls, force);
+        ReportInput(c.raw, c.difference, c.voice);
+    if (onAirDue)
+        Raise(Op::OnAirLed, 0, onAir ? 1 : 0);
+    m_buttonsState.DeliverFromDevice();
+    m_potsState.DeliverFromDevice();
 }
 
 void StatusReceiver::OnReportGenerationChanged(std::int32_t reportType, std::uint8_t generation)

@@ -3,7 +3,8 @@
 // protocol 4 and lower): the 76 meter peaks are held until read; each voice's front-input record
 // is compared with the last one and its changed fields announced on the UI thread, in a fixed
 // order; the on-air lamp is announced when it changes; the lamp word and the pot records go to
-// the buttons and pots states. A legacy device (protocol 3 and lower) is never asked for the
+// the buttons and pots states. All of it is announced by one delivery, with the latest values
+// when the UI thread takes them. A legacy device (protocol 3 and lower) is never asked for the
 // output channel names: their generation is taken as it is seen.
 #include "devices/solvane/models/IStatusReceiver.h"
 #include "devices/solvane/models/raw/InputTraits.h"
@@ -41,6 +42,7 @@ protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
     void OnReportGenerationChanged(std::int32_t reportType, std::uint8_t generation) override;
+    void DeliverStatus() override;
 
 private:
     // The changed fields of one voice, in order (UI thread).
@@ -54,8 +56,10 @@ private:
     SolvaneCommon::Models::Impl::ButtonsState& m_buttonsState;
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
     std::mutex m_inputsLocker;
-    std::array<std::uint32_t, 3> m_inputs{}; // guarded by m_inputsLocker
-    bool m_isOnAirLit = false;               // receive thread only
+    std::array<std::uint32_t, 3> m_inputs{};    // guarded by m_inputsLocker
+    std::array<std::uint32_t, 3> m_inputsDue{}; // changed bits; guarded by m_inputsLocker
+    bool m_isOnAirLit = false;                  // guarded by m_inputsLocker
+    bool m_onAirDue = false;                    // guarded by m_inputsLocker
     Vt::Lib::Event<StatusArgs> m_onVoiceStatus;
 };
 

@@ -1,5 +1,7 @@
 #include "devices/solvanecommon/models/impl/ButtonsState.h"
 
+#include <utility>
+
 namespace Devices::SolvaneCommon::Models::Impl
 {
 
@@ -19,13 +21,26 @@ void ButtonsState::ForceUpdate()
         button->ForceUpdate();
 }
 
-void ButtonsState::UpdateFromDevice(std::uint32_t leds, bool force)
+bool ButtonsState::UpdateFromDevice(std::uint32_t leds, bool force)
 {
+    std::lock_guard lock(m_locker);
     const std::uint32_t difference = force ? 0xFFFFFFFFu : (leds ^ m_leds);
-    if (difference == 0)
-        return;
     m_leds = leds;
-    m_ui.Enqueue([this, leds, difference] { Store(leds, difference); });
+    m_ledsDue |= difference;
+    return difference != 0;
+}
+
+void ButtonsState::DeliverFromDevice()
+{
+    std::uint32_t leds = 0;
+    std::uint32_t due = 0;
+    {
+        std::lock_guard lock(m_locker);
+        leds = m_leds;
+        due = std::exchange(m_ledsDue, 0);
+    }
+    if (due != 0)
+        Store(leds, due);
 }
 
 void ButtonsState::Store(std::uint32_t leds, std::uint32_t difference)

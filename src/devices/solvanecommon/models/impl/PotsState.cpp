@@ -3,6 +3,7 @@
 #include "devices/solvanecommon/DeviceDefs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Devices::SolvaneCommon::Models::Impl
 {
@@ -11,7 +12,7 @@ using Vt::Device::Types::VolPan;
 
 PotsState::PotsState(Models::ICommandSender& commandSender, const std::vector<std::string>& labels,
                      Layout layout)
-    : PotSender(commandSender), m_layout(layout), m_shown(labels.size())
+    : PotSender(commandSender), m_layout(layout), m_shown(labels.size()), m_due(labels.size(), 0)
 {
     m_pots.push_back(std::make_unique<Pot>(*this, 0, Pot::cNoName));
     for (std::size_t i = 1; i <= labels.size(); ++i)
@@ -54,20 +55,36 @@ void PotsState::SendPan(GainController& pot, std::int32_t pan)
     }
 }
 
-void PotsState::UpdateFromDevice(std::span<const VolPan> records, bool force)
+bool PotsState::UpdateFromDevice(std::span<const VolPan> records, bool force)
 {
+    bool marked = false;
+    std::lock_guard lock(m_locker);
     const std::size_t n = std::min(records.size(), m_shown.size());
     for (std::size_t c = 0; c < n; ++c)
     {
         const VolPan value = InRange(records[c]);
-        {
-            std::lock_guard lock(m_locker);
-            if (!force && m_shown[c] == value)
-                continue;
-            m_shown[c] = value;
-        }
-        m_ui.Enqueue([this, c, value] { Store(c + 1, value); });
+        if (!force && m_shown[c] == value)
+            continue;
+        m_shown[c] = value;
+        m_due[c] = 1;
+        marked = true;
     }
+    return marked;
+}
+
+void PotsState::DeliverFromDevice()
+{
+    std::vector<std::pair<std::size_t, VolPan>> due;
+    {
+        std::lock_guard lock(m_locker);
+        for (std::size_t c = 0; c < m_shown.size(); ++c)
+        {
+            if (std::exchange(m_due[c], 0) != 0)
+                due.emplace_back(c, m_shown[c]);
+        }
+    }
+    for (const auto& [c, value] : due)
+        Store(c + 1, value);
 }
 
 void PotsState::Store(std::size_t i, VolPan value)

@@ -1,15 +1,14 @@
 #pragma once
 // A mixer's front-panel pots as level controllers (entry 0: "None"), one per label. Their
-// volumes and pans come from the device (the status or a report): the receive thread compares
-// each record with what the pots will show once the work already queued has run, and queues one
-// work item per changed pot, which stores volume then pan on the UI thread (each event only on a
-// real change). Device values are brought into range first: volumes 0 to the model's maximum,
+// volumes and pans come from the device's status: the receive thread compares each record with
+// what the pots will show once the marked ones are stored, keeps it and marks a changed pot; the
+// status receiver's delivery stores volume then pan of each marked pot on the UI thread (each
+// event only on a real change). Device values are brought into range first: volumes 0 to the model's maximum,
 // pans -7 to 7. A pot the user turns is sent and kept at once.
 #include "devices/solvanecommon/models/IPotsState.h"
 #include "devices/solvanecommon/models/impl/Pot.h"
 #include "devices/solvanecommon/models/impl/PotSender.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
 #include "vt/device/types/VolPan.h"
 
 #include <memory>
@@ -43,8 +42,11 @@ public:
     void SendVolume(GainController& pot, std::int32_t volume) override;
     void SendPan(GainController& pot, std::int32_t pan) override;
 
-    // Network receive thread: the pot records, control 0 first (at most one per pot).
-    void UpdateFromDevice(std::span<const Vt::Device::Types::VolPan> records, bool force);
+    // Network receive thread: the pot records, control 0 first (at most one per pot); true when
+    // a pot is to be stored.
+    bool UpdateFromDevice(std::span<const Vt::Device::Types::VolPan> records, bool force);
+    // UI thread: stores the pots marked since the last call with their latest records.
+    void DeliverFromDevice();
 
     // UI thread.
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
@@ -60,9 +62,9 @@ private:
     std::vector<std::unique_ptr<Pot>> m_pots;
     std::vector<Models::IGainController*> m_list;
     mutable std::mutex m_locker;
-    // What pots 1 to n show once the queued work has run; guarded by m_locker.
+    // What pots 1 to n show once the marked ones are stored, and the marks; guarded by m_locker.
     std::vector<Vt::Device::Types::VolPan> m_shown;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    std::vector<std::uint8_t> m_due;
 };
 
 } // namespace Devices::SolvaneCommon::Models::Impl

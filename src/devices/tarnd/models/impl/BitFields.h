@@ -1,10 +1,9 @@
 #pragma once
-// The change events of a word of bit fields (one or two bits per pair or channel): field i is
-// announced when it differs from the stored word, or when its bits are in the force mask. The
-// stored word becomes the new one.
+// A word of bit fields (one or two bits per pair or channel) as the receive thread keeps it for
+// the UI thread: Take stores the newest word and marks field i when it differs from the stored
+// one, or when its bits are in the force mask (true when it marked any); Announce gives the events of the
+// marked fields with their latest values and clears the marks. The owner guards both with its lock.
 #include "devices/tarnd/models/ReportArgs.h"
-#include "vt/device/models/impl/UiInvoker.h"
-#include "vt/lib/Event.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,35 +11,40 @@
 namespace Devices::TarnD::Models::Impl
 {
 
-template <typename TWord>
-void ProcessBitFields(TWord& stored, TWord value, TWord forceMask, std::uint32_t fieldBits,
-                      ReportArgs::Opcode opcode, std::vector<ReportArgs>& events)
+template <typename TWord> class BitFields
 {
-    const std::uint32_t fieldMask = (1u << fieldBits) - 1u;
-    std::uint32_t difference = static_cast<TWord>((stored ^ value) | forceMask);
-    std::uint32_t word = value;
-    stored = value;
-    for (std::uint32_t i = 0; difference != 0; ++i, difference >>= fieldBits, word >>= fieldBits)
+public:
+    BitFields(std::uint32_t fieldBits, ReportArgs::Opcode opcode) : m_fieldBits(fieldBits), m_opcode(opcode)
     {
-        if ((difference & fieldMask) != 0)
-            events.push_back(
-                {opcode, static_cast<std::uint8_t>(i), static_cast<std::uint16_t>(word & fieldMask)});
     }
-}
 
-// Raises the events of one status on the UI thread, unless their receiver (the owner of ui and
-// event) is gone by then. They are copies: the UI thread reads nothing the receive thread writes.
-inline void RaiseOnUi(const Vt::Device::Models::Impl::UiInvoker& ui, const Vt::Lib::Event<ReportArgs>& event,
-                      std::vector<ReportArgs> events)
-{
-    if (events.empty())
-        return;
-    ui.Invoke(
-        [&event, events = std::move(events)]
+    bool Take(TWord value, TWord forceMask)
+    {
+        const auto marked = static_cast<TWord>((m_latest ^ value) | forceMask);
+        m_due = static_cast<TWord>(m_due | marked);
+        m_latest = value;
+        return marked != 0;
+    }
+
+    void Announce(std::vector<ReportArgs>& events)
+    {
+        const std::uint32_t fieldMask = (1u << m_fieldBits) - 1u;
+        std::uint32_t due = m_due;
+        std::uint32_t word = m_latest;
+        m_due = 0;
+        for (std::uint32_t i = 0; due != 0; ++i, due >>= m_fieldBits, word >>= m_fieldBits)
         {
-            for (const auto& e : events)
-                event.Raise(e);
-        });
-}
+            if ((due & fieldMask) != 0)
+                events.push_back(
+                    {m_opcode, static_cast<std::uint8_t>(i), static_cast<std::uint16_t>(word & fieldMask)});
+        }
+    }
+
+private:
+    const std::uint32_t m_fieldBits;
+    const ReportArgs::Opcode m_opcode;
+    TWord m_latest = 0;
+    TWord m_due = 0;
+};
 
 } // namespace Devices::TarnD::Models::Impl

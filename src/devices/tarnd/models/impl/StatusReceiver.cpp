@@ -1,7 +1,6 @@
 #include "devices/tarnd/models/impl/StatusReceiver.h"
 
 #include "devices/tarnd/DeviceDefs.h"
-#include "devices/tarnd/models/impl/BitFields.h"
 #include "devices/tarnd/models/raw/Status.h"
 
 #include <vector>
@@ -21,12 +20,26 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     m_meterPeaks.Update(status.Meters());
 
     const std::uint8_t forceMask = force ? 0xFF : 0;
+    bool marked = false;
+    {
+        std::lock_guard lock(m_locker);
+        marked |= m_aes3LockStates.Take(status.aes3LockStates, forceMask);
+        marked |= m_inputSelections.Take(status.inputSelections, forceMask);
+    }
+    if (marked)
+        RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
     std::vector<ReportArgs> events;
-    ProcessBitFields<std::uint8_t>(m_aes3LockStates, status.aes3LockStates, forceMask, 1,
-                                   ReportArgs::Opcode::Aes3Lock, events);
-    ProcessBitFields<std::uint8_t>(m_inputSelections, status.inputSelections, forceMask, 1,
-                                   ReportArgs::Opcode::SelectedInput, events);
-    RaiseOnUi(Ui(), m_onChannelStatus, std::move(events));
+    {
+        std::lock_guard lock(m_locker);
+        m_aes3LockStates.Announce(events);
+        m_inputSelections.Announce(events);
+    }
+    for (const auto& e : events)
+        m_onChannelStatus.Raise(e);
 }
 
 } // namespace Devices::TarnD::Models::Impl

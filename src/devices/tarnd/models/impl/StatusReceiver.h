@@ -1,12 +1,15 @@
 #pragma once
 // Reads a TarnD's status block (36 bytes behind a generation table of six report types): the 32
 // meter peaks are held until captured; the AES3 lock and input selection of each pair are
-// announced on the UI thread when they change, or all of them after InvalidateCache.
+// announced on the UI thread when they change, or all of them after InvalidateCache, with the
+// latest values when the UI thread takes them.
 #include "devices/tarnd/models/ReportArgs.h"
+#include "devices/tarnd/models/impl/BitFields.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"
 
 #include <cstdint>
+#include <mutex>
 #include <span>
 
 namespace Devices::TarnD::Models::Impl
@@ -17,8 +20,8 @@ class StatusReceiver : public Vt::Device::Models::Impl::StatusReceiver
 public:
     StatusReceiver();
 
-    // A pair's lock or selection changed; lock events of one status come before its selection
-    // events, each in pair order. Raised on the UI thread.
+    // A pair's lock or selection changed; lock events of one delivery come before its
+    // selection events, each in pair order. Raised on the UI thread.
     const Vt::Lib::Event<ReportArgs>& OnChannelStatus() const { return m_onChannelStatus; }
 
     // Copies the peaks since the previous call into destination and clears them.
@@ -27,11 +30,13 @@ public:
 protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
-    std::uint8_t m_aes3LockStates = 0;  // receive thread only
-    std::uint8_t m_inputSelections = 0; // receive thread only
+    std::mutex m_locker;
+    BitFields<std::uint8_t> m_aes3LockStates{1, ReportArgs::Opcode::Aes3Lock};       // guarded by m_locker
+    BitFields<std::uint8_t> m_inputSelections{1, ReportArgs::Opcode::SelectedInput}; // guarded by m_locker
     Vt::Lib::Event<ReportArgs> m_onChannelStatus;
 };
 

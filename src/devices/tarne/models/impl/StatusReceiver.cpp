@@ -16,20 +16,23 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
 {
     m_meterPeaks.Update(block);
 
-    // The flags of this status, stored by the base before it calls here: each event carries
-    // the value that raised it, whatever a later status brings before it runs.
-    const std::uint32_t flags = DeviceFlags();
     const std::uint32_t changed = force ? 0xFFFFFFFFu : FlagsDifference();
-    if ((changed & Raw::Status::RxLocksMask) != 0)
-    {
-        const auto locks = static_cast<std::uint8_t>(flags >> Raw::Status::FirstRxLockBit);
-        Ui().Enqueue([this, locks] { m_onRxLocks.Raise(locks); });
-    }
-    if ((changed & Raw::Status::TxLockMask) != 0)
-    {
-        const bool locked = (flags & Raw::Status::TxLockMask) != 0;
-        Ui().Enqueue([this, locked] { m_onTxLock.Raise(locked); });
-    }
+    const std::uint32_t due = ((changed & Raw::Status::RxLocksMask) != 0 ? cRxLocksDue : 0u) |
+                              ((changed & Raw::Status::TxLockMask) != 0 ? cTxLockDue : 0u);
+    if (due == 0)
+        return;
+    m_due.fetch_or(due);
+    RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
+    const std::uint32_t due = m_due.exchange(0);
+    const std::uint32_t flags = DeviceFlags();
+    if ((due & cRxLocksDue) != 0)
+        m_onRxLocks.Raise(static_cast<std::uint8_t>(flags >> Raw::Status::FirstRxLockBit));
+    if ((due & cTxLockDue) != 0)
+        m_onTxLock.Raise((flags & Raw::Status::TxLockMask) != 0);
 }
 
 } // namespace Devices::TarnE::Models::Impl

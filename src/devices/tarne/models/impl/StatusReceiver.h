@@ -1,11 +1,13 @@
 #pragma once
 // Reads a TarnE's status: the 32 meter peaks of its block are held until captured; the AES3
 // receive locks (flag bits 2-9) and the transmit lock (bit 10) are announced on the UI thread
-// when the framework's changed-flags mask has their bits, or on a forced status.
+// when the framework's changed-flags mask has their bits, or on a forced status, with the latest
+// flags when the UI thread takes them.
 #include "devices/tarne/models/IStatusReceiver.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"
 
+#include <atomic>
 #include <span>
 
 namespace Devices::TarnE::Models::Impl
@@ -26,9 +28,14 @@ public:
 protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
+    static constexpr std::uint32_t cRxLocksDue = 1;
+    static constexpr std::uint32_t cTxLockDue = 2;
+
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
+    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<std::uint8_t> m_onRxLocks;
     Vt::Lib::Event<bool> m_onTxLock;
 };

@@ -3,6 +3,7 @@
 #include "vt/lib/ByteOrder.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Devices::TarnInputs::Models::Impl
 {
@@ -11,7 +12,8 @@ using Vt::Lib::ByteOrder;
 
 StatusReceiver::StatusReceiver(const InputUnitLayout& layout)
     : Vt::Device::Models::Impl::StatusReceiver(static_cast<std::int32_t>(layout.statusSize), 0),
-      m_layout(layout), m_meterPeaks(layout.numChannels), m_gains(layout.numChannels, 0)
+      m_layout(layout), m_meterPeaks(layout.numChannels), m_gains(layout.numChannels, 0),
+      m_gainsDue(layout.numChannels, 0)
 {
     const auto fits = [&](std::uint32_t offset, std::uint32_t size)
     { return offset + size <= layout.statusSize; };
@@ -25,41 +27,51 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     const std::uint32_t n = m_layout.numChannels;
     m_meterPeaks.Update(block.subspan(m_layout.metersOffset, n));
 
-    const std::uint32_t modes =
-        ByteOrder::LoadLe<std::uint32_t>(block, m_layout.inputModesOffset) & m_layout.inputModeMask;
-    if (modes != m_inputModes.load() || force)
-    {
-        const std::uint32_t mask = force ? m_layout.inputModeMask : 0;
-        Ui().Invoke([this, modes, mask]
-                    { ProcessBitFields(modes, StatusArgs::Opcode::AnalogueInputMode, mask); });
-    }
-
-    for (std::uint32_t c = 0; c < n; ++c)
-    {
-        const std::uint8_t gain = block[m_layout.gainsOffset + c];
-        if (gain == m_gains[c] && !force)
-            continue;
-        m_gains[c] = gain;
-        ReportStatusChanged(StatusArgs::Opcode::AnalogueGainIndex, c, gain);
-    }
-}
-
-void StatusReceiver::ProcessBitFields(std::uint32_t newWord, StatusArgs::Opcode opcode, std::uint32_t mask)
-{
     // Two bits per channel; sixteen bits hold the eight channels of the largest unit.
-    std::uint32_t changed = ((m_inputModes.load() ^ newWord) | mask) & 0xFFFFu;
-    m_inputModes.store(newWord);
-    std::uint32_t word = newWord;
-    for (std::uint32_t c = 0; changed != 0; ++c, changed >>= 2, word >>= 2)
+    const std::uint32_t modes =
+        ByteOrder::LoadLe<std::uint32_t>(block, m_layout.inputModesOffset) & m_layout.inputModeMask & 0xFFFFu;
+    bool marked = false;
     {
-        if ((changed & 3u) != 0)
-            m_onChannelStatus.Raise(StatusArgs{opcode, c, word & 3u});
+        std::lock_guard lock(m_locker);
+        const std::uint32_t modesChanged =
+            (m_inputModes ^ modes) | (force ? m_layout.inputModeMask & 0xFFFFu : 0u);
+        m_inputModesDue |= modesChanged;
+        m_inputModes = modes;
+        marked = modesChanged != 0;
+        for (std::uint32_t c = 0; c < n; ++c)
+        {
+            const std::uint8_t gain = block[m_layout.gainsOffset + c];
+            if (gain == m_gains[c] && !force)
+                continue;
+            m_gains[c] = gain;
+            m_gainsDue[c] = 1;
+            marked = true;
+        }
     }
+    if (marked)
+        RequestHandOver();
 }
 
-void StatusReceiver::ReportStatusChanged(StatusArgs::Opcode opcode, std::uint32_t index, std::uint32_t value)
+void StatusReceiver::DeliverStatus()
 {
-    Ui().Invoke([this, args = StatusArgs{opcode, index, value}] { m_onChannelStatus.Raise(args); });
+    std::vector<StatusArgs> events;
+    {
+        std::lock_guard lock(m_locker);
+        std::uint32_t due = std::exchange(m_inputModesDue, 0);
+        std::uint32_t word = m_inputModes;
+        for (std::uint32_t c = 0; due != 0; ++c, due >>= 2, word >>= 2)
+        {
+            if ((due & 3u) != 0)
+                events.push_back({StatusArgs::Opcode::AnalogueInputMode, c, word & 3u});
+        }
+        for (std::uint32_t c = 0; c < m_gains.size(); ++c)
+        {
+            if (std::exchange(m_gainsDue[c], 0) != 0)
+                events.push_back({StatusArgs::Opcode::AnalogueGainIndex, c, m_gains[c]});
+        }
+    }
+    for (const auto& e : events)
+        m_onChannelStatus.Raise(e);
 }
 
 } // namespace Devices::TarnInputs::Models::Impl

@@ -2,13 +2,15 @@
 // Reads an input unit's status block: per channel a meter byte (level = 255 minus it), a gain
 // index byte, and two bits of the input-mode word. Meter peaks are held until captured; modes
 // and gains are announced on the UI thread when they change, or all of them after
-// InvalidateCache.
+// InvalidateCache, with the latest values when the UI thread takes them (modes before gains,
+// each in channel order).
 #include "devices/tarninputs/models/IStatusReceiver.h"
 #include "devices/tarninputs/models/InputUnitLayout.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"
 
-#include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace Devices::TarnInputs::Models::Impl
@@ -28,17 +30,17 @@ public:
 protected:
     // Network receive thread.
     void Parse(std::span<const std::uint8_t> block, bool force) override;
+    void DeliverStatus() override;
 
 private:
-    // UI thread: announces the channels whose two mode bits differ from the last word (or all
-    // channels of mask), then keeps the new word.
-    void ProcessBitFields(std::uint32_t newWord, StatusArgs::Opcode opcode, std::uint32_t mask);
-    void ReportStatusChanged(StatusArgs::Opcode opcode, std::uint32_t index, std::uint32_t value);
-
     const InputUnitLayout m_layout;
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
-    std::vector<std::uint8_t> m_gains;          // receive thread only
-    std::atomic<std::uint32_t> m_inputModes{0}; // compared on the receive thread, written on the UI thread
+    // The latest values and what is still to be announced, guarded by m_locker.
+    std::mutex m_locker;
+    std::vector<std::uint8_t> m_gains;
+    std::vector<std::uint8_t> m_gainsDue;
+    std::uint32_t m_inputModes = 0;
+    std::uint32_t m_inputModesDue = 0; // two bits per channel
     Vt::Lib::Event<StatusArgs> m_onChannelStatus;
 };
 

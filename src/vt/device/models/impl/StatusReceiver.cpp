@@ -3,6 +3,8 @@
 #include "vt/device/models/protocol/raw/Status.h"
 #include "vt/lib/ByteOrder.h"
 
+#include <utility>
+
 namespace Vt::Device::Models::Impl
 {
 
@@ -14,7 +16,8 @@ StatusReceiver::StatusReceiver(std::int32_t deviceStatusSize, std::int32_t numDe
       m_numReportTypes(static_cast<std::int32_t>(Status::NumReportTypes) +
                        (numDeviceReports < 0 ? 0 : numDeviceReports)),
       m_reportGenerations(
-          std::make_unique<std::atomic<std::int32_t>[]>(static_cast<std::size_t>(m_numReportTypes)))
+          std::make_unique<std::atomic<std::int32_t>[]>(static_cast<std::size_t>(m_numReportTypes))),
+      m_reportsDue(static_cast<std::size_t>(m_numReportTypes), 0), m_handOver([this] { Deliver(); })
 {
     // Every report but the preset generation counts as changed at the first status.
     m_reportGenerations[0].store(0);
@@ -66,15 +69,14 @@ void StatusReceiver::ParsePayload(std::span<const std::uint8_t> payload)
     m_flagsDifference.store(difference);
     m_deviceFlags.store(flags);
 
-    if ((difference & Status::IdentifyMask) != 0)
+    const std::uint32_t flagsDue = difference & (Status::IdentifyMask | Status::ClockLockMask);
+    if (flagsDue != 0)
     {
-        const StatusArgs args{StatusArgs::Opcode::Identify, flags & Status::IdentifyMask};
-        m_ui.Invoke([this, args] { m_onStatus.Raise(args); });
-    }
-    if ((difference & Status::ClockLockMask) != 0)
-    {
-        const StatusArgs args{StatusArgs::Opcode::ClockLock, flags & Status::ClockLockMask};
-        m_ui.Invoke([this, args] { m_onStatus.Raise(args); });
+        {
+            std::lock_guard lock(m_pendingLocker);
+            m_flagsDue |= flagsDue;
+        }
+        RequestHandOver();
     }
 
     std::int32_t budget = cBudget;
@@ -104,12 +106,54 @@ void StatusReceiver::Parse(std::span<const std::uint8_t>, bool)
 
 void StatusReceiver::OnReportGenerationChanged(std::int32_t reportType, std::uint8_t)
 {
-    m_ui.Invoke([this, reportType] { m_onReportMissing.Raise(reportType); });
+    {
+        std::lock_guard lock(m_pendingLocker);
+        m_reportsDue[static_cast<std::size_t>(reportType)] = 1;
+    }
+    RequestHandOver();
+}
+
+void StatusReceiver::DeliverStatus()
+{
 }
 
 void StatusReceiver::ReportPresetApplied(std::int32_t generation)
 {
-    m_ui.Invoke([this, generation] { m_onPresetApplied.Raise(generation); });
+    {
+        std::lock_guard lock(m_pendingLocker);
+        m_presetDue = true;
+        m_presetGeneration = generation;
+    }
+    RequestHandOver();
+}
+
+void StatusReceiver::Deliver()
+{
+    std::uint32_t flagsDue = 0;
+    bool presetDue = false;
+    std::int32_t presetGeneration = 0;
+    std::vector<std::int32_t> reportsDue;
+    {
+        std::lock_guard lock(m_pendingLocker);
+        flagsDue = std::exchange(m_flagsDue, 0);
+        presetDue = std::exchange(m_presetDue, false);
+        presetGeneration = m_presetGeneration;
+        for (std::size_t type = 0; type < m_reportsDue.size(); ++type)
+        {
+            if (std::exchange(m_reportsDue[type], 0) != 0)
+                reportsDue.push_back(static_cast<std::int32_t>(type));
+        }
+    }
+    const std::uint32_t flags = m_deviceFlags.load();
+    if ((flagsDue & Status::IdentifyMask) != 0)
+        m_onStatus.Raise({StatusArgs::Opcode::Identify, flags & Status::IdentifyMask});
+    if ((flagsDue & Status::ClockLockMask) != 0)
+        m_onStatus.Raise({StatusArgs::Opcode::ClockLock, flags & Status::ClockLockMask});
+    if (presetDue)
+        m_onPresetApplied.Raise(presetGeneration);
+    for (const std::int32_t type : reportsDue)
+        m_onReportMissing.Raise(type);
+    DeliverStatus();
 }
 
 } // namespace Vt::Device::Models::Impl

@@ -2,13 +2,19 @@
 // Reads the status packets of one open device: the two system flags, one generation byte per
 // report type (changed reports are asked for, at most two per packet, lower types first) and a
 // model-specific block that the device module's override of Parse reads.
+// What changed is announced on the UI thread through one hand-over per receiver (UiHandOver):
+// the receive thread keeps the latest value of each field and marks it, and the delivery
+// announces the marked fields with their latest values, the framework's before the model's. A
+// device that sends faster than the UI thread takes them costs one pending delivery, no more.
 #include "vt/device/models/IStatusReceiver.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/UiHandOver.h"
 #include "vt/lib/NativeReader.h"
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <vector>
 
 namespace Vt::Device::Models::Impl
 {
@@ -52,11 +58,17 @@ protected:
     // OnReportMissing on the UI thread, so the report is asked for; overrides call it.
     virtual void OnReportGenerationChanged(std::int32_t reportType, std::uint8_t generation);
 
-    // Runs work on the UI thread (inline when already there) unless this receiver is gone.
-    const UiInvoker& Ui() const { return m_ui; }
+    // Receive thread, after the model stored the latest value of what changed and marked it:
+    // asks for one DeliverStatus on the UI thread (inline when already there). At most one is
+    // pending; asking again before it ran adds nothing.
+    void RequestHandOver() { m_handOver.Request(); }
+    // UI thread: the model announces what it marked since the last delivery, with the latest
+    // values, and clears the marks. The base announces nothing.
+    virtual void DeliverStatus();
 
 private:
     void ReportPresetApplied(std::int32_t generation);
+    void Deliver();
 
     static constexpr std::uint32_t cNumSystemFlags = 2;
     static constexpr std::int32_t cBudget = 2;
@@ -71,7 +83,13 @@ private:
     Vt::Lib::Event<StatusArgs> m_onStatus;
     Vt::Lib::Event<std::int32_t> m_onPresetApplied;
     Vt::Lib::Event<std::int32_t> m_onReportMissing;
-    UiInvoker m_ui;
+    std::mutex m_pendingLocker;
+    std::uint32_t m_flagsDue = 0;           // guarded by m_pendingLocker
+    bool m_presetDue = false;               // guarded by m_pendingLocker
+    std::int32_t m_presetGeneration = 0;    // guarded by m_pendingLocker
+    std::vector<std::uint8_t> m_reportsDue; // one per report type, guarded by m_pendingLocker
+    // Last: destroyed first, so no delivery runs into a receiver being destroyed.
+    UiHandOver m_handOver;
 };
 
 } // namespace Vt::Device::Models::Impl
