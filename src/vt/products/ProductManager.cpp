@@ -42,6 +42,27 @@ void LogRefusal(const std::string& what, const Platform::HttpResponse& response)
         Logger::Log(what + ": " + response.error);
 }
 
+// Why a read that did not give a directory failed; empty when it did not fail.
+std::string FailureOf(const std::string& url, const Platform::HttpResponse& response, bool parsed)
+{
+    switch (response.outcome)
+    {
+    case Platform::HttpOutcome::Ok:
+        return parsed ? std::string() : url + ": a line of it could not be read";
+    case Platform::HttpOutcome::HttpError:
+        return url + ": HTTP status " + std::to_string(response.statusCode);
+    case Platform::HttpOutcome::Refused:
+        return response.error; // names the address already
+    case Platform::HttpOutcome::TimedOut:
+        return url + ": no answer in time" + (response.error.empty() ? "" : " (" + response.error + ")");
+    case Platform::HttpOutcome::NetworkError:
+        return url + ": " + (response.error.empty() ? std::string("no answer") : response.error);
+    case Platform::HttpOutcome::Cancelled:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 void ProductManager::InitialiseSettings(Vt::Lib::AppSettings::ISetter& setter)
@@ -106,6 +127,7 @@ void ProductManager::SetBaseUrl(std::string baseUrl)
         row->ClearFirmware();
     m_hasInfos = false;
     m_fetching = false;
+    m_directoryFailure.clear();
     FetchProductInfos();
 }
 
@@ -171,16 +193,36 @@ void ProductManager::ReadDirectory(std::function<void(bool)> done)
                           UiContext::Enqueue(
                               [this, alive, folder, done, response = std::move(response)]
                               {
-                                  LogRefusal("The product directory was not read", response);
+                                  if (alive.expired() || folder != m_folder)
+                                  {
+                                      done(false);
+                                      return;
+                                  }
                                   bool ok = false;
-                                  if (!alive.expired() && folder == m_folder && response.IsSuccess())
+                                  if (response.IsSuccess())
                                   {
                                       const std::string text(response.body.begin(), response.body.end());
                                       ok = ProductDirectory::Parse(text, m_productInfos);
                                   }
+                                  SayDirectoryOutcome(response, ok);
                                   done(ok);
                               });
                       });
+}
+
+void ProductManager::SayDirectoryOutcome(const Platform::HttpResponse& response, bool parsed)
+{
+    if (response.outcome == Platform::HttpOutcome::Cancelled)
+        return;
+    const std::string url = m_directoryUrl ? *m_directoryUrl : m_baseUrl;
+    std::string failure = FailureOf(url, response, parsed);
+    if (failure == m_directoryFailure)
+        return;
+    if (failure.empty())
+        Logger::Log("The product directory was read: " + url);
+    else
+        Logger::Log("The product directory was not read: " + failure);
+    m_directoryFailure = std::move(failure);
 }
 
 Vt::Lib::Task<bool> ProductManager::RefreshProductInfos()

@@ -78,6 +78,8 @@ private:
     // GETs the directory and parses it; done(success) runs on the UI thread, also after this
     // object is gone (then with false and without touching it).
     void ReadDirectory(std::function<void(bool)> done);
+    // Logs how a read of the directory ended when that differs from the last one.
+    void SayDirectoryOutcome(const Platform::HttpResponse& response, bool parsed);
     std::optional<std::string> FirmwareUrl(const std::string& path) const;
 
     std::string m_baseUrl;
@@ -89,6 +91,9 @@ private:
     Vt::Lib::Event<> m_onInfosUpdated;
     bool m_hasInfos = false;
     bool m_fetching = false;
+    // Why the last read of the directory failed (empty: it did not), so a retry every few
+    // seconds that fails the same way says nothing more.
+    std::string m_directoryFailure;
     // Bumped by SetBaseUrl: a directory answer of a former folder is not used.
     std::uint64_t m_folder = 0;
     // Callbacks that outlive this object see it expired.

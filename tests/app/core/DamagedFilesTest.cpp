@@ -41,7 +41,10 @@ public:
 class NoWindow : public ToberController::IShellWindow
 {
 public:
-    void CreateMainFrame(ToberController::ViewModels::IViewModelFactory&, Vt::Lib::AppSettings::ISetter&) override {}
+    void CreateMainFrame(ToberController::ViewModels::IViewModelFactory&,
+                         Vt::Lib::AppSettings::ISetter&) override
+    {
+    }
     void PrepareMeters() override {}
     void SetContent() override {}
 };
@@ -143,7 +146,8 @@ std::vector<std::string> AboutFiles(const std::vector<std::string>& lines)
     std::vector<std::string> found;
     for (const std::string& line : lines)
     {
-        for (const char* word : {"~DataVersion", "storage version", "Discovery.dat", "settings.json", ".presets"})
+        for (const char* word :
+             {"~DataVersion", "storage version", "Discovery.dat", "settings.json", ".presets"})
         {
             if (line.find(word) != std::string::npos)
             {
@@ -171,35 +175,65 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
         WriteText(data / "Discovery.dat", OneAddressList());
     };
     const std::vector<Case> cases{
-        {"stamp 9x with data", [&](const fs::path& d, const fs::path&) { withData(d); WriteText(stamp(d), "9x\n"); },
-         {"The storage stamp ~DataVersion is unreadable (holds \"9x\"); the local data is kept as storage version 9"},
+        {"stamp 9x with data",
+         [&](const fs::path& d, const fs::path&)
+         {
+             withData(d);
+             WriteText(stamp(d), "9x\n");
+         },
+         {"The storage stamp ~DataVersion is unreadable (holds \"9x\"); the local data is kept as storage "
+          "version 9"},
          presetsKept},
-        {"empty stamp with data", [&](const fs::path& d, const fs::path&) { withData(d); WriteText(stamp(d), ""); },
-         {"The storage stamp ~DataVersion is unreadable (empty); the local data is kept as storage version 9"},
+        {"empty stamp with data",
+         [&](const fs::path& d, const fs::path&)
+         {
+             withData(d);
+             WriteText(stamp(d), "");
+         },
+         {"The storage stamp ~DataVersion is unreadable (empty); the local data is kept as storage version "
+          "9"},
          presetsKept},
-        {"no stamp with data", [&](const fs::path& d, const fs::path&) { withData(d); },
-         {"The storage stamp ~DataVersion is missing; the local data is kept as storage version 9"}, presetsKept},
+        {"no stamp with data",
+         [&](const fs::path& d, const fs::path&) { withData(d); },
+         {"The storage stamp ~DataVersion is missing; the local data is kept as storage version 9"},
+         presetsKept},
         {"stamp a folder with data",
-         [&](const fs::path& d, const fs::path&) { withData(d); fs::create_directories(stamp(d)); },
-         {"The storage stamp ~DataVersion is unreadable (Is a directory); the local data is kept as storage version 9",
+         [&](const fs::path& d, const fs::path&)
+         {
+             withData(d);
+             fs::create_directories(stamp(d));
+         },
+         {"The storage stamp ~DataVersion is unreadable (Is a directory); the local data is kept as storage "
+          "version 9",
           "Failed to write to ~DataVersion (Is a directory)"},
          [&](const fs::path& d, const fs::path&, const std::string& what)
          {
              EXPECT_EQ(ReadText(d / "TARNA.presets"), "presets") << what;
              EXPECT_TRUE(fs::is_directory(stamp(d))) << what;
          }},
-        {"no stamp in an empty folder: a first start", [](const fs::path& d, const fs::path&) { fs::create_directories(d); },
+        {"no stamp in an empty folder: a first start",
+         [](const fs::path& d, const fs::path&) { fs::create_directories(d); },
          {},
          [&](const fs::path& d, const fs::path&, const std::string& what)
          { EXPECT_EQ(Platform::ApplicationData(d, nullptr).Version(), 9u) << what; }},
-        {"stamp of another version", [&](const fs::path& d, const fs::path&) { withData(d); WriteText(stamp(d), "8\n"); },
+        {"stamp of another version",
+         [&](const fs::path& d, const fs::path&)
+         {
+             withData(d);
+             WriteText(stamp(d), "8\n");
+         },
          {"Local data of storage version 8 removed; storage version is now 9"},
          [](const fs::path& d, const fs::path&, const std::string& what)
          {
              EXPECT_FALSE(fs::exists(d / "TARNA.presets")) << what;
              EXPECT_EQ(Platform::ApplicationData(d, nullptr).Version(), 9u) << what;
          }},
-        {"stamp of version 0", [&](const fs::path& d, const fs::path&) { withData(d); WriteText(stamp(d), "0\n"); },
+        {"stamp of version 0",
+         [&](const fs::path& d, const fs::path&)
+         {
+             withData(d);
+             WriteText(stamp(d), "0\n");
+         },
          {"Local data of storage version 0 removed; storage version is now 9"},
          [](const fs::path& d, const fs::path&, const std::string& what)
          { EXPECT_FALSE(fs::exists(d / "TARNA.presets")) << what; }},
@@ -220,7 +254,8 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
              fs::create_symlink(c / "elsewhere.dat", d / "Discovery.dat");
              WriteText(stamp(d), "9\n");
          },
-         {"Failed to open Discovery.dat: Too many levels of symbolic links; the static list is kept in memory only"},
+         {"Failed to open Discovery.dat: Too many levels of symbolic links; the static list is kept in "
+          "memory only"},
          [](const fs::path& d, const fs::path& c, const std::string& what)
          {
              EXPECT_TRUE(fs::is_symlink(d / "Discovery.dat")) << what;
@@ -230,24 +265,28 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
          [&](const fs::path& d, const fs::path&)
          {
              fs::create_directories(d);
-             WriteText(d / "Discovery.dat", std::string("\x8f\x13\xa2\x07\x55\x01\xfe\x30\x91\x4c\x02\xdd\x6b\xe9\x11\x42\x9a", 17));
+             WriteText(
+                 d / "Discovery.dat",
+                 std::string("\x8f\x13\xa2\x07\x55\x01\xfe\x30\x91\x4c\x02\xdd\x6b\xe9\x11\x42\x9a", 17));
              WriteText(stamp(d), "9\n");
          },
          {"Failed to read from Discovery.dat (a static list of 1108470123 addresses, more than 999; the list "
-         "starts empty)"},
+          "starts empty)"},
          [](const fs::path& d, const fs::path&, const std::string& what)
          { EXPECT_EQ(fs::file_size(d / "Discovery.dat"), 17u) << what << ": left as it is until a change"; }},
         {"Discovery.dat with count 0xFFFFFFFF",
          [&](const fs::path& d, const fs::path&)
          {
              fs::create_directories(d);
-             WriteText(d / "Discovery.dat", std::string(12, '\0') + "\xff\xff\xff\xff" + std::string(1, '\0'));
+             WriteText(d / "Discovery.dat",
+                       std::string(12, '\0') + "\xff\xff\xff\xff" + std::string(1, '\0'));
              WriteText(stamp(d), "9\n");
          },
          {"Failed to read from Discovery.dat (a static list of 4294967295 addresses, more than 999; the list "
-         "starts empty)"},
+          "starts empty)"},
          [](const fs::path&, const fs::path&, const std::string&) {}},
-        {"settings.json not JSON", [](const fs::path&, const fs::path& c) { WriteText(c / "settings.json", "{\"a\": "); },
+        {"settings.json not JSON",
+         [](const fs::path&, const fs::path& c) { WriteText(c / "settings.json", "{\"a\": "); },
          {"Settings file {settings} is damaged; settings start empty",
           "Kept the damaged settings file as {settings}.damaged"},
          [](const fs::path&, const fs::path& c, const std::string& what)
@@ -257,11 +296,13 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
          { WriteText(c / "settings.json", R"({"multicastPort": {"text": "x"}, "odd": {"float": 1}})"); },
          {"Settings file {settings}: dropped 1 value(s) of an unknown kind or out of range (\"odd\")",
           "Kept the damaged settings file as {settings}.damaged",
-          "Settings file {settings}: dropped the value of \"multicastPort\" (of another kind or out of range); "
+          "Settings file {settings}: dropped the value of \"multicastPort\" (of another kind or out of "
+          "range); "
           "its default is used"},
          [](const fs::path&, const fs::path& c, const std::string& what)
          {
-             EXPECT_EQ(ReadText(c / "settings.json.damaged"), R"({"multicastPort": {"text": "x"}, "odd": {"float": 1}})")
+             EXPECT_EQ(ReadText(c / "settings.json.damaged"),
+                       R"({"multicastPort": {"text": "x"}, "odd": {"float": 1}})")
                  << what;
          }},
     };

@@ -144,7 +144,39 @@ TEST_F(ProductManagerTest, AFailedReadIsRetriedEveryThreeSeconds)
     EXPECT_EQ(announced, 1);
     m_clock.Advance(30000);
     EXPECT_EQ(m_server.RequestCount(cDirPath), 3) << "no retry after a success";
-    EXPECT_TRUE(m_log->Lines().empty()) << "directory failures are silent";
+    const std::string url = m_server.BaseUrl() + "Software/Dante/updater/dir.txt";
+    EXPECT_EQ(m_log->Lines(),
+              (std::vector<std::string>{
+                  "The product directory was not read: " + url + ": HTTP status 404",
+                  "The product directory was not read: " + url + ": a line of it could not be read",
+                  "The product directory was read: " + url,
+              }))
+        << "each change of outcome, once";
+}
+
+TEST_F(ProductManagerTest, AFetchThatFailsTheSameWayIsLoggedOnceWithItsAddressAndReason)
+{
+    std::string base;
+    {
+        LocalHttpServer gone; // its port is closed once it goes
+        base = gone.BaseUrl();
+    }
+    auto manager =
+        std::make_unique<ProductManager>(base, std::make_shared<Platform::HttpClient>(5s), m_clock);
+    manager->FetchProductInfos();
+    Deliver();
+    for (int retry = 0; retry < 3; ++retry)
+    {
+        m_clock.Advance(3000);
+        Deliver();
+    }
+    ASSERT_EQ(m_log->Lines().size(), 1u);
+    EXPECT_EQ(m_log->Lines()[0].rfind("The product directory was not read: " + base + "updater/dir.txt: ", 0),
+              0u)
+        << m_log->Lines()[0];
+    EXPECT_GT(m_log->Lines()[0].size(),
+              ("The product directory was not read: " + base + "updater/dir.txt: ").size())
+        << "with the reason";
 }
 
 TEST_F(ProductManagerTest, AServerThatNeverAnswersTimesOutAndIsRetried)
@@ -236,14 +268,17 @@ TEST_F(ProductManagerTest, BodiesOverTheirCapAreRefusedAndLogged)
     m_clock.Advance(3000);
     Deliver();
     ASSERT_TRUE(manager->HasInfos());
+    ASSERT_EQ(m_log->Lines().size(), 2u);
+    EXPECT_EQ(m_log->Lines()[1],
+              "The product directory was read: " + m_server.BaseUrl() + std::string(cDirPath + 1));
 
     auto big = manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
     Deliver();
     ASSERT_TRUE(big.IsCompleted());
     EXPECT_EQ(big.Result(), std::nullopt);
-    ASSERT_EQ(m_log->Lines().size(), 2u);
-    EXPECT_EQ(m_log->Lines()[1].rfind("The firmware was not downloaded: The answer from ", 0), 0u)
-        << m_log->Lines()[1];
+    ASSERT_EQ(m_log->Lines().size(), 3u);
+    EXPECT_EQ(m_log->Lines()[2].rfind("The firmware was not downloaded: The answer from ", 0), 0u)
+        << m_log->Lines()[2];
 
     auto fits = manager->GetFirmware(ProductIds::TarnA, FirmwareType::Dfu);
     Deliver();
