@@ -37,6 +37,7 @@ public:
     Vt::Lib::Task<bool> DeleteMarked() override;
     void UnmarkAll() override;
     PresetPtr Get(std::string_view name) const override;
+    std::string StoreFailure() const override;
 
     // At most 1000 records are read; a record of another version is taken only when the
     // product converts it. A record that cannot be read ends the reading with an error; the
