@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "vt/common/Defs.h"
 #include "vt/common/models/impl/LocalStorage.h"
+#include "vt/device/models/impl/FavouriteCheck.h"
 #include "vt/device/models/impl/Preset.h"
 #include "vt/device/viewmodels/impl/PresetsVm.h"
 
@@ -124,6 +125,31 @@ TEST_F(PresetsVmStoreTest, TheFavouriteIsWrittenAfterItsPreset)
     ASSERT_TRUE(Await(vm->CreatePreset("Show")));
     ASSERT_EQ(sizesAtSave.size(), 1u);
     EXPECT_GT(sizesAtSave[0], 0u) << "the preset is on disk before the favourite naming it";
+}
+
+TEST_F(PresetsVmStoreTest, AFavouriteNamingNoStoredPresetIsDroppedWithALogLine)
+{
+    Open();
+    Installation here(m_dir / "here");
+    auto vm = PresetsOf(here, m_settings);
+    ASSERT_TRUE(Await(vm->CreatePreset("Show")));
+    vm.reset();
+    m_settings->AddFavouritePresetName("Gone");
+
+    using Vt::Device::Models::Impl::FavouriteCheck;
+    EXPECT_TRUE(FavouriteCheck::DropUnknown(*m_settings, *Presets(here), "dev-1.settings"));
+    EXPECT_EQ(m_settings->favourites.Items(), std::vector<std::string>{"Show"});
+    EXPECT_TRUE(
+        m_log->Contains("dev-1.settings: dropped the favourite \"Gone\", no stored preset has that name"));
+    EXPECT_FALSE(FavouriteCheck::DropUnknown(*m_settings, *Presets(here), "dev-1.settings"));
+
+    // While not every preset is known, nothing is dropped.
+    m_settings->AddFavouritePresetName("Unknown");
+    Installation damaged(m_dir / "damaged");
+    std::filesystem::create_directories(m_dir / "damaged" / "ToberController");
+    std::ofstream(m_dir / "damaged" / "ToberController" / "TARNA.presets") << "not a presets file";
+    EXPECT_FALSE(FavouriteCheck::DropUnknown(*m_settings, *Presets(damaged), "dev-1.settings"));
+    EXPECT_TRUE(m_settings->IsFavourite("Unknown"));
 }
 
 TEST_F(PresetsVmStoreTest, APresetThatReachesNoFileIsSaidToBeInMemoryOnly)

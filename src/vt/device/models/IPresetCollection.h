@@ -38,6 +38,8 @@ public:
     virtual std::shared_ptr<IPreset> Get(std::string_view name) const = 0;
     // Why the collection as it is now is not on disk (empty: it is); after Add and the others.
     virtual std::string StoreFailure() const { return {}; }
+    // Whether every preset of its file was read (false: some are kept aside, unread).
+    virtual bool IsReadWhole() const { return true; }
 };
 
 } // namespace Vt::Device::Models

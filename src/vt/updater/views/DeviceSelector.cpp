@@ -2,6 +2,7 @@
 
 #include "vt/common/Endpoint.h"
 #include "vt/controls/Theme.h"
+#include "vt/lib/TextEscape.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -97,7 +98,7 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     switch (index.column())
     {
     case Name:
-        return QString::fromStdString(descriptor.FriendlyName());
+        return QString::fromStdString(Vt::Lib::TextEscape::Inert(descriptor.FriendlyName()));
     case Product:
     {
         const auto product = descriptor.ProductInfo();

@@ -215,6 +215,8 @@ PresetManager::CreateCollection(std::shared_ptr<Vt::Common::Models::ILocalStorag
         auto storage = std::make_shared<LocalFile>(file);
         auto collection = std::make_shared<PresetCollection>(storage, std::move(factory));
         const bool read = co_await storage->RestoreAsync(*collection);
+        if (!read)
+            collection->SetReadFailed();
         if (!read || collection->LeftRecordsUnread())
             KeepUnreadCopy(file);
         co_return collection;
