@@ -237,7 +237,7 @@ void JsonSettingsFile::Save()
 
     std::error_code ec;
     if (m_file.has_parent_path())
-        std::filesystem::create_directories(m_file.parent_path(), ec);
+        AppFolders::CreatePrivate(m_file.parent_path(), ec);
     if (std::exchange(m_keepAside, false) && !std::exchange(m_keptAside, true))
         KeepAside();
     try

@@ -115,6 +115,20 @@ TEST(JsonSettingsFile, FailedWriteIsLoggedAndTheValueKeptForThisRun)
     EXPECT_EQ(lines[0].rfind("Failed to write to ", 0), 0u);
 }
 
+TEST(JsonSettingsFile, TheFoldersItMakesAreTheUsersAlone)
+{
+    TempDir dir;
+    const auto folder = dir / "config" / "ToberController";
+    JsonSettingsFile file(folder / "settings.json");
+    file.Set("a", SettingValue(true));
+    for (const auto& made : {dir / "config", folder})
+    {
+        EXPECT_EQ(std::filesystem::status(made).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << made;
+    }
+}
+
 TEST(JsonSettingsFile, DefaultPathFollowsXdgConfigHome)
 {
     const char* old = std::getenv("XDG_CONFIG_HOME");

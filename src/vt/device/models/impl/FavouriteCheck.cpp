@@ -8,7 +8,8 @@
 namespace Vt::Device::Models::Impl
 {
 
-bool FavouriteCheck::DropUnknown(IBasicSettings& settings, const IPresetCollection& presets, const std::string& owner)
+bool FavouriteCheck::DropUnknown(IBasicSettings& settings, const IPresetCollection& presets,
+                                 const std::string& owner)
 {
     if (!presets.IsReadWhole() || !presets.StoreFailure().empty())
         return false;

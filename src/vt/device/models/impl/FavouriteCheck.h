@@ -18,7 +18,8 @@ public:
 
     // owner names the settings in the log line ("dev-1.settings"); true when any was dropped
     // (the caller saves the settings).
-    static bool DropUnknown(IBasicSettings& settings, const IPresetCollection& presets, const std::string& owner);
+    static bool DropUnknown(IBasicSettings& settings, const IPresetCollection& presets,
+                            const std::string& owner);
 };
 
 } // namespace Vt::Device::Models::Impl
