@@ -172,7 +172,8 @@ void KeyHexEntry(Bytes bytes)
         Fuzz::Check(key == before, "a text that is no key leaves the key as it was");
         return;
     }
-    Fuzz::Check(Platform::SecretServiceKeyStore::ToHex(key) == text, "a key read from its text writes that text");
+    Fuzz::Check(Platform::SecretServiceKeyStore::ToHex(key) == text,
+                "a key read from its text writes that text");
 }
 
 void StampEntry(Bytes bytes)
@@ -186,12 +187,14 @@ void StampEntry(Bytes bytes)
     Fuzz::Check(stamp.state != State::Missing, "a stamp there is not missing");
     if (stamp.state == State::Unreadable)
     {
-        Fuzz::Check(!stamp.reason.empty() && stamp.reason.size() < 200, "an unreadable stamp says why, briefly");
+        Fuzz::Check(!stamp.reason.empty() && stamp.reason.size() < 200,
+                    "an unreadable stamp says why, briefly");
         return;
     }
     data.SetVersion(stamp.version);
     const auto again = data.ReadStamp();
-    Fuzz::Check(again.state == State::Read && again.version == stamp.version, "a stamp written reads back the same");
+    Fuzz::Check(again.state == State::Read && again.version == stamp.version,
+                "a stamp written reads back the same");
 }
 
 } // namespace
@@ -204,14 +207,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 6)
     {
     case 0:
-        RecordEntry<Devices::HalvekFamily::Models::Impl::DeviceSettings>(bytes,
-                                                                         "a Halvek record written reads back");
+        RecordEntry<Devices::HalvekFamily::Models::Impl::DeviceSettings>(
+            bytes, "a Halvek record written reads back");
         break;
     case 1:
-        RecordEntry<Devices::SolvaneCommon::Models::Impl::DeviceSettings>(bytes, "a mixer record written reads back");
+        RecordEntry<Devices::SolvaneCommon::Models::Impl::DeviceSettings>(
+            bytes, "a mixer record written reads back");
         break;
     case 2:
-        RecordEntry<Devices::Orvik::Models::Impl::DeviceSettings>(bytes, "an Orvik record written reads back");
+        RecordEntry<Devices::Orvik::Models::Impl::DeviceSettings>(bytes,
+                                                                  "an Orvik record written reads back");
         break;
     case 3:
         KeyFileEntry(bytes);

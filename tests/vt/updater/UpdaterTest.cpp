@@ -194,7 +194,9 @@ TEST_F(UpdaterTest, ADirectoryThatCannotBeReadEndsTheRunBeforeAnyDevice)
     m_updater->StartUpdating(Run({device}));
     ASSERT_TRUE(Pump([&] { return m_log->Contains("Update cancelled"); }));
     EXPECT_EQ(m_log->Lines(),
-              (std::vector<std::string>{"Failed to update product directory from Vantrel website",
+              (std::vector<std::string>{"The product directory was not read: " + m_server.BaseUrl() +
+                                            "fw/updater/dir.txt: HTTP status 500",
+                                        "Failed to update product directory from Vantrel website",
                                         "Update cancelled"}));
     EXPECT_EQ(device->arms, 0);
     EXPECT_EQ(m_updater->GetState(), State::Idle);

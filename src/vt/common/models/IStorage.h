@@ -20,6 +20,8 @@ public:
     // Why what was last stored did not reach a file, for the user ("No space left on device");
     // empty when it did. Read on the UI thread after the store's task completed.
     virtual std::string StoreFailure() const { return {}; }
+    // The file's name, for a log line about what was read ("dev-1.settings"); empty for none.
+    virtual std::string Name() const { return {}; }
 };
 
 } // namespace Vt::Common::Models

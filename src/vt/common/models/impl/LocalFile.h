@@ -33,6 +33,7 @@ public:
     Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent& persistent) override;
     Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent& persistent) override;
     std::string StoreFailure() const override { return *m_storeFailure; }
+    std::string Name() const override { return m_file ? m_file->Name() : std::string(); }
 
 private:
     std::optional<Platform::StorageFile> m_file;
