@@ -3,9 +3,11 @@
 // (naming the file), and keeps what it holds.
 #include "app/core/Composer.h"
 #include "app/core/EarlyLog.h"
+#include "app/core/models/impl/FallbackPresetManager.h"
 #include "platform/ApplicationData.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonSettingsFile.h"
+#include "support/FakePresetStore.h"
 #include "support/ManualClock.h"
 #include "support/ManualDispatcher.h"
 #include "support/MemorySettings.h"
@@ -124,6 +126,24 @@ protected:
         {
             auto composition = task.Result();
             EXPECT_NE(composition->discoveryVm, nullptr);
+            // A device opening: its product's presets and its settings record, through the
+            // stand-ins in memory the device factory puts behind the store.
+            ToberController::Models::Impl::FallbackPresetManager presetManager(
+                std::shared_ptr<Vt::Device::Models::IPresetManager>(
+                    &composition->viewModelFactory->PresetManager(),
+                    [](Vt::Device::Models::IPresetManager*) {}));
+            auto presets =
+                presetManager.GetProductPresets(std::make_shared<TestSupport::FakePresetFactory>("TARNA"));
+            auto settingsStorage = presetManager.GetSettingsStorage("dev-1");
+            const auto until = std::chrono::steady_clock::now() + 10s;
+            while (!(presets.IsCompleted() && settingsStorage.IsCompleted()) &&
+                   std::chrono::steady_clock::now() < until)
+            {
+                dispatcher->WaitForPending(1, 50ms);
+                dispatcher->RunAll();
+            }
+            EXPECT_NE(presets.Result(), nullptr) << "the device opens";
+            EXPECT_NE(settingsStorage.Result(), nullptr) << "the device opens";
         }
         catch (const std::exception& error)
         {
@@ -147,7 +167,7 @@ std::vector<std::string> AboutFiles(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
     {
         for (const char* word :
-             {"~DataVersion", "storage version", "Discovery.dat", "settings.json", ".presets"})
+             {"~DataVersion", "storage version", "Discovery.dat", "settings.json", ".presets", ".settings"})
         {
             if (line.find(word) != std::string::npos)
             {
@@ -164,14 +184,14 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
     const auto stamp = [](const fs::path& data) { return data / "~DataVersion"; };
     const auto presetsKept = [](const fs::path& data, const fs::path&, const std::string& what)
     {
-        EXPECT_EQ(ReadText(data / "TARNA.presets"), "presets") << what;
+        EXPECT_EQ(ReadText(data / "TARNZ.presets"), "presets") << what;
         EXPECT_EQ(ReadText(data / "Discovery.dat"), OneAddressList()) << what;
         EXPECT_EQ(Platform::ApplicationData(data, nullptr).Version(), 9u) << what << ": stamped";
     };
     const auto withData = [](const fs::path& data)
     {
         fs::create_directories(data);
-        WriteText(data / "TARNA.presets", "presets");
+        WriteText(data / "TARNZ.presets", "presets");
         WriteText(data / "Discovery.dat", OneAddressList());
     };
     const std::vector<Case> cases{
@@ -208,7 +228,7 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
           "Failed to write to ~DataVersion (Is a directory)"},
          [&](const fs::path& d, const fs::path&, const std::string& what)
          {
-             EXPECT_EQ(ReadText(d / "TARNA.presets"), "presets") << what;
+             EXPECT_EQ(ReadText(d / "TARNZ.presets"), "presets") << what;
              EXPECT_TRUE(fs::is_directory(stamp(d))) << what;
          }},
         {"no stamp in an empty folder: a first start",
@@ -225,7 +245,7 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
          {"Local data of storage version 8 removed; storage version is now 9"},
          [](const fs::path& d, const fs::path&, const std::string& what)
          {
-             EXPECT_FALSE(fs::exists(d / "TARNA.presets")) << what;
+             EXPECT_FALSE(fs::exists(d / "TARNZ.presets")) << what;
              EXPECT_EQ(Platform::ApplicationData(d, nullptr).Version(), 9u) << what;
          }},
         {"stamp of version 0",
@@ -236,7 +256,7 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
          },
          {"Local data of storage version 0 removed; storage version is now 9"},
          [](const fs::path& d, const fs::path&, const std::string& what)
-         { EXPECT_FALSE(fs::exists(d / "TARNA.presets")) << what; }},
+         { EXPECT_FALSE(fs::exists(d / "TARNZ.presets")) << what; }},
         {"Discovery.dat a folder",
          [&](const fs::path& d, const fs::path&)
          {
@@ -285,6 +305,40 @@ TEST_F(DamagedFilesTest, EveryDamageStartsSaysOneLineAndKeepsWhatIsThere)
          {"Failed to read from Discovery.dat (a static list of 4294967295 addresses, more than 999; the list "
           "starts empty)"},
          [](const fs::path&, const fs::path&, const std::string&) {}},
+        {"TARNA.presets a symbolic link",
+         [&](const fs::path& d, const fs::path& c)
+         {
+             fs::create_directories(d);
+             WriteText(c / "elsewhere.presets", "kept");
+             fs::create_symlink(c / "elsewhere.presets", d / "TARNA.presets");
+             WriteText(stamp(d), "9\n");
+         },
+         {"Failed to create presets for TARNA (TARNA.presets: Too many levels of symbolic links)"},
+         [](const fs::path& d, const fs::path& c, const std::string& what)
+         {
+             EXPECT_TRUE(fs::is_symlink(d / "TARNA.presets")) << what;
+             EXPECT_EQ(ReadText(c / "elsewhere.presets"), "kept") << what;
+         }},
+        {"TARNA.presets damaged",
+         [&](const fs::path& d, const fs::path&)
+         {
+             fs::create_directories(d);
+             WriteText(d / "TARNA.presets", "damaged");
+             WriteText(stamp(d), "9\n");
+         },
+         {"Failed to read from TARNA.presets (Presets file ends inside its header)",
+          "Kept the presets that could not be read from TARNA.presets in TARNA.presets.unread"},
+         [](const fs::path& d, const fs::path&, const std::string& what)
+         { EXPECT_EQ(ReadText(d / "TARNA.presets.unread"), "damaged") << what; }},
+        {"dev-1.settings a folder",
+         [&](const fs::path& d, const fs::path&)
+         {
+             fs::create_directories(d / "dev-1.settings");
+             WriteText(stamp(d), "9\n");
+         },
+         {"Failed to create settings storage for Id dev-1 (dev-1.settings: Is a directory)"},
+         [](const fs::path& d, const fs::path&, const std::string& what)
+         { EXPECT_TRUE(fs::is_directory(d / "dev-1.settings")) << what; }},
         {"settings.json not JSON",
          [](const fs::path&, const fs::path& c) { WriteText(c / "settings.json", "{\"a\": "); },
          {"Settings file {settings} is damaged; settings start empty",
