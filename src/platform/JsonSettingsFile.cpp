@@ -134,6 +134,14 @@ void JsonSettingsFile::Load()
     std::error_code ec;
     if (!std::filesystem::exists(m_file, ec))
         return;
+    // Its size is checked before anything is read into memory.
+    if (const auto size = std::filesystem::file_size(m_file, ec); !ec && size > cMaxFileBytes)
+    {
+        Log("Failed to read from " + m_file.string() + ": larger than " + std::to_string(cMaxFileBytes) +
+            " bytes; settings start empty");
+        m_keepAside = true;
+        return;
+    }
     std::ifstream in(m_file, std::ios::binary);
     std::stringstream text;
     if (in)

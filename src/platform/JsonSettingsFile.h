@@ -26,6 +26,8 @@ public:
     using Values = std::map<std::string, SettingValue, std::less<>>;
 
     static constexpr std::string_view cDamagedSuffix = ".damaged";
+    // A settings file larger than this is not read (it holds a few hundred small values).
+    static constexpr std::uintmax_t cMaxFileBytes = 16 * 1024 * 1024;
 
     // Loads the file if it exists. log receives the line about a damaged file or a failed
     // write; it may be empty.
