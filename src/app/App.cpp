@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DeviceModules.h"
+#include "app/core/EarlyLog.h"
 #include "app/views/AppWindow.h"
 #include "app/views/ErrorBox.h"
 #include "app/views/ShellResources.h"
@@ -62,12 +63,13 @@ void App::OnLaunched()
         return;
     }
     m_composing = true;
-    auto settings = std::make_shared<Platform::JsonSettingsFile>(Platform::JsonSettingsFile::DefaultPath(),
-                                                                 [](const std::string& line)
-                                                                 { Vt::Lib::Logger::Log(line); });
+    EarlyLog early;
+    auto settings =
+        std::make_shared<Platform::JsonSettingsFile>(Platform::JsonSettingsFile::DefaultPath(), early.Sink());
     Vt::Lib::AppSettings::UseContainer(settings);
 
     CompositionOptions options;
+    options.earlyLog = early.Take();
     options.dispatcher = std::make_shared<Platform::QtUi::QtDispatcher>();
     options.settings = settings;
     options.dataFolder = Platform::ApplicationData::DefaultLocalFolder();

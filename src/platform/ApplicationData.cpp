@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +29,31 @@ void CheckOwnFolder(const fs::path& folder)
         throw std::logic_error("Refused the application data folder \"" + folder.string() + "\"");
 }
 
+// The stamp is a short decimal number; anything longer is not one.
+constexpr std::size_t cMaxStampBytes = 64;
+
+// The start of a damaged stamp, as a log line can show it.
+std::string Printable(const char* first, const char* last)
+{
+    std::string text;
+    for (const char* c = first; c != last && text.size() < 16; ++c)
+    {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\')
+        {
+            text += *c;
+        }
+        else
+        {
+            static constexpr char cHex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += cHex[byte >> 4];
+            text += cHex[byte & 0xF];
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 fs::path ApplicationData::DefaultLocalFolder()
@@ -44,25 +70,59 @@ ApplicationData::ApplicationData(fs::path localFolder, std::shared_ptr<LocalSett
     CheckOwnFolder(m_localFolder);
 }
 
-std::uint32_t ApplicationData::Version() const
+ApplicationData::Stamp ApplicationData::ReadStamp() const
 {
+    Stamp stamp;
+    std::vector<std::uint8_t> bytes;
     try
     {
-        const auto bytes = AtomicFile::ReadAll(m_localFolder / cVersionFileName);
-        const char* first = reinterpret_cast<const char*>(bytes.data());
-        const char* last = first + bytes.size();
-        while (last > first && (last[-1] == '\n' || last[-1] == ' '))
-            --last;
-        std::uint32_t version = 0;
-        const auto result = std::from_chars(first, last, version);
-        if (result.ec != std::errc{} || result.ptr != last)
-            return 0;
-        return version;
+        bytes = AtomicFile::ReadAll(m_localFolder / cVersionFileName, cMaxStampBytes);
     }
-    catch (const FileError&)
+    catch (const FileError& error)
     {
-        return 0;
+        if (error.Code() == ENOENT)
+            return stamp;
+        stamp.state = Stamp::State::Unreadable;
+        stamp.reason = error.what();
+        return stamp;
     }
+    const char* first = reinterpret_cast<const char*>(bytes.data());
+    const char* last = first + bytes.size();
+    while (last > first && (last[-1] == '\n' || last[-1] == ' '))
+        --last;
+    const auto result = std::from_chars(first, last, stamp.version);
+    if (first == last || result.ec != std::errc{} || result.ptr != last)
+    {
+        stamp.state = Stamp::State::Unreadable;
+        stamp.reason = first == last ? std::string("empty") : "holds \"" + Printable(first, last) + "\"";
+        stamp.version = 0;
+        return stamp;
+    }
+    stamp.state = Stamp::State::Read;
+    return stamp;
+}
+
+std::uint32_t ApplicationData::Version() const
+{
+    const Stamp stamp = ReadStamp();
+    return stamp.state == Stamp::State::Read ? stamp.version : 0;
+}
+
+bool ApplicationData::HoldsData() const
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(m_localFolder, ec);
+    if (status.type() == fs::file_type::not_found)
+        return false;
+    if (!fs::is_directory(status))
+        return true;
+    fs::directory_iterator entry(m_localFolder, ec);
+    for (const fs::directory_iterator end; !ec && entry != end; entry.increment(ec))
+    {
+        if (entry->path().filename() != cVersionFileName)
+            return true;
+    }
+    return static_cast<bool>(ec);
 }
 
 void ApplicationData::SetVersion(std::uint32_t version)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Platform
@@ -28,8 +29,27 @@ public:
 
     const std::filesystem::path& LocalFolder() const { return m_localFolder; }
 
+    // What the stamp file says: nothing there, a version, or a stamp that cannot be read (the
+    // reason says why: the system's text, or the start of what the file holds).
+    struct Stamp
+    {
+        enum class State
+        {
+            Missing,
+            Unreadable,
+            Read
+        };
+        State state = State::Missing;
+        std::uint32_t version = 0; // when Read
+        std::string reason;        // when Unreadable
+    };
+    Stamp ReadStamp() const;
+
     // The stamped data version; 0 when none was ever set (or the stamp is unreadable).
     std::uint32_t Version() const;
+
+    // Whether the folder holds anything besides the stamp (true when it cannot be listed).
+    bool HoldsData() const;
     // Creates the folder when needed and stamps the version (atomically). Throws FileError.
     void SetVersion(std::uint32_t version);
 

@@ -23,7 +23,8 @@ namespace
 
 [[noreturn]] void ThrowErrno()
 {
-    throw FileError(std::strerror(errno));
+    const int error = errno;
+    throw FileError(std::strerror(error), error);
 }
 
 // Closes the descriptor when it goes; Release hands it over.
@@ -215,12 +216,30 @@ bool TryReplaceUnnamed(const std::filesystem::path& file, std::span<const std::u
 
 } // namespace
 
-std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
+std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file, std::size_t maxBytes)
 {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (fd.Get() < 0)
         ThrowErrno();
+    struct stat info
+    {
+    };
+    if (::fstat(fd.Get(), &info) != 0)
+        ThrowErrno();
+    if (S_ISDIR(info.st_mode))
+    {
+        errno = EISDIR;
+        ThrowErrno();
+    }
+    // The size is checked before any buffer is made; a file that grows while it is read is
+    // stopped at the cap too.
+    const auto tooLarge = [maxBytes]
+    { return FileError("larger than " + std::to_string(maxBytes) + " bytes", EFBIG); };
+    if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        throw tooLarge();
     std::vector<std::uint8_t> bytes;
+    if (info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[8192];
     while (true)
     {
@@ -233,6 +252,8 @@ std::vector<std::uint8_t> AtomicFile::ReadAll(const std::filesystem::path& file)
         }
         if (got == 0)
             return bytes;
+        if (static_cast<std::size_t>(got) > maxBytes - bytes.size())
+            throw tooLarge();
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
 }
@@ -282,6 +303,24 @@ void AtomicFile::RemoveLeftoversIn(const std::filesystem::path& folder)
 
 void AtomicFile::CreateIfMissing(const std::filesystem::path& file)
 {
+    // An existing file is only looked at, so one in a read-only folder can still be read.
+    Descriptor existing(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (existing.Get() >= 0)
+    {
+        struct stat info
+        {
+        };
+        if (::fstat(existing.Get(), &info) != 0)
+            ThrowErrno();
+        if (!S_ISREG(info.st_mode))
+        {
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+            ThrowErrno();
+        }
+        return;
+    }
+    if (errno != ENOENT)
+        ThrowErrno();
     Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.Get() < 0)
         ThrowErrno();

@@ -77,6 +77,37 @@ std::optional<SettingValue> FromJson(const Json& entry)
     return std::nullopt;
 }
 
+// A key as a log line shows it: quoted, at most 64 bytes, control bytes escaped.
+std::string Quoted(std::string_view key)
+{
+    std::string out = "\"";
+    for (std::size_t i = 0; i < key.size() && i < 64; ++i)
+    {
+        const auto byte = static_cast<unsigned char>(key[i]);
+        if (byte < 0x20 || byte == 0x7F)
+        {
+            static constexpr char cHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += cHex[byte >> 4];
+            out += cHex[byte & 0xF];
+        }
+        else
+        {
+            out += key[i];
+        }
+    }
+    return out + (key.size() > 64 ? "...\"" : "\"");
+}
+
+// At most the first eight keys; the count says how many there were.
+std::string JoinKeys(const std::vector<std::string>& keys)
+{
+    std::string out;
+    for (std::size_t i = 0; i < keys.size() && i < 8; ++i)
+        out += (i == 0 ? "" : ", ") + Quoted(keys[i]);
+    return keys.size() > 8 ? out + ", ..." : out;
+}
+
 std::string ErrnoText()
 {
     return std::strerror(errno);
@@ -103,6 +134,14 @@ void JsonSettingsFile::Load()
     std::error_code ec;
     if (!std::filesystem::exists(m_file, ec))
         return;
+    // Its size is checked before anything is read into memory.
+    if (const auto size = std::filesystem::file_size(m_file, ec); !ec && size > cMaxFileBytes)
+    {
+        Log("Failed to read from " + m_file.string() + ": larger than " + std::to_string(cMaxFileBytes) +
+            " bytes; settings start empty");
+        m_keepAside = true;
+        return;
+    }
     std::ifstream in(m_file, std::ios::binary);
     std::stringstream text;
     if (in)
@@ -113,7 +152,8 @@ void JsonSettingsFile::Load()
         m_keepAside = true;
         return;
     }
-    auto values = Parse(text.str());
+    std::vector<std::string> dropped;
+    auto values = Parse(text.str(), &dropped);
     if (!values)
     {
         Log("Settings file " + m_file.string() + " is damaged; settings start empty");
@@ -121,9 +161,16 @@ void JsonSettingsFile::Load()
         return;
     }
     m_values = std::move(*values);
+    if (!dropped.empty())
+    {
+        Log("Settings file " + m_file.string() + ": dropped " + std::to_string(dropped.size()) +
+            " value(s) of an unknown kind or out of range (" + JoinKeys(dropped) + ")");
+        m_keepAside = true;
+    }
 }
 
-std::optional<JsonSettingsFile::Values> JsonSettingsFile::Parse(std::string_view text)
+std::optional<JsonSettingsFile::Values> JsonSettingsFile::Parse(std::string_view text,
+                                                                std::vector<std::string>* dropped)
 {
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
@@ -133,6 +180,8 @@ std::optional<JsonSettingsFile::Values> JsonSettingsFile::Parse(std::string_view
     {
         if (auto value = FromJson(entry))
             values.emplace(key, std::move(*value));
+        else if (dropped)
+            dropped->push_back(key);
     }
     return values;
 }
@@ -182,14 +231,22 @@ void JsonSettingsFile::Clear()
     Save();
 }
 
+void JsonSettingsFile::ReportDropped(std::string_view key)
+{
+    std::lock_guard lock(m_mutex);
+    Log("Settings file " + m_file.string() + ": dropped the value of " + Quoted(key) +
+        " (of another kind or out of range); its default is used");
+    m_keepAside = true;
+}
+
 void JsonSettingsFile::Save()
 {
     const std::string bytes = Write(m_values);
 
     std::error_code ec;
     if (m_file.has_parent_path())
-        std::filesystem::create_directories(m_file.parent_path(), ec);
-    if (std::exchange(m_keepAside, false))
+        AppFolders::CreatePrivate(m_file.parent_path(), ec);
+    if (std::exchange(m_keepAside, false) && !std::exchange(m_keptAside, true))
         KeepAside();
     try
     {

@@ -73,11 +73,9 @@ bool KeyFile::Store(const SecretKey& key)
     const auto folder = m_file.parent_path();
     if (!folder.empty() && !std::filesystem::exists(folder, ec))
     {
-        std::filesystem::create_directories(folder, ec);
+        AppFolders::CreatePrivate(folder, ec);
         if (ec)
             return false;
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace, ec);
     }
     try
     {

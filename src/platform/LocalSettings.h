@@ -25,6 +25,9 @@ public:
     virtual void Remove(std::string_view key) = 0;
     // Removes every key.
     virtual void Clear() = 0;
+    // The program is about to replace the stored value of key, which it cannot use (of another
+    // kind or out of its range), with its default; a container kept in a file says so.
+    virtual void ReportDropped(std::string_view /*key*/) {}
 };
 
 } // namespace Platform

@@ -57,7 +57,7 @@ void MarkedKeyStore::Mark() const
     if (std::filesystem::exists(m_marker, ec))
         return;
     if (m_marker.has_parent_path())
-        std::filesystem::create_directories(m_marker.parent_path(), ec);
+        AppFolders::CreatePrivate(m_marker.parent_path(), ec);
     try
     {
         AtomicFile::Replace(

@@ -103,28 +103,40 @@ KeyLookup SecretServiceKeyStore::Load(SecretKey& key)
     }
     if (!text)
         return KeyLookup::Missing;
-    const std::string_view hex(text);
-    KeyLookup result = KeyLookup::Missing; // a damaged entry is replaced by a new key
-    if (hex.size() == 2 * key.size())
-    {
-        SecretKey read{};
-        bool ok = true;
-        for (std::size_t i = 0; i < read.size() && ok; ++i)
-        {
-            const int hi = HexValue(hex[2 * i]);
-            const int lo = HexValue(hex[2 * i + 1]);
-            ok = hi >= 0 && lo >= 0;
-            read[i] = static_cast<std::uint8_t>(hi * 16 + lo);
-        }
-        if (ok)
-        {
-            key = read;
-            result = KeyLookup::Found;
-        }
-        SecureWipe(read.data(), read.size());
-    }
+    // A damaged entry is replaced by a new key.
+    const KeyLookup result = FromHex(text, key) ? KeyLookup::Found : KeyLookup::Missing;
     secrets->free(text);
     return result;
+}
+
+std::string SecretServiceKeyStore::ToHex(const SecretKey& key)
+{
+    std::string hex(2 * key.size(), '0');
+    for (std::size_t i = 0; i < key.size(); ++i)
+    {
+        hex[2 * i] = cHexDigits[key[i] >> 4];
+        hex[2 * i + 1] = cHexDigits[key[i] & 0x0F];
+    }
+    return hex;
+}
+
+bool SecretServiceKeyStore::FromHex(std::string_view hex, SecretKey& key)
+{
+    if (hex.size() != 2 * key.size())
+        return false;
+    SecretKey read{};
+    bool ok = true;
+    for (std::size_t i = 0; i < read.size() && ok; ++i)
+    {
+        const int hi = HexValue(hex[2 * i]);
+        const int lo = HexValue(hex[2 * i + 1]);
+        ok = hi >= 0 && lo >= 0;
+        read[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    if (ok)
+        key = read;
+    SecureWipe(read.data(), read.size());
+    return ok;
 }
 
 bool SecretServiceKeyStore::Store(const SecretKey& key)
@@ -132,12 +144,7 @@ bool SecretServiceKeyStore::Store(const SecretKey& key)
     const SecretLibrary* secrets = HasSessionBus() ? Secrets() : nullptr;
     if (secrets == nullptr)
         return false;
-    std::string hex(2 * key.size(), '0');
-    for (std::size_t i = 0; i < key.size(); ++i)
-    {
-        hex[2 * i] = cHexDigits[key[i] >> 4];
-        hex[2 * i + 1] = cHexDigits[key[i] & 0x0F];
-    }
+    std::string hex = ToHex(key);
     GError* error = nullptr;
     const gboolean stored = secrets->store(KeySchema(), SECRET_COLLECTION_DEFAULT,
                                            "ToberController device password key", hex.c_str(), nullptr,

@@ -149,3 +149,43 @@ TEST(AtomicFile, AReplaceSucceedsWhileLeftoversAreRemovedBesideIt)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(AtomicFile, AFileOverItsCapIsRefusedBeforeAnyBufferIsMade)
+{
+    Platform::TempDir temp;
+    // Larger than 4 GiB, and sparse: reading it whole could not be done here.
+    const auto huge = temp / "huge.presets";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, (5ull << 30) + 3);
+    try
+    {
+        AtomicFile::ReadAll(huge);
+        ADD_FAILURE() << "read";
+    }
+    catch (const Platform::FileError& error)
+    {
+        EXPECT_EQ(error.Code(), EFBIG);
+        EXPECT_EQ(std::string(error.what()), "larger than 268435456 bytes");
+    }
+
+    const auto small = temp / "~DataVersion";
+    std::ofstream(small) << "12345678901";
+    EXPECT_THROW(AtomicFile::ReadAll(small, 10), Platform::FileError);
+    EXPECT_EQ(AtomicFile::ReadAll(small, 11).size(), 11u);
+
+    fs::create_directory(temp / "folder");
+    try
+    {
+        AtomicFile::ReadAll(temp / "folder");
+        ADD_FAILURE() << "read";
+    }
+    catch (const Platform::FileError& error)
+    {
+        EXPECT_EQ(error.Code(), EISDIR);
+    }
+}
+
+} // namespace

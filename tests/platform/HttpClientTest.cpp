@@ -62,6 +62,23 @@ TEST(HttpClient, FetchesABodyAndReportsErrorStatus)
     EXPECT_EQ(Text(redirected.get()), "3:0:1.2.3:fw.bin\n");
 }
 
+// Runs the TLS set-up (certificate store, handshake) of an https request; under the asan preset
+// LeakSanitizer then checks the https path leaves nothing behind but what tests/lsan.supp names.
+TEST(HttpClient, AnHttpsRequestToAServerWithoutTlsFailsWithItsReason)
+{
+    LocalHttpServer server;
+    server.SetRoute("/updater/dir.txt", LocalHttpServer::Answer("3:0:1.2.3:fw.bin\n"));
+    std::string url = server.BaseUrl() + "updater/dir.txt";
+    url.replace(0, 4, "https");
+    HttpClient client(5s);
+    auto answer = Get(client, url);
+    ASSERT_EQ(answer.wait_for(cWait), std::future_status::ready);
+    const HttpResponse response = answer.get();
+    EXPECT_EQ(response.outcome, HttpOutcome::NetworkError);
+    EXPECT_FALSE(response.error.empty());
+    EXPECT_TRUE(response.body.empty());
+}
+
 TEST(HttpClient, RedirectsAreFollowedOnlyWithinTheRequestsOrigin)
 {
     LocalHttpServer server;

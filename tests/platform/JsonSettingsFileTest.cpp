@@ -115,6 +115,32 @@ TEST(JsonSettingsFile, FailedWriteIsLoggedAndTheValueKeptForThisRun)
     EXPECT_EQ(lines[0].rfind("Failed to write to ", 0), 0u);
 }
 
+TEST(JsonSettingsFile, AFileOverItsCapIsNotReadAndSaysSo)
+{
+    TempDir dir;
+    const auto path = dir / "settings.json";
+    WriteFile(path, "{}");
+    std::filesystem::resize_file(path, JsonSettingsFile::cMaxFileBytes + 1);
+    std::vector<std::string> lines;
+    JsonSettingsFile file(path, Collect(lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"Failed to read from " + path.string() +
+                                              ": larger than 16777216 bytes; settings start empty"});
+}
+
+TEST(JsonSettingsFile, TheFoldersItMakesAreTheUsersAlone)
+{
+    TempDir dir;
+    const auto folder = dir / "config" / "ToberController";
+    JsonSettingsFile file(folder / "settings.json");
+    file.Set("a", SettingValue(true));
+    for (const auto& made : {dir / "config", folder})
+    {
+        EXPECT_EQ(std::filesystem::status(made).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << made;
+    }
+}
+
 TEST(JsonSettingsFile, DefaultPathFollowsXdgConfigHome)
 {
     const char* old = std::getenv("XDG_CONFIG_HOME");

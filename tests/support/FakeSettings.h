@@ -3,6 +3,8 @@
 #include "vt/device/models/IBasicSettings.h"
 #include "vt/lib/SortedObservableCollection.h"
 
+#include <functional>
+
 namespace TestSupport
 {
 
@@ -40,6 +42,8 @@ public:
     bool IsFavourite(const std::string& name) const override { return favourites.Contains(name); }
     Vt::Lib::Task<bool> Save() override
     {
+        if (onSave)
+            onSave();
         ++saves;
         return Vt::Lib::Task<bool>::FromResult(true);
     }
@@ -48,6 +52,7 @@ public:
     bool exclusive = false;
     Vt::Lib::SortedObservableCollection<std::string> favourites;
     int saves = 0;
+    std::function<void()> onSave; // called as Save begins
 };
 
 } // namespace TestSupport

@@ -8,6 +8,7 @@
 #include "vt/device/metering/Metering.h"
 #include "vt/discovery/Discovery.h"
 #include "vt/lib/AppSettings.h"
+#include "vt/lib/Logger.h"
 #include "vt/network/NetworkInterfaces.h"
 #include "vt/network/NetworkSettings.h"
 
@@ -48,6 +49,8 @@ Vt::Lib::Task<std::shared_ptr<Composition>> Composer::Initialise(CompositionOpti
     // 2. The log, then 3. the one settings setter of the process.
     Vt::Lib::ILogViewerVm& logViewerVm =
         Vt::Common::ViewModels::Impl::LogViewerVm::CreateLogViewerVm(cLogCapacity);
+    for (std::string& line : options.earlyLog)
+        Vt::Lib::Logger::Log(std::move(line));
     Vt::Lib::AppSettings::ISetter& setter = Vt::Lib::AppSettings::Initialise();
     auto composition = std::make_shared<Composition>(logViewerVm, setter);
 

@@ -43,6 +43,8 @@ struct CompositionOptions
     std::vector<Controllers::ModuleEntry> modules;
     // The machine's network interfaces; none watches the real ones.
     std::shared_ptr<Platform::INetworkInterfaceSource> interfaceSource;
+    // Lines said before the log existed (the settings file's load); they open the log.
+    std::vector<std::string> earlyLog;
 };
 
 class Composer

@@ -7,7 +7,11 @@
 #include "vt/discovery/viewmodels/impl/DiscoveryVm.h"
 #include "vt/discovery/viewmodels/impl/StaticIpListVm.h"
 
+#include "vt/lib/Logger.h"
+
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Vt::Discovery
 {
@@ -34,7 +38,19 @@ Discovery::CreateViewModel(std::shared_ptr<Network::SaeaPool> saeaPool,
     {
         throw std::logic_error("Discovery::Initialise must run before CreateViewModel");
     }
-    auto file = co_await localStorage->GetOrCreateFile("Discovery", ".dat");
+    std::optional<Platform::StorageFile> file;
+    std::string failure;
+    try
+    {
+        file = co_await localStorage->GetOrCreateFile("Discovery", ".dat");
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    // Without its file the static list lives in memory for this run; the program still starts.
+    if (!file)
+        Lib::Logger::Log("Failed to open " + failure + "; the static list is kept in memory only");
     auto storage = std::make_shared<Common::Models::Impl::LocalFile>(std::move(file));
     auto detector = std::make_shared<Impl::DeviceDetector>(saeaPool, storage);
     co_await detector->Initialise();

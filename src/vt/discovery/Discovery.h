@@ -28,7 +28,7 @@ public:
 
     // The process's discovery view model, made on the first call (later calls return it). The
     // static list is restored from "Discovery.dat" first; a file that cannot be opened or created
-    // fails the task.
+    // is logged and the list kept in memory for the run.
     static Lib::Task<std::shared_ptr<ViewModels::IDiscoveryVm>>
     CreateViewModel(std::shared_ptr<Network::SaeaPool> saeaPool,
                     std::shared_ptr<Products::IProductManager> productManager,

@@ -131,6 +131,8 @@ public:
                 if (valid(static_cast<T>(std::get<Stored>(*value))))
                     return;
             }
+            if (m_container->Get(key))
+                m_container->ReportDropped(key);
             m_container->Set(key, Platform::SettingValue(Detail::ToStored(defaultValue)));
         }
 

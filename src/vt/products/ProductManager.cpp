@@ -215,7 +215,11 @@ void ProductManager::ReadDirectory(std::function<void(bool)> done)
                                           ok = ProductDirectory::Parse(text, m_productInfos);
                                       }
                                       if (ok)
+                                      {
+                                          if (!m_directoryProblem.empty())
+                                              Logger::Log("The product directory was read: " + *m_directoryUrl);
                                           SetDirectoryProblem({});
+                                      }
                                       else if (auto problem = ReadProblem(*m_directoryUrl, response);
                                                !problem.empty())
                                           SetDirectoryProblem(std::move(problem));

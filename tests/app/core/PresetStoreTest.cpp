@@ -483,11 +483,12 @@ TEST_F(PresetStoreTest, AFolderThatCannotBeMadeGivesNothingAndALogLine)
     std::ofstream(m_dir / "blocked" / "ToberController") << "a file where the folder should be";
     Installation blocked(m_dir / "blocked");
     EXPECT_EQ(Collection(blocked), nullptr);
-    EXPECT_TRUE(m_log->Contains("Failed to create presets for TARNA"));
+    EXPECT_TRUE(m_log->Contains("Failed to create presets for TARNA (TARNA.presets: Not a directory)"));
     auto storage = blocked.manager.GetSettingsStorage("dev-1");
     ASSERT_TRUE(Pump(storage));
     EXPECT_EQ(storage.Result(), nullptr);
-    EXPECT_TRUE(m_log->Contains("Failed to create settings storage for Id dev-1"));
+    EXPECT_TRUE(
+        m_log->Contains("Failed to create settings storage for Id dev-1 (dev-1.settings: Not a directory)"));
 }
 
 } // namespace

@@ -2,20 +2,26 @@
 // device against the simulated device over loopback: what one engineer stores, deletes, exports
 // and another imports.
 #include "app/core/models/PresetImportError.h"
+#include "app/core/models/impl/FallbackPresetManager.h"
 #include "app/core/models/impl/PresetManager.h"
 #include "support/FakePresetStore.h"
 #include "support/FakeSettings.h"
 #include "support/LoopbackDeviceFixture.h"
 #include "support/MemorySettings.h"
 #include "support/PropertyLog.h"
+#include "support/RecordingLog.h"
 #include "support/RecordingNavigator.h"
 #include "support/TempDir.h"
 #include "vt/common/Defs.h"
 #include "vt/common/models/impl/LocalStorage.h"
+#include "vt/device/models/impl/FavouriteCheck.h"
 #include "vt/device/models/impl/Preset.h"
 #include "vt/device/viewmodels/impl/PresetsVm.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -70,8 +76,11 @@ protected:
         return names;
     }
 
+    ~PresetsVmStoreTest() override { Vt::Lib::Logger::ResetForTesting(); }
+
     Platform::TempDir m_dir;
     std::shared_ptr<FakeSettings> m_settings = std::make_shared<FakeSettings>();
+    std::shared_ptr<RecordingLog> m_log = RecordingLog::Install();
 };
 
 TEST_F(PresetsVmStoreTest, CreatedPresetsAreInTheStoreWhenTheApplicationStartsAgain)
@@ -103,6 +112,79 @@ TEST_F(PresetsVmStoreTest, CreatedPresetsAreInTheStoreWhenTheApplicationStartsAg
     m_sim->SendStatus();
     EXPECT_TRUE(Await(task));
     EXPECT_EQ(vm->CurrentPreset(), show);
+}
+
+TEST_F(PresetsVmStoreTest, TheFavouriteIsWrittenAfterItsPreset)
+{
+    Open();
+    Installation here(m_dir / "here");
+    auto vm = PresetsOf(here, m_settings);
+    const auto file = m_dir / "here" / "ToberController" / "TARNA.presets";
+    std::vector<std::uintmax_t> sizesAtSave;
+    m_settings->onSave = [&] { sizesAtSave.push_back(std::filesystem::file_size(file)); };
+    ASSERT_TRUE(Await(vm->CreatePreset("Show")));
+    ASSERT_EQ(sizesAtSave.size(), 1u);
+    EXPECT_GT(sizesAtSave[0], 0u) << "the preset is on disk before the favourite naming it";
+}
+
+TEST_F(PresetsVmStoreTest, AFavouriteNamingNoStoredPresetIsDroppedWithALogLine)
+{
+    Open();
+    Installation here(m_dir / "here");
+    auto vm = PresetsOf(here, m_settings);
+    ASSERT_TRUE(Await(vm->CreatePreset("Show")));
+    vm.reset();
+    m_settings->AddFavouritePresetName("Gone");
+
+    using Vt::Device::Models::Impl::FavouriteCheck;
+    EXPECT_TRUE(FavouriteCheck::DropUnknown(*m_settings, *Presets(here), "dev-1.settings"));
+    EXPECT_EQ(m_settings->favourites.Items(), std::vector<std::string>{"Show"});
+    EXPECT_TRUE(
+        m_log->Contains("dev-1.settings: dropped the favourite \"Gone\", no stored preset has that name"));
+    EXPECT_FALSE(FavouriteCheck::DropUnknown(*m_settings, *Presets(here), "dev-1.settings"));
+
+    // While not every preset is known, nothing is dropped.
+    m_settings->AddFavouritePresetName("Unknown");
+    Installation damaged(m_dir / "damaged");
+    std::filesystem::create_directories(m_dir / "damaged" / "ToberController");
+    std::ofstream(m_dir / "damaged" / "ToberController" / "TARNA.presets") << "not a presets file";
+    EXPECT_FALSE(FavouriteCheck::DropUnknown(*m_settings, *Presets(damaged), "dev-1.settings"));
+    EXPECT_TRUE(m_settings->IsFavourite("Unknown"));
+}
+
+TEST_F(PresetsVmStoreTest, APresetThatReachesNoFileIsSaidToBeInMemoryOnly)
+{
+    Open();
+    const auto folder = m_dir / "here" / "ToberController";
+    {
+        // The presets file cannot be opened: the collection lives in memory.
+        std::filesystem::create_directories(folder);
+        std::ofstream(m_dir / "elsewhere") << "x";
+        std::filesystem::create_symlink(m_dir / "elsewhere", folder / "TARNA.presets");
+        Installation here(m_dir / "here");
+        auto fallback = std::make_shared<ToberController::Models::Impl::FallbackPresetManager>(here.manager);
+        auto presets = Await(fallback->GetProductPresets(std::make_shared<FakePresetFactory>("TARNA")));
+        PresetsVm vm(fallback, presets, m_settings, m_device);
+        vm.OnViewLoaded();
+        EXPECT_TRUE(Await(vm.CreatePreset("Show")));
+        EXPECT_EQ(vm.StoreFailure(), "the presets file could not be opened");
+        EXPECT_TRUE(m_log->Contains("Failed to create presets for TARNA (TARNA.presets: Too many levels of "
+                                    "symbolic links)"));
+        std::filesystem::remove(folder / "TARNA.presets");
+    }
+    {
+        // The file opens, but a write cannot replace it.
+        Installation here(m_dir / "here");
+        auto vm = PresetsOf(here, m_settings);
+        EXPECT_EQ(vm->StoreFailure(), "");
+        std::filesystem::remove(folder / "TARNA.presets");
+        std::filesystem::create_directories(folder / "TARNA.presets" / "in the way");
+        EXPECT_FALSE(Await(vm->CreatePreset("Soundcheck")));
+        EXPECT_NE(vm->StoreFailure(), "");
+        EXPECT_TRUE(vm->Contains("Soundcheck")) << "kept for this run, and said to be so";
+        EXPECT_FALSE(
+            m_log->StartingWith("Failed to write to TARNA.presets (" + vm->StoreFailure() + ")").empty());
+    }
 }
 
 TEST_F(PresetsVmStoreTest, DeletedPresetsAreGoneFromTheStore)

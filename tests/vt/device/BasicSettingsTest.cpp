@@ -386,6 +386,10 @@ TEST_F(BasicSettingsTest, FavouriteCountsAboveTheLimitAreReadPastSoAppendedField
         EXPECT_EQ(settings.FavouritePresetNames().Count(), count <= 1000 ? count : 0u) << count;
         EXPECT_EQ(settings.option, 42) << count;
     }
+    EXPECT_EQ(m_log->Lines(),
+              std::vector<std::string>{"sim-device.settings: dropped 1001 favourite preset name(s): "
+                                       "more than 1000, longer than 250 characters, or repeated"})
+        << "said once, for the record that had too many";
 }
 
 TEST_F(BasicSettingsTest, DamagedRecordsAreRefusedAndOversizedPasswordsIgnored)
@@ -416,7 +420,11 @@ TEST_F(BasicSettingsTest, DamagedRecordsAreRefusedAndOversizedPasswordsIgnored)
     PutText(longPassword, std::string(251, 'p'));
     longPassword.push_back(1);
     PutU32(longPassword, 0);
+    m_log->Clear();
     EXPECT_EQ(read(longPassword), "");
+    EXPECT_EQ(m_log->Lines(),
+              std::vector<std::string>{"A device's settings record: dropped the stored password: "
+                                       "longer than 250 characters"});
 }
 
 } // namespace

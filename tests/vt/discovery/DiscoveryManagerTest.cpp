@@ -1,6 +1,7 @@
 // The discovery manager's finder choice and restart rules, and the composition of discovery.
 #include "DiscoveryFakes.h"
 #include "DiscoveryTestSupport.h"
+#include "platform/FileError.h"
 
 #include "support/FakeInterfaceSource.h"
 #include "support/SimulatedDevice.h"
@@ -191,8 +192,8 @@ public:
         const auto path = m_folder / (std::string(name) + std::string(extension));
         if (!std::filesystem::exists(m_folder))
         {
-            return Vt::Lib::Task<Platform::StorageFile>::FromException(
-                std::make_exception_ptr(std::runtime_error("no folder")));
+            return Vt::Lib::Task<Platform::StorageFile>::FromException(std::make_exception_ptr(
+                Platform::FileError(path.filename().string() + ": No such file or directory")));
         }
         std::ofstream(path, std::ios::app).close();
         return Vt::Lib::Task<Platform::StorageFile>::FromResult(Platform::StorageFile(path));
@@ -275,12 +276,14 @@ TEST_F(DiscoveryCompositionTest, AStaticAddressOnLoopbackReachesTheListEndToEnd)
     EXPECT_TRUE(log->Contains("Device Detector stopped"));
 }
 
-TEST_F(DiscoveryCompositionTest, AListFileThatCannotBeOpenedFailsTheComposition)
+TEST_F(DiscoveryCompositionTest, AListFileThatCannotBeOpenedKeepsTheListInMemoryAndSaysWhy)
 {
     auto storage = std::make_shared<FolderStorage>(folder / "missing");
-    auto task = Vt::Discovery::Discovery::CreateViewModel(pool, TableProductManager(), storage);
-    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
-    EXPECT_THROW(task.Result(), std::runtime_error);
+    const auto vm = Await(Vt::Discovery::Discovery::CreateViewModel(pool, TableProductManager(), storage));
+    ASSERT_TRUE(vm) << "the program starts without the file";
+    EXPECT_TRUE(log->Contains(
+        "Failed to open Discovery.dat: No such file or directory; the static list is kept in memory only"));
+    EXPECT_TRUE(vm->StaticIpListVm().IpList().Items().empty());
 }
 
 } // namespace

@@ -173,6 +173,13 @@ TEST_F(StaticIpListTest, RestoresOnlyCountsFromOneTo999AndDropsNoAddressAndBroad
         const auto detector = MakeDetector(path);
         EXPECT_EQ(detector->StaticIpBes(), c.expected) << c.name;
     }
+    EXPECT_EQ(log->Count("Discovery.dat: dropped 2 static address(es) that name no device (0.0.0.0 or "
+                         "255.255.255.255)"),
+              1u);
+    EXPECT_EQ(
+        log->Count("Failed to read from count 1000.dat (a static list of 1000 addresses, more than 999; "
+                   "the list starts empty)"),
+        1u);
     std::vector<std::array<std::uint8_t, 4>> full;
     for (std::uint32_t i = 0; i < 999; ++i)
     {

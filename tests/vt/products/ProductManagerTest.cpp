@@ -144,7 +144,7 @@ TEST_F(ProductManagerTest, AFailedReadIsRetriedEveryThreeSeconds)
     EXPECT_EQ(announced, 1);
     m_clock.Advance(30000);
     EXPECT_EQ(m_server.RequestCount(cDirPath), 3) << "no retry after a success";
-    EXPECT_EQ(m_log->Lines().size(), 2u) << "one line per reason: the 404, the bad line";
+    EXPECT_EQ(m_log->Lines().size(), 3u) << "one line per change: the 404, the bad line, the read";
     EXPECT_EQ(manager->DirectoryProblem(), "");
 }
 
@@ -300,14 +300,17 @@ TEST_F(ProductManagerTest, BodiesOverTheirCapAreRefusedAndLogged)
     m_clock.Advance(3000);
     Deliver();
     ASSERT_TRUE(manager->HasInfos());
+    ASSERT_EQ(m_log->Lines().size(), 2u);
+    EXPECT_EQ(m_log->Lines()[1],
+              "The product directory was read: " + m_server.BaseUrl() + std::string(cDirPath + 1));
 
     auto big = manager->GetFirmware(ProductIds::TarnB, FirmwareType::Dfu);
     Deliver();
     ASSERT_TRUE(big.IsCompleted());
     EXPECT_EQ(big.Result(), std::nullopt);
-    ASSERT_EQ(m_log->Lines().size(), 2u);
-    EXPECT_EQ(m_log->Lines()[1].rfind("The firmware was not downloaded: The answer from ", 0), 0u)
-        << m_log->Lines()[1];
+    ASSERT_EQ(m_log->Lines().size(), 3u);
+    EXPECT_EQ(m_log->Lines()[2].rfind("The firmware was not downloaded: The answer from ", 0), 0u)
+        << m_log->Lines()[2];
 
     auto fits = manager->GetFirmware(ProductIds::TarnA, FirmwareType::Dfu);
     Deliver();

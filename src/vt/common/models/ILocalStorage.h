@@ -20,7 +20,8 @@ public:
     virtual const std::string& AppStamp() const = 0;
     // The file named name followed by extension ("Discovery" ".dat"), created empty when missing
     // (an existing file is opened, never replaced). A name that cannot be a file name of the
-    // folder, or a failure of the file system, faults the task.
+    // folder, or a failure of the file system, faults the task; a FileError then starts with the
+    // file's name ("Discovery.dat: Is a directory").
     virtual Vt::Lib::Task<Platform::StorageFile> GetOrCreateFile(std::string_view name,
                                                                  std::string_view extension) = 0;
 };

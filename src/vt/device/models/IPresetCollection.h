@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Vt::Device::Models
@@ -35,6 +36,10 @@ public:
     virtual void UnmarkAll() = 0;
     // The first preset of exactly that name, or null.
     virtual std::shared_ptr<IPreset> Get(std::string_view name) const = 0;
+    // Why the collection as it is now is not on disk (empty: it is); after Add and the others.
+    virtual std::string StoreFailure() const { return {}; }
+    // Whether every preset of its file was read (false: some are kept aside, unread).
+    virtual bool IsReadWhole() const { return true; }
 };
 
 } // namespace Vt::Device::Models

@@ -54,6 +54,9 @@ public:
     // (the list then shows what is stored). Ends with Models::StateNotReadError, nothing stored,
     // while the device's reports are not all in.
     virtual Vt::Lib::Task<bool> CreatePreset(std::string name) = 0;
+    // Why the stored presets, after the last change, are in memory only (empty: they are on
+    // disk).
+    virtual std::string StoreFailure() const { return {}; }
     // selection: bit n picks the part of type n; numParts: the product's part count.
     // True once the device confirmed it. Malformed preset data ends the task with its error.
     virtual Vt::Lib::Task<bool> Apply(PresetPtr preset, std::uint32_t selection, std::int32_t numParts) = 0;

@@ -325,8 +325,16 @@ Lib::Task<> PresetsBox::SavePreset(std::string name)
     QString result = QStringLiteral("Save FAILED!");
     try
     {
-        if (co_await m_viewModel.CreatePreset(std::move(name)))
+        const std::string typed = name;
+        const bool stored = co_await m_viewModel.CreatePreset(std::move(name));
+        if (!self)
+            co_return;
+        // A preset the list holds but no file does is said to be so, never "saved".
+        const std::string failure = m_viewModel.StoreFailure();
+        if (stored && failure.empty())
             result = QStringLiteral("Preset saved");
+        else if (!failure.empty() && m_viewModel.Contains(typed))
+            result = QStringLiteral("Saved in memory only: ") + ViewUtils::ToQString(failure);
     }
     catch (const Models::StateNotReadError& error)
     {

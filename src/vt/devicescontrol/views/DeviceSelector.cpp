@@ -8,6 +8,7 @@
 #include "vt/controls/Utils.h"
 #include "vt/device/viewmodels/IDeviceDescriptor.h"
 #include "vt/devicescontrol/viewmodels/impl/DeviceSelectorVm.h"
+#include "vt/lib/TextEscape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +97,7 @@ private:
 
     void Refresh()
     {
-        const QString name = QString::fromStdString(m_descriptor->FriendlyName());
+        const QString name = QString::fromStdString(Lib::TextEscape::Inert(m_descriptor->FriendlyName()));
         if (m_name)
             m_name->SetFullText(name);
         else

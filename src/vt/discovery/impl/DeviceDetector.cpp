@@ -16,6 +16,8 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Vt::Discovery::Impl
@@ -514,9 +516,16 @@ void DeviceDetector::RestoreFrom(Lib::NativeReader& reader)
     ReadU32(reader);
     ReadU32(reader);
     const std::uint32_t count = ReadU32(reader);
-    if (count >= 1 && count <= cMaxStaticIps)
+    // A list longer than one can be made is not read at all; the failure names the file.
+    if (count > cMaxStaticIps)
+    {
+        throw std::runtime_error("a static list of " + std::to_string(count) + " addresses, more than " +
+                                 std::to_string(cMaxStaticIps) + "; the list starts empty");
+    }
+    if (count >= 1)
     {
         std::set<std::uint32_t> addresses;
+        std::uint32_t dropped = 0;
         for (std::uint32_t i = 0; i < count; ++i)
         {
             const std::uint32_t ipBe = ReadU32(reader);
@@ -524,6 +533,15 @@ void DeviceDetector::RestoreFrom(Lib::NativeReader& reader)
             {
                 addresses.insert(ipBe);
             }
+            else
+            {
+                ++dropped;
+            }
+        }
+        if (dropped != 0)
+        {
+            Logger::Log("Discovery.dat: dropped " + std::to_string(dropped) +
+                        " static address(es) that name no device (0.0.0.0 or 255.255.255.255)");
         }
         std::lock_guard lock(m_lock);
         m_staticIpBes = std::move(addresses);

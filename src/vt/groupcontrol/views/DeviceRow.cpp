@@ -3,6 +3,7 @@
 #include "vt/controls/ElidedLabel.h"
 #include "vt/controls/Theme.h"
 #include "vt/groupcontrol/viewmodels/Presentation.h"
+#include "vt/lib/TextEscape.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -130,7 +131,8 @@ void DeviceRow::ShowUpdateState()
 void DeviceRow::ShowName()
 {
     const auto state = m_row->SlaveDeviceState();
-    m_name->SetFullText(QString::fromStdString(m_row->DeviceDescriptor()->FriendlyName()));
+    m_name->SetFullText(
+        QString::fromStdString(Vt::Lib::TextEscape::Inert(m_row->DeviceDescriptor()->FriendlyName())));
     QFont font = m_name->font();
     font.setBold(Presentation::IsDeviceNameBold(state, m_row->DeviceDescriptor()->IsSelected()));
     m_name->setFont(font);

@@ -4,6 +4,7 @@
 #include "vt/controls/Theme.h"
 #include "vt/updater/viewmodels/ChoiceRefusal.h"
 #include "vt/updater/views/Presentation.h"
+#include "vt/lib/TextEscape.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -105,7 +106,7 @@ QVariant DeviceListModel::data(const QModelIndex& index, int role) const
     switch (index.column())
     {
     case Name:
-        return QString::fromStdString(descriptor.FriendlyName());
+        return QString::fromStdString(Vt::Lib::TextEscape::Inert(descriptor.FriendlyName()));
     case Product:
     {
         const auto product = descriptor.ProductInfo();

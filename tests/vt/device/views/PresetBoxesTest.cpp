@@ -150,6 +150,28 @@ TEST_F(PresetsBoxTest, ANameIsSavedWithoutItsOuterSpacesAndSpacesAloneAreNoName)
     EXPECT_EQ(m_list->item(0)->text(), "Show B");
 }
 
+TEST_F(PresetsBoxTest, APresetKeptInMemoryOnlyIsNeverSaidToBeSaved)
+{
+    struct Case
+    {
+        bool stored; // what the store answered: a file that failed, or a stand-in in memory
+        const char* failure;
+        const char* name;
+    };
+    for (const Case c : {Case{false, "No space left on device", "Show B"},
+                         Case{true, "the presets file could not be opened", "Show C"}})
+    {
+        m_vm.createResult = c.stored;
+        m_vm.storeFailure = c.failure;
+        Open();
+        Type(c.name);
+        QTest::mouseClick(m_save, Qt::LeftButton);
+        EXPECT_EQ(m_message->text().toStdString(), std::string("Saved in memory only: ") + c.failure);
+        EXPECT_FALSE(m_box->IsBusy());
+        m_window.reset();
+    }
+}
+
 TEST_F(PresetsBoxTest, AFailedSaveSaysSo)
 {
     m_vm.createResult = false;

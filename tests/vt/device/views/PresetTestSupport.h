@@ -103,10 +103,11 @@ public:
         created.push_back(name);
         if (pendingCreate)
             return pendingCreate->GetTask();
-        if (createResult)
+        if (createResult || !storeFailure.empty())
             Store(name);
         return Vt::Lib::Task<bool>::FromResult(createResult);
     }
+    std::string StoreFailure() const override { return storeFailure; }
     Vt::Lib::Task<bool> Apply(PresetPtr, std::uint32_t, std::int32_t) override
     {
         return Vt::Lib::Task<bool>::FromResult(false);
@@ -243,6 +244,7 @@ public:
     int singleToggles = 0;
     std::vector<std::string> created;
     bool createResult = true;
+    std::string storeFailure; // the presets are in memory only, and why
     std::optional<Vt::Lib::TaskCompletionSource<bool>> pendingCreate;
     std::vector<std::string> deleted;
     std::vector<std::string> removedFavourites;

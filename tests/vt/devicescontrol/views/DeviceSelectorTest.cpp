@@ -167,6 +167,15 @@ TEST_F(DeviceSelectorTest, NamesWithMarkupShowAsTheyAreInTheListItsToolTipsAndTh
     EXPECT_EQ(Vt::Controls::Testing::ShownToolTip(view.CheckBoxOf(7)->toolTip()), name);
 }
 
+TEST_F(DeviceSelectorTest, ANameWithDirectionControlsShowsThemInertInTheList)
+{
+    Found(9, "Stage \u202Ethgir\u2069 7");
+    auto* label =
+        view.CheckBoxOf(9)->parentWidget()->findChild<Vt::Controls::ElidedLabel*>(QStringLiteral("name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->ShownText(), QStringLiteral("Stage <U+202E>thgir<U+2069> 7"));
+}
+
 TEST_F(DeviceSelectorTest, TheCountFollowsTheList)
 {
     EXPECT_EQ(view.StatusText()->text(), QStringLiteral("No devices found"));

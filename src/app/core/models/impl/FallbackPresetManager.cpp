@@ -21,7 +21,7 @@ FallbackPresetManager::GetSettingsStorage(const std::string& deviceId)
 {
     auto storage = co_await m_store->GetSettingsStorage(deviceId);
     if (!storage)
-        storage = std::make_shared<MemoryStorage>();
+        storage = std::make_shared<MemoryStorage>("the settings file could not be opened");
     co_return storage;
 }
 
@@ -31,7 +31,8 @@ FallbackPresetManager::GetProductPresets(std::shared_ptr<Vt::Device::Models::IPr
     std::shared_ptr<Vt::Device::Models::IPresetCollection> presets =
         co_await m_store->GetProductPresets(factory);
     if (!presets)
-        presets = std::make_shared<PresetCollection>(std::make_shared<MemoryStorage>(), std::move(factory));
+        presets = std::make_shared<PresetCollection>(
+            std::make_shared<MemoryStorage>("the presets file could not be opened"), std::move(factory));
     co_return presets;
 }
 

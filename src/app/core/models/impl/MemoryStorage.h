@@ -3,12 +3,20 @@
 // file that cannot be had, so the device opens with what it has in memory for this run.
 #include "vt/common/models/IStorage.h"
 
+#include <string>
+#include <utility>
+
 namespace ToberController::Models::Impl
 {
 
 class MemoryStorage final : public Vt::Common::Models::IStorage
 {
 public:
+    // reason: why there is no file, as StoreFailure tells it.
+    explicit MemoryStorage(std::string reason = "its file could not be opened") : m_reason(std::move(reason))
+    {
+    }
+
     // The object in memory is the record: storing it succeeds.
     Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent&) override
     {
@@ -19,6 +27,11 @@ public:
     {
         return Vt::Lib::Task<bool>::FromResult(true);
     }
+    // A store succeeds, but never reaches a file.
+    std::string StoreFailure() const override { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 } // namespace ToberController::Models::Impl

@@ -77,6 +77,11 @@ PresetCollection::PresetPtr PresetCollection::Get(std::string_view name) const
     return m_presets.Find([&](const PresetPtr& p) { return p->Name() == name; });
 }
 
+std::string PresetCollection::StoreFailure() const
+{
+    return m_storage ? m_storage->StoreFailure() : std::string("it has no file");
+}
+
 Task<bool> PresetCollection::Store()
 {
     if (!m_storage)

@@ -37,6 +37,10 @@ public:
     Vt::Lib::Task<bool> DeleteMarked() override;
     void UnmarkAll() override;
     PresetPtr Get(std::string_view name) const override;
+    std::string StoreFailure() const override;
+    bool IsReadWhole() const override { return !m_leftRecordsUnread && !m_readFailed; }
+    // Its file could not be read at all.
+    void SetReadFailed() { m_readFailed = true; }
 
     // At most 1000 records are read; a record of another version is taken only when the
     // product converts it. A record that cannot be read ends the reading with an error; the
@@ -57,6 +61,7 @@ private:
     std::shared_ptr<Vt::Device::Models::IPresetFactory> m_presetFactory;
     std::vector<Vt::Device::Models::PresetDescriptor> m_descriptors;
     bool m_leftRecordsUnread = false;
+    bool m_readFailed = false;
 };
 
 } // namespace ToberController::Models::Impl

@@ -160,15 +160,17 @@ bool PresetManager::EqualIgnoringCase(std::string_view a, std::string_view b)
 
 Task<std::shared_ptr<IStorage>> PresetManager::GetSettingsStorage(const std::string& deviceId)
 {
+    std::string reason;
     try
     {
         auto file = co_await m_localStorage->GetOrCreateFile(deviceId, cSettingsExtension);
         co_return std::make_shared<LocalFile>(std::move(file));
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
+        reason = error.what();
     }
-    Logger::Log("Failed to create settings storage for Id " + deviceId);
+    Logger::Log("Failed to create settings storage for Id " + deviceId + " (" + reason + ")");
     co_return nullptr;
 }
 
@@ -206,20 +208,24 @@ PresetManager::CreateCollection(std::shared_ptr<Vt::Common::Models::ILocalStorag
                                 std::shared_ptr<IPresetFactory> factory)
 {
     const std::string name = factory->ProductName();
+    std::string reason;
     try
     {
         auto file = co_await localStorage->GetOrCreateFile(name, cPresetsExtension);
         auto storage = std::make_shared<LocalFile>(file);
         auto collection = std::make_shared<PresetCollection>(storage, std::move(factory));
         const bool read = co_await storage->RestoreAsync(*collection);
+        if (!read)
+            collection->SetReadFailed();
         if (!read || collection->LeftRecordsUnread())
             KeepUnreadCopy(file);
         co_return collection;
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
+        reason = error.what();
     }
-    Logger::Log("Failed to create presets for " + name);
+    Logger::Log("Failed to create presets for " + name + " (" + reason + ")");
     co_return nullptr;
 }
 

@@ -66,7 +66,10 @@ LocalFile::~LocalFile() = default;
 Task<bool> LocalFile::StoreAsync(const Vt::Lib::IPersistent& persistent)
 {
     if (!m_file)
+    {
+        *m_storeFailure = "it has no file";
         return Task<bool>::FromResult(false);
+    }
     std::vector<std::uint8_t> bytes;
     try
     {
@@ -75,23 +78,31 @@ Task<bool> LocalFile::StoreAsync(const Vt::Lib::IPersistent& persistent)
     catch (const std::exception& error)
     {
         LogFailure("Failed to write to ", *m_file, error.what());
+        *m_storeFailure = error.what();
         return Task<bool>::FromResult(false);
     }
     TaskCompletionSource<bool> done;
     m_worker->Post(
-        [file = *m_file, bytes = std::move(bytes), done]() mutable
+        [file = *m_file, bytes = std::move(bytes), done, failure = m_storeFailure]() mutable
         {
-            bool ok = true;
+            std::string reason;
             try
             {
                 Platform::AtomicFile::Replace(file.Path(), bytes);
             }
             catch (const std::exception& error)
             {
-                ok = false;
-                LogFailure("Failed to write to ", file, error.what());
+                reason = error.what();
+                if (reason.empty())
+                    reason = "unknown error";
+                LogFailure("Failed to write to ", file, reason);
             }
-            UiContext::Enqueue([done, ok]() mutable { done.SetResult(ok); });
+            UiContext::Enqueue(
+                [done, failure, reason = std::move(reason)]() mutable
+                {
+                    *failure = reason;
+                    done.SetResult(reason.empty());
+                });
         });
     return done.GetTask();
 }

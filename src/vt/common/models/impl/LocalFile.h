@@ -32,9 +32,13 @@ public:
 
     Vt::Lib::Task<bool> StoreAsync(const Vt::Lib::IPersistent& persistent) override;
     Vt::Lib::Task<bool> RestoreAsync(Vt::Lib::IPersistent& persistent) override;
+    std::string StoreFailure() const override { return *m_storeFailure; }
+    std::string Name() const override { return m_file ? m_file->Name() : std::string(); }
 
 private:
     std::optional<Platform::StorageFile> m_file;
+    // Set on the UI thread when a store completes; shared with the store's completion.
+    std::shared_ptr<std::string> m_storeFailure = std::make_shared<std::string>();
     std::unique_ptr<Platform::SerialWorker> m_worker;
 };
 

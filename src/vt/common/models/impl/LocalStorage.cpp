@@ -12,6 +12,8 @@
 namespace Vt::Common::Models::Impl
 {
 
+using Vt::Lib::Logger;
+
 LocalStorage::LocalStorage(std::string appStamp, std::uint32_t storageVersion,
                            std::shared_ptr<Platform::ApplicationData> data)
     : m_appStamp(std::move(appStamp)), m_storageVersion(storageVersion), m_data(std::move(data))
@@ -24,22 +26,56 @@ Vt::Lib::Task<> LocalStorage::Initialise()
     {
         // What a killed store left behind in an earlier run goes before anything opens.
         Platform::AtomicFile::RemoveLeftoversIn(m_data->LocalFolder());
-        const std::uint32_t version = m_data->Version();
-        if (version == m_storageVersion)
+        using State = Platform::ApplicationData::Stamp::State;
+        const auto stamp = m_data->ReadStamp();
+        if (stamp.state == State::Read && stamp.version == m_storageVersion)
             return Vt::Lib::Task<>::Completed();
-        m_data->ClearAll();
-        // No migration of older data: it is gone, and the new version is stamped.
-        m_data->SetVersion(m_storageVersion);
-        if (version != 0)
+        const std::string now = std::to_string(m_storageVersion);
+        if (stamp.state == State::Read)
         {
-            Vt::Lib::Logger::Log("Local data of storage version " + std::to_string(version) +
-                                 " removed; storage version is now " + std::to_string(m_storageVersion));
+            // No migration of older data: it is gone, and the new version is stamped.
+            const std::string old = std::to_string(stamp.version);
+            try
+            {
+                m_data->ClearAll();
+            }
+            catch (const Platform::FileError& error)
+            {
+                // Left unstamped, so the next start tries again; what is left is read with care.
+                Logger::Log("Failed to remove the local data of storage version " + old + " (" +
+                            error.what() + "); storage version " + now + " starts over it");
+                return Vt::Lib::Task<>::Completed();
+            }
+            Logger::Log("Local data of storage version " + old + " removed; storage version is now " + now);
         }
+        else if (m_data->HoldsData())
+        {
+            // Without a readable stamp the data's version is not known, and every stored file
+            // checks what it reads: the data stays.
+            const std::string what =
+                stamp.state == State::Missing ? std::string("missing") : "unreadable (" + stamp.reason + ")";
+            Logger::Log("The storage stamp " + std::string(Platform::ApplicationData::cVersionFileName) +
+                        " is " + what + "; the local data is kept as storage version " + now);
+        }
+        Stamp();
         return Vt::Lib::Task<>::Completed();
     }
     catch (...)
     {
         return Vt::Lib::Task<>::FromException(std::current_exception());
+    }
+}
+
+void LocalStorage::Stamp()
+{
+    try
+    {
+        m_data->SetVersion(m_storageVersion);
+    }
+    catch (const Platform::FileError& error)
+    {
+        Logger::Log("Failed to write to " + std::string(Platform::ApplicationData::cVersionFileName) + " (" +
+                    error.what() + ")");
     }
 }
 
@@ -50,13 +86,21 @@ Vt::Lib::Task<Platform::StorageFile> LocalStorage::GetOrCreateFile(std::string_v
     try
     {
         const std::filesystem::path& folder = m_data->LocalFolder();
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec)
-            throw Platform::FileError(ec.message());
         Platform::StorageFile file(folder / SafeFileName::Make(name, extension));
-        Platform::AtomicFile::RemoveLeftovers(file.Path());
-        Platform::AtomicFile::CreateIfMissing(file.Path());
+        // The fault names the file, so whoever shows it says which one.
+        try
+        {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            if (ec)
+                throw Platform::FileError(ec.message(), ec.value());
+            Platform::AtomicFile::RemoveLeftovers(file.Path());
+            Platform::AtomicFile::CreateIfMissing(file.Path());
+        }
+        catch (const Platform::FileError& error)
+        {
+            throw Platform::FileError(file.Name() + ": " + error.what(), error.Code());
+        }
         return Result::FromResult(std::move(file));
     }
     catch (...)

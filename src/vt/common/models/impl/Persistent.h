@@ -5,6 +5,8 @@
 #include "vt/lib/ChangeTracker.h"
 #include "vt/lib/IPersistent.h"
 
+#include <string>
+
 #include <memory>
 #include <utility>
 
@@ -35,6 +37,13 @@ public:
 
 protected:
     explicit Persistent(std::shared_ptr<IStorage> storage) : m_storage(std::move(storage)) {}
+
+    // The name of what the object is read from, for a log line ("dev-1.settings"), or what.
+    std::string StorageName(const char* what) const
+    {
+        const std::string name = m_storage ? m_storage->Name() : std::string();
+        return name.empty() ? std::string(what) : name;
+    }
 
     // A derived class that must store again what it read (in a newer form) does it here, once
     // every field is read.

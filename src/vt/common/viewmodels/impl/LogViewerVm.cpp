@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "vt/common/UiContext.h"
 #include "vt/lib/Logger.h"
+#include "vt/lib/TextEscape.h"
 
 #include <cstdio>
 #include <utility>
@@ -61,7 +62,8 @@ void LogViewerVm::Append(const std::string& message)
     if (count < m_maxMessages)
     {
         const std::uint32_t elapsed = m_tickSource() - m_startTick;
-        m_messages.Add(FormatLine(elapsed, message));
+        // Names and texts from devices and files must not reorder or hide the line.
+        m_messages.Add(FormatLine(elapsed, Vt::Lib::TextEscape::Inert(message)));
     }
     else if (count == m_maxMessages)
     {

@@ -11,6 +11,7 @@
 #include "vt/common/models/IStorage.h"
 #include "vt/device/controllers/IController.h"
 #include "vt/device/models/IPresetManager.h"
+#include "vt/device/models/impl/FavouriteCheck.h"
 #include "vt/device/models/impl/PresetFactory.h"
 #include "vt/device/viewmodels/IDeviceDescriptorVm.h"
 #include "vt/device/viewmodels/impl/PresetsVm.h"
@@ -93,6 +94,9 @@ public:
         auto presets = co_await presetManager->GetProductPresets(presetFactory);
         if (!presets)
             throw std::runtime_error("The presets of " + presetFactory->ProductName() + " cannot be opened");
+        if (Models::Impl::FavouriteCheck::DropUnknown(*settings, *presets,
+                                                      descriptor->HostName() + ".settings"))
+            co_await settings->Save();
         auto presetsVm = std::make_shared<ViewModels::Impl::PresetsVm>(presetManager, std::move(presets),
                                                                        settings, device);
 

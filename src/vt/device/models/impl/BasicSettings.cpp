@@ -138,6 +138,13 @@ bool BasicSettings::ApplyPassword(std::string password)
     return fits;
 }
 
+void BasicSettings::LogPasswordDropped() const
+{
+    Vt::Lib::Logger::Log(StorageName("A device's settings record") +
+                         ": dropped the stored password: longer than " + std::to_string(cMaxTextLength) +
+                         " characters");
+}
+
 void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
 {
     const auto stored = ReadBytes(reader, "password");
@@ -150,10 +157,14 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
     case Platform::UnprotectStatus::Ok:
         if (ApplyPassword(std::string(opened.data.begin(), opened.data.end())))
             m_sealed.assign(stored.begin(), stored.end());
+        else
+            LogPasswordDropped();
         break;
     case Platform::UnprotectStatus::NotProtected: // a record from before protection
         m_saveWhenRestored = !stored.empty();     // an oversized one goes at once
-        if (ApplyPassword(std::string(stored.begin(), stored.end())) && !m_password.empty())
+        if (!ApplyPassword(std::string(stored.begin(), stored.end())))
+            LogPasswordDropped();
+        else if (!m_password.empty())
         {
             m_saveWhenRestored = Seal("it stays as the record holds it");
             if (!m_saveWhenRestored)
@@ -185,11 +196,19 @@ void BasicSettings::RestoreFrom(Vt::Lib::NativeReader& reader)
     const std::uint32_t count = ReadU32(reader, "favourite count");
     // Past the limit the names are read past unused, so a module's fields behind them are found.
     const bool take = count >= 1 && count <= cMaxFavourites;
+    std::uint32_t dropped = 0;
     for (std::uint32_t i = 0; i < count; ++i)
     {
         const auto name = ReadBytes(reader, "favourite name");
-        if (take)
-            AddFavouritePresetName(std::string(name.begin(), name.end()));
+        if (!take || !AddFavouritePresetName(std::string(name.begin(), name.end())))
+            ++dropped;
+    }
+    if (dropped != 0)
+    {
+        Vt::Lib::Logger::Log(StorageName("A device's settings record") + ": dropped " +
+                             std::to_string(dropped) + " favourite preset name(s): more than " +
+                             std::to_string(cMaxFavourites) + ", longer than " +
+                             std::to_string(cMaxTextLength) + " characters, or repeated");
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void SaveAsync();
     // False (and the password empty) for a stored text over the limit.
     bool ApplyPassword(std::string password);
+    void LogPasswordDropped() const;
     // Protects m_password into m_sealed; on failure m_sealed stays, one line says what is kept
     // (none when keptWhenItFails is null) and false is returned.
     bool Seal(const char* keptWhenItFails);

@@ -128,12 +128,14 @@ Task<bool> PresetsVm::CreatePreset(std::string name)
     auto preset = co_await m_device->CreatePreset(name);
     if (!preset || alive.expired())
         co_return false;
-    // Every new preset is a favourite of the device it was made on.
-    m_settings->AddFavouritePresetName(name);
-    co_await m_settings->Save();
-    if (alive.expired())
-        co_return false;
     const bool stored = co_await m_presets->Add(preset);
+    if (alive.expired())
+        co_return stored;
+    // Every new preset is a favourite of the device it was made on. Written after the preset,
+    // so an end between the two never leaves a favourite naming a preset that is not there.
+    m_settings->AddFavouritePresetName(name);
+    MarkFavouriteRow(name);
+    co_await m_settings->Save();
     if (alive.expired())
         co_return stored;
     if (stored)
@@ -141,6 +143,18 @@ Task<bool> PresetsVm::CreatePreset(std::string name)
     else
         FillList();
     co_return stored;
+}
+
+void PresetsVm::MarkFavouriteRow(const std::string& name)
+{
+    const auto row = m_presetVms.Find([&](const PresetVmPtr& r) { return r->Preset()->Name() == name; });
+    if (row)
+        row->SetIsFavourite(m_settings->IsFavourite(name));
+}
+
+std::string PresetsVm::StoreFailure() const
+{
+    return m_presets->StoreFailure();
 }
 
 Task<bool> PresetsVm::Apply(PresetPtr preset, std::uint32_t selection, std::int32_t numParts)
@@ -206,21 +220,25 @@ Task<> PresetsVm::Import(Platform::StorageFile file)
 Task<bool> PresetsVm::MergeMarked()
 {
     const auto alive = m_alive.GetToken();
+    const bool ok = co_await m_presets->AddMarked(m_importedPresets);
+    if (alive.expired())
+        co_return ok;
+    // The favourites after their presets (see CreatePreset).
     bool added = false;
     for (const auto& preset : m_importedPresets)
     {
-        if (preset && preset->IsMarked())
-            added = m_settings->AddFavouritePresetName(preset->Name()) || added;
+        if (preset && preset->IsMarked() && m_settings->AddFavouritePresetName(preset->Name()))
+        {
+            MarkFavouriteRow(preset->Name());
+            added = true;
+        }
     }
     if (added)
     {
         co_await m_settings->Save();
         if (alive.expired())
-            co_return false;
+            co_return ok;
     }
-    const bool ok = co_await m_presets->AddMarked(m_importedPresets);
-    if (alive.expired())
-        co_return ok;
     m_importedPresets.clear();
     if (!ok)
         FillList();

@@ -41,6 +41,7 @@ public:
     bool Contains(const std::string& name) const override { return Find(name) != nullptr; }
     PresetPtr Find(const std::string& name) const override;
     Vt::Lib::Task<bool> CreatePreset(std::string name) override;
+    std::string StoreFailure() const override;
     Vt::Lib::Task<bool> Apply(PresetPtr preset, std::uint32_t selection, std::int32_t numParts) override;
     Vt::Lib::Task<bool> DeleteMarked() override;
     Vt::Lib::Task<> ExportMarked(Platform::StorageFile file) override;
@@ -60,6 +61,8 @@ private:
     // Makes the list again from the stored presets.
     void FillList();
     void AddRow(const PresetPtr& preset);
+    // The row of the named preset shows whether it is a favourite now.
+    void MarkFavouriteRow(const std::string& name);
     void OnPresetsChanged(const Vt::Lib::CollectionChange& change);
     bool ChangeFavourite(const std::string& name, bool favourite);
 

@@ -50,6 +50,14 @@ TEST_F(LogViewerVmTest, StampsAreSecondsAndMillisecondsSinceCreation)
     EXPECT_EQ(LogViewerVm::FormatLine(10'000'001, "late"), "10000.001 late");
 }
 
+TEST_F(LogViewerVmTest, ALineCannotBeReorderedByWhatADeviceNamedItself)
+{
+    auto vm = std::make_shared<LogViewerVm>(10, m_clock.TickSource());
+    vm->Add("Found Stage \u202Ethgir\u2066 at 10.0.0.7:41161");
+    EXPECT_EQ(Lines(*vm),
+              std::vector<std::string>{"0000.000 Found Stage <U+202E>thgir<U+2066> at 10.0.0.7:41161"});
+}
+
 TEST_F(LogViewerVmTest, AtCapacityOneFullLineThenNothingUntilClear)
 {
     auto vm = std::make_shared<LogViewerVm>(3, m_clock.TickSource());
