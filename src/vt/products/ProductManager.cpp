@@ -199,34 +199,34 @@ void ProductManager::ReadDirectoryOnce()
 
 void ProductManager::ReadDirectory(std::function<void(bool)> done)
 {
-    m_httpClient->Get(*m_directoryUrl, cMaxDirectoryBytes,
-                      [this, alive = std::weak_ptr<int>(m_alive), folder = m_folder,
-                       done = std::move(done)](Platform::HttpResponse response)
-                      {
-                          UiContext::Enqueue(
-                              [this, alive, folder, done, response = std::move(response)]
-                              {
-                                  bool ok = false;
-                                  if (!alive.expired() && folder == m_folder)
-                                  {
-                                      if (response.IsSuccess())
-                                      {
-                                          const std::string text(response.body.begin(), response.body.end());
-                                          ok = ProductDirectory::Parse(text, m_productInfos);
-                                      }
-                                      if (ok)
-                                      {
-                                          if (!m_directoryProblem.empty())
-                                              Logger::Log("The product directory was read: " + *m_directoryUrl);
-                                          SetDirectoryProblem({});
-                                      }
-                                      else if (auto problem = ReadProblem(*m_directoryUrl, response);
-                                               !problem.empty())
-                                          SetDirectoryProblem(std::move(problem));
-                                  }
-                                  done(ok);
-                              });
-                      });
+    m_httpClient->Get(
+        *m_directoryUrl, cMaxDirectoryBytes,
+        [this, alive = std::weak_ptr<int>(m_alive), folder = m_folder,
+         done = std::move(done)](Platform::HttpResponse response)
+        {
+            UiContext::Enqueue(
+                [this, alive, folder, done, response = std::move(response)]
+                {
+                    bool ok = false;
+                    if (!alive.expired() && folder == m_folder)
+                    {
+                        if (response.IsSuccess())
+                        {
+                            const std::string text(response.body.begin(), response.body.end());
+                            ok = ProductDirectory::Parse(text, m_productInfos);
+                        }
+                        if (ok)
+                        {
+                            if (!m_directoryProblem.empty())
+                                Logger::Log("The product directory was read: " + *m_directoryUrl);
+                            SetDirectoryProblem({});
+                        }
+                        else if (auto problem = ReadProblem(*m_directoryUrl, response); !problem.empty())
+                            SetDirectoryProblem(std::move(problem));
+                    }
+                    done(ok);
+                });
+        });
 }
 
 Vt::Lib::Task<bool> ProductManager::RefreshProductInfos()

@@ -2,9 +2,9 @@
 
 #include "vt/common/Endpoint.h"
 #include "vt/controls/Theme.h"
+#include "vt/lib/TextEscape.h"
 #include "vt/updater/viewmodels/ChoiceRefusal.h"
 #include "vt/updater/views/Presentation.h"
-#include "vt/lib/TextEscape.h"
 
 #include <QHeaderView>
 #include <QTableView>
