@@ -267,45 +267,11 @@ inline std::vector<std::string> ClippedParts(QWidget& view, ScrolledParts scroll
     return cut;
 }
 
-// Parts still cut off today, each named by the start of its ClippedParts line: known, shown in
-// the pictures, and left to be mended on their own. Every other cut fails.
-inline const std::vector<std::string>& KnownCuts()
-{
-    static const std::vector<std::string> s_known = {
-        // The compact units' narrow receive strips: the pot's value and the limit switch's text.
-        "QLabel PART_ValueText is cut by its parent QWidget PART_Panel",
-        "QCheckBox \"Limit\" is cut off",
-        // The mixer's stereo direct gain: its pan slider overhangs the view.
-        "Vt::Controls::MicroSlider panSlider is cut by its parent "
-        "Devices::SolvaneCommon::Views::Mixer::DirectGainStereo",
-        // The Halvek mix panels' fixed height: a strips' scroll bar covers their foot.
-        "scroll area QScrollArea stripsScroll cuts its content's height",
-        // The Halvek headphone settings: the source choices overhang their column.
-        "Vt::Controls::RadioGroup sources is cut by its parent",
-        // The Halvek channel names page: its list is taller than the room it gets.
-        "scroll area QScrollArea scroll cuts its content's height",
-    };
-    return s_known;
-}
-
-inline bool IsKnownCut(const std::string& line)
-{
-    for (const std::string& known : KnownCuts())
-    {
-        if (line.rfind(known, 0) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Nothing of the view is cut off (ClippedParts) but the known cuts.
+// Nothing of the view is cut off (ClippedParts).
 inline void ExpectNothingClipped(QWidget& view, ScrolledParts scrolled = ScrolledParts::Checked)
 {
     for (const std::string& part : ClippedParts(view, scrolled))
-    {
-        if (!IsKnownCut(part))
-            ADD_FAILURE() << part;
-    }
+        ADD_FAILURE() << part;
 }
 
 } // namespace TestSupport

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vt::Controls
@@ -105,6 +106,13 @@ void ControlPanel::SetMinCaptionHeight(double height)
 {
     m_minCaptionHeight = height;
     m_topRow->setMinimumHeight(static_cast<int>(std::ceil(height)));
+}
+
+void ControlPanel::SetMinCaptionWidth(int width)
+{
+    // On the header row, not the panel: a minimum set on the panel would override what its
+    // content's layout asks for.
+    m_topRow->setMinimumWidth(std::max(0, width - 2));
 }
 
 void ControlPanel::SetHeaderBorderBrush(const QBrush& brush)

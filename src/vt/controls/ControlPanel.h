@@ -47,6 +47,9 @@ public:
     void SetCaptionBrush(const QBrush& brush);
     double MinCaptionHeight() const { return m_minCaptionHeight; }
     void SetMinCaptionHeight(double height);
+    // The least width of the header row: the panel is never narrower, nor narrower than its
+    // content needs.
+    void SetMinCaptionWidth(int width);
     QBrush HeaderBorderBrush() const { return m_headerBorderBrush; }
     void SetHeaderBorderBrush(const QBrush& brush);
     QMargins HeaderMargin() const { return m_headerMargin; }

@@ -84,7 +84,7 @@ void StripParts::SetCaption(Vt::Controls::ControlPanel& strip, const QString& ca
     QFont bold = strip.font();
     bold.setBold(true);
     // The header's margins and the caption's own padding.
-    strip.setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption) + 24);
+    strip.SetMinCaptionWidth(QFontMetrics(bold).horizontalAdvance(caption) + 24);
 }
 
 QBrush StripParts::CaptionBrush(bool alive)

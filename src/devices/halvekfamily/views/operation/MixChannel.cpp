@@ -40,7 +40,8 @@ MixChannel::MixChannel(ViewModels::Operation::IMixChannelVm& viewModel, QWidget*
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 6);
+    // A short foot: with the mix panel's scroll bar below, the strip fits the panel's height.
+    column->setContentsMargins(4, 4, 4, 2);
     column->setSpacing(6);
     column->addWidget(m_volume, 0, Qt::AlignHCenter);
     column->addWidget(m_meter, 0, Qt::AlignHCenter);

@@ -27,7 +27,8 @@ MixPanel::MixPanel(std::uint32_t mixMeterIndex, Vt::Common::Views::IViewFactory&
     AddButton(m_close);
     connect(m_close, &QToolButton::clicked, this, [close = std::move(close)] { close(); });
 
-    m_row->setContentsMargins(6, 4, 6, 6);
+    // No foot below the row: the strips' scroll bar takes that room, under the strips.
+    m_row->setContentsMargins(6, 4, 6, 0);
     m_row->setSpacing(8);
     m_mixMeter->setObjectName(QStringLiteral("mixMeter"));
     m_row->addWidget(m_mixMeter);

@@ -70,7 +70,7 @@ void PanelParts::SetUp(Vt::Controls::ControlPanel& panel, const QString& caption
     panel.SetMinCaptionHeight(24);
     panel.SetHeaderMargin(QMargins(4, 0, 4, 0));
     panel.SetCaption(caption);
-    panel.setMinimumWidth(CaptionWidth(panel, caption));
+    panel.SetMinCaptionWidth(CaptionWidth(panel, caption));
     panel.SetContent(content);
     if (rowPanel)
         FitRowPanel(panel, caption);
@@ -89,9 +89,8 @@ void PanelParts::FitRowPanel(Vt::Controls::ControlPanel& panel, const QString& c
 
 void PanelParts::SetUpSettings(Vt::Controls::ControlPanel& panel, const QString& caption, QWidget* content)
 {
+    // Never narrower than what it holds, nor than its caption: its layout asks for both.
     SetUp(panel, caption, content, false);
-    // Never narrower than what it holds.
-    panel.setMinimumWidth(std::max(panel.minimumWidth(), content->sizeHint().width()));
     panel.setFixedHeight(Defs::cPanelHeight);
     panel.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

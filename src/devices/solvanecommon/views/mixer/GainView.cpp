@@ -37,7 +37,8 @@ GainView::GainView(ViewModels::Mixer::IGainVm& viewModel, int elements, const ch
     {
         m_pan = new Vt::Controls::MicroSlider(this);
         m_pan->setObjectName(QStringLiteral("panSlider"));
-        m_pan->setFixedWidth(56);
+        // At most as wide as the pot's row; narrower in a narrow strip.
+        m_pan->setMaximumWidth(56);
         layout->addWidget(m_pan, 0, Qt::AlignHCenter);
         m_panSubscription = m_pan->OnValueChanged.Subscribe([this](std::int32_t, std::int32_t value)
                                                             { m_viewModel.SetPan(value); });

@@ -4,7 +4,6 @@
 #include "vt/device/views/channelnames/Direction.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 
 namespace Vt::Device::Views::ChannelNames
 {
@@ -32,14 +31,10 @@ Function::Function(std::shared_ptr<ViewModels::DanteChannels::IFunctionVm> funct
     }
     layout->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(columns);
-    scroll->viewport()->setAutoFillBackground(false);
+    // The whole list shows: the column of panels scrolls up and down, and the page scrolls
+    // sideways where it is narrower than both columns.
     columns->setAutoFillBackground(false);
-    SetContent(scroll);
+    SetContent(columns);
 }
 
 Function::~Function() = default;
