@@ -96,8 +96,11 @@ void PanelClippingTest::WalkEveryPanel(QSize size)
         devices.emplace_back(descriptor->DanteId(), descriptor->FriendlyName());
     ASSERT_GE(devices.size(), 10u);
 
-    for (const auto& [danteId, name] : devices)
+    for (const auto& device : devices)
     {
+        // Named apart: clang 14 cannot capture a structured binding in a lambda.
+        const std::uint64_t danteId = device.first;
+        const std::string& name = device.second;
         SCOPED_TRACE(name);
         selector = OpenList();
         QCheckBox* box = selector->CheckBoxOf(danteId);
