@@ -26,8 +26,8 @@ inline std::string AddressOf(const SimulatedDevice& device)
 
 // Static IPs only, on loopback as the one interface, a multicast port of the test's own; a data
 // folder of this storage version under tempFolder keeps the settings.
-inline void PrepareStaticIpLoopback(const std::filesystem::path& tempFolder, Platform::MemorySettings& settings,
-                                    FakeInterfaceSource& interfaces)
+inline void PrepareStaticIpLoopback(const std::filesystem::path& tempFolder,
+                                    Platform::MemorySettings& settings, FakeInterfaceSource& interfaces)
 {
     Platform::ApplicationData(tempFolder / "ToberController", nullptr).SetVersion(9);
     settings.Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
