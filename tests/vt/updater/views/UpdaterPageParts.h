@@ -24,8 +24,8 @@ public:
     std::shared_ptr<Vt::Updater::Models::IDevice>
     CreateDevice(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity) override
     {
-        auto device = std::make_shared<TestSupport::FakeUpdaterDevice>(identity->FriendlyName(), m_productId,
-                                                                        identity);
+        auto device =
+            std::make_shared<TestSupport::FakeUpdaterDevice>(identity->FriendlyName(), m_productId, identity);
         made.push_back(device);
         return device;
     }
