@@ -25,24 +25,18 @@
 #include <arpa/inet.h>
 
 #include "ComposedWindowFixture.h"
+#include "StaticIpLoopback.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
+using TestSupport::AddressOf;
 using TestSupport::SimulatedDevice;
 using TestSupport::SimulatedDeviceConfig;
 using TestSupport::WaitFor;
 using Vt::GroupControl::ViewModels::Impl::DeviceSelectorVm;
-
-std::string AddressOf(const SimulatedDevice& device)
-{
-    char text[INET_ADDRSTRLEN] = {};
-    const std::uint32_t ip = device.IpBe();
-    ::inet_ntop(AF_INET, &ip, text, sizeof text);
-    return text;
-}
 
 SimulatedDeviceConfig Listed(std::uint16_t productId, std::uint64_t danteId, const std::string& name)
 {
@@ -68,11 +62,7 @@ protected:
     void SetUp() override
     {
         DeviceSelectorVm::ForgetForTesting();
-        Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
-        settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
-        settings->Set("enableStaticIps", Platform::SettingValue(true));
-        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
-        interfaces->Set({TestSupport::LoopbackAsEthernet()});
+        TestSupport::PrepareStaticIpLoopback(temp.Path(), *settings, *interfaces);
         Compose(qtTimers, [this](ToberController::CompositionOptions& options)
                 { options.interfaceSource = interfaces; });
         window.resize(1280, 720);

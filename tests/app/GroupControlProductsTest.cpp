@@ -34,6 +34,7 @@
 #include <arpa/inet.h>
 
 #include "ComposedWindowFixture.h"
+#include "StaticIpLoopback.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@
 namespace
 {
 
+using TestSupport::AddressOf;
 using TestSupport::SimulatedDevice;
 using TestSupport::SimulatedDeviceConfig;
 using TestSupport::WaitFor;
@@ -116,14 +118,6 @@ SimulatedDeviceConfig Unit(const ProductCase& product, std::uint64_t danteId, co
     return config;
 }
 
-std::string AddressOf(const SimulatedDevice& device)
-{
-    char text[INET_ADDRSTRLEN] = {};
-    const std::uint32_t ip = device.IpBe();
-    ::inet_ntop(AF_INET, &ip, text, sizeof text);
-    return text;
-}
-
 void Click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
@@ -146,12 +140,7 @@ protected:
             if (GetParam().firmware)
                 unit->SetFirmwareModel(GetParam().firmware());
         }
-        // A data folder of this storage version keeps the settings prepared here.
-        Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
-        settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
-        settings->Set("enableStaticIps", Platform::SettingValue(true));
-        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
-        interfaces->Set({TestSupport::LoopbackAsEthernet()});
+        TestSupport::PrepareStaticIpLoopback(temp.Path(), *settings, *interfaces);
         Compose(qtTimers, [this](ToberController::CompositionOptions& options)
                 { options.interfaceSource = interfaces; });
     }

@@ -35,24 +35,18 @@
 #include <arpa/inet.h>
 
 #include "ComposedWindowFixture.h"
+#include "StaticIpLoopback.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
+using TestSupport::AddressOf;
 using TestSupport::SimulatedDevice;
 using TestSupport::SimulatedDeviceConfig;
 using TestSupport::WaitFor;
 using Vt::Updater::Views::DeviceListModel;
-
-std::string AddressOf(const SimulatedDevice& device)
-{
-    char text[INET_ADDRSTRLEN] = {};
-    const std::uint32_t ip = device.IpBe();
-    ::inet_ntop(AF_INET, &ip, text, sizeof text);
-    return text;
-}
 
 SimulatedDeviceConfig Unit(std::uint16_t productId, std::uint64_t danteId, const std::string& name,
                            const std::string& password = {})
@@ -97,11 +91,7 @@ protected:
             behaviour.firmwareVersionAfterUpdate = 0x1100;
             unit->SetUpdateBehaviour(behaviour);
         }
-        Platform::ApplicationData(temp.Path() / "ToberController", nullptr).SetVersion(9);
-        settings->Set("discoveryMode", Platform::SettingValue(std::int32_t{3}));
-        settings->Set("enableStaticIps", Platform::SettingValue(true));
-        settings->Set("multicastPort", Platform::SettingValue(TestSupport::FreeUdpPort()));
-        interfaces->Set({TestSupport::LoopbackAsEthernet()});
+        TestSupport::PrepareStaticIpLoopback(temp.Path(), *settings, *interfaces);
         Compose(qtTimers,
                 [this](ToberController::CompositionOptions& options)
                 {

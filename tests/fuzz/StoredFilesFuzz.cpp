@@ -16,6 +16,7 @@
 //   4: ".tcpreset" body: the digest is appended, so the reader behind its check is reached. What
 //      was imported is exported and imported again the same.
 //   5: ".tcpreset" as it stands, digest included.
+#include "FuzzBuffers.h"
 #include "FuzzCheck.h"
 #include "app/core/models/impl/PresetCollection.h"
 #include "app/core/models/impl/PresetManager.h"
@@ -66,36 +67,8 @@ using Vt::Device::Models::IPreset;
 using Vt::Device::Models::Impl::Preset;
 using Vt::Products::FirmwareType;
 
-// A buffer holding the bytes, for a reader.
-struct Held
-{
-    explicit Held(Bytes bytes) : buffer(static_cast<std::uint32_t>(bytes.size()))
-    {
-        std::copy(bytes.begin(), bytes.end(), buffer.Bytes().begin());
-        buffer.Produce(static_cast<std::uint32_t>(bytes.size()));
-    }
-    Vt::Lib::NativeBuffer buffer;
-};
-
-// What something writes, from a buffer that doubles until it fits.
-template <typename Write> std::vector<std::uint8_t> Written(Write write)
-{
-    for (std::uint32_t capacity = 4096;; capacity *= 2)
-    {
-        Vt::Lib::NativeBuffer buffer(capacity);
-        try
-        {
-            auto writer = buffer.GetWriter();
-            write(writer);
-            const auto data = buffer.Data();
-            return {data.begin(), data.end()};
-        }
-        catch (const Vt::Lib::RangeError&)
-        {
-            Fuzz::Check(capacity < (1u << 26), "a record written fits 64 MiB");
-        }
-    }
-}
+using Fuzz::Held;
+using Fuzz::Written;
 
 // ---- dir.txt
 

@@ -12,6 +12,7 @@
 //      written again it is that text.
 //   5: the storage stamp "~DataVersion". A stamp read as a version is written and read again as
 //      that version; one that is not names the reason.
+#include "FuzzBuffers.h"
 #include "FuzzCheck.h"
 #include "devices/halvekfamily/models/impl/DeviceSettings.h"
 #include "devices/orvik/models/impl/DeviceSettings.h"
@@ -42,34 +43,8 @@ namespace
 
 using Bytes = std::span<const std::uint8_t>;
 
-struct Held
-{
-    explicit Held(Bytes bytes) : buffer(static_cast<std::uint32_t>(bytes.size()))
-    {
-        std::copy(bytes.begin(), bytes.end(), buffer.Bytes().begin());
-        buffer.Produce(static_cast<std::uint32_t>(bytes.size()));
-    }
-    Vt::Lib::NativeBuffer buffer;
-};
-
-template <typename Write> std::vector<std::uint8_t> Written(Write write)
-{
-    for (std::uint32_t capacity = 4096;; capacity *= 2)
-    {
-        Vt::Lib::NativeBuffer buffer(capacity);
-        try
-        {
-            auto writer = buffer.GetWriter();
-            write(writer);
-            const auto data = buffer.Data();
-            return {data.begin(), data.end()};
-        }
-        catch (const Vt::Lib::RangeError&)
-        {
-            Fuzz::Check(capacity < (1u << 26), "a record written fits 64 MiB");
-        }
-    }
-}
+using Fuzz::Held;
+using Fuzz::Written;
 
 class FixedKey final : public Platform::IKeyStore
 {

@@ -1,5 +1,7 @@
 #include "vt/lib/TextCompare.h"
 
+#include "vt/lib/Utf8.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -94,53 +96,9 @@ constexpr FoldRun cFoldRuns[] = {
 // sequence yields 0x110000 + byte, past every code point, so the order stays total.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos)
 {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    auto invalid = [&]
-    {
-        ++pos;
-        return static_cast<char32_t>(0x110000u + lead);
-    };
-    if (lead < 0x80)
-    {
-        ++pos;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0)
-    {
-        length = 2;
-        cp = lead & 0x1F;
-        minimum = 0x80;
-    }
-    else if ((lead & 0xF0) == 0xE0)
-    {
-        length = 3;
-        cp = lead & 0x0F;
-        minimum = 0x800;
-    }
-    else if ((lead & 0xF8) == 0xF0)
-    {
-        length = 4;
-        cp = lead & 0x07;
-        minimum = 0x10000;
-    }
-    else
-    {
-        return invalid();
-    }
-    if (pos + length > text.size())
-        return invalid();
-    for (std::size_t i = 1; i < length; ++i)
-    {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80)
-            return invalid();
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return invalid();
+    const auto [cp, length] = Utf8::Decode(text, pos);
+    if (length == 0)
+        return static_cast<char32_t>(0x110000u + static_cast<unsigned char>(text[pos++]));
     pos += length;
     return cp;
 }

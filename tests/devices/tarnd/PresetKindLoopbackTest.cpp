@@ -1,23 +1,13 @@
 // The TarnD's two firmware kinds share one presets file. Over loopback, through the real preset
 // store and the presets view model: a legacy unit's own preset data goes back whole, offered as
 // one item; a preset of one kind never reaches a unit of the other.
-#include "app/core/models/impl/PresetManager.h"
-#include "devices/tarnd/models/PresetParts.h"
 #include "devices/tarnd/models/impl/Device.h"
 #include "devices/tarnd/models/impl/legacy/Device.h"
 #include "platform/Clock.h"
-#include "support/FakeSettings.h"
-#include "support/LoopbackDeviceFixture.h"
-#include "support/MemorySettings.h"
-#include "support/TempDir.h"
-#include "vt/common/Defs.h"
-#include "vt/common/models/impl/LocalStorage.h"
 #include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/impl/Preset.h"
-#include "vt/device/models/impl/PresetFactory.h"
-#include "vt/device/viewmodels/impl/PresetsVm.h"
-#include "vt/products/ProductIds.h"
-#include "vt/products/ProductTable.h"
+
+#include "TarnDPresetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +15,9 @@ namespace
 {
 
 using namespace TestSupport;
-using ToberController::Models::Impl::PresetManager;
+using namespace TarnDTests;
 using Vt::Device::Models::PresetRefusedError;
 using Vt::Device::Models::Impl::Preset;
-using Vt::Device::ViewModels::Impl::PresetsVm;
-
-std::shared_ptr<const Vt::Products::IProductInfo> TarnD()
-{
-    for (const auto& row : Vt::Products::ProductTable::CreateRows())
-    {
-        if (row->ProductId() == Vt::Products::ProductIds::TarnD)
-            return row;
-    }
-    return nullptr;
-}
 
 Bytes Part(std::uint8_t type, const Bytes& payload)
 {
@@ -70,7 +49,7 @@ Bytes LegacyData()
     return data;
 }
 
-class TarnDPresetKindTest : public LoopbackDeviceFixture
+class TarnDPresetKindTest : public PresetLoopbackFixture
 {
 protected:
     void Open(bool legacy)
@@ -94,35 +73,13 @@ protected:
         ASSERT_TRUE(PollAndAnswer());
     }
 
-    template <typename T> T Await(const Vt::Lib::Task<T>& task)
-    {
-        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
-        return task.Result();
-    }
-
     // The product's presets as a device's presets box sees them, in a store of the test's own.
-    std::unique_ptr<PresetsVm> Presets()
-    {
-        auto store = std::make_shared<PresetManager>(std::make_shared<Vt::Common::Models::Impl::LocalStorage>(
-            std::string(Vt::Common::Defs::LocalStorageStamp), Vt::Common::Defs::LocalStorageVersion,
-            std::make_shared<Platform::ApplicationData>(m_dir.Path() / "ToberController",
-                                                        std::make_shared<Platform::MemorySettings>())));
-        auto factory = std::make_shared<Vt::Device::Models::Impl::PresetFactory>(
-            TarnD(), Devices::TarnD::Models::cPresetParts);
-        m_collection = Await(store->GetProductPresets(factory));
-        auto vm = std::make_unique<PresetsVm>(store, m_collection, m_settings, m_device);
-        vm->OnViewLoaded();
-        return vm;
-    }
+    std::unique_ptr<PresetsVm> Presets() { return PresetsOf(NewStore()); }
 
     void Store(const std::string& name, const Bytes& data)
     {
         ASSERT_TRUE(Await(m_collection->Add(std::make_shared<Preset>(name, data))));
     }
-
-    Platform::TempDir m_dir;
-    std::shared_ptr<FakeSettings> m_settings = std::make_shared<FakeSettings>();
-    std::shared_ptr<Vt::Device::Models::IPresetCollection> m_collection;
 };
 
 TEST_F(TarnDPresetKindTest, ALegacyUnitsOwnPresetIsOfferedAsOneItemAndGoesBackWhole)

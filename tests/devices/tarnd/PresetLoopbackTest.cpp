@@ -2,19 +2,9 @@
 // preset store and applied to the unit through the presets view model, with the four parts the
 // product offers, the TarnD's two in the layouts of its reports.
 #include "TarnDFirmware.h"
-#include "app/core/models/impl/PresetManager.h"
-#include "devices/tarnd/models/PresetParts.h"
 #include "devices/tarnd/models/impl/Device.h"
-#include "support/FakeSettings.h"
-#include "support/LoopbackDeviceFixture.h"
-#include "support/MemorySettings.h"
-#include "support/TempDir.h"
-#include "vt/common/Defs.h"
-#include "vt/common/models/impl/LocalStorage.h"
-#include "vt/device/models/impl/PresetFactory.h"
-#include "vt/device/viewmodels/impl/PresetsVm.h"
-#include "vt/products/ProductIds.h"
-#include "vt/products/ProductTable.h"
+
+#include "TarnDPresetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +14,7 @@ namespace
 {
 
 using namespace TestSupport;
-using ToberController::Models::Impl::PresetManager;
-using Vt::Device::ViewModels::Impl::PresetsVm;
-
-std::shared_ptr<const Vt::Products::IProductInfo> TarnD()
-{
-    for (const auto& row : Vt::Products::ProductTable::CreateRows())
-    {
-        if (row->ProductId() == Vt::Products::ProductIds::TarnD)
-            return row;
-    }
-    return nullptr;
-}
+using namespace TarnDTests;
 
 // The blocks of preset data by type: u16 type, u16 length in words, the words.
 std::map<std::uint16_t, Bytes> Blocks(const Bytes& data)
@@ -54,7 +33,7 @@ std::map<std::uint16_t, Bytes> Blocks(const Bytes& data)
     return blocks;
 }
 
-class TarnDPresetLoopbackTest : public LoopbackDeviceFixture
+class TarnDPresetLoopbackTest : public PresetLoopbackFixture
 {
 protected:
     void SetUp() override
@@ -100,41 +79,15 @@ protected:
         return synced() && PollAndAnswer();
     }
 
-    template <typename T> T Await(const Vt::Lib::Task<T>& task)
-    {
-        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
-        return task.Result();
-    }
-
-    std::unique_ptr<PresetsVm> PresetsOf(const std::shared_ptr<PresetManager>& store)
-    {
-        auto factory = std::make_shared<Vt::Device::Models::Impl::PresetFactory>(
-            TarnD(), Devices::TarnD::Models::cPresetParts);
-        auto vm = std::make_unique<PresetsVm>(store, Await(store->GetProductPresets(factory)), m_settings,
-                                              m_device);
-        vm->OnViewLoaded();
-        return vm;
-    }
-
-    std::shared_ptr<PresetManager> Store()
-    {
-        return std::make_shared<PresetManager>(std::make_shared<Vt::Common::Models::Impl::LocalStorage>(
-            std::string(Vt::Common::Defs::LocalStorageStamp), Vt::Common::Defs::LocalStorageVersion,
-            std::make_shared<Platform::ApplicationData>(m_dir.Path() / "ToberController",
-                                                        std::make_shared<Platform::MemorySettings>())));
-    }
-
-    Platform::TempDir m_dir;
-    std::shared_ptr<FakeSettings> m_settings = std::make_shared<FakeSettings>();
     std::shared_ptr<TarnDTests::TarnDFirmware> m_firmware = std::make_shared<TarnDTests::TarnDFirmware>();
 };
 
 TEST_F(TarnDPresetLoopbackTest, APresetOfTheUnitHoldsFourPartsAndGoesBackAsTheReportsLaidThemOut)
 {
     ASSERT_TRUE(SyncAllReports());
-    ASSERT_TRUE(Await(PresetsOf(Store())->CreatePreset("Show")));
+    ASSERT_TRUE(Await(PresetsOf(NewStore())->CreatePreset("Show")));
 
-    auto vm = PresetsOf(Store());
+    auto vm = PresetsOf(NewStore());
     const auto show = vm->Find("Show");
     ASSERT_NE(show, nullptr) << "kept by the store";
     vm->SetSelectedPreset(show);

@@ -29,6 +29,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "UpdaterPageParts.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -73,19 +75,6 @@ public:
     DeviceUpdateState state = DeviceUpdateState::Idle;
 };
 
-class Devices final : public Vt::Updater::Models::IDeviceFactory
-{
-public:
-    std::shared_ptr<Vt::Updater::Models::IDevice>
-    CreateDevice(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity) override
-    {
-        auto device = std::make_shared<FakeUpdaterDevice>(identity->FriendlyName(), 174, identity);
-        made.push_back(device);
-        return device;
-    }
-    std::vector<std::shared_ptr<FakeUpdaterDevice>> made;
-};
-
 class MaintenancePageTest : public ::testing::Test
 {
 protected:
@@ -106,22 +95,9 @@ protected:
 
     void TearDown() override { page.reset(); }
 
-    Vt::Updater::Views::MainPage* Page() const
-    {
-        return dynamic_cast<Vt::Updater::Views::MainPage*>(page.get());
-    }
-    Vt::Updater::Views::DeviceSelector* Selector() const
-    {
-        return dynamic_cast<Vt::Updater::Views::DeviceSelector*>(Page()->Content());
-    }
-    std::vector<Vt::Updater::Views::Device*> Panels() const
-    {
-        auto* selected = dynamic_cast<Vt::Updater::Views::SelectedDevices*>(Page()->Content());
-        if (!selected)
-            return {};
-        const auto found = selected->findChildren<Vt::Updater::Views::Device*>();
-        return {found.begin(), found.end()};
-    }
+    Vt::Updater::Views::MainPage* Page() const { return UpdaterViewTests::MainPageOf(page.get()); }
+    Vt::Updater::Views::DeviceSelector* Selector() const { return UpdaterViewTests::SelectorOf(Page()); }
+    std::vector<Vt::Updater::Views::Device*> Panels() const { return UpdaterViewTests::PanelsOf(Page()); }
 
     // Clicks the check box of the row as a user would.
     void Tick(int row)
@@ -157,7 +133,7 @@ protected:
     TestSupport::FakeDiscoveryVm discovery;
     TestSupport::StubProductManager catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
     FakeRun run;
-    Devices devices;
+    UpdaterViewTests::RecordingDevices devices{174};
     TestSupport::RecordingMainFrame frame{Vt::Common::AppPageType::Maintenance};
     Vt::Updater::ViewModels::Impl::ViewModelFactory vms{devices, discovery, catalogue, run};
     std::unique_ptr<QWidget> page;

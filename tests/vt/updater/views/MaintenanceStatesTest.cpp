@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "UpdaterPageParts.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -50,19 +52,6 @@ public:
         m_unicastEp0 = Vt::Common::Endpoint(0x0A01A8C0, 41161);
     }
     bool IsDfuUpdateable() const override { return true; }
-};
-
-class Devices final : public Vt::Updater::Models::IDeviceFactory
-{
-public:
-    std::shared_ptr<Vt::Updater::Models::IDevice>
-    CreateDevice(std::shared_ptr<const Vt::Device::Models::IDeviceIdentity> identity) override
-    {
-        auto device = std::make_shared<FakeUpdaterDevice>(identity->FriendlyName(), 177, identity);
-        made.push_back(device);
-        return device;
-    }
-    std::vector<std::shared_ptr<FakeUpdaterDevice>> made;
 };
 
 class MaintenanceStatesTest : public TestSupport::UiThreadFixture
@@ -107,22 +96,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    Vt::Updater::Views::MainPage* Page() const
-    {
-        return dynamic_cast<Vt::Updater::Views::MainPage*>(m_page.get());
-    }
-    Vt::Updater::Views::DeviceSelector* Selector() const
-    {
-        return dynamic_cast<Vt::Updater::Views::DeviceSelector*>(Page()->Content());
-    }
-    std::vector<Vt::Updater::Views::Device*> Panels() const
-    {
-        auto* selected = dynamic_cast<Vt::Updater::Views::SelectedDevices*>(Page()->Content());
-        if (!selected)
-            return {};
-        const auto found = selected->findChildren<Vt::Updater::Views::Device*>();
-        return {found.begin(), found.end()};
-    }
+    Vt::Updater::Views::MainPage* Page() const { return UpdaterViewTests::MainPageOf(m_page.get()); }
+    Vt::Updater::Views::DeviceSelector* Selector() const { return UpdaterViewTests::SelectorOf(Page()); }
+    std::vector<Vt::Updater::Views::Device*> Panels() const { return UpdaterViewTests::PanelsOf(Page()); }
     Qt::CheckState RowCheck(int row) const
     {
         QAbstractItemModel* model = Selector()->List()->model();
@@ -157,7 +133,7 @@ protected:
     TestSupport::FakeDiscoveryVm m_discovery;
     std::shared_ptr<UpdateableEntry> m_left = std::make_shared<UpdateableEntry>(1, "Stage Left");
     std::shared_ptr<UpdateableEntry> m_right = std::make_shared<UpdateableEntry>(2, "Stage Right");
-    Devices m_devices;
+    UpdaterViewTests::RecordingDevices m_devices{177};
     TestSupport::RecordingMainFrame m_frame{Vt::Common::AppPageType::Maintenance};
     std::shared_ptr<Vt::Products::ProductManager> m_products;
     std::unique_ptr<Vt::Updater::Models::Impl::Updater> m_updater;

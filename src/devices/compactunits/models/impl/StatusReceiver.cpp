@@ -19,20 +19,17 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     m_meterPeaks.Update(status.Meters());
 
     std::uint32_t due = 0;
-    if (m_leds.exchange(status.leds) != status.leds || force)
+    if (StoreLatest(m_leds, status.leds) || force)
         due |= cLedsDue;
     const std::int32_t temperature = status.temperature;
-    if (m_temperature.exchange(temperature) != temperature || force)
+    if (StoreLatest(m_temperature, temperature) || force)
         due |= cTemperatureDue;
-    if (due == 0)
-        return;
-    m_due.fetch_or(due);
-    RequestHandOver();
+    MarkDue(due);
 }
 
 void StatusReceiver::DeliverStatus()
 {
-    const std::uint32_t due = m_due.exchange(0);
+    const std::uint32_t due = TakeDue();
     if ((due & cLedsDue) != 0)
         m_onLeds.Raise(m_leds.load());
     if ((due & cTemperatureDue) != 0)

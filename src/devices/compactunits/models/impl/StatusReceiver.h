@@ -39,7 +39,6 @@ private:
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
     std::atomic<std::uint32_t> m_leds{0};
     std::atomic<std::int32_t> m_temperature{0};
-    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<std::uint32_t> m_onLeds;
     Vt::Lib::Event<std::int32_t> m_onTemperature;
 };

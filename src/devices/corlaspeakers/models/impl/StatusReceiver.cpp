@@ -20,20 +20,17 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
 
     std::uint32_t due = 0;
     const std::int32_t volume = status.volume;
-    if (m_volume.exchange(volume) != volume || force)
+    if (StoreLatest(m_volume, volume) || force)
         due |= cVolumeDue;
     const std::int32_t temperature = status.temperature;
-    if (m_temperature.exchange(temperature) != temperature || force)
+    if (StoreLatest(m_temperature, temperature) || force)
         due |= cTemperatureDue;
-    if (due == 0)
-        return;
-    m_due.fetch_or(due);
-    RequestHandOver();
+    MarkDue(due);
 }
 
 void StatusReceiver::DeliverStatus()
 {
-    const std::uint32_t due = m_due.exchange(0);
+    const std::uint32_t due = TakeDue();
     if ((due & cVolumeDue) != 0)
         m_onVolume.Raise(m_volume.load());
     if ((due & cTemperatureDue) != 0)

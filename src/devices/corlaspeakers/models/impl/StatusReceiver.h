@@ -40,7 +40,6 @@ private:
     std::atomic<std::int32_t> m_potValue{0};
     std::atomic<std::int32_t> m_volume{0};
     std::atomic<std::int32_t> m_temperature{0};
-    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<std::int32_t> m_onVolume;
     Vt::Lib::Event<std::int32_t> m_onTemperature;
 };

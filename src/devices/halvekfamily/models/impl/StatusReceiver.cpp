@@ -51,21 +51,12 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool)
     bool changed = false;
     {
         std::lock_guard lock(m_locker);
-        if (temperature != m_temperature)
-        {
-            m_temperature = temperature;
+        if (StoreLatest(m_temperature, temperature))
             m_temperatureDue = changed = true;
-        }
-        if (volPans != m_volPans)
-        {
-            m_volPans = volPans;
+        if (StoreLatest(m_volPans, volPans))
             m_volumesDue = changed = true;
-        }
-        if (leds != m_leds)
-        {
-            m_leds = leds;
+        if (StoreLatest(m_leds, leds))
             m_ledsDue = changed = true;
-        }
     }
     // Asked after the lock is released: without a UI dispatcher the delivery runs at once.
     if (changed)

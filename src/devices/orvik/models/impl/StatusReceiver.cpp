@@ -16,15 +16,12 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
 {
     m_meterPeaks.Update(Raw::Status::Meters(block));
     if (((FlagsDifference() & Raw::Status::cOnAirMask) != 0 || force) && m_onOnAir.HasSubscribers())
-    {
-        m_onAirDue.store(true);
-        RequestHandOver();
-    }
+        MarkDue(1);
 }
 
 void StatusReceiver::DeliverStatus()
 {
-    if (m_onAirDue.exchange(false))
+    if (TakeDue() != 0)
         m_onOnAir.Raise((DeviceFlags() & Raw::Status::cOnAirMask) != 0);
 }
 

@@ -29,7 +29,6 @@ protected:
 
 private:
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
-    std::atomic<bool> m_onAirDue{false};
     Vt::Lib::Event<bool> m_onOnAir;
 };
 

@@ -19,15 +19,12 @@ void StatusReceiver::Parse(std::span<const std::uint8_t> block, bool force)
     const std::uint32_t changed = force ? 0xFFFFFFFFu : FlagsDifference();
     const std::uint32_t due = ((changed & Raw::Status::RxLocksMask) != 0 ? cRxLocksDue : 0u) |
                               ((changed & Raw::Status::TxLockMask) != 0 ? cTxLockDue : 0u);
-    if (due == 0)
-        return;
-    m_due.fetch_or(due);
-    RequestHandOver();
+    MarkDue(due);
 }
 
 void StatusReceiver::DeliverStatus()
 {
-    const std::uint32_t due = m_due.exchange(0);
+    const std::uint32_t due = TakeDue();
     const std::uint32_t flags = DeviceFlags();
     if ((due & cRxLocksDue) != 0)
         m_onRxLocks.Raise(static_cast<std::uint8_t>(flags >> Raw::Status::FirstRxLockBit));

@@ -35,7 +35,6 @@ private:
     static constexpr std::uint32_t cTxLockDue = 2;
 
     Vt::Device::Models::Impl::MeterPeaks m_meterPeaks;
-    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<std::uint8_t> m_onRxLocks;
     Vt::Lib::Event<bool> m_onTxLock;
 };

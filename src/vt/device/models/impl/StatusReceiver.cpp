@@ -113,6 +113,14 @@ void StatusReceiver::OnReportGenerationChanged(std::int32_t reportType, std::uin
     RequestHandOver();
 }
 
+void StatusReceiver::MarkDue(std::uint32_t due)
+{
+    if (due == 0)
+        return;
+    m_due.fetch_or(due);
+    RequestHandOver();
+}
+
 void StatusReceiver::DeliverStatus()
 {
 }

@@ -62,6 +62,24 @@ protected:
     // asks for one DeliverStatus on the UI thread (inline when already there). At most one is
     // pending; asking again before it ran adds nothing.
     void RequestHandOver() { m_handOver.Request(); }
+    // The model's own due marks, in its own bit numbering: MarkDue (receive thread) adds them and
+    // asks for a hand-over, unless due is 0; TakeDue (UI thread, in DeliverStatus) returns and
+    // clears them.
+    void MarkDue(std::uint32_t due);
+    std::uint32_t TakeDue() { return m_due.exchange(0); }
+    // Stores value as the latest one and says whether it differs from the one it replaces.
+    template <typename T> static bool StoreLatest(std::atomic<T>& latest, T value)
+    {
+        return latest.exchange(value) != value;
+    }
+    // The same for a field guarded by the model's own lock.
+    template <typename T> static bool StoreLatest(T& latest, const T& value)
+    {
+        if (latest == value)
+            return false;
+        latest = value;
+        return true;
+    }
     // UI thread: the model announces what it marked since the last delivery, with the latest
     // values, and clears the marks. The base announces nothing.
     virtual void DeliverStatus();
@@ -80,6 +98,7 @@ private:
     std::atomic<std::uint32_t> m_deviceFlags{0};
     std::atomic<std::uint32_t> m_flagsDifference{0};
     std::atomic<std::uint32_t> m_forceUpdate{0};
+    std::atomic<std::uint32_t> m_due{0};
     Vt::Lib::Event<StatusArgs> m_onStatus;
     Vt::Lib::Event<std::int32_t> m_onPresetApplied;
     Vt::Lib::Event<std::int32_t> m_onReportMissing;
