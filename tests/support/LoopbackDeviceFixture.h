@@ -183,7 +183,19 @@ protected:
     bool PollAndAnswer()
     {
         m_now += 1000;
-        return PollAndAnswer(m_now);
+        const std::size_t answered = m_sim->ConfigAnswers();
+        if (PollAndAnswer(m_now))
+            return true;
+        // Under a heavily loaded machine a poll or its answer can miss the wait; the program polls
+        // again a second later, and so does this, then waits for an answer it has handled.
+        m_now += 1000;
+        m_device->OnPoll(m_now);
+        return PumpUntil(
+            [&]
+            {
+                return m_sim->ConfigAnswers() > answered &&
+                       static_cast<std::size_t>(m_configAnswers.load()) >= m_sim->ConfigAnswers();
+            });
     }
 
     // Status packets until the device state holds the device's current generation of every
