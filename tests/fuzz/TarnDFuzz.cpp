@@ -20,6 +20,7 @@
 #include "devices/tarnd/DeviceDefs.h"
 #include "devices/tarnd/models/impl/Device.h"
 #include "devices/tarnd/models/impl/DeviceState.h"
+#include "devices/tarnd/models/impl/PresetKind.h"
 #include "devices/tarnd/models/impl/legacy/DeviceState.h"
 #include "devices/tarnd/models/impl/legacy/raw/Status.h"
 #include "devices/tarnd/models/raw/Status.h"
@@ -135,6 +136,8 @@ void CheckPresetRoundTrip(Model& source)
     once.state->DeserialisePreset(PresetData(*source.state));
     const Bytes written = PresetData(*once.state);
     Fuzz::Check(OwnParts(written).size() == 4 + 4 + 4 + 72, "a preset holds both parts of the TarnD");
+    Fuzz::Check(Impl::IsCurrentFirmwarePreset(written),
+                "a preset the current firmware made reads as its kind");
     auto twice = Make(false, true);
     twice.state->DeserialisePreset(written);
     Fuzz::Check(OwnParts(PresetData(*twice.state)) == OwnParts(written),
@@ -221,6 +224,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         default:
+            // Stored preset data is outside bytes too: its kind is read from it before any apply.
+            Impl::IsCurrentFirmwarePreset(payload);
             model.state->DeserialisePreset(payload);
             CheckEvents(events);
             if (!legacy)
