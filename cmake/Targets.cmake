@@ -3,9 +3,10 @@
 # tc_core_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [LINKS <libs>...])
 #   A Qt-free static library of every .cpp below the current folder. It never links Qt, so
 #   a stray Qt include fails to compile; the qt_free_core test also greps for it.
-# tc_qt_library(<target> ALIAS <Ns::Name> [EXCLUDE <subdir>...] [QT_FREE <subdir>...] [LINKS <libs>...])
+# tc_qt_library(<target> ALIAS <Ns::Name> [DIR <folder>] [EXCLUDE <subdir>...] [QT_FREE <subdir>...] [LINKS <libs>...])
 #   The same for a library of views and controls, linked with Qt 6 Widgets. The QT_FREE
 #   subfolders are held to the core's rule: the qt_free_core test greps them too.
+# tc_device_module(<Name> ...): see below.
 # tc_test(<target> [QT] [EXCLUDE <subdir>...] [LINKS <libs>...])
 #   One GoogleTest binary of every .cpp below the current folder (less the excluded
 #   subfolders, which have test binaries of their own), registered with CTest.
@@ -19,11 +20,13 @@ set(TC_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/src)
 set_property(GLOBAL PROPERTY TC_CORE_DIRS "")
 
 function(_tc_collect out_var)
-  cmake_parse_arguments(C "" "" "EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(C "" "DIR" "EXCLUDE" ${ARGN})
+  if(NOT C_DIR)
+    set(C_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${C_DIR}/*.cpp ${C_DIR}/*.h)
   foreach(ex IN LISTS C_EXCLUDE)
-    list(FILTER files EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+    list(FILTER files EXCLUDE REGEX "^${C_DIR}/${ex}/")
   endforeach()
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
@@ -35,8 +38,11 @@ function(tc_qt_target target)
 endfunction()
 
 function(_tc_library target kind)
-  cmake_parse_arguments(L "" "ALIAS" "EXCLUDE;QT_FREE;LINKS" ${ARGN})
-  _tc_collect(files EXCLUDE ${L_EXCLUDE})
+  cmake_parse_arguments(L "" "ALIAS;DIR" "EXCLUDE;QT_FREE;LINKS" ${ARGN})
+  if(NOT L_DIR)
+    set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  _tc_collect(files DIR ${L_DIR} EXCLUDE ${L_EXCLUDE})
   add_library(${target} STATIC ${files})
   if(L_ALIAS)
     add_library(${L_ALIAS} ALIAS ${target})
@@ -48,15 +54,15 @@ function(_tc_library target kind)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     tc_qt_target(${target})
     foreach(sub IN LISTS L_QT_FREE)
-      set_property(GLOBAL APPEND PROPERTY TC_CORE_DIRS "${CMAKE_CURRENT_SOURCE_DIR}/${sub}|")
+      set_property(GLOBAL APPEND PROPERTY TC_CORE_DIRS "${L_DIR}/${sub}|")
     endforeach()
   else()
     set(excludes "")
     foreach(ex IN LISTS L_EXCLUDE)
-      list(APPEND excludes "${CMAKE_CURRENT_SOURCE_DIR}/${ex}")
+      list(APPEND excludes "${L_DIR}/${ex}")
     endforeach()
     list(JOIN excludes "|" excludes)
-    set_property(GLOBAL APPEND PROPERTY TC_CORE_DIRS "${CMAKE_CURRENT_SOURCE_DIR}|${excludes}")
+    set_property(GLOBAL APPEND PROPERTY TC_CORE_DIRS "${L_DIR}|${excludes}")
   endif()
 endfunction()
 
@@ -66,6 +72,20 @@ endfunction()
 
 function(tc_qt_library target)
   _tc_library(${target} QT ${ARGN})
+endfunction()
+
+# tc_device_module(<Name> [CORE_LINKS <libs>...] [LINKS <libs>...])
+#   The two libraries of a device module folder (src/devices/<folder>), a model, a design or a
+#   family's shared part alike: devices_<folder>_core (Devices::<Name>Core), Qt-free, of every
+#   file of the folder but views/, and devices_<folder> (Devices::<Name>), the Qt library of
+#   views/ over the core, with the module's views, view factory and the one file that
+#   instantiates its controller. CORE_LINKS go to the core, LINKS (Qt libraries) to the views.
+function(tc_device_module name)
+  cmake_parse_arguments(M "" "" "CORE_LINKS;LINKS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  tc_core_library(devices_${folder}_core ALIAS Devices::${name}Core EXCLUDE views LINKS ${M_CORE_LINKS})
+  tc_qt_library(devices_${folder} ALIAS Devices::${name} DIR ${CMAKE_CURRENT_SOURCE_DIR}/views
+                LINKS devices_${folder}_core ${M_LINKS})
 endfunction()
 
 function(tc_test target)

@@ -1,19 +1,16 @@
 #pragma once
-// The CorlaB's entry points: the speakers' controller over the CorlaB's numbers.
+// The CorlaB's entry points: the framework's controller over the speakers' design with the CorlaB's
+// numbers, instantiated once in views/Controller.cpp.
 #include "devices/corlab/DeviceDefs.h"
-#include "devices/corlaspeakers/Controller.h"
-
-namespace Devices::CorlaSpeakers::Views
-{
-class ViewFactory;
-}
+#include "devices/corlaspeakers/Module.h"
+#include "vt/device/controllers/impl/ModuleController.h"
 
 namespace Devices::CorlaB
 {
 
-using Controller = CorlaSpeakers::Controller<DeviceDefs, CorlaSpeakers::Views::ViewFactory>;
+using Module = CorlaSpeakers::Module<DeviceDefs>;
+using Controller = Vt::Device::Controllers::Impl::ModuleController<Module>;
 
 } // namespace Devices::CorlaB
 
-extern template class Devices::CorlaSpeakers::Controller<Devices::CorlaB::DeviceDefs,
-                                                         Devices::CorlaSpeakers::Views::ViewFactory>;
+extern template class Vt::Device::Controllers::Impl::ModuleController<Devices::CorlaB::Module>;
