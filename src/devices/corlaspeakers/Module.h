@@ -22,8 +22,7 @@ namespace Views
 class ViewFactory;
 }
 
-template <typename TDefs>
-struct Module
+template <typename TDefs> struct Module
 {
     using Settings = Models::Impl::DeviceSettings;
     using Device = Models::Impl::Device;
@@ -31,19 +30,20 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory;
     using ViewFactory = Views::ViewFactory;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = Models::cPresetParts;
     }
 
-    static std::shared_ptr<Device> CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
-                                                std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
-                                                const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<Device>
+    CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
+                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
+                 const Vt::Device::Controllers::ModuleContext& context)
     {
         // The firmware the speaker itself reports picks its minimum-solo list, not the newest
         // one the product directory offers.
-        return std::make_shared<Device>(std::move(identity), TDefs::Model, descriptor.DfuVersion(), context.hub);
+        return std::make_shared<Device>(std::move(identity), TDefs::Model, descriptor.DfuVersion(),
+                                        context.hub);
     }
 };
 

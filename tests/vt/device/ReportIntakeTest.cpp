@@ -23,7 +23,10 @@ struct Record
     bool operator==(const Record&) const = default;
 };
 
-Record Of(std::uint8_t value) { return Record{{value, value, value, value}}; }
+Record Of(std::uint8_t value)
+{
+    return Record{{value, value, value, value}};
+}
 
 class ReportIntakeTest : public ::testing::Test
 {

@@ -27,13 +27,13 @@
 namespace Vt::Device::Controllers::Impl
 {
 
-template <typename TModule>
-class ModuleController final : public Controller
+template <typename TModule> class ModuleController final : public Controller
 {
 public:
     using DescriptorPtr = std::shared_ptr<ViewModels::IDeviceDescriptorVm>;
-    using Builder = PanelBuilder<typename TModule::Settings, typename TModule::Device, typename TModule::ControlVm,
-                                 typename TModule::Functions, typename TModule::ViewFactory>;
+    using Builder =
+        PanelBuilder<typename TModule::Settings, typename TModule::Device, typename TModule::ControlVm,
+                     typename TModule::Functions, typename TModule::ViewFactory>;
     using Makers = typename Builder::Makers;
 
     ModuleController(DescriptorPtr descriptor, std::shared_ptr<ViewModels::IDeviceControl> controlVm,
@@ -45,12 +45,13 @@ public:
     // On the UI thread. The device is not started: its panel starts it when shown. A failing
     // step faults the task and nothing is kept or started.
     static Lib::Task<std::shared_ptr<IController>>
-    Create(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager, ModuleContext context);
+    Create(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
+           ModuleContext context);
     // As Create, with the makers of the parts given; the device maker and what the module sets
     // in SetMakers are the module's.
-    static Lib::Task<std::shared_ptr<IController>> Create(DescriptorPtr descriptor,
-                                                          std::shared_ptr<Models::IPresetManager> presetManager,
-                                                          ModuleContext context, Makers makers);
+    static Lib::Task<std::shared_ptr<IController>>
+    Create(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
+           ModuleContext context, Makers makers);
     // Not started; no settings, password or presets. Throws std::invalid_argument for no
     // descriptor.
     static auto CreateDevice(const DescriptorPtr& descriptor, const ModuleContext& context)
@@ -63,23 +64,23 @@ public:
 // Defined out of the class, so that the module's extern template declaration keeps every other
 // file from instantiating them.
 template <typename TModule>
-Lib::Task<std::shared_ptr<IController>>
-ModuleController<TModule>::Create(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
-                                  ModuleContext context)
+Lib::Task<std::shared_ptr<IController>> ModuleController<TModule>::Create(
+    DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager, ModuleContext context)
 {
     return Create(std::move(descriptor), std::move(presetManager), std::move(context), Makers{});
 }
 
 template <typename TModule>
 Lib::Task<std::shared_ptr<IController>>
-ModuleController<TModule>::Create(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
+ModuleController<TModule>::Create(DescriptorPtr descriptor,
+                                  std::shared_ptr<Models::IPresetManager> presetManager,
                                   ModuleContext context, Makers makers)
 {
     makers.device = [context](const DescriptorPtr& d) -> std::shared_ptr<typename TModule::Device>
     { return CreateDevice(d, context); };
     TModule::SetMakers(makers);
-    return Builder::template BuildController<ModuleController>(std::move(descriptor), std::move(presetManager),
-                                                               std::move(makers));
+    return Builder::template BuildController<ModuleController>(std::move(descriptor),
+                                                               std::move(presetManager), std::move(makers));
 }
 
 } // namespace Vt::Device::Controllers::Impl

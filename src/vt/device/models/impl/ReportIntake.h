@@ -27,8 +27,7 @@
 namespace Vt::Device::Models::Impl
 {
 
-template <typename TRecord>
-class ReportIntake
+template <typename TRecord> class ReportIntake
 {
 public:
     using TakeOver = std::function<void(const TRecord& before, const TRecord& report)>;
@@ -53,8 +52,7 @@ public:
 
     // For a record the device reports in pieces: change edits the device copy under the lock
     // (one piece of it), and the whole copy is handed over as TakeIn hands a report.
-    template <typename TChange>
-    bool Change(TChange&& change, When when = When::Always)
+    template <typename TChange> bool Change(TChange&& change, When when = When::Always)
     {
         TRecord before;
         TRecord report;
