@@ -1,20 +1,17 @@
 #pragma once
-// The HalvekMx's entry points over the family's design.
-#include "devices/halvekfamily/Controller.h"
+// The HalvekMx's entry points: the framework's controller over the Halvek family's design with the
+// HalvekMx's numbers and device model, instantiated once in views/Controller.cpp.
+#include "devices/halvekfamily/Module.h"
 #include "devices/halvekmx/DeviceDefs.h"
 #include "devices/halvekmx/models/impl/Device.h"
-
-namespace Devices::HalvekFamily::Views
-{
-class ViewFactory;
-}
+#include "vt/device/controllers/impl/ModuleController.h"
 
 namespace Devices::HalvekMx
 {
 
-using Controller = HalvekFamily::Controller<DeviceDefs, HalvekFamily::Views::ViewFactory>;
+using Module = HalvekFamily::Module<DeviceDefs>;
+using Controller = Vt::Device::Controllers::Impl::ModuleController<Module>;
 
 } // namespace Devices::HalvekMx
 
-extern template class Devices::HalvekFamily::Controller<Devices::HalvekMx::DeviceDefs,
-                                                        Devices::HalvekFamily::Views::ViewFactory>;
+extern template class Vt::Device::Controllers::Impl::ModuleController<Devices::HalvekMx::Module>;

@@ -1,19 +1,16 @@
 #pragma once
-// TarnB's entry points: the input units' controller over TarnB's numbers.
+// TarnB's entry points: the framework's controller over the input units' design with TarnB's
+// numbers, instantiated once in views/Controller.cpp.
 #include "devices/tarnb/DeviceDefs.h"
-#include "devices/tarninputs/Controller.h"
-
-namespace Devices::TarnInputs::Views
-{
-class ViewFactory;
-}
+#include "devices/tarninputs/Module.h"
+#include "vt/device/controllers/impl/ModuleController.h"
 
 namespace Devices::TarnB
 {
 
-using Controller = TarnInputs::Controller<DeviceDefs, TarnInputs::Views::ViewFactory>;
+using Module = TarnInputs::Module<DeviceDefs>;
+using Controller = Vt::Device::Controllers::Impl::ModuleController<Module>;
 
 } // namespace Devices::TarnB
 
-extern template class Devices::TarnInputs::Controller<Devices::TarnB::DeviceDefs,
-                                                      Devices::TarnInputs::Views::ViewFactory>;
+extern template class Vt::Device::Controllers::Impl::ModuleController<Devices::TarnB::Module>;

@@ -1,19 +1,16 @@
 #pragma once
-// TarnC's entry points: the input units' controller over TarnC's numbers.
+// TarnC's entry points: the framework's controller over the input units' design with TarnC's
+// numbers and the hook that picks its old firmware's model, instantiated once in views/Controller.cpp.
 #include "devices/tarnc/DeviceDefs.h"
-#include "devices/tarninputs/Controller.h"
-
-namespace Devices::TarnInputs::Views
-{
-class ViewFactory;
-}
+#include "devices/tarninputs/Module.h"
+#include "vt/device/controllers/impl/ModuleController.h"
 
 namespace Devices::TarnC
 {
 
-using Controller = TarnInputs::Controller<DeviceDefs, TarnInputs::Views::ViewFactory>;
+using Module = TarnInputs::Module<DeviceDefs>;
+using Controller = Vt::Device::Controllers::Impl::ModuleController<Module>;
 
 } // namespace Devices::TarnC
 
-extern template class Devices::TarnInputs::Controller<Devices::TarnC::DeviceDefs,
-                                                      Devices::TarnInputs::Views::ViewFactory>;
+extern template class Vt::Device::Controllers::Impl::ModuleController<Devices::TarnC::Module>;

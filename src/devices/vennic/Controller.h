@@ -1,10 +1,11 @@
 #pragma once
-// Vennic's entry points: the compact units' controller over Vennic's numbers, device model and
-// operation page.
-#include "devices/compactunits/Controller.h"
+// Vennic's entry points: the framework's controller over the compact units' design with Vennic's
+// numbers, device model and operation page, instantiated once in views/Controller.cpp.
+#include "devices/compactunits/Module.h"
 #include "devices/vennic/DeviceDefs.h"
 #include "devices/vennic/models/impl/Device.h"
 #include "devices/vennic/viewmodels/operation/impl/FunctionVm.h"
+#include "vt/device/controllers/impl/ModuleController.h"
 
 namespace Devices::Vennic::Views::Operation
 {
@@ -14,12 +15,10 @@ class Function;
 namespace Devices::Vennic
 {
 
-using Controller =
-    CompactUnits::Controller<DeviceDefs, Models::Impl::Device, ViewModels::Operation::Impl::FunctionVm,
-                             Views::Operation::Function>;
+using Module = CompactUnits::Module<DeviceDefs, Models::Impl::Device, ViewModels::Operation::Impl::FunctionVm,
+                                    Views::Operation::Function>;
+using Controller = Vt::Device::Controllers::Impl::ModuleController<Module>;
 
 } // namespace Devices::Vennic
 
-extern template class Devices::CompactUnits::Controller<
-    Devices::Vennic::DeviceDefs, Devices::Vennic::Models::Impl::Device,
-    Devices::Vennic::ViewModels::Operation::Impl::FunctionVm, Devices::Vennic::Views::Operation::Function>;
+extern template class Vt::Device::Controllers::Impl::ModuleController<Devices::Vennic::Module>;

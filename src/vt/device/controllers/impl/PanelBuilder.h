@@ -22,6 +22,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Vt::Device::Controllers::Impl
 {
@@ -59,8 +60,17 @@ public:
             return std::make_shared<TControlVm>(std::move(device), std::move(descriptor),
                                                 std::move(presetsVm), std::move(settings));
         };
-        FunctionsMaker functions = [](std::shared_ptr<TDevice> device, TControlVm& controlVm)
-        { return std::make_shared<TFunctions>(std::move(device), controlVm.ControlPanelVm()); };
+        // Over the device and the control panel; a module whose factory takes more sets a maker
+        // of its own, and this one is then never called.
+        FunctionsMaker functions = [](std::shared_ptr<TDevice> device,
+                                      TControlVm& controlVm) -> std::shared_ptr<TFunctions>
+        {
+            if constexpr (std::is_constructible_v<TFunctions, std::shared_ptr<TDevice>,
+                                                  decltype(controlVm.ControlPanelVm())>)
+                return std::make_shared<TFunctions>(std::move(device), controlVm.ControlPanelVm());
+            else
+                throw std::logic_error("The module makes its function factory");
+        };
         ViewFactoryMaker viewFactory =
             [](std::shared_ptr<TFunctions> functions, std::shared_ptr<TControlVm> controlVm)
         { return std::make_shared<TViewFactory>(std::move(functions), std::move(controlVm)); };

@@ -1,0 +1,5 @@
+#include "devices/halvek/Controller.h"
+
+#include "devices/halvekfamily/views/ViewFactory.h"
+
+template class Vt::Device::Controllers::Impl::ModuleController<Devices::Halvek::Module>;
