@@ -20,8 +20,7 @@ namespace Views
 template <typename TFunctionVm, typename TPage> class ViewFactory;
 }
 
-template <typename TDefs, typename TDevice, typename TFunctionVm, typename TPage>
-struct Module
+template <typename TDefs, typename TDevice, typename TFunctionVm, typename TPage> struct Module
 {
     using Settings = Models::Impl::DeviceSettingsOf<TDefs::HasNarrowChannels>;
     using Device = Models::Impl::Device;
@@ -29,17 +28,17 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory<TFunctionVm>;
     using ViewFactory = Views::ViewFactory<TFunctionVm, TPage>;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = TDefs::PresetParts;
     }
 
     // The identity carries the descriptor's demo flag, so a demonstration unit's device is built
     // as for a real unit.
-    static std::shared_ptr<TDevice> CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm&,
-                                                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
-                                                 const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<TDevice>
+    CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm&,
+                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
+                 const Vt::Device::Controllers::ModuleContext& context)
     {
         return std::make_shared<TDevice>(std::move(identity), context.hub);
     }

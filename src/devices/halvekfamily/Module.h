@@ -23,8 +23,7 @@ namespace Views
 class ViewFactory;
 }
 
-template <typename TDefs>
-struct Module
+template <typename TDefs> struct Module
 {
     using Settings = Models::Impl::DeviceSettings;
     using Device = Models::Impl::Device;
@@ -32,8 +31,7 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory;
     using ViewFactory = Views::ViewFactory;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = Models::cPresetParts;
         makers.functions = [](std::shared_ptr<Device> device, ControlVm& controlVm)

@@ -4,9 +4,9 @@
 // views library defines it.
 #include "devices/orvik/models/PresetParts.h"
 #include "devices/orvik/models/impl/Device.h"
+#include "devices/orvik/models/impl/DeviceSettings.h"
 #include "devices/orvik/viewmodels/impl/ControlVm.h"
 #include "devices/orvik/viewmodels/impl/FunctionVmFactory.h"
-#include "devices/orvik/models/impl/DeviceSettings.h"
 #include "vt/device/controllers/ModuleContext.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
 #include "vt/device/viewmodels/IDeviceDescriptorVm.h"
@@ -29,15 +29,15 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory;
     using ViewFactory = Views::ViewFactory;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = Models::cPresetParts;
     }
 
-    static std::shared_ptr<Device> CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm&,
-                                                std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
-                                                const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<Device>
+    CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm&,
+                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
+                 const Vt::Device::Controllers::ModuleContext& context)
     {
         return std::make_shared<Device>(std::move(identity), context.hub);
     }

@@ -30,16 +30,16 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory;
     using ViewFactory = Views::ViewFactory;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = Models::cPresetParts;
         makers.emptyPreset = &Models::Impl::Presets::CreateEmptyPreset;
     }
 
-    static std::shared_ptr<Device> CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
-                                                std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
-                                                const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<Device>
+    CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
+                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
+                 const Vt::Device::Controllers::ModuleContext& context)
     {
         return std::make_shared<Device>(std::move(identity), descriptor.ProtocolVersion(), context.hub);
     }

@@ -32,15 +32,15 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory;
     using ViewFactory = Views::ViewFactory;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = Models::cPresetParts;
     }
 
-    static std::shared_ptr<Device> CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
-                                                std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
-                                                const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<Device>
+    CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
+                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
+                 const Vt::Device::Controllers::ModuleContext& context)
     {
         if (descriptor.VariantId() == 0)
             return std::make_shared<Models::Impl::Legacy::Device>(std::move(identity), context.hub);

@@ -25,8 +25,7 @@ namespace Views
 class ViewFactory;
 }
 
-template <typename TDefs>
-struct Module
+template <typename TDefs> struct Module
 {
     using Settings = TarnCommon::Models::Impl::DeviceSettings;
     using Device = Models::Impl::Device;
@@ -34,15 +33,15 @@ struct Module
     using Functions = ViewModels::Impl::FunctionVmFactory;
     using ViewFactory = Views::ViewFactory;
 
-    template <typename TMakers>
-    static void SetMakers(TMakers& makers)
+    template <typename TMakers> static void SetMakers(TMakers& makers)
     {
         makers.presetParts = Models::cPresetParts;
     }
 
-    static std::shared_ptr<Device> CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
-                                                std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
-                                                const Vt::Device::Controllers::ModuleContext& context)
+    static std::shared_ptr<Device>
+    CreateDevice(const Vt::Device::ViewModels::IDeviceDescriptorVm& descriptor,
+                 std::shared_ptr<Vt::Device::Models::Impl::DeviceIdentity> identity,
+                 const Vt::Device::Controllers::ModuleContext& context)
     {
         if constexpr (requires { TDefs::CreateDevice(descriptor, identity, context.hub); })
             return TDefs::CreateDevice(descriptor, std::move(identity), context.hub);
