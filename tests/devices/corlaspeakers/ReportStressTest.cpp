@@ -27,10 +27,10 @@ Bytes ReportOf(int i)
 {
     const int slow = i / 5;
     return ReportBytes()
-        .At(30, static_cast<std::uint8_t>(slow % 100))                   // brightness 0-99
-        .At(12, static_cast<std::uint8_t>(static_cast<std::int8_t>(slow % 127 - 64))) // trim -64 to 62
-        .At(27, static_cast<std::uint8_t>(slow % 8))                     // selected mix
-        .At(31, static_cast<std::uint8_t>(slow % 11))                    // speaker group
+        .At(30, static_cast<std::uint8_t>(slow % 100))      // brightness 0-99
+        .At(12, static_cast<std::uint8_t>(slow % 127 - 64)) // trim -64 to 62
+        .At(27, static_cast<std::uint8_t>(slow % 8))        // selected mix
+        .At(31, static_cast<std::uint8_t>(slow % 11))       // speaker group
         .bytes;
 }
 
@@ -145,11 +145,10 @@ TEST_F(CorlaReportStressTest, ThePanelEndsInTheSpeakersLastReportThoughTheUiRuns
     ExpectThePanelShows(ReportOf(cReports));
 
     // Then the user moves ahead once more and the speaker repeats its last values.
+    ASSERT_EQ(ReportOf(cReports + 1), ReportOf(cReports));
     MoveAhead();
     std::thread([this] { Receive(cReports + 1, cReports + 1); }).join();
     m_dispatcher->RunAll();
-    ASSERT_EQ(ReportOf(cReports + 1), ReportOf(cReports));
-
     ExpectThePanelShows(ReportOf(cReports));
 }
 
