@@ -3,6 +3,8 @@
 #include "devices/corlaspeakers/models/ProtocolDefs.h"
 #include "devices/corlaspeakers/models/raw/ReportType.h"
 
+#include <utility>
+
 namespace Devices::CorlaSpeakers::Models::Impl
 {
 
@@ -10,7 +12,8 @@ DeviceState::DeviceState(const Vt::Device::Models::DeviceInfo& info, Models::ICo
                          const SpeakerModel& model, std::uint32_t dfuVersion)
     : DeviceStateOf(std::make_unique<Impl::StatusReceiver>(), info),
       m_channelsState(m_localState, commandSender), m_outputState(m_localState, commandSender),
-      m_speakerState(m_localState, commandSender, model, dfuVersion)
+      m_speakerState(m_localState, commandSender, model, dfuVersion),
+      m_reportIntake([this](const Raw::State&, const Raw::State& report) { UpdateFrom(report); })
 {
     m_volumeSubscription = StatusReceiver().OnVolume().Subscribe([this](std::int32_t volume)
                                                                  { m_outputState.UpdateVolume(volume); });
@@ -38,10 +41,10 @@ void DeviceState::ParseReport(std::uint8_t type, std::uint8_t generation,
 
 bool DeviceState::UpdateFromDevice(std::span<const std::uint8_t> payload)
 {
-    if (!m_deviceState.LoadFrom(payload))
+    Raw::State report;
+    if (!report.LoadFrom(payload))
         return false;
-    // A copy: the next report may overwrite the device copy before this one is applied.
-    m_ui.Enqueue([this, report = m_deviceState] { UpdateFrom(report); });
+    m_reportIntake.TakeIn(std::move(report), ReportIntake::When::Always);
     return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A speaker's state: the framework's (unit report, channel names, presets) plus the status
 // receiver and two copies of the report. The device copy holds the last report as received
-// (receive thread); the local copy what the panel shows, which the three state objects keep
-// (UI thread). Each report is handed to the UI thread as a copy and compared there with the
-// local copy; the status's volume goes to the output state. The speakers' preset part is the
-// local copy's 36 bytes.
+// (the report intake's, under its lock); the local copy what the panel shows, which the three
+// state objects keep (UI thread). Every report is handed to the UI thread as a copy, also one
+// equal to the report before (the local copy may have moved ahead of the device), and compared
+// there with the local copy; the status's volume goes to the output state. The speakers' preset
+// part is the local copy's 36 bytes.
 #include "devices/corlaspeakers/models/IDeviceState.h"
 #include "devices/corlaspeakers/models/SpeakerModel.h"
 #include "devices/corlaspeakers/models/impl/ChannelsState.h"
@@ -12,7 +13,7 @@
 #include "devices/corlaspeakers/models/impl/SpeakerState.h"
 #include "devices/corlaspeakers/models/impl/StatusReceiver.h"
 #include "vt/device/models/impl/DeviceOf.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
 #include <memory>
@@ -53,18 +54,19 @@ protected:
     void DeserialisePresetPart(std::uint8_t type, std::span<const std::uint8_t> payload) override;
 
 private:
-    // False for fewer than 36 bytes; otherwise keeps them and queues their comparison.
+    using ReportIntake = Vt::Device::Models::Impl::ReportIntake<Raw::State>;
+
+    // False for fewer than 36 bytes; otherwise takes them in, to be compared on the UI thread.
     bool UpdateFromDevice(std::span<const std::uint8_t> payload);
     // UI thread: a report (or a preset part) compared with the local copy.
     void UpdateFrom(const Raw::State& report);
 
     Raw::State m_localState;
-    Raw::State m_deviceState; // receive thread only
     Impl::ChannelsState m_channelsState;
     Impl::OutputState m_outputState;
     Impl::SpeakerState m_speakerState;
     std::array<std::uint8_t, 8> m_capturedMeters{};
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    ReportIntake m_reportIntake;
     Vt::Lib::Subscription m_volumeSubscription;
 };
 

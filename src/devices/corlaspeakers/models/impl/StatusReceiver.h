@@ -2,7 +2,8 @@
 // Reads a speaker's status block (12 bytes behind a generation table of five report types): the
 // eight meter peaks are held until captured; a volume or temperature that differs from the one
 // before (or any, in the status after InvalidateCache) is announced on the UI thread, as the
-// latest value when the UI thread takes it.
+// latest value when the UI thread takes it. Not the report intake: statuses come many times a
+// second and only the latest values matter, so they share the framework's one pending hand-over.
 #include "devices/corlaspeakers/models/IStatusReceiver.h"
 #include "vt/device/models/impl/MeterPeaks.h"
 #include "vt/device/models/impl/StatusReceiver.h"

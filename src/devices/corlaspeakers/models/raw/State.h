@@ -107,6 +107,8 @@ public:
     std::int32_t Volume() const { return m_volume; }
     bool SetVolume(std::int32_t volume);
 
+    bool operator==(const State&) const = default;
+
 private:
     std::uint8_t Byte(std::size_t offset) const { return m_report.bytes.at(offset); }
     bool SetByte(std::size_t offset, std::uint8_t value);
