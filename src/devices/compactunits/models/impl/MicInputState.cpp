@@ -13,6 +13,12 @@ namespace Devices::CompactUnits::Models::Impl
 
 using Code = MicInputReportType;
 
+MicInputState::MicInputState(Models::ICommandSender& commandSender)
+    : m_commandSender(commandSender),
+      m_intake([this](const State&, const State& report) { UpdateFrom(report); })
+{
+}
+
 bool MicInputState::GainLock() const
 {
     return (m_localState.flags & ProtocolDefs::GainLockMask) != 0;
@@ -94,12 +100,7 @@ bool MicInputState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
     if (data.size() < State::Size)
         return false;
-    const State copy = State::Read(data);
-    {
-        std::lock_guard lock(m_deviceLock);
-        m_deviceState = copy;
-    }
-    m_ui.Enqueue([this, copy] { UpdateFrom(copy); });
+    m_intake.TakeIn(State::Read(data), Intake::When::Always);
     return true;
 }
 

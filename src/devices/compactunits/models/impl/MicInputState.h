@@ -1,16 +1,15 @@
 #pragma once
-// A compact unit's microphone input: the device copy of its Mic report (receive thread) and the
-// local copy (UI thread), compared as the Ui state's are: the gain (taken as 63 above 63), then
-// the flags, whose changed bits raise Compressor, Phantom, GainLock and PhantomLock in that
-// order.
+// A compact unit's microphone input: the device copy of its Mic report (held by the report
+// intake) and the local copy (UI thread), compared as the Ui state's are: the gain (taken as 63
+// above 63), then the flags, whose changed bits raise Compressor, Phantom, GainLock and
+// PhantomLock in that order.
 #include "devices/compactunits/models/ICommandSender.h"
 #include "devices/compactunits/models/IMicInputState.h"
 #include "devices/compactunits/models/MicInputReportType.h"
 #include "devices/compactunits/models/raw/MicInputReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 
 namespace Devices::CompactUnits::Models::Impl
@@ -22,7 +21,7 @@ public:
     using State = Raw::MicInputReport;
 
     // The sender outlives the state (the device owns both).
-    explicit MicInputState(Models::ICommandSender& commandSender) : m_commandSender(commandSender) {}
+    explicit MicInputState(Models::ICommandSender& commandSender);
     MicInputState(const MicInputState&) = delete;
     MicInputState& operator=(const MicInputState&) = delete;
 
@@ -47,17 +46,18 @@ public:
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
 
 private:
+    using Intake = Vt::Device::Models::Impl::ReportIntake<State>;
+
     // Stores one flag locally; whether it changed.
     bool SetFlag(std::uint8_t mask, bool value);
     void UpdateFrom(const State& source);
     void Raise(MicInputReportType code) const { m_onReport.Raise(static_cast<std::int32_t>(code)); }
 
     Models::ICommandSender& m_commandSender;
-    mutable std::mutex m_deviceLock; // guards m_deviceState
-    State m_deviceState;
     State m_localState;
     Vt::Lib::Event<std::int32_t> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    // Local-first, as the Ui state's: every report is handed over.
+    Intake m_intake;
 };
 
 } // namespace Devices::CompactUnits::Models::Impl

@@ -2,7 +2,8 @@
 // Reads a compact unit's 24-byte status block: the 17 meter peaks are held under the peaks'
 // lock until captured; the LED value and the temperature code are single atomic values, raised
 // on the UI thread when they change (or after InvalidateCache). A raise reads the value when it
-// runs: changes quicker than the UI thread announce the latest once.
+// runs: changes quicker than the UI thread announce the latest once. Not a report intake: a
+// status is latest-wins through the framework's one pending delivery, not queued per packet.
 #include "devices/compactunits/models/IStatusReceiver.h"
 #include "devices/compactunits/models/UnitLayout.h"
 #include "vt/device/models/impl/MeterPeaks.h"

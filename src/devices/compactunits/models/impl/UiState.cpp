@@ -2,11 +2,14 @@
 
 #include "devices/compactunits/models/PresetType.h"
 
+#include <utility>
+
 namespace Devices::CompactUnits::Models::Impl
 {
 
 UiState::UiState(const UiLayout& layout, Models::ICommandSender& commandSender)
-    : m_layout(layout), m_commandSender(commandSender), m_deviceState(layout.size), m_localState(layout.size)
+    : m_layout(layout), m_commandSender(commandSender), m_localState(layout.size),
+      m_intake([this](const State&, const State& report) { UpdateFrom(report); }, State(layout.size))
 {
 }
 
@@ -88,15 +91,10 @@ void UiState::ForceUpdate()
 
 bool UiState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    State copy(m_layout.size);
-    if (!copy.LoadFrom(data))
+    State report(m_layout.size);
+    if (!report.LoadFrom(data))
         return false;
-    {
-        std::lock_guard lock(m_deviceLock);
-        m_deviceState = copy;
-    }
-    // The UI thread is handed this report by value: a newer one queues its own comparison.
-    m_ui.Enqueue([this, copy] { UpdateFrom(copy); });
+    m_intake.TakeIn(std::move(report), Intake::When::Always);
     return true;
 }
 

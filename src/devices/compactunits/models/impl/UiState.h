@@ -1,6 +1,6 @@
 #pragma once
-// A compact unit's buttons and pots: the device copy (the last Ui report taken, written on the
-// receive thread) and the local copy (what the panel shows and the user set, UI thread). A
+// A compact unit's buttons and pots: the device copy (the last Ui report taken in, held by the
+// report intake) and the local copy (what the panel shows and the user set, UI thread). A
 // report is compared with the local copy group by group on the UI thread, in the model's order,
 // and raises the codes of the groups that changed; so does a preset applied to a demonstration
 // device. The model's UiLayout says where each field lies and which code it raises.
@@ -8,9 +8,8 @@
 #include "devices/compactunits/models/IUiState.h"
 #include "devices/compactunits/models/raw/UiReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 
 namespace Devices::CompactUnits::Models::Impl
@@ -64,8 +63,8 @@ public:
     void SendButton(std::uint32_t button, bool pressed) override;
     void ForceUpdate() override;
 
-    // Receive thread: takes a whole report into the device copy and queues its comparison on the
-    // UI thread with a copy of it; false (nothing kept) for a report shorter than the model's.
+    // Receive thread: takes a whole report in as the device copy, to be compared on the UI thread;
+    // false (nothing kept) for a report shorter than the model's.
     bool UpdateFromDevice(std::span<const std::uint8_t> data);
     // UI thread: a preset image applied to the local copy; a short image does nothing. The
     // device copy is not touched, so the next report with a new generation overrides it.
@@ -74,6 +73,8 @@ public:
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
 
 private:
+    using Intake = Vt::Device::Models::Impl::ReportIntake<State>;
+
     std::uint32_t ButtonBit(ButtonBits kind, std::uint32_t button) const
     {
         return m_layout.buttonBitsKind == kind ? m_localState.GetBits(m_layout.buttonBits, button) : 0;
@@ -83,11 +84,11 @@ private:
 
     const UiLayout m_layout;
     Models::ICommandSender& m_commandSender;
-    mutable std::mutex m_deviceLock; // guards m_deviceState
-    State m_deviceState;
     State m_localState;
     Vt::Lib::Event<std::int32_t> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    // Local-first: every report is handed over and compared with the local copy, so a report
+    // that repeats the device's value sets back a local change it did not take.
+    Intake m_intake;
 };
 
 } // namespace Devices::CompactUnits::Models::Impl

@@ -16,6 +16,8 @@ class UiReport
 public:
     static constexpr std::uint32_t MaxSize = 24;
 
+    // An empty report, until a report of the model's size replaces it.
+    UiReport() = default;
     explicit UiReport(std::uint32_t size) : m_size(size > MaxSize ? MaxSize : size) {}
 
     std::uint32_t Size() const { return m_size; }
@@ -39,6 +41,8 @@ public:
     bool GroupDiffers(const ReportGroup& group, const UiReport& other) const;
     void CopyGroup(const ReportGroup& group, const UiReport& other);
 
+    bool operator==(const UiReport&) const = default;
+
 private:
     bool InRange(std::uint32_t offset, std::uint32_t length) const
     {
@@ -51,7 +55,7 @@ private:
         return field.width > 0 && index < field.count;
     }
 
-    std::uint32_t m_size;
+    std::uint32_t m_size = 0;
     std::array<std::uint8_t, MaxSize> m_bytes{};
 };
 
