@@ -39,7 +39,8 @@ TEST(HalvekReportStormTest, TheMatrixEndsInTheDevicesLastReport)
         if (i % 2 != 0)
             station.State().ParseReport(8, generation, BusMix(layout, 0, 0, {{0, volume}, {1, volume}}));
         else
-            station.State().ParseReport(7, generation, Matrices(layout).Set(0, 0, 0, volume).Set(0, 0, 1, volume).bytes);
+            station.State().ParseReport(7, generation,
+                                        Matrices(layout).Set(0, 0, 0, volume).Set(0, 0, 1, volume).bytes);
     };
     // Every volume but the last report's is below 100, so a report lost on the way shows.
     constexpr int cReports = 2000;
