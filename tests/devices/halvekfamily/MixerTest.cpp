@@ -143,8 +143,8 @@ namespace
 
 TYPED_TEST(HalvekMixerTest, AHandlerMayCallBackIntoTheStateItHears)
 {
-    // Reports are raised after the state's lock is released: a handler that changes the state
-    // again (which takes the lock) goes through.
+    // Reports are raised once the state's local copy is whole again: a handler that changes the
+    // state again goes through.
     Station<TypeParam> station;
     auto& matrix = station.State().MatrixState();
     int heard = 0;

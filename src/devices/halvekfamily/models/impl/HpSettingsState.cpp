@@ -1,7 +1,6 @@
 #include "devices/halvekfamily/models/impl/HpSettingsState.h"
 
 #include "devices/halvekfamily/Types.h"
-#include "devices/halvekfamily/models/impl/ReportIntake.h"
 
 namespace Devices::HalvekFamily::Models::Impl
 {
@@ -10,7 +9,6 @@ using Raw::HpSettings;
 
 bool HpSettingsState::Store(const HpSettings& next)
 {
-    std::lock_guard lock(m_locker);
     if (next == m_local)
         return false;
     m_local = next;
@@ -19,7 +17,6 @@ bool HpSettingsState::Store(const HpSettings& next)
 
 HpSettings HpSettingsState::LocalState() const
 {
-    std::lock_guard lock(m_locker);
     return m_local;
 }
 
@@ -86,26 +83,23 @@ void HpSettingsState::ForceUpdate()
 
 bool HpSettingsState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    return TakeReportIn<HpSettings>(data, m_locker, m_device, m_ui,
-                                    [this](const HpSettings& report) { UpdateFrom(report); });
+    if (data.size() < HpSettings::Size)
+        return false;
+    m_intake.TakeIn(HpSettings::Read(data));
+    return true;
 }
 
 void HpSettingsState::UpdateFrom(const HpSettings& report)
 {
-    HpSettings old;
-    HpSettings next;
-    {
-        std::lock_guard lock(m_locker);
-        old = m_local;
-        next = m_local;
-        next.hpVolume = Types::CoerceMax(report.hpVolume, Types::cMaxVolume);
-        next.hsVolume = Types::CoerceMax(report.hsVolume, Types::cMaxVolume);
-        // The sources are taken as they come (3 bits each); the swap bit with them.
-        constexpr std::uint8_t known =
-            HpSettings::cHpSourceMask | HpSettings::cHsSourceMask | HpSettings::cSwapBit;
-        next.flags = static_cast<std::uint8_t>((next.flags & ~known) | (report.flags & known));
-        m_local = next;
-    }
+    const HpSettings old = m_local;
+    HpSettings next = m_local;
+    next.hpVolume = Types::CoerceMax(report.hpVolume, Types::cMaxVolume);
+    next.hsVolume = Types::CoerceMax(report.hsVolume, Types::cMaxVolume);
+    // The sources are taken as they come (3 bits each); the swap bit with them.
+    constexpr std::uint8_t known =
+        HpSettings::cHpSourceMask | HpSettings::cHsSourceMask | HpSettings::cSwapBit;
+    next.flags = static_cast<std::uint8_t>((next.flags & ~known) | (report.flags & known));
+    m_local = next;
     const auto changed = [&](std::uint32_t a, std::uint32_t b, HpSettingsReportType code)
     {
         if (a != b)

@@ -1,13 +1,14 @@
 #pragma once
 // What the HpOutput report (type 5) tells: the headphone and headset volumes and sources and the
-// swap. Device copy (receive thread, under the lock) and local copy (UI thread) as for the
-// other states; a report is taken over on the UI thread with the volumes held at 100.
+// swap. The report intake keeps the device copy (receive thread) and hands every report to the
+// UI thread, where it is taken over into the local copy (UI thread only) with the volumes held
+// at 100: the local copy moves ahead of the device when the user changes it, so a report that
+// repeats the device's value sets it back.
 #include "devices/halvekfamily/models/ICommandSender.h"
 #include "devices/halvekfamily/models/IHpSettingsState.h"
 #include "devices/halvekfamily/models/raw/HpSettings.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 
 namespace Devices::HalvekFamily::Models::Impl
@@ -37,7 +38,7 @@ public:
     void SetHpSwap(bool swap) override;
     void ForceUpdate() override;
 
-    // Receive thread: keeps the report and queues its takeover; false (nothing kept) for one
+    // Receive thread: takes the report in and queues its takeover; false (nothing kept) for one
     // shorter than 4 bytes.
     bool UpdateFromDevice(std::span<const std::uint8_t> data);
     // UI thread: takes a report over (a queued one, or the tail of a Mixer preset part).
@@ -50,11 +51,10 @@ private:
     bool Store(const Raw::HpSettings& next);
 
     ICommandSender& m_commandSender;
-    mutable std::mutex m_locker;
     Raw::HpSettings m_local;
-    Raw::HpSettings m_device;
     Vt::Lib::Event<HpSettingsReportType> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Raw::HpSettings> m_intake{
+        [this](const Raw::HpSettings&, const Raw::HpSettings& report) { UpdateFrom(report); }};
 };
 
 } // namespace Devices::HalvekFamily::Models::Impl

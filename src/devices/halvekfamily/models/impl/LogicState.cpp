@@ -1,7 +1,6 @@
 #include "devices/halvekfamily/models/impl/LogicState.h"
 
 #include "devices/halvekfamily/models/PresetType.h"
-#include "devices/halvekfamily/models/impl/ReportIntake.h"
 
 #include <algorithm>
 
@@ -84,19 +83,15 @@ void LogicState::SetRole(std::uint8_t role)
 {
     const auto flags = static_cast<std::uint8_t>((m_local.flags & ~LogicReport::cRoleMask) |
                                                  (role & LogicReport::cRoleMask));
-    {
-        std::lock_guard lock(m_locker);
-        if (flags == m_local.flags)
-            return;
-        m_local.flags = flags;
-    }
+    if (flags == m_local.flags)
+        return;
+    m_local.flags = flags;
     m_commandSender.SendRole(role);
     Raise(m_layout.logicCodes.role);
 }
 
 void LogicState::SetIds(std::uint8_t ids)
 {
-    std::lock_guard lock(m_locker);
     m_local.ids = ids;
 }
 
@@ -122,12 +117,9 @@ void LogicState::SetTeamId(std::uint8_t id)
 
 void LogicState::SetLocks(std::uint8_t locks)
 {
-    {
-        std::lock_guard lock(m_locker);
-        if (locks == m_local.uiLocks)
-            return;
-        m_local.uiLocks = locks;
-    }
+    if (locks == m_local.uiLocks)
+        return;
+    m_local.uiLocks = locks;
     m_commandSender.SendLogicUiLock(locks);
     Raise(m_layout.logicCodes.uiLock);
 }
@@ -163,12 +155,9 @@ void LogicState::SendButtonMode(Types::TalkButtonId button, std::uint8_t mode)
     const std::uint32_t shift = 4 * static_cast<std::uint32_t>(Index(button));
     const auto modes =
         static_cast<std::uint8_t>((m_local.buttonModes & ~(0x0Fu << shift)) | ((mode & 0x0Fu) << shift));
-    {
-        std::lock_guard lock(m_locker);
-        if (modes == m_local.buttonModes)
-            return;
-        m_local.buttonModes = modes;
-    }
+    if (modes == m_local.buttonModes)
+        return;
+    m_local.buttonModes = modes;
     m_commandSender.SendButtonMode(button, mode, GetIsSolo(button));
     Raise(m_layout.logicCodes.buttonMode);
 }
@@ -179,12 +168,9 @@ void LogicState::SendIsSolo(Types::TalkButtonId button, bool solo)
         return;
     const auto bit = static_cast<std::uint8_t>(1u << (LogicReport::cSoloShift + Index(button)));
     const std::uint8_t flags = WithBits(m_local.flags, bit, solo);
-    {
-        std::lock_guard lock(m_locker);
-        if (flags == m_local.flags)
-            return;
-        m_local.flags = flags;
-    }
+    if (flags == m_local.flags)
+        return;
+    m_local.flags = flags;
     m_commandSender.SendButtonMode(button, GetButtonMode(button), solo);
     Raise(m_layout.logicCodes.buttonSolo);
 }
@@ -223,39 +209,39 @@ void LogicState::ForceUpdate()
 
 bool LogicState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    return TakeReportIn<LogicReport>(data, m_locker, m_device, m_ui,
-                                     [this](const LogicReport& report) { UpdateFrom(report); });
+    if (data.size() < LogicReport::Size)
+        return false;
+    m_intake.TakeIn(LogicReport::Read(data));
+    return true;
 }
 
 void LogicState::UpdateFrom(const LogicReport& report)
 {
     bool role = false, solo = false, modes = false, ids = false, unitIdLock = false, otherLocks = false;
+    const auto newRole = Types::CoerceMax(report.flags & LogicReport::cRoleMask, Types::cMaxRole);
+    role = newRole != (m_local.flags & LogicReport::cRoleMask);
+    std::uint8_t flags = newRole;
+    if (m_layout.hasSoloFlags)
     {
-        std::lock_guard lock(m_locker);
-        const auto newRole = Types::CoerceMax(report.flags & LogicReport::cRoleMask, Types::cMaxRole);
-        role = newRole != (m_local.flags & LogicReport::cRoleMask);
-        std::uint8_t flags = newRole;
-        if (m_layout.hasSoloFlags)
-        {
-            const auto soloBits = static_cast<std::uint8_t>(report.flags & LogicReport::cSoloMask);
-            solo = soloBits != (m_local.flags & LogicReport::cSoloMask);
-            flags |= soloBits;
-        }
-        m_local.flags = flags;
-
-        const std::uint8_t newModes = CoerceNibbles(report.buttonModes, Types::cMaxButtonMode);
-        modes = newModes != m_local.buttonModes;
-        m_local.buttonModes = newModes;
-
-        const std::uint8_t newIds = CoerceNibbles(report.ids, Types::cMaxId);
-        ids = newIds != m_local.ids;
-        m_local.ids = newIds;
-
-        const std::uint8_t lockChanges = report.uiLocks ^ m_local.uiLocks;
-        unitIdLock = (lockChanges & LogicReport::cUnitIdLock) != 0;
-        otherLocks = (lockChanges & ~LogicReport::cUnitIdLock) != 0;
-        m_local.uiLocks = report.uiLocks;
+        const auto soloBits = static_cast<std::uint8_t>(report.flags & LogicReport::cSoloMask);
+        solo = soloBits != (m_local.flags & LogicReport::cSoloMask);
+        flags |= soloBits;
     }
+    m_local.flags = flags;
+
+    const std::uint8_t newModes = CoerceNibbles(report.buttonModes, Types::cMaxButtonMode);
+    modes = newModes != m_local.buttonModes;
+    m_local.buttonModes = newModes;
+
+    const std::uint8_t newIds = CoerceNibbles(report.ids, Types::cMaxId);
+    ids = newIds != m_local.ids;
+    m_local.ids = newIds;
+
+    const std::uint8_t lockChanges = report.uiLocks ^ m_local.uiLocks;
+    unitIdLock = (lockChanges & LogicReport::cUnitIdLock) != 0;
+    otherLocks = (lockChanges & ~LogicReport::cUnitIdLock) != 0;
+    m_local.uiLocks = report.uiLocks;
+
     const auto& c = m_layout.logicCodes;
     if (role)
         Raise(c.role);
@@ -309,10 +295,7 @@ void LogicState::UpdateLeds(std::uint8_t leds)
 void LogicState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, cPresetSize> bytes{};
-    {
-        std::lock_guard lock(m_locker);
-        m_local.Write(bytes);
-    }
+    m_local.Write(bytes);
     for (std::size_t e = 0; e < m_volPans.size(); ++e)
     {
         bytes[LogicReport::Size + 2 * e] = m_volPans[e].volume;

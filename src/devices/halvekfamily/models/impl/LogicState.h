@@ -1,19 +1,19 @@
 #pragma once
 // What the Logic report (type 6) tells, and the encoders and LEDs the status reports: role,
-// ids, talk buttons, encoders and logic locks. The device copy holds the last report (receive
-// thread, under the lock); the local copy is what the panels read and change (UI thread). A
-// report is taken over on the UI thread field by field with the clamps of its values; only the
-// fields that changed are announced, after the lock is released.
+// ids, talk buttons, encoders and logic locks. The report intake keeps the device copy (receive
+// thread) and hands every report to the UI thread; the local copy is what the panels read and
+// change (UI thread only), ahead of the device until it reports. A report is taken over on the
+// UI thread field by field with the clamps of its values; only the fields that differ from the
+// local copy are announced.
 #include "devices/halvekfamily/models/FamilyLayout.h"
 #include "devices/halvekfamily/models/ICommandSender.h"
 #include "devices/halvekfamily/models/ILogicState.h"
 #include "devices/halvekfamily/models/raw/LogicReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 #include "vt/device/types/VolPan.h"
 
 #include <array>
-#include <mutex>
 #include <span>
 
 namespace Devices::HalvekFamily::Models::Impl
@@ -65,7 +65,7 @@ public:
     void SendPan(Types::EncoderId encoder, std::int8_t pan) override;
     void ForceUpdate() override;
 
-    // Receive thread: keeps the report and queues its takeover; false (nothing kept) for one
+    // Receive thread: takes the report in and queues its takeover; false (nothing kept) for one
     // shorter than 4 bytes.
     bool UpdateFromDevice(std::span<const std::uint8_t> data);
     // UI thread: takes a report over (a queued one, or a preset part applied here).
@@ -91,13 +91,12 @@ private:
 
     const FamilyLayout m_layout;
     ICommandSender& m_commandSender;
-    mutable std::mutex m_locker;
     VolPans m_volPans{};
     std::uint8_t m_leds = 0;
     Raw::LogicReport m_local;
-    Raw::LogicReport m_device;
     Vt::Lib::Event<std::uint8_t> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Raw::LogicReport> m_intake{
+        [this](const Raw::LogicReport&, const Raw::LogicReport& report) { UpdateFrom(report); }};
 };
 
 } // namespace Devices::HalvekFamily::Models::Impl

@@ -15,7 +15,8 @@ constexpr std::uint32_t cAllInputs = 0xFFFFFFFFu;
 
 MatrixState::MatrixState(const FamilyLayout& layout, ICommandSender& commandSender)
     : m_layout(layout), m_commandSender(commandSender), m_localState(layout.MixerReportSize(), 0),
-      m_deviceState(layout.MixerReportSize(), 0)
+      m_intake([this](const DeviceMatrices&, const DeviceMatrices& report) { TakeOver(report); },
+               DeviceMatrices{std::vector<std::uint8_t>(layout.MixerReportSize(), 0)})
 {
 }
 
@@ -40,12 +41,9 @@ std::int8_t MatrixState::GetPan(std::uint8_t input) const
 void MatrixState::SendVolume(std::uint8_t input, std::uint8_t volume)
 {
     const std::size_t at = EntryOffset(input);
-    {
-        std::lock_guard lock(m_locker);
-        if (m_localState[at] == volume)
-            return;
-        m_localState[at] = volume;
-    }
+    if (m_localState[at] == volume)
+        return;
+    m_localState[at] = volume;
     m_commandSender.SendMixerVolume(m_currentBus, input, volume);
     m_onReport.Raise(MatrixReportType::Volume, 1u << input);
 }
@@ -53,12 +51,9 @@ void MatrixState::SendVolume(std::uint8_t input, std::uint8_t volume)
 void MatrixState::SendPan(std::uint8_t input, std::int8_t pan)
 {
     const std::size_t at = EntryOffset(input) + 1;
-    {
-        std::lock_guard lock(m_locker);
-        if (m_localState[at] == static_cast<std::uint8_t>(pan))
-            return;
-        m_localState[at] = static_cast<std::uint8_t>(pan);
-    }
+    if (m_localState[at] == static_cast<std::uint8_t>(pan))
+        return;
+    m_localState[at] = static_cast<std::uint8_t>(pan);
     m_commandSender.SendMixerPan(m_currentBus, input, pan);
     m_onReport.Raise(MatrixReportType::Pan, 1u << input);
 }
@@ -72,7 +67,6 @@ void MatrixState::SetCurrentBus(std::uint8_t bus)
 {
     if (bus == m_currentBus || bus >= m_layout.numMixerBuses)
         return;
-    std::lock_guard lock(m_locker);
     m_currentBus = bus;
     m_currentBusMixIndex = m_layout.BusMixOffset(m_currentRole, m_currentBus);
 }
@@ -81,15 +75,12 @@ void MatrixState::SetCurrentRole(std::uint8_t role)
 {
     if (role == m_currentRole || role >= FamilyLayout::cNumRoles)
         return;
-    {
-        std::lock_guard lock(m_locker);
-        m_currentRole = role;
-        m_currentBusMixIndex = m_layout.BusMixOffset(m_currentRole, m_currentBus);
-    }
+    m_currentRole = role;
+    m_currentBusMixIndex = m_layout.BusMixOffset(m_currentRole, m_currentBus);
     ForceUpdate();
 }
 
-MatrixState::Reports MatrixState::UpdateCurrentBus()
+MatrixState::Reports MatrixState::UpdateCurrentBus(std::span<const std::uint8_t> device)
 {
     std::uint32_t volumes = 0;
     std::uint32_t pans = 0;
@@ -97,12 +88,12 @@ MatrixState::Reports MatrixState::UpdateCurrentBus()
     for (std::uint32_t i = 0; i < m_layout.numMixerInputs; ++i)
     {
         const std::size_t at = base + 2u * i;
-        if (m_deviceState[at] != m_localState[at])
+        if (device[at] != m_localState[at])
             volumes |= 1u << i;
-        if (m_deviceState[at + 1] != m_localState[at + 1])
+        if (device[at + 1] != m_localState[at + 1])
             pans |= 1u << i;
     }
-    std::copy_n(m_deviceState.begin() + static_cast<std::ptrdiff_t>(base), m_layout.busMixSize,
+    std::copy_n(device.begin() + static_cast<std::ptrdiff_t>(base), m_layout.busMixSize,
                 m_localState.begin() + static_cast<std::ptrdiff_t>(base));
     Reports reports;
     if (volumes != 0)
@@ -123,20 +114,11 @@ bool MatrixState::UpdateFromDevice(std::span<const std::uint8_t> data)
     const std::size_t size = m_layout.MixerReportSize();
     if (data.size() < size)
         return false;
-    {
-        std::lock_guard lock(m_locker);
-        std::copy_n(data.begin(), size, m_deviceState.begin());
-    }
-    m_ui.Enqueue(
-        [this]
+    m_intake.Change(
+        [&](DeviceMatrices& copy)
         {
-            Reports reports;
-            {
-                std::lock_guard lock(m_locker);
-                reports = UpdateCurrentBus();
-                m_localState = m_deviceState; // the other roles and buses change silently
-            }
-            Raise(reports);
+            std::copy_n(data.begin(), size, copy.bytes.begin());
+            copy.isBusMix = false;
         });
     return true;
 }
@@ -149,25 +131,33 @@ bool MatrixState::UpdateBusMixFromDevice(std::uint8_t bus, std::span<const std::
     if (role >= FamilyLayout::cNumRoles || data[1] != bus || bus >= m_layout.numMixerBuses)
         return true; // dropped; asking again would bring the same
     const std::uint32_t offset = m_layout.BusMixOffset(role, bus);
-    {
-        std::lock_guard lock(m_locker);
-        std::copy_n(data.begin() + 4, m_layout.busMixSize, m_deviceState.begin() + offset);
-    }
-    m_ui.Enqueue(
-        [this, role, bus, offset]
+    m_intake.Change(
+        [&](DeviceMatrices& copy)
         {
-            Reports reports;
-            {
-                std::lock_guard lock(m_locker);
-                if (role == m_currentRole && bus == m_currentBus)
-                    reports = UpdateCurrentBus();
-                else
-                    std::copy_n(m_deviceState.begin() + offset, m_layout.busMixSize,
-                                m_localState.begin() + offset);
-            }
-            Raise(reports);
+            std::copy_n(data.begin() + 4, m_layout.busMixSize, copy.bytes.begin() + offset);
+            copy.isBusMix = true;
+            copy.role = role;
+            copy.bus = bus;
         });
     return true;
+}
+
+void MatrixState::TakeOver(const DeviceMatrices& report)
+{
+    Reports reports;
+    if (!report.isBusMix)
+    {
+        reports = UpdateCurrentBus(report.bytes);
+        m_localState = report.bytes; // the other roles and buses change silently
+    }
+    else if (report.role == m_currentRole && report.bus == m_currentBus)
+        reports = UpdateCurrentBus(report.bytes);
+    else
+    {
+        const std::uint32_t offset = m_layout.BusMixOffset(report.role, report.bus);
+        std::copy_n(report.bytes.begin() + offset, m_layout.busMixSize, m_localState.begin() + offset);
+    }
+    Raise(reports);
 }
 
 void MatrixState::UpdateFromPreset(std::span<const std::uint8_t> data)
@@ -175,19 +165,13 @@ void MatrixState::UpdateFromPreset(std::span<const std::uint8_t> data)
     const std::size_t size = m_layout.MixerReportSize();
     if (data.size() < size)
         return;
-    Reports reports;
-    {
-        std::lock_guard lock(m_locker);
-        std::copy_n(data.begin(), size, m_deviceState.begin());
-        reports = UpdateCurrentBus();
-        std::copy_n(data.begin(), size, m_localState.begin());
-    }
+    const Reports reports = UpdateCurrentBus(data);
+    std::copy_n(data.begin(), size, m_localState.begin());
     Raise(reports);
 }
 
 std::vector<std::uint8_t> MatrixState::LocalState() const
 {
-    std::lock_guard lock(m_locker);
     return m_localState;
 }
 

@@ -4,17 +4,17 @@
 //   Mixer report: the matrices of Player, Coach and Referee, each a bus mix per bus in bus
 //     order, each bus mix a VolPan per mixer input (and padding), then bytes carried unread
 //   bus-mix report: u8 role, u8 bus, two bytes carried unread, the bus mix
-// The panels read and write the bus mix of the current role on the current bus. The device
-// copy is written on the receive thread under the lock; the local copy is taken over on the UI
-// thread: the current bus mix input by input (its changes announced once per kind, with the
-// mask of the inputs concerned), the rest silently. Reports are collected under the lock and
-// raised after it is released, so a handler may read the state again.
+// The panels read and write the bus mix of the current role on the current bus. The report
+// intake keeps the device copy, a Mixer report whole and a bus-mix report as one piece of it
+// (receive thread), and hands each report to the UI thread, where the local copy (UI thread
+// only) takes it over: the current bus mix input by input (its changes announced once per kind,
+// with the mask of the inputs concerned), the rest silently. Reports are collected and raised
+// once the local copy is whole again, so a handler may read the state again.
 #include "devices/halvekfamily/models/FamilyLayout.h"
 #include "devices/halvekfamily/models/ICommandSender.h"
 #include "devices/halvekfamily/models/IMatrixState.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 #include <utility>
 #include <vector>
@@ -57,22 +57,33 @@ public:
 private:
     using Reports = std::vector<std::pair<MatrixReportType, std::uint32_t>>;
 
-    // Called with the lock held: takes the device copy's current bus mix over into the local
-    // copy and notes the inputs whose volume or pan changed.
-    Reports UpdateCurrentBus();
+    // The device's matrices as last reported, and what the last report was: all of them (a
+    // Mixer report) or the bus mix of one role on one bus.
+    struct DeviceMatrices
+    {
+        std::vector<std::uint8_t> bytes;
+        bool isBusMix = false;
+        std::uint8_t role = 0;
+        std::uint8_t bus = 0;
+        bool operator==(const DeviceMatrices&) const = default;
+    };
+
+    // UI thread: a report handed over by the intake, taken into the local copy.
+    void TakeOver(const DeviceMatrices& report);
+    // Takes the current bus mix of the device's matrices over into the local copy and notes the
+    // inputs whose volume or pan changed.
+    Reports UpdateCurrentBus(std::span<const std::uint8_t> device);
     void Raise(const Reports& reports) const;
     std::size_t EntryOffset(std::uint8_t input) const;
 
     const FamilyLayout m_layout;
     ICommandSender& m_commandSender;
-    mutable std::mutex m_locker;
     std::vector<std::uint8_t> m_localState;
-    std::vector<std::uint8_t> m_deviceState;
     std::uint32_t m_currentBusMixIndex = 0; // the byte offset of the current bus mix
     Vt::Lib::Event<MatrixReportType, std::uint32_t> m_onReport;
     std::uint8_t m_currentBus = 0;
     std::uint8_t m_currentRole = 0;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<DeviceMatrices> m_intake;
 };
 
 } // namespace Devices::HalvekFamily::Models::Impl

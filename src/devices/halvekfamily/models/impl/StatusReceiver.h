@@ -9,6 +9,8 @@
 // LEDs is handed to the UI thread, at most one hand-over pending; its delivery raises the events
 // and the handlers read the values current when it runs, as copies taken under the receiver's
 // lock.
+// It keeps the base receiver's hand-over, not the report intake: a status comes many times a
+// second, and one faster than the UI thread must cost one pending delivery, not a queue of them.
 #include "devices/halvekfamily/Types.h"
 #include "devices/halvekfamily/models/FamilyLayout.h"
 #include "devices/halvekfamily/models/IStatusReceiver.h"

@@ -1,7 +1,6 @@
 #include "devices/halvekfamily/models/impl/SystemState.h"
 
 #include "devices/halvekfamily/models/PresetType.h"
-#include "devices/halvekfamily/models/impl/ReportIntake.h"
 
 #include <array>
 #include <vector>
@@ -82,7 +81,6 @@ EnableState SystemState::UsbEtherEnable() const
 
 bool SystemState::SetFlags(std::uint16_t flags)
 {
-    std::lock_guard lock(m_locker);
     if (flags == m_local.flags)
         return false;
     m_local.flags = flags;
@@ -91,12 +89,9 @@ bool SystemState::SetFlags(std::uint16_t flags)
 
 void SystemState::SendGain(std::uint8_t gain)
 {
-    {
-        std::lock_guard lock(m_locker);
-        if (m_local.gains[Selected()] == gain)
-            return;
-        m_local.gains[Selected()] = gain;
-    }
+    if (m_local.gains[Selected()] == gain)
+        return;
+    m_local.gains[Selected()] = gain;
     m_commandSender.SendMicGain(gain);
     m_onMicReport.Raise(MicInputReportType::Gain);
 }
@@ -123,15 +118,11 @@ void SystemState::SendSelectedMic(Types::MicInput mic)
 
 void SystemState::SendLock(std::uint8_t bit, LockState lock, bool isGameSource)
 {
-    std::uint8_t locks = 0;
-    {
-        std::lock_guard guard(m_locker);
-        locks = static_cast<std::uint8_t>(lock != LockState::Unlocked ? (m_local.uiLocks | bit)
-                                                                      : (m_local.uiLocks & ~bit));
-        if (locks == m_local.uiLocks)
-            return;
-        m_local.uiLocks = locks;
-    }
+    const auto locks = static_cast<std::uint8_t>(lock != LockState::Unlocked ? (m_local.uiLocks | bit)
+                                                                             : (m_local.uiLocks & ~bit));
+    if (locks == m_local.uiLocks)
+        return;
+    m_local.uiLocks = locks;
     m_commandSender.SendSystemUiLock(locks);
     if (isGameSource)
         m_onGameSourceReport.Raise(GameSourceReportType::UiLock);
@@ -175,12 +166,9 @@ void SystemState::SendMicHpfEnable(EnableState state)
 
 void SystemState::SendNoiseReductionLevel(std::uint8_t level)
 {
-    {
-        std::lock_guard lock(m_locker);
-        if (m_local.noiseReductionDb == level)
-            return;
-        m_local.noiseReductionDb = level;
-    }
+    if (m_local.noiseReductionDb == level)
+        return;
+    m_local.noiseReductionDb = level;
     // The device's 0 is off, which the panels hold as 70.
     m_commandSender.SendNoiseReductionDb(level >= cNoiseReductionOff ? 0 : level);
     m_onMicReport.Raise(MicInputReportType::NoiseReduction);
@@ -231,50 +219,49 @@ void SystemState::ForceSystemUpdate()
 
 bool SystemState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
-    return TakeReportIn<SystemReport>(data, m_locker, m_device, m_ui,
-                                      [this](const SystemReport& report) { UpdateFrom(report); });
+    if (data.size() < SystemReport::Size)
+        return false;
+    m_intake.TakeIn(SystemReport::Read(data));
+    return true;
 }
 
 void SystemState::UpdateFrom(const SystemReport& report)
 {
     bool compressor = false, hpf = false, noise = false, locks = false, source = false, selection = false,
          power = false, gains = false, usbEther = false;
+    SystemReport next = m_local;
+    const auto field = [&](std::uint16_t mask, std::uint32_t value, bool& changed)
     {
-        std::lock_guard lock(m_locker);
-        SystemReport next = m_local;
-        const auto field = [&](std::uint16_t mask, std::uint32_t value, bool& changed)
-        {
-            const auto bits = static_cast<std::uint16_t>(value & mask);
-            changed = (m_local.flags & mask) != bits;
-            next.flags = static_cast<std::uint16_t>((next.flags & ~mask) | bits);
-        };
-        const std::uint32_t compressorMode =
-            Types::CoerceMax((report.flags & SystemReport::cCompressorMask) >> SystemReport::cCompressorShift,
-                             Types::cMaxCompressorMode);
-        field(SystemReport::cCompressorMask, compressorMode << SystemReport::cCompressorShift, compressor);
-        field(SystemReport::cHpfBit, report.flags, hpf);
-        const std::uint8_t level =
-            report.noiseReductionDb == 0 ? cNoiseReductionOff : report.noiseReductionDb;
-        noise = level != m_local.noiseReductionDb;
-        next.noiseReductionDb = level;
-        locks = report.uiLocks != m_local.uiLocks;
-        next.uiLocks = report.uiLocks;
-        const std::uint32_t gameSource =
-            Types::CoerceMax((report.flags & SystemReport::cGameSourceMask) >> SystemReport::cGameSourceShift,
-                             m_layout.maxGameSource);
-        field(SystemReport::cGameSourceMask, gameSource << SystemReport::cGameSourceShift, source);
-        field(SystemReport::cMicSelectBit, report.flags, selection);
-        field(SystemReport::cPhantomBit | SystemReport::cBiasBit, report.flags, power);
-        for (std::size_t m = 0; m < Types::cNumMics; ++m)
-        {
-            next.gains[m] = Types::CoerceMax(report.gains[m], Types::cMaxGain);
-            next.nominalGains[m] = Types::CoerceMax(report.nominalGains[m], Types::cMaxGain);
-        }
-        gains = next.gains != m_local.gains || next.nominalGains != m_local.nominalGains;
-        if (m_layout.hasUsbEther)
-            field(SystemReport::cUsbEtherOffBit, report.flags, usbEther);
-        m_local = next;
+        const auto bits = static_cast<std::uint16_t>(value & mask);
+        changed = (m_local.flags & mask) != bits;
+        next.flags = static_cast<std::uint16_t>((next.flags & ~mask) | bits);
+    };
+    const std::uint32_t compressorMode =
+        Types::CoerceMax((report.flags & SystemReport::cCompressorMask) >> SystemReport::cCompressorShift,
+                         Types::cMaxCompressorMode);
+    field(SystemReport::cCompressorMask, compressorMode << SystemReport::cCompressorShift, compressor);
+    field(SystemReport::cHpfBit, report.flags, hpf);
+    const std::uint8_t level = report.noiseReductionDb == 0 ? cNoiseReductionOff : report.noiseReductionDb;
+    noise = level != m_local.noiseReductionDb;
+    next.noiseReductionDb = level;
+    locks = report.uiLocks != m_local.uiLocks;
+    next.uiLocks = report.uiLocks;
+    const std::uint32_t gameSource =
+        Types::CoerceMax((report.flags & SystemReport::cGameSourceMask) >> SystemReport::cGameSourceShift,
+                         m_layout.maxGameSource);
+    field(SystemReport::cGameSourceMask, gameSource << SystemReport::cGameSourceShift, source);
+    field(SystemReport::cMicSelectBit, report.flags, selection);
+    field(SystemReport::cPhantomBit | SystemReport::cBiasBit, report.flags, power);
+    for (std::size_t m = 0; m < Types::cNumMics; ++m)
+    {
+        next.gains[m] = Types::CoerceMax(report.gains[m], Types::cMaxGain);
+        next.nominalGains[m] = Types::CoerceMax(report.nominalGains[m], Types::cMaxGain);
     }
+    gains = next.gains != m_local.gains || next.nominalGains != m_local.nominalGains;
+    if (m_layout.hasUsbEther)
+        field(SystemReport::cUsbEtherOffBit, report.flags, usbEther);
+    m_local = next;
+
     const auto mic = [&](bool changed, MicInputReportType code)
     {
         if (changed)
@@ -298,10 +285,7 @@ void SystemState::UpdateFrom(const SystemReport& report)
 void SystemState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, SystemReport::Size> bytes{};
-    {
-        std::lock_guard lock(m_locker);
-        m_local.Write(bytes);
-    }
+    m_local.Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::System)).WriteBytes(bytes);
     serialiser.EndBlock();
 }

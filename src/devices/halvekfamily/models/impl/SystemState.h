@@ -1,9 +1,10 @@
 #pragma once
 // What the System report (type 4) tells: the microphone input, the game source and, on the
-// HalvekMx, the USB-Ethernet switch. A device copy holds the last report (written on the receive
-// thread under the lock); the local copy is what the panels read and change (UI thread). A
-// report is taken over on the UI thread field by field with the clamps of its values, and only
-// the fields that changed are announced, after the lock is released.
+// HalvekMx, the USB-Ethernet switch. The report intake keeps the device copy (receive thread) and
+// hands every report to the UI thread; the local copy is what the panels read and change (UI
+// thread only), ahead of the device until it reports. A report is taken over on the UI thread
+// field by field with the clamps of its values, and only the fields that differ from the local
+// copy are announced.
 #include "devices/halvekfamily/models/FamilyLayout.h"
 #include "devices/halvekfamily/models/ICommandSender.h"
 #include "devices/halvekfamily/models/IGameSourceState.h"
@@ -11,9 +12,8 @@
 #include "devices/halvekfamily/models/ISystemState.h"
 #include "devices/halvekfamily/models/raw/SystemReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 
 namespace Devices::HalvekFamily::Models::Impl
@@ -93,7 +93,7 @@ public:
     void SetUsbEtherEnable(Vt::Device::Types::EnableState state) override;
     void ForceSystemUpdate() override;
 
-    // Receive thread: keeps the report and queues its takeover; false (nothing kept) for one
+    // Receive thread: takes the report in and queues its takeover; false (nothing kept) for one
     // shorter than 8 bytes.
     bool UpdateFromDevice(std::span<const std::uint8_t> data);
     // UI thread: takes a report over (a queued one, or a preset part applied here).
@@ -112,13 +112,12 @@ private:
 
     const FamilyLayout m_layout;
     ICommandSender& m_commandSender;
-    mutable std::mutex m_locker;
     Raw::SystemReport m_local;
-    Raw::SystemReport m_device;
     Vt::Lib::Event<MicInputReportType> m_onMicReport;
     Vt::Lib::Event<GameSourceReportType> m_onGameSourceReport;
     Vt::Lib::Event<SystemReportType> m_onSystemReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Raw::SystemReport> m_intake{
+        [this](const Raw::SystemReport&, const Raw::SystemReport& report) { UpdateFrom(report); }};
 };
 
 } // namespace Devices::HalvekFamily::Models::Impl
