@@ -1,17 +1,17 @@
 #pragma once
-// The TarnD's channel and pair settings as its two reports tell them. The device records hold
-// the last report received (written on the receive thread); the local records what the change
-// events have announced (UI thread). A report is compared with the local record on the UI
-// thread, one event per changed value, with every value mapped into its range: an input choice
-// 3 is Digital, an input mode 0 is Line, a gain above its mode's maximum is that maximum.
+// The TarnD's channel and pair settings as its two reports tell them. Each report has an intake
+// that keeps the last one received (receive thread) and hands it over to the UI thread, in order;
+// the local records hold what the change events have announced and only the UI thread touches
+// them. A report is compared with the local record there, one event per changed value, with every
+// value mapped into its range: an input choice 3 is Digital, an input mode 0 is Line, a gain
+// above its mode's maximum is that maximum.
 #include "devices/tarnd/models/ReportArgs.h"
 #include "devices/tarnd/models/raw/IoBoardReport.h"
 #include "devices/tarnd/models/raw/MicInBoardReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 #include "vt/lib/Event.h"
 
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -21,15 +21,16 @@ namespace Devices::TarnD::Models::Impl
 class FunctionState
 {
 public:
-    FunctionState() = default;
+    FunctionState();
     FunctionState(const FunctionState&) = delete;
     FunctionState& operator=(const FunctionState&) = delete;
 
     // Raised on the UI thread.
     const Vt::Lib::Event<ReportArgs>& OnReport() const { return m_onReport; }
 
-    // Receive thread: keeps the payload and queues its comparison on the UI thread; false (and
-    // nothing kept) for a payload shorter than its report.
+    // Receive thread: keeps the payload and queues its comparison on the UI thread, which
+    // compares the report last received when it runs; false (and nothing kept) for a payload
+    // shorter than its report.
     bool UpdateIoFromDevice(std::span<const std::uint8_t> payload);
     bool UpdateMicInFromDevice(std::span<const std::uint8_t> payload);
 
@@ -50,13 +51,11 @@ private:
     std::vector<ReportArgs> UpdateMicInFrom(const Raw::MicInBoardReport& source);
     void Raise(const std::vector<ReportArgs>& events) const;
 
-    mutable std::mutex m_locker;
     Raw::IoBoardReport m_localIoState;
-    Raw::IoBoardReport m_deviceIoState;
     Raw::MicInBoardReport m_localMicInState;
-    Raw::MicInBoardReport m_deviceMicInState;
     Vt::Lib::Event<ReportArgs> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Raw::IoBoardReport> m_ioIntake;
+    Vt::Device::Models::Impl::ReportIntake<Raw::MicInBoardReport> m_micInIntake;
 };
 
 } // namespace Devices::TarnD::Models::Impl
