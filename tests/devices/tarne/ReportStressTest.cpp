@@ -78,7 +78,8 @@ TEST_F(TarnEReportStressTest, TheUiEndsInTheLastReportAfterSeeingEveryChangeInOr
     EXPECT_EQ(dacLevels, sentDacLevels);
     EXPECT_EQ(rates, sentRates);
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(), Ev(Op::InputSrate, 5, (cReports - 1) / 3 % 2)) << "the last report's last change";
+    EXPECT_EQ(events.back(), Ev(Op::InputSrate, 5, (cReports - 1) / 3 % 2))
+        << "the last report's last change";
 
     // What the UI holds is the last report.
     const std::uint32_t last = cReports - 1;
