@@ -27,9 +27,8 @@ std::uint32_t CappedGain(const Raw::ChannelGains& gains, std::uint32_t mode)
 
 } // namespace
 
-// A queued update compares the device copy as it is when the update runs, not the one handed
-// over: a newer report that came in between is the one applied, and the updates queued behind
-// it find nothing left to announce.
+// An update compares the device copy as it is when it runs, not the copy handed over with it:
+// the updates queued behind a newer report find nothing left to announce.
 FunctionState::FunctionState()
     : m_ioIntake([this](const Raw::IoBoardReport&, const Raw::IoBoardReport&)
                  { Raise(UpdateIoFrom(m_ioIntake.DeviceCopy())); }),

@@ -1,10 +1,11 @@
 #pragma once
 // The TarnD's channel and pair settings as its two reports tell them. Each report has an intake
-// that keeps the last one received (receive thread) and hands it over to the UI thread, in order;
-// the local records hold what the change events have announced and only the UI thread touches
-// them. A report is compared with the local record there, one event per changed value, with every
-// value mapped into its range: an input choice 3 is Digital, an input mode 0 is Line, a gain
-// above its mode's maximum is that maximum.
+// that keeps the last one received (receive thread) and queues one update per report on the UI
+// thread; an update compares the report last received when it runs (a newer one that came in
+// between is the one applied) with the local record, which holds what the change events have
+// announced and which only the UI thread touches: one event per changed value, with every value
+// mapped into its range: an input choice 3 is Digital, an input mode 0 is Line, a gain above its
+// mode's maximum is that maximum.
 #include "devices/tarnd/models/ReportArgs.h"
 #include "devices/tarnd/models/raw/IoBoardReport.h"
 #include "devices/tarnd/models/raw/MicInBoardReport.h"
@@ -28,9 +29,8 @@ public:
     // Raised on the UI thread.
     const Vt::Lib::Event<ReportArgs>& OnReport() const { return m_onReport; }
 
-    // Receive thread: keeps the payload and queues its comparison on the UI thread, which
-    // compares the report last received when it runs; false (and nothing kept) for a payload
-    // shorter than its report.
+    // Receive thread: keeps the payload and queues its comparison on the UI thread; false (and
+    // nothing kept) for a payload shorter than its report.
     bool UpdateIoFromDevice(std::span<const std::uint8_t> payload);
     bool UpdateMicInFromDevice(std::span<const std::uint8_t> payload);
 
