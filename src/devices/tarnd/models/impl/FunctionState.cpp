@@ -27,26 +27,21 @@ std::uint32_t CappedGain(const Raw::ChannelGains& gains, std::uint32_t mode)
 
 } // namespace
 
+// An update compares the device copy as it is when it runs, not the copy handed over with it:
+// the updates queued behind a newer report find nothing left to announce.
+FunctionState::FunctionState()
+    : m_ioIntake([this](const Raw::IoBoardReport&, const Raw::IoBoardReport&)
+                 { Raise(UpdateIoFrom(m_ioIntake.DeviceCopy())); }),
+      m_micInIntake([this](const Raw::MicInBoardReport&, const Raw::MicInBoardReport&)
+                    { Raise(UpdateMicInFrom(m_micInIntake.DeviceCopy())); })
+{
+}
+
 bool FunctionState::UpdateIoFromDevice(std::span<const std::uint8_t> payload)
 {
     if (payload.size() < Raw::IoBoardReport::Size)
         return false;
-    {
-        std::lock_guard lock(m_locker);
-        m_deviceIoState = Raw::IoBoardReport::Read(payload);
-    }
-    // Reads the device record when it runs: a newer report that came in between is the one
-    // applied.
-    m_ui.Enqueue(
-        [this]
-        {
-            Raw::IoBoardReport source;
-            {
-                std::lock_guard lock(m_locker);
-                source = m_deviceIoState;
-            }
-            Raise(UpdateIoFrom(source));
-        });
+    m_ioIntake.TakeIn(Raw::IoBoardReport::Read(payload));
     return true;
 }
 
@@ -54,20 +49,7 @@ bool FunctionState::UpdateMicInFromDevice(std::span<const std::uint8_t> payload)
 {
     if (payload.size() < Raw::MicInBoardReport::Size)
         return false;
-    {
-        std::lock_guard lock(m_locker);
-        m_deviceMicInState = Raw::MicInBoardReport::Read(payload);
-    }
-    m_ui.Enqueue(
-        [this]
-        {
-            Raw::MicInBoardReport source;
-            {
-                std::lock_guard lock(m_locker);
-                source = m_deviceMicInState;
-            }
-            Raise(UpdateMicInFrom(source));
-        });
+    m_micInIntake.TakeIn(Raw::MicInBoardReport::Read(payload));
     return true;
 }
 
@@ -86,7 +68,6 @@ void FunctionState::UpdateMicInFromPreset(std::span<const std::uint8_t> payload)
 std::vector<ReportArgs> FunctionState::UpdateIoFrom(const Raw::IoBoardReport& source)
 {
     std::vector<ReportArgs> events;
-    std::lock_guard lock(m_locker);
     std::uint32_t c = source.InputChoices();
     std::uint32_t d = m_localIoState.InputChoices();
     std::uint32_t stored = 0;
@@ -106,7 +87,6 @@ std::vector<ReportArgs> FunctionState::UpdateIoFrom(const Raw::IoBoardReport& so
 std::vector<ReportArgs> FunctionState::UpdateMicInFrom(const Raw::MicInBoardReport& source)
 {
     std::vector<ReportArgs> events;
-    std::lock_guard lock(m_locker);
     const auto& sourceGains = source.ReadOnlyGains();
     auto& localGains = m_localMicInState.Gains();
 
@@ -156,10 +136,7 @@ std::vector<ReportArgs> FunctionState::UpdateMicInFrom(const Raw::MicInBoardRepo
 void FunctionState::SerialiseIoPreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, Raw::IoBoardReport::Size> bytes{};
-    {
-        std::lock_guard lock(m_locker);
-        m_localIoState.Write(bytes);
-    }
+    m_localIoState.Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::InputChoices)).WriteBytes(bytes);
     serialiser.EndBlock();
 }
@@ -167,10 +144,7 @@ void FunctionState::SerialiseIoPreset(Vt::Device::Models::Impl::BlockSerialiser&
 void FunctionState::SerialiseMicInPreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, Raw::MicInBoardReport::Size> bytes{};
-    {
-        std::lock_guard lock(m_locker);
-        m_localMicInState.Write(bytes);
-    }
+    m_localMicInState.Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::InputSettings)).WriteBytes(bytes);
     serialiser.EndBlock();
 }
@@ -178,23 +152,19 @@ void FunctionState::SerialiseMicInPreset(Vt::Device::Models::Impl::BlockSerialis
 void FunctionState::ForceUpdate()
 {
     std::vector<ReportArgs> events;
+    std::uint32_t choices = m_localIoState.InputChoices();
+    for (std::uint32_t p = 0; p < DeviceDefs::NumStereoPairs; ++p, choices >>= 2)
+        events.push_back(Args(Op::InputChoice, p, choices & 3u));
+    std::uint32_t modes = m_localMicInState.InputModes();
+    for (std::uint32_t c = 0; c < DeviceDefs::NumChannels; ++c, modes >>= 2)
     {
-        std::lock_guard lock(m_locker);
-        std::uint32_t choices = m_localIoState.InputChoices();
-        for (std::uint32_t p = 0; p < DeviceDefs::NumStereoPairs; ++p, choices >>= 2)
-            events.push_back(Args(Op::InputChoice, p, choices & 3u));
-        std::uint32_t modes = m_localMicInState.InputModes();
-        for (std::uint32_t c = 0; c < DeviceDefs::NumChannels; ++c, modes >>= 2)
-        {
-            const std::uint32_t mode = modes & 3u;
-            events.push_back(Args(Op::AnalogueInputMode, c, mode));
-            events.push_back(
-                Args(Op::AnalogueGainIndex, c, m_localMicInState.ReadOnlyGains()[c].GetGain(mode)));
-        }
-        const std::uint32_t pairings = m_localMicInState.Pairings();
-        for (std::uint32_t p = 0; p < DeviceDefs::NumStereoPairs; ++p)
-            events.push_back(Args(Op::ChannelPairing, p, (pairings >> p) & 1u));
+        const std::uint32_t mode = modes & 3u;
+        events.push_back(Args(Op::AnalogueInputMode, c, mode));
+        events.push_back(Args(Op::AnalogueGainIndex, c, m_localMicInState.ReadOnlyGains()[c].GetGain(mode)));
     }
+    const std::uint32_t pairings = m_localMicInState.Pairings();
+    for (std::uint32_t p = 0; p < DeviceDefs::NumStereoPairs; ++p)
+        events.push_back(Args(Op::ChannelPairing, p, (pairings >> p) & 1u));
     Raise(events);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
-// The TarnD's channel and pair settings as its two reports tell them. The device records hold
-// the last report received (written on the receive thread); the local records what the change
-// events have announced (UI thread). A report is compared with the local record on the UI
-// thread, one event per changed value, with every value mapped into its range: an input choice
-// 3 is Digital, an input mode 0 is Line, a gain above its mode's maximum is that maximum.
+// The TarnD's channel and pair settings as its two reports tell them. Each report has an intake
+// that keeps the last one received (receive thread) and queues one update per report on the UI
+// thread; an update compares the report last received when it runs (a newer one that came in
+// between is the one applied) with the local record, which holds what the change events have
+// announced and which only the UI thread touches: one event per changed value, with every value
+// mapped into its range: an input choice 3 is Digital, an input mode 0 is Line, a gain above its
+// mode's maximum is that maximum.
 #include "devices/tarnd/models/ReportArgs.h"
 #include "devices/tarnd/models/raw/IoBoardReport.h"
 #include "devices/tarnd/models/raw/MicInBoardReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 #include "vt/lib/Event.h"
 
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace Devices::TarnD::Models::Impl
 class FunctionState
 {
 public:
-    FunctionState() = default;
+    FunctionState();
     FunctionState(const FunctionState&) = delete;
     FunctionState& operator=(const FunctionState&) = delete;
 
@@ -50,13 +51,11 @@ private:
     std::vector<ReportArgs> UpdateMicInFrom(const Raw::MicInBoardReport& source);
     void Raise(const std::vector<ReportArgs>& events) const;
 
-    mutable std::mutex m_locker;
     Raw::IoBoardReport m_localIoState;
-    Raw::IoBoardReport m_deviceIoState;
     Raw::MicInBoardReport m_localMicInState;
-    Raw::MicInBoardReport m_deviceMicInState;
     Vt::Lib::Event<ReportArgs> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Raw::IoBoardReport> m_ioIntake;
+    Vt::Device::Models::Impl::ReportIntake<Raw::MicInBoardReport> m_micInIntake;
 };
 
 } // namespace Devices::TarnD::Models::Impl

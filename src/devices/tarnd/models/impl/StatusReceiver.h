@@ -15,6 +15,7 @@
 namespace Devices::TarnD::Models::Impl
 {
 
+// Not a report intake: a status storm must leave one delivery pending, not one per status.
 class StatusReceiver : public Vt::Device::Models::Impl::StatusReceiver
 {
 public:

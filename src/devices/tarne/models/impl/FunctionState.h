@@ -1,14 +1,14 @@
 #pragma once
-// The TarnE's Settings report. The device record holds the last report taken, the cached record
-// the values last announced; both are written on the receive thread under one lock, which the
-// UI thread's reads (ForceUpdate, presets) take too. Each event carries the value found when the
-// report was compared, and the events of one report reach the UI thread together, in order.
+// The TarnE's Settings report. The report intake keeps the last report taken (receive thread)
+// and hands each one that differs from the one before to the UI thread, in order; there it is
+// compared with the cached record, the values last announced, which only the UI thread touches
+// (ForceUpdate, presets). Each event carries the value its report brought, and the events of one
+// report are raised together, in order.
 #include "devices/tarne/models/IFunctionState.h"
 #include "devices/tarne/models/raw/Report.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 
 namespace Devices::TarnE::Models::Impl
@@ -17,7 +17,7 @@ namespace Devices::TarnE::Models::Impl
 class FunctionState : public Models::IFunctionState
 {
 public:
-    FunctionState() = default;
+    FunctionState();
     FunctionState(const FunctionState&) = delete;
     FunctionState& operator=(const FunctionState&) = delete;
 
@@ -33,11 +33,12 @@ public:
     void SerialisePresets(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
 
 private:
-    mutable std::mutex m_locker;
-    Raw::Report m_deviceData;
+    // UI thread.
+    void TakeOver(const Raw::Report& report);
+
     Raw::Report m_cachedData;
     Vt::Lib::Event<ReportArgs> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Raw::Report> m_intake;
 };
 
 } // namespace Devices::TarnE::Models::Impl

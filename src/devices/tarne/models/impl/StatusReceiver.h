@@ -13,6 +13,7 @@
 namespace Devices::TarnE::Models::Impl
 {
 
+// Not a report intake: a status storm must leave one delivery pending, not one per status.
 class StatusReceiver : public Vt::Device::Models::Impl::StatusReceiver, public Models::IStatusReceiver
 {
 public:
