@@ -7,8 +7,7 @@
 // pairings (0x49C). A report's values are compared and stored on the receive thread and the
 // page refreshed on the UI thread only where it can see a change, in one hand-over per report;
 // a block refreshes at once on the (UI) calling thread.
-// Not on the report intake: the gain and mute tables are shared with the page, which reads them
-// at a bus change before any hand-over, and only what the page shows is compared.
+// Not on the report intake: its gain and mute tables are shared with the page, read at a bus change.
 #include "devices/solvane/models/impl/PairingsState.h"
 #include "devices/solvanecommon/models/impl/BusGainsState.h"
 #include "devices/solvanecommon/models/impl/BusMutesState.h"
