@@ -31,53 +31,37 @@ std::vector<AlerterReportArgs> AlerterState::Differences(const Data* was, const 
     return events;
 }
 
-bool AlerterState::ReadFrom(std::span<const std::uint8_t> data)
+AlerterState::AlerterState() : m_intake([this](const Data&, const Data& report) { TakeOver(report); })
 {
-    if (data.size() != cSize)
-        return false;
-    std::lock_guard lock(m_locker);
-    std::copy(data.begin(), data.end(), m_deviceData.begin());
-    return true;
 }
 
 bool AlerterState::OnReportReceived(std::span<const std::uint8_t> data)
 {
-    if (!ReadFrom(data))
+    if (data.size() != cSize)
         return false;
-    std::vector<AlerterReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = Differences(&m_cachedData, m_deviceData);
-        m_cachedData = m_deviceData;
-    }
-    if (!events.empty())
-    {
-        m_ui.Invoke(
-            [this, events = std::move(events)]
-            {
-                for (const auto& e : events)
-                    m_onReport.Raise(e);
-            });
-    }
+    Data report{};
+    std::copy(data.begin(), data.end(), report.begin());
+    m_intake.TakeIn(report);
     return true;
+}
+
+void AlerterState::TakeOver(const Data& now)
+{
+    const auto events = Differences(&m_cachedData, now);
+    m_cachedData = now;
+    for (const auto& e : events)
+        m_onReport.Raise(e);
 }
 
 void AlerterState::ForceUpdate()
 {
-    for (const auto& e : Differences(nullptr, Cached()))
+    for (const auto& e : Differences(nullptr, m_cachedData))
         m_onReport.Raise(e);
-}
-
-AlerterState::Data AlerterState::Cached() const
-{
-    std::lock_guard lock(m_locker);
-    return m_cachedData;
 }
 
 void AlerterState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
-    const Data bytes = Cached();
-    serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::Alerter)).WriteBytes(bytes);
+    serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::Alerter)).WriteBytes(m_cachedData);
     serialiser.EndBlock();
 }
 
@@ -87,14 +71,7 @@ void AlerterState::DeserialisePreset(std::span<const std::uint8_t> data)
         return;
     Data block{};
     std::copy(data.begin(), data.end(), block.begin());
-    std::vector<AlerterReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = Differences(&m_cachedData, block);
-        m_cachedData = block;
-    }
-    for (const auto& e : events)
-        m_onReport.Raise(e);
+    TakeOver(block);
 }
 
 } // namespace Devices::Solvane::Models::Impl

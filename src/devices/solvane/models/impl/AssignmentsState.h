@@ -5,6 +5,7 @@
 // the controller sets read (the current bus's nodes, the inputs, the outputs) are copies kept
 // on the UI thread. A report's work for a bus that is no longer the current one by the time it
 // runs leaves the bus view alone: the bus change already copied the new bus.
+// Not on the report intake: a bus change copies the new bus from the table before any hand-over runs.
 #include "devices/solvanecommon/models/AssignmentType.h"
 #include "devices/solvanecommon/models/IAssignmentsState.h"
 #include "devices/solvanecommon/models/ICommandSender.h"

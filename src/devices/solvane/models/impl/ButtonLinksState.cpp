@@ -32,14 +32,9 @@ ButtonLinkInfoArgs InfoArgs(std::uint32_t button, bool hasLinks)
 
 } // namespace
 
-bool ButtonLinksState::ReadFrom(std::span<const std::uint8_t> data)
+ButtonLinksState::ButtonLinksState()
+    : m_intake([this](const Data&, const Data& report) { Raise(TakeOver(report)); })
 {
-    if (data.size() < cSize)
-        return false;
-    const auto report = Raw::ButtonLinksReport::Read(data);
-    std::lock_guard lock(m_locker);
-    m_deviceData = report;
-    return true;
 }
 
 std::vector<ButtonLinksState::Event> ButtonLinksState::TakeOver(const Data& data)
@@ -83,30 +78,18 @@ void ButtonLinksState::Raise(const std::vector<Event>& events) const
 
 bool ButtonLinksState::OnReportReceived(std::span<const std::uint8_t> data)
 {
-    if (!ReadFrom(data))
+    if (data.size() < cSize)
         return false;
-    std::vector<Event> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(m_deviceData);
-    }
-    if (!events.empty())
-        m_ui.Invoke([this, events = std::move(events)] { Raise(events); });
+    m_intake.TakeIn(Raw::ButtonLinksReport::Read(data));
     return true;
 }
 
 void ButtonLinksState::ForceUpdateReport()
 {
-    std::uint32_t master = cNoMaster;
-    std::uint64_t word = 0;
-    {
-        std::lock_guard lock(m_locker);
-        master = m_masterButtonIndex;
-        if (master < cNumButtons)
-            word = m_cachedData.links[master];
-    }
+    const std::uint32_t master = m_masterButtonIndex;
     if (master >= cNumButtons)
         return;
+    const std::uint64_t word = m_cachedData.links[master];
     for (std::uint32_t j = 0; j < cNumButtons; ++j)
         if (j != master)
             m_onReport.Raise(LinkArgs(master, j, word >> (cFieldBits * j)));
@@ -114,38 +97,23 @@ void ButtonLinksState::ForceUpdateReport()
 
 void ButtonLinksState::ForceUpdateInfo()
 {
-    const Data cached = Cached();
+    const Data cached = m_cachedData;
     for (std::uint32_t i = 0; i < cNumButtons; ++i)
         m_onInfo.Raise(InfoArgs(i, cached.links[i] != 0));
 }
 
-std::uint32_t ButtonLinksState::MasterButtonIndex() const
-{
-    std::lock_guard lock(m_locker);
-    return m_masterButtonIndex;
-}
-
 void ButtonLinksState::SetMasterButtonIndex(std::uint32_t index)
 {
-    {
-        std::lock_guard lock(m_locker);
-        if (m_masterButtonIndex == index)
-            return;
-        m_masterButtonIndex = index;
-    }
+    if (m_masterButtonIndex == index)
+        return;
+    m_masterButtonIndex = index;
     ForceUpdateReport();
-}
-
-ButtonLinksState::Data ButtonLinksState::Cached() const
-{
-    std::lock_guard lock(m_locker);
-    return m_cachedData;
 }
 
 void ButtonLinksState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, cSize> bytes{};
-    Cached().Write(bytes);
+    m_cachedData.Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::ButtonLinks)).WriteBytes(bytes);
     serialiser.EndBlock();
 }
@@ -154,13 +122,7 @@ void ButtonLinksState::DeserialisePreset(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return;
-    const auto report = Raw::ButtonLinksReport::Read(data);
-    std::vector<Event> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(report);
-    }
-    Raise(events);
+    Raise(TakeOver(Raw::ButtonLinksReport::Read(data)));
 }
 
 } // namespace Devices::Solvane::Models::Impl

@@ -1,15 +1,15 @@
 #pragma once
 // The button links as the button-links report (type 8) and preset block 5 bring them. A button
 // that gains its first link or loses its last is announced; a changed link only for the master
-// button selected (MasterButtonIndex), never a master's link to itself. From a report the events
-// go through the UI thread's Invoke, from a preset at once. The images and the selection are
-// guarded by the state's lock (the receive thread reads the selection).
+// button selected (MasterButtonIndex), never a master's link to itself. A report goes through
+// the report intake and is compared on the UI thread with the image there (a preset may have
+// moved it ahead of the device); a preset is taken at once. The image and the selection live on
+// the UI thread.
 #include "devices/solvane/models/IButtonLinksState.h"
 #include "devices/solvane/models/raw/ButtonLinksReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
-#include <mutex>
 #include <span>
 #include <variant>
 #include <vector>
@@ -24,22 +24,24 @@ public:
 
     using Data = Raw::ButtonLinksReport;
 
+    ButtonLinksState();
+
     const Vt::Lib::Event<ButtonLinkReportArgs>& OnReport() const override { return m_onReport; }
     const Vt::Lib::Event<ButtonLinkInfoArgs>& OnInfo() const override { return m_onInfo; }
     void ForceUpdateReport() override;
     void ForceUpdateInfo() override;
-    std::uint32_t MasterButtonIndex() const override;
+    std::uint32_t MasterButtonIndex() const override { return m_masterButtonIndex; }
     void SetMasterButtonIndex(std::uint32_t index) override;
 
     // Network receive thread: false for a body shorter than 216 bytes (nothing changes).
     bool OnReportReceived(std::span<const std::uint8_t> data);
-    bool ReadFrom(std::span<const std::uint8_t> data);
 
     // UI thread: preset block 5; a block of any size but 216 is ignored.
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
     void DeserialisePreset(std::span<const std::uint8_t> data);
 
-    Data Cached() const;
+    // UI thread: the image the listeners were told about.
+    Data Cached() const { return m_cachedData; }
 
 private:
     using Event = std::variant<ButtonLinkInfoArgs, ButtonLinkReportArgs>;
@@ -48,13 +50,11 @@ private:
     std::vector<Event> TakeOver(const Data& data);
     void Raise(const std::vector<Event>& events) const;
 
-    mutable std::mutex m_locker;
-    Data m_deviceData;                             // guarded by m_locker
-    Data m_cachedData;                             // guarded by m_locker
-    std::uint32_t m_masterButtonIndex = cNoMaster; // guarded by m_locker
+    Data m_cachedData;
+    std::uint32_t m_masterButtonIndex = cNoMaster;
     Vt::Lib::Event<ButtonLinkReportArgs> m_onReport;
     Vt::Lib::Event<ButtonLinkInfoArgs> m_onInfo;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Data> m_intake;
 };
 
 } // namespace Devices::Solvane::Models::Impl

@@ -41,17 +41,11 @@ Raw::ButtonModesReport ButtonModesState::Data::Pack() const
     return r;
 }
 
-bool ButtonModesState::ReadFrom(std::span<const std::uint8_t> data)
+ButtonModesState::ButtonModesState() : m_intake([this](const Data&, const Data& report) { TakeOver(report); })
 {
-    if (data.size() < cSize)
-        return false;
-    const auto unpacked = Data::Unpack(Raw::ButtonModesReport::Read(data));
-    std::lock_guard lock(m_locker);
-    m_deviceData = unpacked;
-    return true;
 }
 
-std::vector<ButtonModeReportArgs> ButtonModesState::TakeOver(const Data& data)
+void ButtonModesState::TakeOver(const Data& data)
 {
     std::vector<ButtonModeReportArgs> events;
     for (std::uint32_t v = 0; v < DeviceDefs::NumVoices; ++v)
@@ -67,40 +61,30 @@ std::vector<ButtonModeReportArgs> ButtonModesState::TakeOver(const Data& data)
             now >>= cFieldBits;
         }
     }
-    return events;
+    for (const auto& e : events)
+        m_onReport.Raise(e);
 }
 
 bool ButtonModesState::OnReportReceived(std::span<const std::uint8_t> data)
 {
-    if (!ReadFrom(data))
+    if (data.size() < cSize)
         return false;
-    std::vector<ButtonModeReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(m_deviceData);
-    }
-    m_ui.EnqueueRaises(m_onReport, std::move(events));
+    m_intake.TakeIn(Data::Unpack(Raw::ButtonModesReport::Read(data)));
     return true;
 }
 
 void ButtonModesState::ForceUpdate()
 {
-    const Data cached = Cached();
+    const Data cached = m_cachedData;
     for (std::uint32_t v = 0; v < DeviceDefs::NumVoices; ++v)
         for (std::uint32_t m = 0; m < DeviceDefs::NumMixControlsPerVoice; ++m)
             m_onReport.Raise({v, m, ModeOf(cached.modes[v] >> (cFieldBits * m))});
 }
 
-ButtonModesState::Data ButtonModesState::Cached() const
-{
-    std::lock_guard lock(m_locker);
-    return m_cachedData;
-}
-
 void ButtonModesState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, cSize> bytes{};
-    Cached().Pack().Write(bytes);
+    m_cachedData.Pack().Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::ButtonModes)).WriteBytes(bytes);
     serialiser.EndBlock();
 }
@@ -109,14 +93,7 @@ void ButtonModesState::DeserialisePreset(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return;
-    const auto unpacked = Data::Unpack(Raw::ButtonModesReport::Read(data));
-    std::vector<ButtonModeReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(unpacked);
-    }
-    for (const auto& e : events)
-        m_onReport.Raise(e);
+    TakeOver(Data::Unpack(Raw::ButtonModesReport::Read(data)));
 }
 
 } // namespace Devices::Solvane::Models::Impl

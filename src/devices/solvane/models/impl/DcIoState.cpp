@@ -62,14 +62,8 @@ bool DcIoState::HasSources(const Data& data, std::uint32_t pin)
     return data.sources[pin] != 0;
 }
 
-bool DcIoState::ReadFrom(std::span<const std::uint8_t> data)
+DcIoState::DcIoState() : m_intake([this](const Data&, const Data& report) { Raise(TakeOver(report)); })
 {
-    if (data.size() < cSize)
-        return false;
-    const auto report = DcIoReport::Read(data);
-    std::lock_guard lock(m_locker);
-    m_deviceData = report;
-    return true;
 }
 
 void DcIoState::TakeDirections(const Data& data, std::vector<Event>& events)
@@ -180,27 +174,16 @@ void DcIoState::Raise(const std::vector<Event>& events) const
 
 bool DcIoState::OnReportReceived(std::span<const std::uint8_t> data)
 {
-    if (!ReadFrom(data))
+    if (data.size() < cSize)
         return false;
-    std::vector<Event> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(m_deviceData);
-    }
-    if (!events.empty())
-        m_ui.Invoke([this, events = std::move(events)] { Raise(events); });
+    m_intake.TakeIn(DcIoReport::Read(data));
     return true;
 }
 
 void DcIoState::ForceOperationsUpdate()
 {
-    std::uint32_t pin = cNoPin;
-    Data cached;
-    {
-        std::lock_guard lock(m_locker);
-        pin = m_masterInputIndex;
-        cached = m_cachedData;
-    }
+    const std::uint32_t pin = m_masterInputIndex;
+    const Data cached = m_cachedData;
     if (pin >= cNumPins)
         return;
     for (std::uint32_t cluster = 0; cluster < DeviceDefs::NumMixControls; ++cluster)
@@ -214,16 +197,10 @@ void DcIoState::ForceOperationsUpdate()
 
 void DcIoState::ForceSourcesUpdate()
 {
-    std::uint32_t pin = cNoPin;
-    std::uint32_t word = 0;
-    {
-        std::lock_guard lock(m_locker);
-        pin = m_masterOutputIndex;
-        if (pin < cNumPins)
-            word = m_cachedData.sources[pin];
-    }
+    const std::uint32_t pin = m_masterOutputIndex;
     if (pin >= cNumPins)
         return;
+    const std::uint32_t word = m_cachedData.sources[pin];
     for (std::uint32_t s = 0; s < DcIoReport::cNumSources; ++s)
         m_onSourceReport.Raise(
             {static_cast<std::uint8_t>(pin), static_cast<std::uint8_t>(s), ((word >> s) & 1u) != 0});
@@ -231,13 +208,8 @@ void DcIoState::ForceSourcesUpdate()
 
 void DcIoState::ForceInfoUpdate()
 {
-    Data cached;
-    std::array<bool, 4> hasOperations{};
-    {
-        std::lock_guard lock(m_locker);
-        cached = m_cachedData;
-        hasOperations = m_cachedHasOperations;
-    }
+    const Data cached = m_cachedData;
+    const std::array<bool, 4> hasOperations = m_cachedHasOperations;
     for (std::uint32_t pin = 0; pin < cNumPins; ++pin)
         m_onPinInfoReport.Raise(InfoArgs(Info::Opcode::Direction, pin, (cached.directions >> pin) & 1u));
     for (std::uint32_t pin = 0; pin < cNumPins; ++pin)
@@ -249,50 +221,26 @@ void DcIoState::ForceInfoUpdate()
         m_onPinInfoReport.Raise(InfoArgs(Info::Opcode::HasSources, pin, HasSources(cached, pin) ? 1u : 0u));
 }
 
-std::uint32_t DcIoState::MasterInputIndex() const
-{
-    std::lock_guard lock(m_locker);
-    return m_masterInputIndex;
-}
-
 void DcIoState::SetMasterInputIndex(std::uint32_t index)
 {
-    {
-        std::lock_guard lock(m_locker);
-        if (m_masterInputIndex == index)
-            return;
-        m_masterInputIndex = index;
-    }
+    if (m_masterInputIndex == index)
+        return;
+    m_masterInputIndex = index;
     ForceOperationsUpdate();
-}
-
-std::uint32_t DcIoState::MasterOutputIndex() const
-{
-    std::lock_guard lock(m_locker);
-    return m_masterOutputIndex;
 }
 
 void DcIoState::SetMasterOutputIndex(std::uint32_t index)
 {
-    {
-        std::lock_guard lock(m_locker);
-        if (m_masterOutputIndex == index)
-            return;
-        m_masterOutputIndex = index;
-    }
+    if (m_masterOutputIndex == index)
+        return;
+    m_masterOutputIndex = index;
     ForceSourcesUpdate();
-}
-
-DcIoState::Data DcIoState::Cached() const
-{
-    std::lock_guard lock(m_locker);
-    return m_cachedData;
 }
 
 void DcIoState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, cSize> bytes{};
-    Cached().Write(bytes);
+    m_cachedData.Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::DcIo)).WriteBytes(bytes);
     serialiser.EndBlock();
 }
@@ -301,13 +249,7 @@ void DcIoState::DeserialisePreset(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return;
-    const auto report = DcIoReport::Read(data);
-    std::vector<Event> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(report);
-    }
-    Raise(events);
+    Raise(TakeOver(DcIoReport::Read(data)));
 }
 
 } // namespace Devices::Solvane::Models::Impl

@@ -2,16 +2,15 @@
 // The four DC pins as the DC I/O report (type 10) and preset block 9 bring them. Each change of
 // a pin's direction, mode, has-operations or has-sources flag is announced; a changed operation
 // only for the selected input pin (MasterInputIndex), a changed source only for the selected
-// output pin (MasterOutputIndex). From a report the events go through the UI thread's Invoke,
-// from a preset at once. The images, the flags and the selections are guarded by the state's
-// lock (the receive thread reads the selections).
+// output pin (MasterOutputIndex). A report goes through the report intake and is compared on
+// the UI thread with the image there (a preset may have moved it ahead of the device); a preset
+// is taken at once. The image, the flags and the selections live on the UI thread.
 #include "devices/solvane/models/IDcIoState.h"
 #include "devices/solvane/models/raw/DcIoReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
-#include <mutex>
 #include <span>
 #include <variant>
 #include <vector>
@@ -26,6 +25,8 @@ public:
 
     using Data = Raw::DcIoReport;
 
+    DcIoState();
+
     const Vt::Lib::Event<DcInputOperationReportArgs>& OnOperationReport() const override
     {
         return m_onOperationReport;
@@ -38,20 +39,20 @@ public:
     void ForceOperationsUpdate() override;
     void ForceSourcesUpdate() override;
     void ForceInfoUpdate() override;
-    std::uint32_t MasterInputIndex() const override;
+    std::uint32_t MasterInputIndex() const override { return m_masterInputIndex; }
     void SetMasterInputIndex(std::uint32_t index) override;
-    std::uint32_t MasterOutputIndex() const override;
+    std::uint32_t MasterOutputIndex() const override { return m_masterOutputIndex; }
     void SetMasterOutputIndex(std::uint32_t index) override;
 
     // Network receive thread: false for a body shorter than 88 bytes (nothing changes).
     bool OnReportReceived(std::span<const std::uint8_t> data);
-    bool ReadFrom(std::span<const std::uint8_t> data);
 
     // UI thread: preset block 9; a block of any size but 88 is ignored.
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
     void DeserialisePreset(std::span<const std::uint8_t> data);
 
-    Data Cached() const;
+    // UI thread: the image the listeners were told about.
+    Data Cached() const { return m_cachedData; }
 
     static bool HasOperations(const Data& data, std::uint32_t pin);
     static bool HasSources(const Data& data, std::uint32_t pin);
@@ -68,16 +69,14 @@ private:
     void TakeSources(const Data& data, std::vector<Event>& events);
     void Raise(const std::vector<Event>& events) const;
 
-    mutable std::mutex m_locker;
-    Data m_deviceData;                           // guarded by m_locker
-    Data m_cachedData;                           // guarded by m_locker
-    std::array<bool, 4> m_cachedHasOperations{}; // guarded by m_locker
-    std::uint32_t m_masterInputIndex = cNoPin;   // guarded by m_locker
-    std::uint32_t m_masterOutputIndex = cNoPin;  // guarded by m_locker
+    Data m_cachedData;
+    std::array<bool, 4> m_cachedHasOperations{};
+    std::uint32_t m_masterInputIndex = cNoPin;
+    std::uint32_t m_masterOutputIndex = cNoPin;
     Vt::Lib::Event<DcInputOperationReportArgs> m_onOperationReport;
     Vt::Lib::Event<DcOutputSourceReportArgs> m_onSourceReport;
     Vt::Lib::Event<DcPinInfoReportArgs> m_onPinInfoReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Data> m_intake;
 };
 
 } // namespace Devices::Solvane::Models::Impl

@@ -2,6 +2,7 @@
 // The stored front-input settings, as the front-inputs report (type 13, exactly 12 bytes) and
 // preset block 11 bring them; it announces nothing (the live values come with the status). The
 // body is written on the receive thread and, for presets, on the UI thread, under its lock.
+// Not on the report intake: it announces nothing, so there is no hand-over to make.
 #include "devices/solvane/models/raw/FrontInputsReport.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
 

@@ -69,30 +69,20 @@ bool MixerState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return false;
-    const Changes c = Store(data);
-    if (c.busGains)
-        m_ui.Invoke([this] { m_busGainsState.UpdateControllers(); });
-    if (c.inputGains)
-        m_ui.Enqueue([this] { m_inputGainsState.UpdateControllers(); });
-    if (c.outputGains)
-        m_ui.Enqueue([this] { m_outputGainsState.UpdateControllers(); });
-    if (c.busMutes)
-        m_ui.Enqueue([this] { m_busMutesState.UpdateControllers(); });
+    Changes c = Store(data);
     // Compared and stored here, so a later report compares with this one, not with what the UI
     // thread has taken so far.
-    if (m_inputMutesState.StoreFromDevice(c.inputMutes))
-        m_ui.Enqueue([this] { m_inputMutesState.UpdateControllers(); });
-    if (m_outputMutesState.StoreFromDevice(c.outputMutes))
-        m_ui.Enqueue([this] { m_outputMutesState.UpdateControllers(); });
+    c.inputMutesChanged = m_inputMutesState.StoreFromDevice(c.inputMutes);
+    c.outputMutesChanged = m_outputMutesState.StoreFromDevice(c.outputMutes);
+    if (c.busGains || c.inputGains || c.outputGains || c.busMutes || c.inputMutesChanged ||
+        c.outputMutesChanged)
+        m_ui.Enqueue([this, c] { Refresh(c); });
     m_pairingsState.UpdateFromDevice(c.inputPairs, c.busPairs);
     return true;
 }
 
-void MixerState::DeserialisePreset(std::span<const std::uint8_t> data)
+void MixerState::Refresh(const Changes& c)
 {
-    if (data.size() != cSize)
-        return;
-    const Changes c = Store(data);
     if (c.busGains)
         m_busGainsState.UpdateControllers();
     if (c.inputGains)
@@ -101,6 +91,18 @@ void MixerState::DeserialisePreset(std::span<const std::uint8_t> data)
         m_outputGainsState.UpdateControllers();
     if (c.busMutes)
         m_busMutesState.UpdateControllers();
+    if (c.inputMutesChanged)
+        m_inputMutesState.UpdateControllers();
+    if (c.outputMutesChanged)
+        m_outputMutesState.UpdateControllers();
+}
+
+void MixerState::DeserialisePreset(std::span<const std::uint8_t> data)
+{
+    if (data.size() != cSize)
+        return;
+    const Changes c = Store(data);
+    Refresh(c);
     m_inputMutesState.SetMutes(c.inputMutes);
     m_outputMutesState.SetMutes(c.outputMutes);
     m_pairingsState.DeserialisePreset(c.inputPairs, c.busPairs);

@@ -5,8 +5,9 @@
 // share one 1184-byte layout: 32 u32 bus mute words, u16 input and u16 output mutes (0x80),
 // 1024 node bytes (0x84), 11 trims (0x484), 13 output levels (0x48F), u16 input and u16 bus
 // pairings (0x49C). A report's values are compared and stored on the receive thread and the
-// page refreshed on the UI thread only where it can see a change; a block refreshes at once on
-// the (UI) calling thread.
+// page refreshed on the UI thread only where it can see a change, in one hand-over per report;
+// a block refreshes at once on the (UI) calling thread.
+// Not on the report intake: its gain and mute tables are shared with the page, read at a bus change.
 #include "devices/solvane/models/impl/PairingsState.h"
 #include "devices/solvanecommon/models/impl/BusGainsState.h"
 #include "devices/solvanecommon/models/impl/BusMutesState.h"
@@ -58,8 +59,12 @@ private:
         std::uint16_t outputMutes = 0;
         std::uint16_t inputPairs = 0;
         std::uint16_t busPairs = 0;
+        bool inputMutesChanged = false;
+        bool outputMutesChanged = false;
     };
     Changes Store(std::span<const std::uint8_t> data);
+    // UI thread: the controllers of the parts that changed, in the report's order.
+    void Refresh(const Changes& c);
 
     PairingsState& m_pairingsState;
     SolvaneCommon::Models::Impl::BusGainsState m_busGainsState;

@@ -15,16 +15,19 @@ void PairingsState::SendBusPairing(std::uint32_t, bool)
     throw std::logic_error("not implemented");
 }
 
+PairingsState::PairingsState()
+    : m_intake([this](const Masks& before, const Masks& report) { Announce(before, report); })
+{
+}
+
 std::uint32_t PairingsState::InputPairs() const
 {
-    std::lock_guard lock(m_locker);
-    return m_inPairs;
+    return m_intake.DeviceCopy().in;
 }
 
 std::uint32_t PairingsState::BusPairs() const
 {
-    std::lock_guard lock(m_locker);
-    return m_busPairs;
+    return m_intake.DeviceCopy().bus;
 }
 
 void PairingsState::ForceUpdate()
@@ -33,34 +36,22 @@ void PairingsState::ForceUpdate()
     m_onBusPairingReport.Raise(0xFFFFFFFFu);
 }
 
-PairingsState::Diff PairingsState::Apply(std::uint32_t inputPairs, std::uint32_t busPairs)
+void PairingsState::Announce(const Masks& before, const Masks& report) const
 {
-    std::lock_guard lock(m_locker);
-    const Diff diff{m_inPairs ^ inputPairs, m_busPairs ^ busPairs};
-    m_inPairs = inputPairs;
-    m_busPairs = busPairs;
-    return diff;
-}
-
-void PairingsState::Announce(Diff diff) const
-{
-    if (diff.in != 0)
-        m_onInputPairingReport.Raise(diff.in);
-    if (diff.bus != 0)
-        m_onBusPairingReport.Raise(diff.bus);
+    if (const std::uint32_t in = before.in ^ report.in; in != 0)
+        m_onInputPairingReport.Raise(in);
+    if (const std::uint32_t bus = before.bus ^ report.bus; bus != 0)
+        m_onBusPairingReport.Raise(bus);
 }
 
 void PairingsState::UpdateFromDevice(std::uint16_t inputPairs, std::uint16_t busPairs)
 {
-    // Stored here, so the next report compares with this one even before the UI thread ran.
-    const Diff diff = Apply(inputPairs, busPairs);
-    if (diff.in != 0 || diff.bus != 0)
-        m_ui.Enqueue([this, diff] { Announce(diff); });
+    m_intake.TakeIn({inputPairs, busPairs}, Vt::Device::Models::Impl::ReportIntake<Masks>::When::Changed);
 }
 
 void PairingsState::DeserialisePreset(std::uint16_t inputPairs, std::uint16_t busPairs)
 {
-    Announce(Apply(inputPairs, busPairs));
+    UpdateFromDevice(inputPairs, busPairs);
 }
 
 void PairingsState::SerialisePreset(Vt::Device::Models::Impl::BinaryWriter& writer) const

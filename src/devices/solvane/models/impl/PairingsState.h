@@ -1,15 +1,15 @@
 #pragma once
 // Which of the Solvane's 32 mixer inputs and 32 buses are joined into stereo pairs (16 pairs of
-// each, from the mixer report). A report's masks are compared with the stored ones and stored
-// on the receive thread, under the state's lock, and the changes announced on the UI thread,
-// inputs first.
+// each, from the mixer report). The masks are taken in through the report intake (compared
+// with the device copy before them on the receive thread, under the intake's lock) and the
+// pairs that changed announced on the UI thread, inputs first; the masks read are the device
+// copy.
 // The Solvane sets pairings on the device only: the send operations throw std::logic_error.
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "vt/device/models/impl/BinaryWriter.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <cstdint>
-#include <mutex>
 
 namespace Devices::Solvane::Models::Impl
 {
@@ -33,29 +33,28 @@ public:
     void SendBusPairing(std::uint32_t pair, bool isStereo) override;
     void ForceUpdate() override;
 
+    PairingsState();
+
     // Network receive thread.
     void UpdateFromDevice(std::uint16_t inputPairs, std::uint16_t busPairs);
-    // UI thread: the masks of a mixer block, announced at once.
+    // UI thread: the masks of a mixer block, announced as a report's are.
     void DeserialisePreset(std::uint16_t inputPairs, std::uint16_t busPairs);
     // The input then the bus mask, 16 bits each.
     void SerialisePreset(Vt::Device::Models::Impl::BinaryWriter& writer) const;
 
 private:
-    struct Diff
+    struct Masks
     {
         std::uint32_t in = 0;
         std::uint32_t bus = 0;
+        bool operator==(const Masks&) const = default;
     };
-    // Stores the masks; the pairs that changed.
-    Diff Apply(std::uint32_t inputPairs, std::uint32_t busPairs);
-    void Announce(Diff diff) const;
+    // UI thread: the pairs that differ between the two.
+    void Announce(const Masks& before, const Masks& report) const;
 
-    mutable std::mutex m_locker;
-    std::uint32_t m_inPairs = 0;  // guarded by m_locker
-    std::uint32_t m_busPairs = 0; // guarded by m_locker
     Vt::Lib::Event<std::uint32_t> m_onInputPairingReport;
     Vt::Lib::Event<std::uint32_t> m_onBusPairingReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Masks> m_intake;
 };
 
 } // namespace Devices::Solvane::Models::Impl

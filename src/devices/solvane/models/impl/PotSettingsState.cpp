@@ -26,17 +26,12 @@ PotRangeReportArgs Args(std::uint32_t index, std::uint16_t setting)
 
 } // namespace
 
-bool PotSettingsState::ReadFrom(std::span<const std::uint8_t> data)
+PotSettingsState::PotSettingsState()
+    : m_intake([this](const PotSettingsReport&, const PotSettingsReport& report) { TakeOver(report); })
 {
-    if (data.size() < PotSettingsReport::Size)
-        return false;
-    const auto report = PotSettingsReport::Read(data);
-    std::lock_guard lock(m_locker);
-    m_deviceData = report;
-    return true;
 }
 
-std::vector<PotRangeReportArgs> PotSettingsState::TakeOver(const PotSettingsReport& settings)
+void PotSettingsState::TakeOver(const PotSettingsReport& settings)
 {
     std::vector<PotRangeReportArgs> events;
     for (std::uint32_t i = 0; i < PotSettingsReport::NumMixControls; ++i)
@@ -47,39 +42,29 @@ std::vector<PotRangeReportArgs> PotSettingsState::TakeOver(const PotSettingsRepo
         if (RangeOf(now) != RangeOf(was))
             events.push_back(Args(i, now));
     }
-    return events;
+    for (const auto& e : events)
+        m_onReport.Raise(e);
 }
 
 bool PotSettingsState::OnReportReceived(std::span<const std::uint8_t> data)
 {
-    if (!ReadFrom(data))
+    if (data.size() < PotSettingsReport::Size)
         return false;
-    std::vector<PotRangeReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(m_deviceData);
-    }
-    m_ui.EnqueueRaises(m_onReport, std::move(events));
+    m_intake.TakeIn(PotSettingsReport::Read(data));
     return true;
 }
 
 void PotSettingsState::ForceUpdate()
 {
-    const auto settings = Settings();
+    const auto settings = m_cachedData;
     for (std::uint32_t i = 0; i < PotSettingsReport::NumMixControls; ++i)
         m_onReport.Raise(Args(i, settings.settings[i]));
-}
-
-PotSettingsReport PotSettingsState::Settings() const
-{
-    std::lock_guard lock(m_locker);
-    return m_cachedData;
 }
 
 void PotSettingsState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
 {
     std::array<std::uint8_t, PotSettingsReport::Size> bytes{};
-    Settings().Write(bytes);
+    m_cachedData.Write(bytes);
     serialiser.StartBlock(static_cast<std::uint8_t>(PresetType::PotSettings)).WriteBytes(bytes);
     serialiser.EndBlock();
 }
@@ -88,13 +73,7 @@ void PotSettingsState::DeserialisePreset(std::span<const std::uint8_t> data)
 {
     if (data.size() != PotSettingsReport::Size)
         return;
-    std::vector<PotRangeReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        events = TakeOver(PotSettingsReport::Read(data));
-    }
-    for (const auto& e : events)
-        m_onReport.Raise(e);
+    TakeOver(PotSettingsReport::Read(data));
 }
 
 } // namespace Devices::Solvane::Models::Impl

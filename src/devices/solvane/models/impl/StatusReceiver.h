@@ -6,6 +6,7 @@
 // the buttons and pots states. All of it is announced by one delivery, with the latest values
 // when the UI thread takes them. A legacy device (protocol 3 and lower) is never asked for the
 // output channel names: their generation is taken as it is seen.
+// Not on the report intake: a status comes many times a second; its marked changes go in one delivery.
 #include "devices/solvane/models/IStatusReceiver.h"
 #include "devices/solvane/models/raw/InputTraits.h"
 #include "devices/solvanecommon/models/impl/ButtonsState.h"

@@ -19,6 +19,8 @@ struct ButtonLinksReport
 
     std::array<std::uint64_t, NumButtons> links{};
 
+    bool operator==(const ButtonLinksReport&) const = default;
+
     // RangeError("offset") when b is shorter than Size.
     static ButtonLinksReport Read(std::span<const std::uint8_t> b)
     {

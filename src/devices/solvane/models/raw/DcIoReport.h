@@ -30,6 +30,8 @@ struct DcIoReport
     std::array<std::uint32_t, OperationsWords> operations{};
     std::array<std::uint32_t, SourcesWords> sources{};
 
+    bool operator==(const DcIoReport&) const = default;
+
     // RangeError("offset") when b is shorter than Size.
     static DcIoReport Read(std::span<const std::uint8_t> b)
     {

@@ -24,6 +24,8 @@ struct PotSettingsReport
 
     std::array<std::uint16_t, NumMixControls> settings{};
 
+    bool operator==(const PotSettingsReport&) const = default;
+
     // RangeError("offset") when b is shorter than Size.
     static PotSettingsReport Read(std::span<const std::uint8_t> b)
     {

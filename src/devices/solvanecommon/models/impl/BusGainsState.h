@@ -3,6 +3,7 @@
 // for the current bus, one controller per input. On a stereo bus pair the volumes are the left
 // bus's row and the pans the right bus's row; on a mono bus a stereo input pair keeps its pan
 // in the right input's byte. The table is written by the model's report parser under m_locker.
+// Not on the report intake: the table is shared with the page's sends; a refresh reads its latest.
 #include "devices/solvanecommon/models/IGainsState.h"
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "devices/solvanecommon/models/impl/BusPair.h"

@@ -2,6 +2,7 @@
 // The matrix nodes' mutes set from the page: one word per bus, bit i of word b = node (i, b)
 // muted; shown for the current bus, one controller per input. The words are written by the
 // model's report parser under m_locker.
+// Not on the report intake: the table is shared with the page's sends; a refresh reads its latest.
 #include "devices/solvanecommon/models/IMutesState.h"
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "devices/solvanecommon/models/impl/BusPair.h"

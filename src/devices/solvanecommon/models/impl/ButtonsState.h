@@ -3,6 +3,7 @@
 // lamps follow the device's lamp word: bit n is button n + 1; bits beyond the buttons are not
 // button lamps. The receive thread keeps the latest word and marks the lamps that changed; the
 // status receiver's delivery stores the marked lamps on the UI thread.
+// Not on the report intake: a status comes many times a second; its marked changes go in one delivery.
 #include "devices/solvanecommon/models/IButtonsState.h"
 #include "devices/solvanecommon/models/impl/Button.h"
 #include "devices/solvanecommon/models/impl/ButtonSender.h"

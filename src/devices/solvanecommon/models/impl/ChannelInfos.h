@@ -5,6 +5,7 @@
 // follow the input pairings and the Dante receive names (renamed on the thread that reports
 // them); buses and outputs follow the bus pairings and the Dante transmit names (renamed on the
 // UI thread). A name report for a channel outside the Dante channels of the table is ignored.
+// Not on the report intake: it relays the names state's events and reads each name when the UI runs.
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "vt/device/models/IChannelInfos.h"
 #include "vt/device/models/IDanteChannelNamesState.h"

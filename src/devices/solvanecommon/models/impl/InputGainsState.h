@@ -2,6 +2,7 @@
 // The mixer inputs' trims set from the page: byte i of the table is location first + i. A
 // stereo input pair is shown by its left input, its pan in the right input's byte. The table is
 // written by the model's report parser under m_locker; the controllers live on the UI thread.
+// Not on the report intake: the table is shared with the page's sends; a refresh reads its latest.
 #include "devices/solvanecommon/models/IGainsState.h"
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "devices/solvanecommon/models/impl/DirectGain.h"

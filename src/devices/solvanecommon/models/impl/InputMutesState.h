@@ -3,6 +3,7 @@
 // A lamp is lit while its input is not muted; a stereo input pair is shown by its left input.
 // A model's report stores the mask on the receive thread (StoreFromDevice) and refreshes the
 // controllers on the UI thread; the mask is behind m_locker.
+// Not on the report intake: the table is shared with the page's sends; a refresh reads its latest.
 #include "devices/solvanecommon/models/IMutesState.h"
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "devices/solvanecommon/models/impl/DirectMute.h"

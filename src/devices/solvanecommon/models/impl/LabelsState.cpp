@@ -43,7 +43,9 @@ std::string EncodeAscii(const std::string& text)
 LabelsState::LabelsState(std::uint32_t numVoices, std::uint32_t numMixControlsPerVoice,
                          std::vector<std::string> defaultLabels, std::uint8_t presetType)
     : m_numMixControlsPerVoice(numMixControlsPerVoice), m_presetType(presetType),
-      m_numLabels(defaultLabels.size()), m_cachedLabels(std::move(defaultLabels))
+      m_numLabels(defaultLabels.size()), m_labels(defaultLabels),
+      m_intake([this](const Record&, const Record& report) { TakeOver(report); },
+               Record{std::move(defaultLabels)})
 {
     if (numMixControlsPerVoice == 0 || m_numLabels != std::size_t{numVoices} * numMixControlsPerVoice)
         throw std::invalid_argument("defaultLabels");
@@ -79,27 +81,22 @@ bool LabelsState::OnReportReceived(std::span<const std::uint8_t> data)
     auto labels = ReadRaw(data, m_numLabels);
     if (!labels)
         return false;
-    std::vector<LabelReportArgs> events;
-    {
-        std::lock_guard lock(m_locker);
-        for (std::size_t k = 0; k < m_numLabels; ++k)
-        {
-            if (m_cachedLabels[k] == (*labels)[k])
-                continue;
-            m_cachedLabels[k] = (*labels)[k];
-            events.push_back(Args(k, (*labels)[k]));
-        }
-    }
-    if (!events.empty())
-    {
-        m_ui.Invoke(
-            [this, events = std::move(events)]
-            {
-                for (const auto& e : events)
-                    m_onReport.Raise(e);
-            });
-    }
+    m_intake.TakeIn(Record{std::move(*labels)});
     return true;
+}
+
+void LabelsState::TakeOver(const Record& report)
+{
+    std::vector<LabelReportArgs> events;
+    for (std::size_t k = 0; k < m_numLabels; ++k)
+    {
+        if (m_labels[k] == report.labels[k])
+            continue;
+        m_labels[k] = report.labels[k];
+        events.push_back(Args(k, report.labels[k]));
+    }
+    for (const auto& e : events)
+        m_onReport.Raise(e);
 }
 
 void LabelsState::ForceUpdate()
@@ -110,8 +107,7 @@ void LabelsState::ForceUpdate()
 
 std::vector<std::string> LabelsState::Labels() const
 {
-    std::lock_guard lock(m_locker);
-    return m_cachedLabels;
+    return m_labels;
 }
 
 void LabelsState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const
@@ -131,10 +127,7 @@ bool LabelsState::DeserialisePreset(std::span<const std::uint8_t> data)
     auto labels = ReadRaw(data, m_numLabels);
     if (!labels)
         return false;
-    {
-        std::lock_guard lock(m_locker);
-        m_cachedLabels = std::move(*labels);
-    }
+    m_labels = std::move(*labels);
     ForceUpdate();
     return true;
 }

@@ -3,13 +3,14 @@
 // clusters per voice. A labels body (the report, and a preset block's payload) is the labels
 // back to back, each a length byte (0 to 14) and that many ASCII bytes; bytes after the last
 // one are ignored. A body is read into a scratch table and taken over only when it is good as a
-// whole, so the labels announced and the labels kept never disagree.
+// whole, so the labels announced and the labels kept never disagree. A report's labels go
+// through the report intake and are compared on the UI thread with the labels kept there,
+// which a preset may have moved ahead of the device.
 #include "devices/solvanecommon/models/ILabelsState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,7 +38,7 @@ public:
     void SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const;
     bool DeserialisePreset(std::span<const std::uint8_t> data);
 
-    // The labels as kept now.
+    // UI thread: the labels as kept now.
     std::vector<std::string> Labels() const;
 
     // The labels of a body, or none when it is malformed (a length above 14, a label running
@@ -46,15 +47,21 @@ public:
                                                            std::size_t numLabels);
 
 private:
+    struct Record
+    {
+        std::vector<std::string> labels;
+        bool operator==(const Record&) const = default;
+    };
+
     LabelReportArgs Args(std::size_t k, std::string text) const;
+    void TakeOver(const Record& report);
 
     std::uint32_t m_numMixControlsPerVoice;
     std::uint8_t m_presetType;
     std::size_t m_numLabels;
-    mutable std::mutex m_locker;
-    std::vector<std::string> m_cachedLabels; // guarded by m_locker
+    std::vector<std::string> m_labels; // UI thread
     Vt::Lib::Event<LabelReportArgs> m_onReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Record> m_intake;
 };
 
 } // namespace Devices::SolvaneCommon::Models::Impl

@@ -2,6 +2,7 @@
 // The outputs' levels set from the page, one per bus: byte b is location first + b. Only the
 // current bus's controller is refreshed; on a stereo bus its pan is the right bus's byte. The
 // table is written by the model's report parser under m_locker.
+// Not on the report intake: the table is shared with the page's sends; a refresh reads its latest.
 #include "devices/solvanecommon/models/IGainsState.h"
 #include "devices/solvanecommon/models/impl/BusPair.h"
 #include "devices/solvanecommon/models/impl/DirectGain.h"

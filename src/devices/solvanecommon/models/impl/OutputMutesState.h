@@ -3,6 +3,7 @@
 // first + b). Only the current bus's lamp is refreshed. A model's report stores the mask on the
 // receive thread (StoreFromDevice) and refreshes the lamp on the UI thread; the mask is behind
 // m_locker.
+// Not on the report intake: the table is shared with the page's sends; a refresh reads its latest.
 #include "devices/solvanecommon/models/IMutesState.h"
 #include "devices/solvanecommon/models/impl/BusPair.h"
 #include "devices/solvanecommon/models/impl/DirectMute.h"

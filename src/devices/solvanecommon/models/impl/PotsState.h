@@ -5,6 +5,7 @@
 // status receiver's delivery stores volume then pan of each marked pot on the UI thread (each
 // event only on a real change). Device values are brought into range first: volumes 0 to the model's maximum,
 // pans -7 to 7. A pot the user turns is sent and kept at once.
+// Not on the report intake: a status comes many times a second; its marked changes go in one delivery.
 #include "devices/solvanecommon/models/IPotsState.h"
 #include "devices/solvanecommon/models/impl/Pot.h"
 #include "devices/solvanecommon/models/impl/PotSender.h"
