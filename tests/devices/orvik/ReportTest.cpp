@@ -84,13 +84,16 @@ TEST(OrvikReportTest, PotSettingsRaiseOneEventPerChangedBit)
     Bytes settings(24, 0);
     settings[9] = 0x10; // a higher bit: kept, not announced
     d.Report(5, 1, settings);
+    d.RunUi();
     EXPECT_TRUE(events.empty());
     settings[9] |= 0x02;
     d.Report(5, 2, settings);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<PotSettingsReportArgs>{{Op::Resolution, 1, 1, 2}}));
     events.clear();
     settings[9] = 0x0D; // range and both locks on, resolution off
     d.Report(5, 3, settings);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<PotSettingsReportArgs>{{Op::Range, 1, 1, 1},
                                                           {Op::Resolution, 1, 1, 0},
                                                           {Op::VolumeLock, 1, 1, 1},
@@ -109,10 +112,12 @@ TEST(OrvikReportTest, ButtonModesRaiseTheChangedNibbleOnly)
     Bytes modes(12, 0);
     modes[4] = 0x11;
     d.Report(30, 1, modes);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<ButtonModeReportArgs>{{8, 1}, {9, 1}}));
     events.clear();
     modes[4] = 0x21;
     d.Report(30, 2, modes);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<ButtonModeReportArgs>{{9, 2}}));
 }
 

@@ -103,19 +103,23 @@ TEST(OrvikStatesTest, MicInputsRaiseGainsThenEachChangedFlagInOrder)
     auto sub = mic.OnReport().Subscribe([&](const MicInputReportArgs& a) { events.push_back(a); });
 
     d.Report(57, 1, {0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0});
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<MicInputReportArgs>{{Mic::Mode, 1, 1}}));
     events.clear();
     d.Report(57, 2, {0, 0, 0, 0, 0, 0, 0, 0x22, 0, 0, 0, 0});
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<MicInputReportArgs>{{Mic::Mode, 1, 2}, {Mic::GainLock, 1, 1}}))
         << "input B's flags 0x01 to 0x22, no gains";
     events.clear();
     d.Report(57, 3, {0, 0, 0, 0, 0, 0, 0, 0x22, 4, 5, 6, 0x1C});
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<MicInputReportArgs>{{Mic::Gains, 2, 4, 5, 6},
                                                        {Mic::CompressorType, 2, 1},
                                                        {Mic::LineModeCompressorEnable, 2, 1},
                                                        {Mic::ModeLock, 2, 1}}));
     events.clear();
     d.Report(57, 4, Bytes(13, 0));
+    d.RunUi();
     EXPECT_TRUE(events.empty()) << "13 bytes are refused";
 
     mic.ForceUpdate();
