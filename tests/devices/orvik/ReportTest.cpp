@@ -130,6 +130,7 @@ TEST(OrvikReportTest, ButtonLinksAnnounceTheMastersChangesAndOthersFirstAndLastL
     Bytes report(288, 0);
     report[3 * 12 + 0] = 0x01; // button 3: MomentaryOn to button 0
     d.Report(31, 1, report);
+    d.RunUi();
     ASSERT_EQ(events.size(), 1u) << "button 3 gained its first link";
     EXPECT_EQ(events[0].butNum, 3);
     EXPECT_EQ(events[0].numLinks, 1);
@@ -139,6 +140,7 @@ TEST(OrvikReportTest, ButtonLinksAnnounceTheMastersChangesAndOthersFirstAndLastL
     report[3 * 12 + 0] = 0x31;  // and Off to button 1
     report[3 * 12 + 11] = 0xF0; // a nibble beyond Reset reads as Reset (to button 23)
     d.Report(31, 2, report);
+    d.RunUi();
     EXPECT_TRUE(events.empty()) << "a change of a button that is not the master";
 
     links.SetMasterButtonNum(3);
@@ -149,12 +151,14 @@ TEST(OrvikReportTest, ButtonLinksAnnounceTheMastersChangesAndOthersFirstAndLastL
     events.clear();
     report[3 * 12 + 5] = 0x02;
     d.Report(31, 3, report);
+    d.RunUi();
     ASSERT_EQ(events.size(), 1u) << "the master's change";
     EXPECT_EQ(events[0].links[10], ButtonLinkEx::MomentaryOff);
 
     events.clear();
     std::fill(report.begin() + 36, report.begin() + 48, 0);
     d.Report(31, 4, report);
+    d.RunUi();
     ASSERT_EQ(events.size(), 1u) << "the master lost its last link";
     EXPECT_EQ(events[0].numLinks, 0);
     links.SetMasterButtonNum(-1);

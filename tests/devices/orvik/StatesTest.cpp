@@ -155,6 +155,7 @@ TEST(OrvikStatesTest, TheDcReportAnnouncesPinInfoAndTheSelectionsDetail)
     // Pin 0's mode bits 7 read as 6; input 1's word for voice 2 (word 5), nibble 3 = 9 reads as 7;
     // output 2 gains its first source though it is not selected.
     d.Report(56, 1, Dc({{68, 0b1010}, {48, 7}, {20, 0x9000}, {60, 1u << 4 | 1u << 28}}, 80));
+    d.RunUi();
     EXPECT_EQ(infos, (std::vector<DcPinInfoReportArgs>{{Pin::Direction, 1, 1},
                                                        {Pin::Direction, 3, 1},
                                                        {Pin::Mode, 0, 6},
@@ -173,11 +174,13 @@ TEST(OrvikStatesTest, TheDcReportAnnouncesPinInfoAndTheSelectionsDetail)
     infos.clear();
 
     d.Report(56, 2, Dc({{68, 0b1010}, {48, 7}, {20, 0x9001}}));
+    d.RunUi();
     EXPECT_EQ(operations, (std::vector<DcInputOperationReportArgs>{{1, 2, 0, 1}}));
     EXPECT_EQ(sources, (std::vector<DcOutputSourceReportArgs>{{2, 4, false}}));
     EXPECT_EQ(infos, (std::vector<DcPinInfoReportArgs>{{Pin::HasSources, 2, 0}}));
 
     d.Report(56, 3, Bytes(71, 0));
+    d.RunUi();
     EXPECT_EQ(d.State().StatusReceiver().GetReportGeneration(56), 2) << "71 bytes are refused";
 }
 
