@@ -65,6 +65,7 @@ TEST(OrvikReportTest, EachRangeOfTypesReachesItsControlOrTheFramework)
     auto& buttons = d.State().ButtonAssignmentsState();
     d.Report(29, 1, Assignments({2304}));
     d.Report(32, 1, Assignments({2305}));
+    d.RunUi();
     EXPECT_EQ(pots.Table()[2304], 24) << "type 29: control 23, C8";
     EXPECT_EQ(buttons.Table()[2305], 1) << "type 32: control 0";
     EXPECT_EQ(pots.Table()[2305], 0);
