@@ -65,6 +65,7 @@ TEST(OrvikReportTest, EachRangeOfTypesReachesItsControlOrTheFramework)
     auto& buttons = d.State().ButtonAssignmentsState();
     d.Report(29, 1, Assignments({2304}));
     d.Report(32, 1, Assignments({2305}));
+    d.RunUi();
     EXPECT_EQ(pots.Table()[2304], 24) << "type 29: control 23, C8";
     EXPECT_EQ(buttons.Table()[2305], 1) << "type 32: control 0";
     EXPECT_EQ(pots.Table()[2305], 0);
@@ -84,13 +85,16 @@ TEST(OrvikReportTest, PotSettingsRaiseOneEventPerChangedBit)
     Bytes settings(24, 0);
     settings[9] = 0x10; // a higher bit: kept, not announced
     d.Report(5, 1, settings);
+    d.RunUi();
     EXPECT_TRUE(events.empty());
     settings[9] |= 0x02;
     d.Report(5, 2, settings);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<PotSettingsReportArgs>{{Op::Resolution, 1, 1, 2}}));
     events.clear();
     settings[9] = 0x0D; // range and both locks on, resolution off
     d.Report(5, 3, settings);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<PotSettingsReportArgs>{{Op::Range, 1, 1, 1},
                                                           {Op::Resolution, 1, 1, 0},
                                                           {Op::VolumeLock, 1, 1, 1},
@@ -109,10 +113,12 @@ TEST(OrvikReportTest, ButtonModesRaiseTheChangedNibbleOnly)
     Bytes modes(12, 0);
     modes[4] = 0x11;
     d.Report(30, 1, modes);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<ButtonModeReportArgs>{{8, 1}, {9, 1}}));
     events.clear();
     modes[4] = 0x21;
     d.Report(30, 2, modes);
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<ButtonModeReportArgs>{{9, 2}}));
 }
 
@@ -125,6 +131,7 @@ TEST(OrvikReportTest, ButtonLinksAnnounceTheMastersChangesAndOthersFirstAndLastL
     Bytes report(288, 0);
     report[3 * 12 + 0] = 0x01; // button 3: MomentaryOn to button 0
     d.Report(31, 1, report);
+    d.RunUi();
     ASSERT_EQ(events.size(), 1u) << "button 3 gained its first link";
     EXPECT_EQ(events[0].butNum, 3);
     EXPECT_EQ(events[0].numLinks, 1);
@@ -134,6 +141,7 @@ TEST(OrvikReportTest, ButtonLinksAnnounceTheMastersChangesAndOthersFirstAndLastL
     report[3 * 12 + 0] = 0x31;  // and Off to button 1
     report[3 * 12 + 11] = 0xF0; // a nibble beyond Reset reads as Reset (to button 23)
     d.Report(31, 2, report);
+    d.RunUi();
     EXPECT_TRUE(events.empty()) << "a change of a button that is not the master";
 
     links.SetMasterButtonNum(3);
@@ -144,12 +152,14 @@ TEST(OrvikReportTest, ButtonLinksAnnounceTheMastersChangesAndOthersFirstAndLastL
     events.clear();
     report[3 * 12 + 5] = 0x02;
     d.Report(31, 3, report);
+    d.RunUi();
     ASSERT_EQ(events.size(), 1u) << "the master's change";
     EXPECT_EQ(events[0].links[10], ButtonLinkEx::MomentaryOff);
 
     events.clear();
     std::fill(report.begin() + 36, report.begin() + 48, 0);
     d.Report(31, 4, report);
+    d.RunUi();
     ASSERT_EQ(events.size(), 1u) << "the master lost its last link";
     EXPECT_EQ(events[0].numLinks, 0);
     links.SetMasterButtonNum(-1);

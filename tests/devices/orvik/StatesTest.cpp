@@ -103,19 +103,23 @@ TEST(OrvikStatesTest, MicInputsRaiseGainsThenEachChangedFlagInOrder)
     auto sub = mic.OnReport().Subscribe([&](const MicInputReportArgs& a) { events.push_back(a); });
 
     d.Report(57, 1, {0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0});
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<MicInputReportArgs>{{Mic::Mode, 1, 1}}));
     events.clear();
     d.Report(57, 2, {0, 0, 0, 0, 0, 0, 0, 0x22, 0, 0, 0, 0});
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<MicInputReportArgs>{{Mic::Mode, 1, 2}, {Mic::GainLock, 1, 1}}))
         << "input B's flags 0x01 to 0x22, no gains";
     events.clear();
     d.Report(57, 3, {0, 0, 0, 0, 0, 0, 0, 0x22, 4, 5, 6, 0x1C});
+    d.RunUi();
     EXPECT_EQ(events, (std::vector<MicInputReportArgs>{{Mic::Gains, 2, 4, 5, 6},
                                                        {Mic::CompressorType, 2, 1},
                                                        {Mic::LineModeCompressorEnable, 2, 1},
                                                        {Mic::ModeLock, 2, 1}}));
     events.clear();
     d.Report(57, 4, Bytes(13, 0));
+    d.RunUi();
     EXPECT_TRUE(events.empty()) << "13 bytes are refused";
 
     mic.ForceUpdate();
@@ -151,6 +155,7 @@ TEST(OrvikStatesTest, TheDcReportAnnouncesPinInfoAndTheSelectionsDetail)
     // Pin 0's mode bits 7 read as 6; input 1's word for voice 2 (word 5), nibble 3 = 9 reads as 7;
     // output 2 gains its first source though it is not selected.
     d.Report(56, 1, Dc({{68, 0b1010}, {48, 7}, {20, 0x9000}, {60, 1u << 4 | 1u << 28}}, 80));
+    d.RunUi();
     EXPECT_EQ(infos, (std::vector<DcPinInfoReportArgs>{{Pin::Direction, 1, 1},
                                                        {Pin::Direction, 3, 1},
                                                        {Pin::Mode, 0, 6},
@@ -169,11 +174,13 @@ TEST(OrvikStatesTest, TheDcReportAnnouncesPinInfoAndTheSelectionsDetail)
     infos.clear();
 
     d.Report(56, 2, Dc({{68, 0b1010}, {48, 7}, {20, 0x9001}}));
+    d.RunUi();
     EXPECT_EQ(operations, (std::vector<DcInputOperationReportArgs>{{1, 2, 0, 1}}));
     EXPECT_EQ(sources, (std::vector<DcOutputSourceReportArgs>{{2, 4, false}}));
     EXPECT_EQ(infos, (std::vector<DcPinInfoReportArgs>{{Pin::HasSources, 2, 0}}));
 
     d.Report(56, 3, Bytes(71, 0));
+    d.RunUi();
     EXPECT_EQ(d.State().StatusReceiver().GetReportGeneration(56), 2) << "71 bytes are refused";
 }
 

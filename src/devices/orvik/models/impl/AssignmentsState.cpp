@@ -23,7 +23,8 @@ constexpr std::uint64_t cAll = ~std::uint64_t{0};
 
 AssignmentsState::AssignmentsState(AssignmentType assignmentType,
                                    SolvaneCommon::Models::ICommandSender& commandSender)
-    : m_assignmentType(assignmentType), m_commandSender(commandSender)
+    : m_assignmentType(assignmentType), m_commandSender(commandSender),
+      m_intake([this](const Reported&, const Reported& report) { TakeOver(report); })
 {
 }
 
@@ -90,14 +91,27 @@ bool AssignmentsState::UpdateFromDevice(std::size_t control, std::span<const std
     const std::size_t n = ByteOrder::LoadLe<std::uint16_t>(data, 0);
     if (n > cMaxPerControl || data.size() < 2 + 2 * n)
         return false;
+    m_intake.Change(
+        [&](Reported& reported)
+        {
+            auto& fresh = reported.data.locations[control];
+            reported.data.counts[control] = static_cast<std::uint8_t>(n);
+            for (std::size_t i = 0; i < n; ++i)
+                fresh[i] = std::min(ByteOrder::LoadLe<std::uint16_t>(data, 2 + 2 * i), cLastLocation);
+            reported.control = control;
+        });
+    return true;
+}
+
+void AssignmentsState::TakeOver(const Reported& report)
+{
+    const std::size_t control = report.control;
+    const std::size_t n = report.data.counts[control];
+    const auto& fresh = report.data.locations[control];
     const auto owner = static_cast<std::uint8_t>(control + 1);
     Changes changes;
     {
         std::lock_guard lock(m_locker);
-        auto& fresh = m_deviceData.locations[control];
-        m_deviceData.counts[control] = static_cast<std::uint8_t>(n);
-        for (std::size_t i = 0; i < n; ++i)
-            fresh[i] = std::min(ByteOrder::LoadLe<std::uint16_t>(data, 2 + 2 * i), cLastLocation);
         const auto old = std::span(m_cachedData.locations[control]).first(m_cachedData.counts[control]);
         changes.bus = m_currentBus;
         // Only what this control still holds is marked, and only what is still marked for it is
@@ -119,12 +133,11 @@ bool AssignmentsState::UpdateFromDevice(std::size_t control, std::span<const std
                 changes.Record(location);
             }
         }
-        m_cachedData.counts[control] = m_deviceData.counts[control];
+        m_cachedData.counts[control] = report.data.counts[control];
         m_cachedData.locations[control] = fresh;
     }
     if (changes.nodes != 0 || changes.inputs != 0 || changes.outputs != 0)
-        m_ui.Enqueue([this, changes] { Announce(changes); });
-    return true;
+        Announce(changes);
 }
 
 bool AssignmentsState::UnassignLocked(std::size_t location)

@@ -1,18 +1,20 @@
 #pragma once
 // Which of the 24 pots (or buttons) holds each of the Orvik's 2400 gain locations. The device
-// reports each control's locations (up to 32, one report per control); the table, one byte per
-// location (0: none, c + 1: control c), is kept from those lists under m_locker: a report marks
+// reports each control's locations (up to 32, one report per control), which reach the UI thread
+// through the report intake, every report, since a local choice moves the UI copy ahead of the
+// device. There the table, one byte per location (0: none, c + 1: control c), is kept from those
+// lists under m_locker (read off the UI thread by the presets): a report marks
 // the locations its control held, takes the new ones, and clears those still marked for it, so
 // a location another control took meanwhile stays with that control in whatever order the two
 // reports come. The views the controller sets read (the current bus's nodes, the input and the
-// output gains) are copies kept on the UI thread, refreshed before each event; the events of a
-// report are queued to the UI thread. A local choice moves the location at once and sends it;
+// output gains) are copies kept on the UI thread, refreshed before each event. A local choice
+// moves the location at once and sends it;
 // one that a full control cannot take changes nothing and sends nothing.
 #include "devices/orvik/models/IAssignmentsState.h"
 #include "devices/solvanecommon/models/AssignmentType.h"
 #include "devices/solvanecommon/models/ICommandSender.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
 #include <cstdint>
@@ -41,6 +43,7 @@ public:
     {
         std::array<std::uint8_t, cNumControls> counts{};
         std::array<std::array<std::uint16_t, cMaxPerControl>, cNumControls> locations{};
+        bool operator==(const Data&) const = default;
     };
 
     AssignmentsState(SolvaneCommon::Models::AssignmentType assignmentType,
@@ -93,6 +96,15 @@ private:
         std::uint64_t outputs = 0;
         void Record(std::size_t location);
     };
+    // The device's lists, reported a control at a time; control is the one just reported.
+    struct Reported
+    {
+        Data data;
+        std::size_t control = 0;
+        bool operator==(const Reported&) const = default;
+    };
+
+    void TakeOver(const Reported& report);
     bool UnassignLocked(std::size_t location);
     bool AssignLocked(std::size_t location, std::size_t control);
     // UI thread: the views from the table (the bus view only while `bus` is the current one).
@@ -102,8 +114,7 @@ private:
     mutable std::mutex m_locker;
     SolvaneCommon::Models::AssignmentType m_assignmentType;
     SolvaneCommon::Models::ICommandSender& m_commandSender;
-    Data m_deviceData;                                       // guarded by m_locker
-    Data m_cachedData;                                       // guarded by m_locker
+    Data m_cachedData;                                       // guarded by m_locker; UI thread writes
     std::array<std::uint8_t, cNumLocations> m_assignments{}; // guarded by m_locker
     std::int32_t m_currentBus = 0;                           // guarded by m_locker
     std::int32_t m_currentMonitor = 0;                       // guarded by m_locker
@@ -113,7 +124,7 @@ private:
     Vt::Lib::Event<std::int32_t, std::uint64_t> m_onBusAssignmentsReport;
     Vt::Lib::Event<std::uint64_t> m_onInputAssignmentsReport;
     Vt::Lib::Event<std::uint64_t> m_onOutputAssignmentsReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Reported> m_intake;
 };
 
 } // namespace Devices::Orvik::Models::Impl

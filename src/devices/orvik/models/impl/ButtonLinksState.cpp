@@ -21,6 +21,10 @@ ButtonLinkEx ToLink(std::uint8_t nibble)
 
 } // namespace
 
+ButtonLinksState::ButtonLinksState() : m_intake([this](const Data&, const Data& report) { TakeOver(report); })
+{
+}
+
 ButtonLinksReportArgs ButtonLinksState::ArgsLocked(std::size_t button) const
 {
     return {static_cast<std::uint8_t>(button), static_cast<std::uint8_t>(m_cachedData.numLinks[button]),
@@ -31,36 +35,42 @@ bool ButtonLinksState::OnReportReceived(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return false;
+    Data report;
+    for (std::size_t b = 0; b < cNumButtons; ++b)
+    {
+        std::int32_t count = 0;
+        for (std::size_t j = 0; j < cBlockSize; ++j)
+        {
+            const std::uint8_t byte = data[b * cBlockSize + j];
+            report.links[b][2 * j] = ToLink(byte & 0x0F);
+            report.links[b][2 * j + 1] = ToLink(byte >> 4);
+        }
+        for (const auto link : report.links[b])
+            count += link != ButtonLinkEx::None ? 1 : 0;
+        report.numLinks[b] = count;
+    }
+    m_intake.TakeIn(report, Vt::Device::Models::Impl::ReportIntake<Data>::When::Changed);
+    return true;
+}
+
+void ButtonLinksState::TakeOver(const Data& report)
+{
     std::vector<ButtonLinksReportArgs> events;
     {
         std::lock_guard lock(m_locker);
         for (std::size_t b = 0; b < cNumButtons; ++b)
         {
-            std::int32_t count = 0;
-            for (std::size_t j = 0; j < cBlockSize; ++j)
-            {
-                const std::uint8_t byte = data[b * cBlockSize + j];
-                m_deviceData.links[b][2 * j] = ToLink(byte & 0x0F);
-                m_deviceData.links[b][2 * j + 1] = ToLink(byte >> 4);
-            }
-            for (const auto link : m_deviceData.links[b])
-                count += link != ButtonLinkEx::None ? 1 : 0;
-            m_deviceData.numLinks[b] = count;
-        }
-        for (std::size_t b = 0; b < cNumButtons; ++b)
-        {
-            const bool changed = m_cachedData.links[b] != m_deviceData.links[b];
-            m_cachedData.links[b] = m_deviceData.links[b];
+            const bool changed = m_cachedData.links[b] != report.links[b];
+            m_cachedData.links[b] = report.links[b];
             const bool hadNone = m_cachedData.numLinks[b] == 0;
-            const bool hasNone = m_deviceData.numLinks[b] == 0;
-            m_cachedData.numLinks[b] = m_deviceData.numLinks[b];
+            const bool hasNone = report.numLinks[b] == 0;
+            m_cachedData.numLinks[b] = report.numLinks[b];
             if ((changed && static_cast<std::int32_t>(b) == m_masterButtonNum) || hadNone != hasNone)
                 events.push_back(ArgsLocked(b));
         }
     }
     for (const auto& e : events)
         m_onReport.Raise(e);
-    return true;
 }
 
 std::int32_t ButtonLinksState::MasterButtonNum() const

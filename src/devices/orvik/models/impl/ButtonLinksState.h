@@ -1,11 +1,13 @@
 #pragma once
 // The button links report (type 31) and preset block 6: 24 blocks of 12 bytes, block b the
 // links of button b; byte j's low nibble is its link to button 2j, the high nibble to 2j + 1
-// (a nibble above Reset reads as Reset). A report announces, on the receive thread, the master
-// button's every change and any other button's first link gained or last one lost. The tables
-// and the master are behind the state's lock; each event carries a copy of the links.
+// (a nibble above Reset reads as Reset). A report that differs from the device's last one
+// reaches the UI thread through the report intake, which announces there the master button's
+// every change and any other button's first link gained or last one lost. The UI copy and the
+// master are behind the state's lock; each event carries a copy of the links.
 #include "devices/orvik/models/IButtonLinksState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
 #include <mutex>
@@ -26,7 +28,10 @@ public:
     {
         std::array<Links, cNumButtons> links{};
         std::array<std::int32_t, cNumButtons> numLinks{};
+        bool operator==(const Data&) const = default;
     };
+
+    ButtonLinksState();
 
     const Vt::Lib::Event<ButtonLinksReportArgs>& OnReport() const override { return m_onReport; }
     void ForceUpdate() override;
@@ -40,12 +45,13 @@ public:
 
 private:
     ButtonLinksReportArgs ArgsLocked(std::size_t button) const;
+    void TakeOver(const Data& report);
 
     mutable std::mutex m_locker;
-    Data m_deviceData;                   // guarded by m_locker
-    Data m_cachedData;                   // guarded by m_locker
+    Data m_cachedData;                   // guarded by m_locker; written on the UI thread
     std::int32_t m_masterButtonNum = -1; // guarded by m_locker
     Vt::Lib::Event<ButtonLinksReportArgs> m_onReport;
+    Vt::Device::Models::Impl::ReportIntake<Data> m_intake;
 };
 
 } // namespace Devices::Orvik::Models::Impl

@@ -8,29 +8,40 @@
 namespace Devices::Orvik::Models::Impl
 {
 
+ButtonModesState::ButtonModesState()
+    : m_intake([this](const Table&, const Table& report) { TakeOver(report); })
+{
+}
+
 bool ButtonModesState::OnReportReceived(std::span<const std::uint8_t> data)
 {
     if (data.size() != cNumButtonPairs)
         return false;
+    Table report{};
+    std::copy_n(data.begin(), cNumButtonPairs, report.begin());
+    m_intake.TakeIn(report, Vt::Device::Models::Impl::ReportIntake<Table>::When::Changed);
+    return true;
+}
+
+void ButtonModesState::TakeOver(const Table& report)
+{
     std::vector<ButtonModeReportArgs> events;
     {
         std::lock_guard lock(m_locker);
-        std::copy_n(data.begin(), cNumButtonPairs, m_deviceData.begin());
         for (std::size_t i = 0; i < cNumButtonPairs; ++i)
         {
-            const std::uint8_t diff = m_deviceData[i] ^ m_cachedData[i];
+            const std::uint8_t diff = report[i] ^ m_cachedData[i];
             if (diff == 0)
                 continue;
-            m_cachedData[i] = m_deviceData[i];
+            m_cachedData[i] = report[i];
             if ((diff & 0x0F) != 0)
-                events.push_back({static_cast<std::uint8_t>(2 * i), m_deviceData[i] & 0x0F});
+                events.push_back({static_cast<std::uint8_t>(2 * i), report[i] & 0x0F});
             if ((diff & 0xF0) != 0)
-                events.push_back({static_cast<std::uint8_t>(2 * i + 1), m_deviceData[i] >> 4});
+                events.push_back({static_cast<std::uint8_t>(2 * i + 1), report[i] >> 4});
         }
     }
     for (const auto& e : events)
         m_onReport.Raise(e);
-    return true;
 }
 
 void ButtonModesState::ForceUpdate()

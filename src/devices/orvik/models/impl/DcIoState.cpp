@@ -49,6 +49,10 @@ bool IsPin(std::int32_t index)
 
 } // namespace
 
+DcIoState::DcIoState() : m_intake([this](const Data&, const Data& report) { TakeOver(report); })
+{
+}
+
 DcIoState::Data DcIoState::Data::Read(std::span<const std::uint8_t> b)
 {
     Data d;
@@ -73,29 +77,29 @@ std::array<std::uint8_t, DcIoState::cSize> DcIoState::Data::Bytes() const
     return b;
 }
 
-void DcIoState::TakeDirections(std::vector<Event>& events)
+void DcIoState::TakeDirections(const Data& report, std::vector<Event>& events)
 {
-    const std::uint32_t changed = m_cachedData.pinDirections ^ m_deviceData.pinDirections;
+    const std::uint32_t changed = m_cachedData.pinDirections ^ report.pinDirections;
     if (changed == 0)
         return;
-    m_cachedData.pinDirections = m_deviceData.pinDirections;
+    m_cachedData.pinDirections = report.pinDirections;
     for (std::uint32_t p = 0; p < cNumPins; ++p)
         if ((changed >> p & 1u) != 0)
-            events.emplace_back(InfoArgs(Info::Opcode::Direction, p, m_deviceData.pinDirections >> p & 1u));
+            events.emplace_back(InfoArgs(Info::Opcode::Direction, p, report.pinDirections >> p & 1u));
 }
 
-void DcIoState::TakeModes(std::vector<Event>& events)
+void DcIoState::TakeModes(const Data& report, std::vector<Event>& events)
 {
     const std::uint32_t old = m_cachedData.modes;
-    if (old == m_deviceData.modes)
+    if (old == report.modes)
         return;
-    m_cachedData.modes = m_deviceData.modes;
+    m_cachedData.modes = report.modes;
     for (std::uint32_t p = 0; p < cNumPins; ++p)
-        if ((old >> (3 * p) & 7u) != (m_deviceData.modes >> (3 * p) & 7u))
-            events.emplace_back(InfoArgs(Info::Opcode::Mode, p, ModeOf(m_deviceData.modes, p)));
+        if ((old >> (3 * p) & 7u) != (report.modes >> (3 * p) & 7u))
+            events.emplace_back(InfoArgs(Info::Opcode::Mode, p, ModeOf(report.modes, p)));
 }
 
-void DcIoState::TakeOperations(std::vector<Event>& events)
+void DcIoState::TakeOperations(const Data& report, std::vector<Event>& events)
 {
     for (std::uint32_t i = 0; i < cNumPins; ++i)
     {
@@ -104,7 +108,7 @@ void DcIoState::TakeOperations(std::vector<Event>& events)
         for (std::uint32_t v = 0; v < cOperationsWordsPerInput; ++v)
         {
             const std::size_t w = cOperationsWordsPerInput * i + v;
-            const std::uint32_t word = m_deviceData.operations[w];
+            const std::uint32_t word = report.operations[w];
             all |= word;
             const std::uint32_t changed = m_cachedData.operations[w] ^ word;
             if (changed == 0)
@@ -125,13 +129,13 @@ void DcIoState::TakeOperations(std::vector<Event>& events)
     }
 }
 
-void DcIoState::TakeSources(std::vector<Event>& events)
+void DcIoState::TakeSources(const Data& report, std::vector<Event>& events)
 {
     for (std::uint32_t o = 0; o < cNumPins; ++o)
     {
         // Bits 28 to 31 are not sources: kept out of the cache, so the preset holds only sources.
         const std::uint32_t old = m_cachedData.sources[o];
-        const std::uint32_t word = m_deviceData.sources[o] & cSourcesMask;
+        const std::uint32_t word = report.sources[o] & cSourcesMask;
         const std::uint32_t changed = old ^ word;
         if (changed == 0)
             continue;
@@ -170,18 +174,21 @@ bool DcIoState::OnReportReceived(std::span<const std::uint8_t> data)
 {
     if (data.size() < cSize)
         return false;
-    const Data report = Data::Read(data);
+    m_intake.TakeIn(Data::Read(data), Vt::Device::Models::Impl::ReportIntake<Data>::When::Changed);
+    return true;
+}
+
+void DcIoState::TakeOver(const Data& report)
+{
     std::vector<Event> events;
     {
         std::lock_guard lock(m_locker);
-        m_deviceData = report;
-        TakeDirections(events);
-        TakeModes(events);
-        TakeOperations(events);
-        TakeSources(events);
+        TakeDirections(report, events);
+        TakeModes(report, events);
+        TakeOperations(report, events);
+        TakeSources(report, events);
     }
     Raise(events);
-    return true;
 }
 
 DcIoState::Data DcIoState::Cached() const

@@ -6,9 +6,12 @@
 //   when source s drives it; 68 directions, bit p that of pin p.
 // Changed directions, modes and has-operations / has-sources flags are raised for every pin,
 // changed operations only for the selected input and changed sources only for the selected
-// output, all on the receive thread. The tables and selections are behind the state's lock.
+// output. A report that differs from the device's last one reaches the UI thread through the
+// report intake, which compares it there with the UI copy and raises. The UI copy and the
+// selections are behind the state's lock (presets may read them off the UI thread).
 #include "devices/orvik/models/IDcIoState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
 #include <mutex>
@@ -39,7 +42,10 @@ public:
 
         static Data Read(std::span<const std::uint8_t> b);
         std::array<std::uint8_t, cSize> Bytes() const;
+        bool operator==(const Data&) const = default;
     };
+
+    DcIoState();
 
     const Vt::Lib::Event<DcInputOperationReportArgs>& OnOperationReport() const override
     {
@@ -66,21 +72,22 @@ public:
 private:
     using Event = std::variant<DcPinInfoReportArgs, DcInputOperationReportArgs, DcOutputSourceReportArgs>;
 
-    void TakeDirections(std::vector<Event>& events);
-    void TakeModes(std::vector<Event>& events);
-    void TakeOperations(std::vector<Event>& events);
-    void TakeSources(std::vector<Event>& events);
+    void TakeOver(const Data& report);
+    void TakeDirections(const Data& report, std::vector<Event>& events);
+    void TakeModes(const Data& report, std::vector<Event>& events);
+    void TakeOperations(const Data& report, std::vector<Event>& events);
+    void TakeSources(const Data& report, std::vector<Event>& events);
     void Raise(const std::vector<Event>& events) const;
 
     mutable std::mutex m_locker;
-    Data m_deviceData;                                  // guarded by m_locker
-    Data m_cachedData;                                  // guarded by m_locker
+    Data m_cachedData;                                  // guarded by m_locker; written on the UI thread
     std::array<bool, cNumPins> m_cachedHasOperations{}; // guarded by m_locker
     std::int32_t m_masterInputIndex = cNoPin;           // guarded by m_locker
     std::int32_t m_masterOutputIndex = cNoPin;          // guarded by m_locker
     Vt::Lib::Event<DcInputOperationReportArgs> m_onOperationReport;
     Vt::Lib::Event<DcOutputSourceReportArgs> m_onSourceReport;
     Vt::Lib::Event<DcPinInfoReportArgs> m_onPinInfoReport;
+    Vt::Device::Models::Impl::ReportIntake<Data> m_intake;
 };
 
 } // namespace Devices::Orvik::Models::Impl

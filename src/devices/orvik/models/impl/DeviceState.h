@@ -103,7 +103,9 @@ private:
     Impl::DcIoState m_dcIoState;
     Impl::MicInputsState m_micInputsState;
     Impl::MonitorState m_monitorState;
-    // Last: destroyed first, so no delivery runs into the states being destroyed.
+    // Not an intake: a unit flipping its lamps or volumes faster than the UI runs must not grow
+    // the queue, so at most one delivery is queued and it takes the latest the shared pots and
+    // buttons states keep. Last: destroyed first, so no delivery runs into the states destroyed.
     Vt::Device::Models::Impl::UiHandOver m_reportHandOver;
 };
 

@@ -3,6 +3,8 @@
 #include "devices/orvik/DeviceDefs.h"
 #include "devices/orvik/models/PresetType.h"
 
+#include <algorithm>
+
 namespace Devices::Orvik::Models::Impl
 {
 
@@ -24,7 +26,19 @@ GainParts::GainParts(SolvaneCommon::Models::IPairingsState& pairingsState,
 GainsState::GainsState(SolvaneCommon::Models::IPairingsState& pairingsState,
                        SolvaneCommon::Models::ICommandSender& commandSender)
     : GainParts(pairingsState, commandSender), SolvaneCommon::Models::Impl::GainsState(busGains, inputGains,
-                                                                                       outputGains)
+                                                                                       outputGains),
+      m_inputs(
+          [this](const Gains&, const Gains& report)
+          {
+              if (inputGains.StoreFromDevice(report))
+                  inputGains.UpdateControllers();
+          }),
+      m_outputs(
+          [this](const Gains&, const Gains& report)
+          {
+              if (outputGains.StoreFromDevice(report))
+                  outputGains.UpdateControllers();
+          })
 {
 }
 
@@ -49,8 +63,9 @@ bool GainsState::UpdateInputsFromDevice(std::span<const std::uint8_t> data)
 {
     if (data.size() != cGainsReportSize)
         return false;
-    if (inputGains.StoreFromDevice(data))
-        m_ui.Enqueue([this] { inputGains.UpdateControllers(); });
+    Gains report{};
+    std::copy_n(data.begin(), cGainsReportSize, report.begin());
+    m_inputs.TakeIn(report);
     return true;
 }
 
@@ -58,8 +73,9 @@ bool GainsState::UpdateOutputsFromDevice(std::span<const std::uint8_t> data)
 {
     if (data.size() != cGainsReportSize)
         return false;
-    if (outputGains.StoreFromDevice(data))
-        m_ui.Enqueue([this] { outputGains.UpdateControllers(); });
+    Gains report{};
+    std::copy_n(data.begin(), cGainsReportSize, report.begin());
+    m_outputs.TakeIn(report);
     return true;
 }
 

@@ -49,31 +49,40 @@ MicInputReportArgs GainsArgs(const std::array<std::uint8_t, MicInputsState::cSiz
 
 } // namespace
 
+MicInputsState::MicInputsState() : m_intake([this](const Table&, const Table& report) { TakeOver(report); })
+{
+}
+
 bool MicInputsState::OnReportReceived(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return false;
+    Table report{};
+    std::copy_n(data.begin(), cSize, report.begin());
+    m_intake.TakeIn(report, Vt::Device::Models::Impl::ReportIntake<Table>::When::Changed);
+    return true;
+}
+
+void MicInputsState::TakeOver(const Table& report)
+{
     std::vector<MicInputReportArgs> events;
     {
         std::lock_guard lock(m_locker);
-        std::copy_n(data.begin(), cSize, m_deviceData.begin());
         for (std::size_t i = 0; i < cNumInputs; ++i)
         {
             const std::size_t at = 4 * i;
-            if (!std::equal(m_deviceData.begin() + at, m_deviceData.begin() + at + 3,
-                            m_cachedData.begin() + at))
+            if (!std::equal(report.begin() + at, report.begin() + at + 3, m_cachedData.begin() + at))
             {
-                std::copy_n(m_deviceData.begin() + at, 3, m_cachedData.begin() + at);
+                std::copy_n(report.begin() + at, 3, m_cachedData.begin() + at);
                 events.push_back(GainsArgs(m_cachedData, i));
             }
-            const std::uint8_t diff = m_deviceData[at + 3] ^ m_cachedData[at + 3];
-            m_cachedData[at + 3] = m_deviceData[at + 3];
+            const std::uint8_t diff = report[at + 3] ^ m_cachedData[at + 3];
+            m_cachedData[at + 3] = report[at + 3];
             AddFlags(events, i, m_cachedData[at + 3], diff, false);
         }
     }
     for (const auto& e : events)
         m_onReport.Raise(e);
-    return true;
 }
 
 void MicInputsState::ForceUpdate()

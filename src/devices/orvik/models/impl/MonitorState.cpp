@@ -3,6 +3,8 @@
 #include "devices/orvik/DeviceDefs.h"
 #include "devices/orvik/models/PresetType.h"
 
+#include <algorithm>
+
 namespace Devices::Orvik::Models::Impl
 {
 
@@ -23,6 +25,12 @@ bool IsMeter(std::int32_t index)
 }
 
 } // namespace
+
+MonitorState::MonitorState(Models::ICommandSender& commandSender)
+    : m_commandSender(commandSender),
+      m_intake([this](const Report&, const Report& report) { TakeOver(report); })
+{
+}
 
 std::int32_t MonitorState::GetSourceBus(std::int32_t monitor) const
 {
@@ -52,6 +60,14 @@ bool MonitorState::UpdateFromDevice(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return false;
+    Report report{};
+    std::copy_n(data.begin(), cSize, report.begin());
+    m_intake.TakeIn(report);
+    return true;
+}
+
+void MonitorState::TakeOver(const Report& data)
+{
     std::uint32_t sourceMask = 0;
     std::uint32_t lineOutMask = 0;
     bool toneChanged = false;
@@ -82,23 +98,16 @@ bool MonitorState::UpdateFromDevice(std::span<const std::uint8_t> data)
         if (meterChanged)
             m_mainMeterIndex = meter;
     }
-    if (sourceMask == 0 && lineOutMask == 0 && !toneChanged && !meterChanged)
-        return true;
-    m_ui.Enqueue(
-        [this, sourceMask, lineOutMask, toneChanged, meterChanged]
-        {
-            for (std::int32_t m = 0; m < cNumMonitors; ++m)
-                if ((lineOutMask >> m & 1u) != 0)
-                    m_onLineOutEnableChanged.Raise(m, GetLineOutEnabled(m));
-            for (std::int32_t m = 0; m < cNumMonitors; ++m)
-                if ((sourceMask >> m & 1u) != 0)
-                    m_onSourceBusChanged.Raise(m, GetSourceBus(m));
-            if (toneChanged)
-                m_onTestToneEnableChanged.Raise(IsTestToneEnabled());
-            if (meterChanged)
-                m_onMainMeterIndexChanged.Raise(MainMeterIndex());
-        });
-    return true;
+    for (std::int32_t m = 0; m < cNumMonitors; ++m)
+        if ((lineOutMask >> m & 1u) != 0)
+            m_onLineOutEnableChanged.Raise(m, GetLineOutEnabled(m));
+    for (std::int32_t m = 0; m < cNumMonitors; ++m)
+        if ((sourceMask >> m & 1u) != 0)
+            m_onSourceBusChanged.Raise(m, GetSourceBus(m));
+    if (toneChanged)
+        m_onTestToneEnableChanged.Raise(IsTestToneEnabled());
+    if (meterChanged)
+        m_onMainMeterIndexChanged.Raise(MainMeterIndex());
 }
 
 void MonitorState::SendSourceBusNum(std::int32_t monitor, std::int32_t bus)

@@ -2,11 +2,13 @@
 // The monitor report (type 61, 8 bytes) and preset block 14: per monitor m, byte 2m its source
 // bus and 2m + 1 its line-out flag; byte 6 the test tone, byte 7 the main meter index. A bus
 // outside the 48 or a meter index outside the 94 meters is not taken (views index tables with
-// them). Report changes reach the UI thread queued; sends raise at once on the UI thread.
+// them). Every report reaches the UI thread through the report intake and is compared there with
+// the UI copy, which a send moves ahead of the device and raises at once. The UI copy is behind
+// the state's lock (presets may read it off the UI thread).
 #include "devices/orvik/models/ICommandSender.h"
 #include "devices/orvik/models/IMonitorState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
 #include <mutex>
@@ -21,7 +23,7 @@ public:
     static constexpr std::size_t cSize = 8;
     static constexpr std::int32_t cNumMonitors = 3;
 
-    explicit MonitorState(Models::ICommandSender& commandSender) : m_commandSender(commandSender) {}
+    explicit MonitorState(Models::ICommandSender& commandSender);
 
     const Vt::Lib::Event<std::int32_t, std::int32_t>& OnSourceBusChanged() const override
     {
@@ -59,7 +61,10 @@ private:
         bool lineOutEnabled = false;
     };
 
+    using Report = std::array<std::uint8_t, cSize>;
+
     static bool IsMonitor(std::int32_t monitor) { return monitor >= 0 && monitor < cNumMonitors; }
+    void TakeOver(const Report& report);
 
     Models::ICommandSender& m_commandSender;
     mutable std::mutex m_locker;
@@ -70,7 +75,7 @@ private:
     Vt::Lib::Event<std::int32_t, bool> m_onLineOutEnableChanged;
     Vt::Lib::Event<bool> m_onTestToneEnableChanged;
     Vt::Lib::Event<std::int32_t> m_onMainMeterIndexChanged;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Report> m_intake;
 };
 
 } // namespace Devices::Orvik::Models::Impl

@@ -41,7 +41,8 @@ MuteParts::MuteParts(SolvaneCommon::Models::IPairingsState& pairingsState,
 MutesState::MutesState(SolvaneCommon::Models::IPairingsState& pairingsState,
                        SolvaneCommon::Models::ICommandSender& commandSender)
     : MuteParts(pairingsState, commandSender), SolvaneCommon::Models::Impl::MutesState(busMutes, inputMutes,
-                                                                                       outputMutes)
+                                                                                       outputMutes),
+      m_inOut([this](const InOutMutes&, const InOutMutes& report) { TakeOverInOut(report); })
 {
 }
 
@@ -67,20 +68,17 @@ bool MutesState::UpdateInOutFromDevice(std::span<const std::uint8_t> data)
 {
     if (data.size() != cInOutReportSize)
         return false;
-    const std::uint64_t in = ByteOrder::LoadLe<std::uint64_t>(data, 0);
-    const std::uint64_t out = ByteOrder::LoadLe<std::uint64_t>(data, 8);
-    const bool inChanged = in != inputMutes.Mutes();
-    const bool outChanged = out != outputMutes.Mutes();
-    if (inChanged || outChanged)
-        m_ui.Enqueue(
-            [this, in, out, inChanged, outChanged]
-            {
-                if (inChanged)
-                    inputMutes.SetMutes(in);
-                if (outChanged)
-                    outputMutes.SetMutes(out);
-            });
+    m_inOut.TakeIn({ByteOrder::LoadLe<std::uint64_t>(data, 0), ByteOrder::LoadLe<std::uint64_t>(data, 8)},
+                   Intake::When::Changed);
     return true;
+}
+
+void MutesState::TakeOverInOut(const InOutMutes& report)
+{
+    if (report.in != inputMutes.Mutes())
+        inputMutes.SetMutes(report.in);
+    if (report.out != outputMutes.Mutes())
+        outputMutes.SetMutes(report.out);
 }
 
 void MutesState::SerialisePreset(Vt::Device::Models::Impl::BlockSerialiser& serialiser) const

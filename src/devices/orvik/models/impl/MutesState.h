@@ -3,14 +3,18 @@
 // (from 2304) and the output mask (from 2352), fed by the matrix mutes reports (one per bus
 // pair, 12 bytes: bus 2i's mask in 6 bytes, then bus 2i + 1's), the in/out mutes report (u64
 // input mask, u64 output mask) and preset block 11 (the 24 pair reports, then the in/out
-// masks). A set bit mutes; a lamp is lit while its bit is clear. The in/out masks are compared
-// on the receive thread and stored on the UI thread, each behind its state's lock.
+// masks). A set bit mutes; a lamp is lit while its bit is clear. An in/out report that differs
+// from the device's last one reaches the UI thread through an intake and is compared there with
+// the UI copy, which a mute set from the page moves ahead of the device. A matrix report is
+// stored under the bus mutes' lock and refreshes on the UI thread only when the bus shown
+// changed: the shared bus state keeps the table and reads the latest when it refreshes.
 #include "devices/orvik/models/IMutesState.h"
 #include "devices/orvik/models/impl/OutputMutesState.h"
 #include "devices/solvanecommon/models/impl/BusMutesState.h"
 #include "devices/solvanecommon/models/impl/InputMutesState.h"
 #include "devices/solvanecommon/models/impl/MutesState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
+#include "vt/device/models/impl/ReportIntake.h"
 #include "vt/device/models/impl/UiInvoker.h"
 
 #include <span>
@@ -59,8 +63,20 @@ public:
     void DeserialisePreset(std::span<const std::uint8_t> data);
 
 private:
+    struct InOutMutes
+    {
+        std::uint64_t in = 0;
+        std::uint64_t out = 0;
+        bool operator==(const InOutMutes&) const = default;
+    };
+    using Intake = Vt::Device::Models::Impl::ReportIntake<InOutMutes>;
+
+    void TakeOverInOut(const InOutMutes& report);
+
     std::int32_t m_currentMonitor = 0;
+    // Own hand-over for the matrix: a pair's report refreshes nothing unless the bus shown changed.
     Vt::Device::Models::Impl::UiInvoker m_ui;
+    Intake m_inOut;
 };
 
 } // namespace Devices::Orvik::Models::Impl

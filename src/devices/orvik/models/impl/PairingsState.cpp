@@ -10,7 +10,8 @@ using Vt::Device::Types::ChannelPairing;
 using Vt::Lib::ByteOrder;
 
 PairingsState::PairingsState(SolvaneCommon::Models::ICommandSender& commandSender)
-    : m_commandSender(commandSender)
+    : m_commandSender(commandSender),
+      m_intake([this](const Masks&, const Masks& report) { TakeOver(report); })
 {
 }
 
@@ -30,26 +31,25 @@ bool PairingsState::OnReportReceived(std::span<const std::uint8_t> data)
 {
     if (data.size() != cSize)
         return false;
+    m_intake.TakeIn({ByteOrder::LoadLe<std::uint32_t>(data, 0) & cInMask,
+                     ByteOrder::LoadLe<std::uint32_t>(data, 4) & cMixMask});
+    return true;
+}
+
+void PairingsState::TakeOver(const Masks& report)
+{
     std::uint32_t inDiff = 0;
     std::uint32_t busDiff = 0;
     {
         std::lock_guard lock(m_locker);
-        m_deviceData.inPairs = ByteOrder::LoadLe<std::uint32_t>(data, 0) & cInMask;
-        m_deviceData.busPairs = ByteOrder::LoadLe<std::uint32_t>(data, 4) & cMixMask;
-        inDiff = m_cachedData.inPairs ^ m_deviceData.inPairs;
-        busDiff = m_cachedData.busPairs ^ m_deviceData.busPairs;
-        m_cachedData = m_deviceData;
+        inDiff = m_cachedData.inPairs ^ report.inPairs;
+        busDiff = m_cachedData.busPairs ^ report.busPairs;
+        m_cachedData = report;
     }
-    if (inDiff != 0 || busDiff != 0)
-        m_ui.Invoke(
-            [this, inDiff, busDiff]
-            {
-                if (inDiff != 0)
-                    m_onInputPairingReport.Raise(inDiff);
-                if (busDiff != 0)
-                    m_onBusPairingReport.Raise(busDiff);
-            });
-    return true;
+    if (inDiff != 0)
+        m_onInputPairingReport.Raise(inDiff);
+    if (busDiff != 0)
+        m_onBusPairingReport.Raise(busDiff);
 }
 
 void PairingsState::SendInputPairing(std::uint32_t pair, bool isStereo)

@@ -1,13 +1,15 @@
 #pragma once
 // Which of the Orvik's 48 mixer inputs and 48 buses are joined into stereo pairs (24 pairs of
 // each): the pairings report (type 60) and preset block 9, u32 input pairs then u32 bus pairs,
-// bit k = pair k stereo (bits 24 and up ignored). A report's changes are announced on the UI
-// thread, inputs first; a pairing set from the page is kept and announced at once and sent.
-// The masks are behind the state's lock.
+// bit k = pair k stereo (bits 24 and up ignored). Every report reaches the UI thread through the
+// report intake and is compared there with the UI copy, which a pairing set from the page moves
+// ahead of the device (kept, announced at once and sent); the changes are announced inputs
+// first. The UI copy is behind the state's lock, since the mixer's states read it off the UI
+// thread.
 #include "devices/solvanecommon/models/ICommandSender.h"
 #include "devices/solvanecommon/models/IPairingsState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
-#include "vt/device/models/impl/UiInvoker.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <cstdint>
 #include <mutex>
@@ -48,15 +50,17 @@ private:
     {
         std::uint32_t inPairs = 0;
         std::uint32_t busPairs = 0;
+        bool operator==(const Masks&) const = default;
     };
+
+    void TakeOver(const Masks& report);
 
     SolvaneCommon::Models::ICommandSender& m_commandSender;
     mutable std::mutex m_locker;
-    Masks m_deviceData; // guarded by m_locker
-    Masks m_cachedData; // guarded by m_locker
+    Masks m_cachedData; // guarded by m_locker; written on the UI thread
     Vt::Lib::Event<std::uint32_t> m_onInputPairingReport;
     Vt::Lib::Event<std::uint32_t> m_onBusPairingReport;
-    Vt::Device::Models::Impl::UiInvoker m_ui;
+    Vt::Device::Models::Impl::ReportIntake<Masks> m_intake;
 };
 
 } // namespace Devices::Orvik::Models::Impl

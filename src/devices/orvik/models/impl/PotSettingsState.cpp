@@ -27,26 +27,37 @@ void PotSettingsState::Collect(std::vector<PotSettingsReportArgs>& events, std::
     add(Op::PanLock, cPanLockMask, 1);
 }
 
+PotSettingsState::PotSettingsState()
+    : m_intake([this](const Table&, const Table& report) { TakeOver(report); })
+{
+}
+
 bool PotSettingsState::OnReportReceived(std::span<const std::uint8_t> data)
 {
     if (data.size() < cSize)
         return false;
+    Table report{};
+    std::copy_n(data.begin(), cSize, report.begin());
+    m_intake.TakeIn(report, Vt::Device::Models::Impl::ReportIntake<Table>::When::Changed);
+    return true;
+}
+
+void PotSettingsState::TakeOver(const Table& report)
+{
     std::vector<PotSettingsReportArgs> events;
     {
         std::lock_guard lock(m_locker);
-        std::copy_n(data.begin(), cSize, m_deviceData.begin());
         for (std::size_t c = 0; c < cSize; ++c)
         {
-            const std::uint8_t changed = m_deviceData[c] ^ m_cachedData[c];
+            const std::uint8_t changed = report[c] ^ m_cachedData[c];
             if (changed == 0)
                 continue;
-            m_cachedData[c] = m_deviceData[c];
-            Collect(events, c, m_deviceData[c], changed);
+            m_cachedData[c] = report[c];
+            Collect(events, c, report[c], changed);
         }
     }
     for (const auto& e : events)
         m_onReport.Raise(e);
-    return true;
 }
 
 void PotSettingsState::ForceUpdate()

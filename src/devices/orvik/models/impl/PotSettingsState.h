@@ -1,11 +1,12 @@
 #pragma once
 // The pot settings report (type 5) and preset block 3: one byte per control, bit 0 range, bit 1
-// resolution, bit 2 volume lock, bit 3 pan lock (higher bits kept, not announced). A report is
-// compared with what was last announced and each changed bit raised on the receive thread; the
-// tables are behind the state's lock, since ForceUpdate and the presets read them on the UI
-// thread. No event is raised while the lock is held.
+// resolution, bit 2 volume lock, bit 3 pan lock (higher bits kept, not announced). A report that
+// differs from the device's last one reaches the UI thread through the report intake; there it
+// is compared with what was last announced and each changed bit raised. The UI copy is behind
+// the state's lock, since the presets may read it off the UI thread; no event is raised under it.
 #include "devices/orvik/models/IPotSettingsState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
+#include "vt/device/models/impl/ReportIntake.h"
 
 #include <array>
 #include <mutex>
@@ -24,6 +25,8 @@ public:
     static constexpr std::uint8_t cVolumeLockMask = 4;
     static constexpr std::uint8_t cPanLockMask = 8;
 
+    PotSettingsState();
+
     const Vt::Lib::Event<PotSettingsReportArgs>& OnReport() const override { return m_onReport; }
     void ForceUpdate() override;
 
@@ -33,13 +36,16 @@ public:
     std::array<std::uint8_t, cSize> Settings() const;
 
 private:
+    using Table = std::array<std::uint8_t, cSize>;
+
+    void TakeOver(const Table& report);
     static void Collect(std::vector<PotSettingsReportArgs>& events, std::size_t control, std::uint8_t value,
                         std::uint8_t changedBits);
 
     mutable std::mutex m_locker;
-    std::array<std::uint8_t, cSize> m_deviceData{}; // guarded by m_locker
-    std::array<std::uint8_t, cSize> m_cachedData{}; // guarded by m_locker
+    Table m_cachedData{}; // guarded by m_locker; written on the UI thread
     Vt::Lib::Event<PotSettingsReportArgs> m_onReport;
+    Vt::Device::Models::Impl::ReportIntake<Table> m_intake;
 };
 
 } // namespace Devices::Orvik::Models::Impl

@@ -77,7 +77,7 @@ void FunctionVm::OnViewLoaded()
         [this](std::uint32_t) { m_meterSelectorVm.Refresh(); });
     m_outputPairingsSubscription = state.OutputInfos().OnPairingsChanged().Subscribe(
         [this](std::uint32_t) { m_meterSelectorVm.Refresh(); });
-    // Raised on the receive thread: the handlers touch nothing of the page there.
+    // Raised on the UI thread; a handler runs only while the page is loaded.
     const auto token = m_ui.GetToken();
     m_micSubscription = state.MicInputsState().OnReport().Subscribe(
         [this, token](const Models::MicInputReportArgs& e)
