@@ -1,6 +1,10 @@
 // One page tick of 16 and of 256 level meters: every meter is given a new level on each channel,
-// then the window paints what changed (offscreen platform). Run: bench/meters_bench.
+// then the window paints what changed. Offscreen by default; with --display on an X server of
+// its own (Xvfb, the xcb platform), the way a user's screen draws, flush included. Run:
+//   bench/meters_bench [--display]
+// and bench/meters-rounds for the medians of rounds alternated between the two.
 #include "OffscreenApp.h"
+#include "VirtualDisplay.h"
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/BarMeter.h"
 
@@ -11,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -122,3 +128,23 @@ BENCHMARK(ArcMeters)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(SteadyBarMeters)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<Bench::VirtualDisplay> display;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--display") == 0)
+            display.emplace();
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

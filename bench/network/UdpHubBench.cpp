@@ -3,7 +3,8 @@
 // datagram (its CLOCK_THREAD_CPUTIME_ID), the figure that matters with hundreds of devices.
 // Sends are paced in windows that the receiver drains before the next one leaves, so the kernel
 // drops nothing and the receiver, not the sender, is measured. HubOverRaw/N alternates the two
-// and gives their ratio; HubReceive/N and RawRecvmmsg/N give each alone with its throughput.
+// and gives their ratio, HubOverPacedRaw/N the same against a raw loop that paces and drains as
+// the hub does; HubReceive/N and RawRecvmmsg/N give each alone with its throughput.
 #include "platform/DatagramSocket.h"
 #include "platform/INetworkInterfaceSource.h"
 #include "platform/IoThread.h"
@@ -20,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -195,12 +197,21 @@ void HubReceive(benchmark::State& state)
         hub.Unsubscribe(sources.Addresses()[i], receivers[i].get());
 }
 
-// The baseline: a thread of its own blocking in recvmmsg on a socket set up as the hub's (bound
-// on loopback, packet information on), looking each sender up in a map as the hub does.
+// The baseline: a thread of its own in recvmmsg on a socket set up as the hub's (bound on
+// loopback, packet information on), looking each sender up in a map as the hub does. Unpaced it
+// wakes on every arrival and reads what is there; paced it waits and drains as the hub's
+// receive does: a wake-up takes up to cMaxPerWakeup datagrams, and while they keep coming
+// faster than the pace the next ones are taken together a pace later.
 class RawLoop
 {
 public:
-    explicit RawLoop(const std::vector<std::uint32_t>& sources)
+    enum class Pacing
+    {
+        None,
+        AsTheHub
+    };
+
+    RawLoop(const std::vector<std::uint32_t>& sources, Pacing pacing) : m_pacing(pacing)
     {
         m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
         const int on = 1;
@@ -245,47 +256,81 @@ public:
 private:
     static constexpr unsigned cBatch = 64;
     static constexpr std::size_t cBufferSize = 1500;
+    // As the hub's receive: the most a wake-up takes, and the pace.
+    static constexpr unsigned cMaxPerWakeup = 64;
+    static constexpr int cPaceMs = 20;
 
     void Run()
     {
-        std::vector<std::array<std::byte, cBufferSize>> buffers(cBatch);
-        std::array<sockaddr_in, cBatch> senders{};
-        std::array<iovec, cBatch> iovs{};
-        std::array<mmsghdr, cBatch> messages{};
-        alignas(cmsghdr) std::array<std::array<std::byte, CMSG_SPACE(sizeof(in_pktinfo))>, cBatch> controls{};
         std::array<pollfd, 2> fds{pollfd{m_fd, POLLIN, 0}, pollfd{m_stop[0], POLLIN, 0}};
+        bool paced = false;
+        auto lastWakeup = std::chrono::steady_clock::time_point{};
         for (;;)
         {
-            if (::poll(fds.data(), fds.size(), -1) < 0 || (fds[1].revents & POLLIN) != 0)
+            // A paced wait is a wait for the time alone, as the hub's timer is.
+            const int polled = paced ? ::poll(&fds[1], 1, cPaceMs) : ::poll(fds.data(), fds.size(), -1);
+            if (polled < 0 || (fds[1].revents & POLLIN) != 0)
                 return;
-            for (unsigned i = 0; i < cBatch; ++i)
+            if (m_pacing == Pacing::None)
             {
-                iovs[i] = {buffers[i].data(), buffers[i].size()};
-                messages[i].msg_hdr = {};
-                messages[i].msg_hdr.msg_name = &senders[i];
-                messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
-                messages[i].msg_hdr.msg_iov = &iovs[i];
-                messages[i].msg_hdr.msg_iovlen = 1;
-                messages[i].msg_hdr.msg_control = controls[i].data();
-                messages[i].msg_hdr.msg_controllen = controls[i].size();
+                Drain(cBatch);
+                continue;
             }
-            const int n = ::recvmmsg(m_fd, messages.data(), cBatch, MSG_DONTWAIT, nullptr);
-            for (int i = 0; i < n; ++i)
-            {
-                const auto it = m_clients.find(senders[static_cast<unsigned>(i)].sin_addr.s_addr);
-                if (it != m_clients.end())
-                    ++it->second;
-                benchmark::DoNotOptimize(buffers[static_cast<unsigned>(i)].data());
-            }
-            if (n > 0)
-                m_received.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_release);
+            const auto now = std::chrono::steady_clock::now();
+            const bool soonAfterLast = now - lastWakeup < std::chrono::milliseconds(cPaceMs);
+            lastWakeup = now;
+            const unsigned taken = Drain(cMaxPerWakeup);
+            paced = taken > 0 && taken < cMaxPerWakeup && (paced || soonAfterLast);
         }
     }
 
+    // Reads what is waiting, up to most datagrams, in as few calls as the batch allows.
+    unsigned Drain(unsigned most)
+    {
+        unsigned taken = 0;
+        while (taken < most)
+        {
+            const unsigned batch = std::min(cBatch, most - taken);
+            for (unsigned i = 0; i < batch; ++i)
+            {
+                m_iovs[i] = {m_buffers[i].data(), m_buffers[i].size()};
+                m_messages[i].msg_hdr = {};
+                m_messages[i].msg_hdr.msg_name = &m_senders[i];
+                m_messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+                m_messages[i].msg_hdr.msg_iov = &m_iovs[i];
+                m_messages[i].msg_hdr.msg_iovlen = 1;
+                m_messages[i].msg_hdr.msg_control = m_controls[i].data();
+                m_messages[i].msg_hdr.msg_controllen = m_controls[i].size();
+            }
+            const int n = ::recvmmsg(m_fd, m_messages.data(), batch, MSG_DONTWAIT, nullptr);
+            if (n <= 0)
+                break;
+            for (int i = 0; i < n; ++i)
+            {
+                const auto it = m_clients.find(m_senders[static_cast<unsigned>(i)].sin_addr.s_addr);
+                if (it != m_clients.end())
+                    ++it->second;
+                benchmark::DoNotOptimize(m_buffers[static_cast<unsigned>(i)].data());
+            }
+            m_received.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_release);
+            taken += static_cast<unsigned>(n);
+            if (static_cast<unsigned>(n) < batch)
+                break; // drained
+        }
+        return taken;
+    }
+
+    Pacing m_pacing;
     int m_fd = -1;
     std::array<int, 2> m_stop{-1, -1};
     Platform::SocketAddress m_address;
     std::unordered_map<std::uint32_t, std::uint64_t> m_clients;
+    std::vector<std::array<std::byte, cBufferSize>> m_buffers =
+        std::vector<std::array<std::byte, cBufferSize>>(cBatch);
+    std::array<sockaddr_in, cBatch> m_senders{};
+    std::array<iovec, cBatch> m_iovs{};
+    std::array<mmsghdr, cBatch> m_messages{};
+    alignas(cmsghdr) std::array<std::array<std::byte, CMSG_SPACE(sizeof(in_pktinfo))>, cBatch> m_controls{};
     std::atomic<std::uint64_t> m_received{0};
     clockid_t m_clock{};
     std::thread m_thread;
@@ -294,7 +339,7 @@ private:
 void RawRecvmmsg(benchmark::State& state)
 {
     Sources sources(static_cast<std::uint32_t>(state.range(0)));
-    RawLoop loop(sources.Addresses());
+    RawLoop loop(sources.Addresses(), RawLoop::Pacing::None);
     const std::int64_t cpuStart = CpuNs(loop.Clock());
     for (auto _ : state)
     {
@@ -305,8 +350,10 @@ void RawRecvmmsg(benchmark::State& state)
 }
 
 // Both receivers in one loop, a window to each in turn, so the load of the machine falls on
-// both alike: "cpu_ratio" is the hub's receive CPU per datagram over the raw loop's.
-void HubOverRaw(benchmark::State& state)
+// both alike: "cpu_ratio" is the hub's receive CPU per datagram over the raw loop's. Against
+// the unpaced loop the ratio mostly measures the pacing (the hub takes many datagrams a
+// wake-up); against the loop paced as the hub it measures the hub's own work.
+void Compare(benchmark::State& state, RawLoop::Pacing pacing)
 {
     const auto count = static_cast<std::uint32_t>(state.range(0));
     UdpHub& hub = TheHub();
@@ -323,7 +370,7 @@ void HubOverRaw(benchmark::State& state)
         hub.Subscribe(address, receivers.back());
     }
     Sources rawSources(count);
-    RawLoop loop(rawSources.Addresses());
+    RawLoop loop(rawSources.Addresses(), pacing);
 
     std::int64_t hubCpu = 0;
     std::int64_t rawCpu = 0;
@@ -349,8 +396,19 @@ void HubOverRaw(benchmark::State& state)
         hub.Unsubscribe(hubSources.Addresses()[i], receivers[i].get());
 }
 
+void HubOverRaw(benchmark::State& state)
+{
+    Compare(state, RawLoop::Pacing::None);
+}
+
+void HubOverPacedRaw(benchmark::State& state)
+{
+    Compare(state, RawLoop::Pacing::AsTheHub);
+}
+
 BENCHMARK(HubReceive)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
 BENCHMARK(RawRecvmmsg)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
 BENCHMARK(HubOverRaw)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
+BENCHMARK(HubOverPacedRaw)->Arg(1)->Arg(16)->Arg(256)->UseRealTime();
 
 } // namespace
