@@ -10,7 +10,7 @@
 #include "devices/solvanecommon/views/mixer/ControlCluster.h"
 #include "devices/solvanecommon/views/mixer/GainView.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
-#include "vt/controls/Grab.h"
+#include "support/Grab.h"
 #include "vt/controls/MicroSlider.h"
 #include "vt/controls/meters/BarMeter.h"
 
@@ -226,8 +226,8 @@ TEST_F(OrvikMixerStripViewsTest, TheStripsAsTheyLook)
         QTest::qWait(20);
         const QString name =
             meters ? QStringLiteral("Orvik-mixer-strips-metered") : QStringLiteral("Orvik-mixer-strips");
-        Vt::Controls::Testing::GrabAt(row, 2.0, name);
-        const QImage image = Vt::Controls::Testing::GrabAt(row, 1.0, name);
+        TestSupport::GrabAt(row, 2.0, name);
+        const QImage image = TestSupport::GrabAt(row, 1.0, name);
         EXPECT_FALSE(image.isNull());
         for (auto* frame : row.findChildren<FamilyViews::StripFrame*>())
             EXPECT_EQ(dynamic_cast<MeterControlCluster*>(frame->BoxView()) != nullptr, meters);

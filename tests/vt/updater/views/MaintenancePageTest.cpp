@@ -5,13 +5,13 @@
 #include "support/FakeDeviceDescriptor.h"
 #include "support/FakeDiscoveryVm.h"
 #include "support/FakeUpdaterDevice.h"
+#include "support/Grab.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingMainFrame.h"
 #include "support/StubProductManager.h"
 #include "vt/common/AppPageType.h"
 #include "vt/common/viewmodels/IMainFrameVm.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/PopulatorStackPanel.h"
 #include "vt/controls/Theme.h"
 #include "vt/updater/viewmodels/ViewType.h"
@@ -123,9 +123,8 @@ protected:
 
     void Grab(const char* name)
     {
-        Vt::Controls::Testing::GrabAt(*page, 1.0, QString::fromUtf8(name));
-        EXPECT_EQ(Vt::Controls::Testing::GrabAt(*page, 2.0, QString::fromUtf8(name)).size(),
-                  page->size() * 2);
+        TestSupport::GrabAt(*page, 1.0, QString::fromUtf8(name));
+        EXPECT_EQ(TestSupport::GrabAt(*page, 2.0, QString::fromUtf8(name)).size(), page->size() * 2);
     }
 
     std::shared_ptr<TestSupport::RecordingLog> log = TestSupport::RecordingLog::Install();
