@@ -5,6 +5,7 @@
 #include "support/FakeDeviceDescriptor.h"
 #include "support/FakeDiscoveryVm.h"
 #include "support/FakeUpdaterDevice.h"
+#include "support/FakeUpdaterRun.h"
 #include "support/Grab.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
@@ -59,20 +60,6 @@ public:
 
 private:
     bool m_updateable;
-};
-
-class FakeRun final : public Vt::Updater::Models::IUpdater
-{
-public:
-    DeviceUpdateState GetState() override { return state; }
-    void StartUpdating(std::vector<std::shared_ptr<Vt::Updater::Models::IDevice>> devices) override
-    {
-        for (const auto& device : devices)
-            device->ArmUpdate();
-        state = DeviceUpdateState::Busy;
-    }
-    void Cancel() override { state = DeviceUpdateState::Idle; }
-    DeviceUpdateState state = DeviceUpdateState::Idle;
 };
 
 class MaintenancePageTest : public ::testing::Test
@@ -131,7 +118,7 @@ protected:
     Platform::ManualClock clock{5000};
     TestSupport::FakeDiscoveryVm discovery;
     TestSupport::StubProductManager catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
-    FakeRun run;
+    TestSupport::FakeUpdaterRun run;
     UpdaterViewTests::RecordingDevices devices{174};
     TestSupport::RecordingMainFrame frame{Vt::Common::AppPageType::Maintenance};
     Vt::Updater::ViewModels::Impl::ViewModelFactory vms{devices, discovery, catalogue, run};
