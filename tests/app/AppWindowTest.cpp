@@ -19,11 +19,11 @@
 #include "devices/vennic/views/operation/Function.h"
 #include "platform/qt/QtDispatcher.h"
 #include "platform/qt/QtUiTimer.h"
+#include "support/Grab.h"
 #include "support/MemorySettings.h"
 #include "support/TempDir.h"
 #include "vt/common/UiContext.h"
 #include "vt/controls/FabricatorStackPanel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/Tab.h"
 #include "vt/controls/TabSelector.h"
 #include "vt/controls/Theme.h"
@@ -84,8 +84,8 @@ TEST_F(AppWindowTest, ShowsTheDevicesPageFirstAndListsTheDemoDevices)
         TestSupport::WaitFor([&] { return composition->discoveryVm->FilteredDevices().Count() > 0; }));
     EXPECT_TRUE(selector->StatusText()->text().endsWith(QStringLiteral("devices")));
 
-    const QImage normal = Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindow"));
-    const QImage doubled = Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("AppWindow"));
+    const QImage normal = TestSupport::GrabAt(window, 1.0, QStringLiteral("AppWindow"));
+    const QImage doubled = TestSupport::GrabAt(window, 2.0, QStringLiteral("AppWindow"));
     EXPECT_EQ(normal.size(), QSize(1280, 720));
     EXPECT_EQ(doubled.size(), QSize(2560, 1440));
 }
@@ -109,9 +109,8 @@ TEST_F(AppWindowTest, TheSettingsTabsShowTheirWholeCaptionsInThePane)
         EXPECT_TRUE(pane->rect().contains(inPane)) << tab->text().toStdString();
     }
     // The same layout drawn at twice the pixels.
-    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("Settings"));
-    EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("Settings")).size(),
-              QSize(2560, 1440));
+    TestSupport::GrabAt(window, 1.0, QStringLiteral("Settings"));
+    EXPECT_EQ(TestSupport::GrabAt(window, 2.0, QStringLiteral("Settings")).size(), QSize(2560, 1440));
 }
 
 TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
@@ -149,8 +148,8 @@ TEST_F(AppWindowTest, ASettingsPaneTallerThanTheRoomLeftScrolls)
             QRect(add->mapTo(scroll->viewport(), QPoint(0, 0)), add->size()));
     };
     EXPECT_TRUE(TestSupport::WaitFor(inView));
-    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("SettingsScrolled"));
-    Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("SettingsScrolled"));
+    TestSupport::GrabAt(window, 1.0, QStringLiteral("SettingsScrolled"));
+    TestSupport::GrabAt(window, 2.0, QStringLiteral("SettingsScrolled"));
 }
 
 // The program built without the TarnC's module: its demonstration unit has no panel to open.
@@ -265,8 +264,8 @@ TEST_F(AppWindowTest, EveryDemoDeviceWithAModuleOpensItsPanelAndLeavingClosesThe
         return true;
     };
     EXPECT_TRUE(TestSupport::WaitFor(pairsFit));
-    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("AppWindowDemoPanels"));
-    Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("AppWindowDemoPanels"));
+    TestSupport::GrabAt(window, 1.0, QStringLiteral("AppWindowDemoPanels"));
+    TestSupport::GrabAt(window, 2.0, QStringLiteral("AppWindowDemoPanels"));
 
     // Leaving the page closes every device before the next page is built.
     auto& frameVm = composition->viewModelFactory->MainFrameVm();

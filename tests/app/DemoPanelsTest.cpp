@@ -8,6 +8,7 @@
 #include "app/views/MainFrame.h"
 #include "app/views/ShellResources.h"
 #include "platform/qt/QtDispatcher.h"
+#include "support/Grab.h"
 #include "support/ManualClock.h"
 #include "support/MemorySettings.h"
 #include "support/RecordingLog.h"
@@ -15,7 +16,6 @@
 #include "vt/common/UiContext.h"
 #include "vt/controls/ElidedLabel.h"
 #include "vt/controls/FabricatorStackPanel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/device/views/DeviceResources.h"
@@ -111,8 +111,8 @@ TEST_F(DemoPanelsTest, TheTarnUnitsStayAliveTenSecondsAfterTheyOpen)
         }
         QCoreApplication::processEvents();
         const QString picture = QString::fromStdString(name).remove(QStringLiteral("Demo "));
-        EXPECT_EQ(Vt::Controls::Testing::GrabAt(*panel, 1.0, picture).size(), panel->size());
-        EXPECT_EQ(Vt::Controls::Testing::GrabAt(*panel, 2.0, picture).size(), panel->size() * 2);
+        EXPECT_EQ(TestSupport::GrabAt(*panel, 1.0, picture).size(), panel->size());
+        EXPECT_EQ(TestSupport::GrabAt(*panel, 2.0, picture).size(), panel->size() * 2);
     }
     for (const auto& line : log->StartingWith("Demo "))
         EXPECT_EQ(line.find("timed out"), std::string::npos) << line;

@@ -7,10 +7,10 @@
 #include "platform/ApplicationData.h"
 #include "support/ClickWalk.h"
 #include "support/FakeInterfaceSource.h"
+#include "support/Grab.h"
 #include "support/HubFixture.h"
 #include "support/SimulatedDevice.h"
 #include "vt/controls/ElidedLabel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/StackPanel.h"
 #include "vt/device/viewmodels/IDeviceDescriptor.h"
 #include "vt/device/views/DevicePanel.h"
@@ -227,8 +227,8 @@ TEST_F(GroupControlTest, AMastersSettingsReachTheLiveSlaveOfItsProductAndTheSile
 
     // The page as the run left it: the master's panel, a slave updated and one failed.
     QCoreApplication::processEvents();
-    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("GroupControlLoopback"));
-    EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("GroupControlLoopback")).size(),
+    TestSupport::GrabAt(window, 1.0, QStringLiteral("GroupControlLoopback"));
+    EXPECT_EQ(TestSupport::GrabAt(window, 2.0, QStringLiteral("GroupControlLoopback")).size(),
               QSize(2560, 1440));
 
     // The master's boxes open as on the devices page.
@@ -289,8 +289,8 @@ TEST_F(GroupControlTest, AnUpdateBeforeTheMastersReportsAreInLeavesTheSlavesAsTh
     // status says why nothing happened.
     Click(selector->UpdateButton());
     EXPECT_EQ(selector->StatusText()->text(), QStringLiteral("2 selected, master not read yet"));
-    Vt::Controls::Testing::GrabAt(window, 1.0, QStringLiteral("GroupControlMasterUnread"));
-    Vt::Controls::Testing::GrabAt(window, 2.0, QStringLiteral("GroupControlMasterUnread"));
+    TestSupport::GrabAt(window, 1.0, QStringLiteral("GroupControlMasterUnread"));
+    TestSupport::GrabAt(window, 2.0, QStringLiteral("GroupControlMasterUnread"));
     EXPECT_EQ(UpdateOf(0xA2), SlaveUpdateState::None);
     // Anything sent with the update has reached the slave before its next poll's request.
     const std::size_t polls = booth1.CountReceived(SimulatedDevice::OpGetConfig);

@@ -12,7 +12,7 @@
 #include "vt/common/viewmodels/impl/LogViewerVm.h"
 #include "vt/controls/Theme.h"
 
-#include "vt/controls/Grab.h"
+#include "support/Grab.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -204,8 +204,8 @@ TEST_F(MainFrameTest, LooksRightAt1280x720AndAt200Percent)
         vmFactory.m_log.Add("Found device " + std::to_string(i));
     vmFactory.m_mainFrameVm.SetShowLogPane(true);
     QCoreApplication::processEvents();
-    const QImage normal = Vt::Controls::Testing::GrabAt(*frame, 1.0, QStringLiteral("MainFrame"));
-    const QImage doubled = Vt::Controls::Testing::GrabAt(*frame, 2.0, QStringLiteral("MainFrame"));
+    const QImage normal = TestSupport::GrabAt(*frame, 1.0, QStringLiteral("MainFrame"));
+    const QImage doubled = TestSupport::GrabAt(*frame, 2.0, QStringLiteral("MainFrame"));
     EXPECT_EQ(normal.size(), QSize(1280, 720));
     EXPECT_EQ(doubled.size(), QSize(2560, 1440));
     // The log pane keeps its height under the page.

@@ -8,12 +8,12 @@
 #include "app/views/MainFrame.h"
 #include "platform/ApplicationData.h"
 #include "support/FakeInterfaceSource.h"
+#include "support/Grab.h"
 #include "support/HubFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/RecordingLog.h"
 #include "support/RunDeferredDeletes.h"
 #include "support/SimulatedDevice.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/TabSelector.h"
 #include "vt/devicescontrol/views/MainPage.h"
 #include "vt/devicescontrol/views/SettingsSelector.h"
@@ -164,9 +164,8 @@ protected:
     void Grab(const char* name)
     {
         QCoreApplication::processEvents();
-        Vt::Controls::Testing::GrabAt(window, 1.0, QString::fromUtf8(name));
-        EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, QString::fromUtf8(name)).size(),
-                  window.size() * 2);
+        TestSupport::GrabAt(window, 1.0, QString::fromUtf8(name));
+        EXPECT_EQ(TestSupport::GrabAt(window, 2.0, QString::fromUtf8(name)).size(), window.size() * 2);
     }
 
     std::optional<std::vector<std::uint8_t>> good;

@@ -5,8 +5,8 @@
 // needs), and the column of panels does not scroll sideways: what does not fit scrolls inside the panel.
 #include "app/views/AppWindow.h"
 #include "support/ClickWalk.h"
+#include "support/Grab.h"
 #include "support/ModulePanelChecks.h"
-#include "vt/controls/Grab.h"
 #include "vt/device/views/DevicePanel.h"
 #include "vt/devicescontrol/views/DeviceSelector.h"
 #include "vt/devicescontrol/views/MainPage.h"
@@ -136,8 +136,8 @@ void PanelClippingTest::WalkEveryPanel(QSize size)
                 const std::string picture = at + " " + name + "-" + std::to_string(stops++);
                 if (!qEnvironmentVariableIsEmpty("TC_GRAB_DIR"))
                 {
-                    Vt::Controls::Testing::GrabAt(window, 1.0, QString::fromStdString(picture));
-                    Vt::Controls::Testing::GrabAt(window, 2.0, QString::fromStdString(picture));
+                    TestSupport::GrabAt(window, 1.0, QString::fromStdString(picture));
+                    TestSupport::GrabAt(window, 2.0, QString::fromStdString(picture));
                     std::cout << "picture " << picture << ": " << where << "\n";
                 }
             });

@@ -18,12 +18,10 @@
 #include "SolvaneFuzzModels.h"
 #include "TarnDFuzzModels.h"
 #include "vt/device/models/DeviceInfo.h"
-#include "vt/device/models/impl/BlockReceiver.h"
+#include "vt/device/models/impl/CommandSender.h"
+#include "vt/device/models/impl/Device.h"
 #include "vt/device/models/impl/DeviceIdentity.h"
 #include "vt/device/models/impl/DeviceState.h"
-#include "vt/device/models/impl/LegacyBlockReceiver.h"
-#include "vt/device/models/protocol/PacketCodec.h"
-#include "vt/device/models/protocol/raw/BlockHeader.h"
 #include "vt/products/IProductInfo.h"
 
 #include <cstddef>
@@ -78,46 +76,6 @@ public:
     Receiver(std::int32_t size, std::int32_t reports) : StatusReceiver(size, reports) {}
 };
 
-// The receive path of a transport without its sockets.
-class Codec final : public Protocol::PacketCodec
-{
-public:
-    Codec(const Protocol::TransportParams& params)
-        : PacketCodec(params.MaxPacketSize()), m_current(params.MaxMultiPacketBlockPayloadSize()),
-          m_legacy(params.MaxMultiPacketBlockPayloadSize()), m_isLegacy(params.IsLegacy())
-    {
-    }
-
-private:
-    std::span<const std::uint8_t> ReceiveBlock(const Vt::Lib::NativeReader& reader,
-                                               Protocol::TransactionType type) override
-    {
-        const bool multi = type == Protocol::TransactionType::MultiplePackets;
-        return m_isLegacy ? m_legacy.ReadPacket(reader.ConsumeAll(), multi)
-                          : m_current.ReadPacket(reader.ConsumeAll(), multi);
-    }
-
-    Impl::BlockReceiver m_current;
-    Impl::LegacyBlockReceiver m_legacy;
-    bool m_isLegacy;
-};
-
-// The device model's walk over the report blocks of one received block.
-void WalkReports(Impl::DeviceState& state, std::span<const std::uint8_t> data)
-{
-    using Protocol::Raw::BlockHeader;
-    std::size_t offset = 0;
-    while (data.size() - offset >= BlockHeader::Size)
-    {
-        const auto header = BlockHeader::Read(data.subspan(offset, BlockHeader::Size));
-        const std::size_t n = header.PayloadSize();
-        if (n > data.size() - offset - BlockHeader::Size)
-            return;
-        state.ParseReport(header.type, header.param, data.subspan(offset + BlockHeader::Size, n));
-        offset += BlockHeader::Size + n;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -135,26 +93,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         1, "fuzz", std::make_shared<Product>(hip, model ? model->productId : 1), Vt::Common::Endpoint(),
         Vt::Common::Endpoint(), demonstration);
     // A module's device (no hub: it never sends), or the framework's own state.
-    const auto device = model ? model->make(identity) : nullptr;
-    std::unique_ptr<Impl::DeviceState> ownState;
-    std::unique_ptr<DeviceInfo> ownInfo;
+    std::shared_ptr<Impl::Device> device = model ? model->make(identity) : nullptr;
     if (!device)
     {
-        ownInfo = std::make_unique<DeviceInfo>(
+        auto info = std::make_shared<DeviceInfo>(
             identity, data[3] % 9u, data[4] % 9u, std::vector<Vt::Device::Types::AdcFilter>{},
             std::vector<Vt::Device::Types::DacFilter>{}, std::vector<Vt::Device::Types::Srate>{},
             std::vector<Vt::Device::Types::ClockSource>{}, legacy, legacyNames);
-        ownState =
-            std::make_unique<Impl::DeviceState>(std::make_unique<Receiver>(data[2], data[1] % 16), *ownInfo);
+        auto state =
+            std::make_unique<Impl::DeviceState>(std::make_unique<Receiver>(data[2], data[1] % 16), *info);
+        device = std::make_shared<Impl::Device>(std::make_unique<Impl::CommandSender>(), std::move(state),
+                                                std::move(info));
     }
-    const DeviceInfo& info = device ? device->DeviceInfo() : *ownInfo;
-    Impl::DeviceState& state = device ? device->DeviceState() : *ownState;
-    Codec codec(info.TransportParams());
-
-    auto statusSub =
-        codec.OnStatus().Subscribe([&](const Vt::Lib::NativeReader& r) { state.ParseStatus(r); });
-    auto reportSub =
-        codec.OnReport().Subscribe([&](std::span<const std::uint8_t> b) { WalkReports(state, b); });
+    Impl::DeviceState& state = device->DeviceState();
+    // The device's own transport, without a hub: what the hub hands it reaches its status
+    // receiver and its state's reports as in the running program.
+    auto& transport = device->Transport();
 
     std::size_t pos = 5;
     Vt::Lib::NativeBuffer buffer(1500);
@@ -166,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t take = std::min<std::size_t>(n, buffer.Capacity());
         std::copy(data + pos, data + pos + take, buffer.Bytes().begin());
         buffer.Produce(static_cast<std::uint32_t>(take));
-        codec.ParseDatagram(buffer.GetReader());
+        transport.ParseDatagram(buffer.GetReader());
         if (demonstration)
             state.DeserialisePreset(std::span<const std::uint8_t>(data + pos, n));
         if (model)

@@ -7,9 +7,9 @@
 #include "support/ClickWalk.h"
 #include "support/DeviceDatagrams.h"
 #include "support/FakeHub.h"
+#include "support/Grab.h"
 #include "support/RunDeferredDeletes.h"
 #include "support/SentCommands.h"
-#include "vt/controls/Grab.h"
 #include "vt/device/models/protocol/raw/UnitReport.h"
 
 #include <QCheckBox>
@@ -105,8 +105,8 @@ inline void ExpectDark(const QImage& image)
 inline QImage Grab(QWidget& widget, const QString& name)
 {
     QTest::qWait(0);
-    Vt::Controls::Testing::GrabAt(widget, 2.0, name);
-    return Vt::Controls::Testing::GrabAt(widget, 1.0, name);
+    TestSupport::GrabAt(widget, 2.0, name);
+    return TestSupport::GrabAt(widget, 1.0, name);
 }
 
 // The nearest scroll area between the part and the view (null when there is none).

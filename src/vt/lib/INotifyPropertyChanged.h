@@ -15,6 +15,9 @@ using PropertyChangedEvent = Event<std::string_view>;
 class INotifyPropertyChanged
 {
 public:
+    // The name raised for "every property changed"; a binding to it follows only that.
+    static constexpr const char* cAllProperties = "";
+
     virtual ~INotifyPropertyChanged() = default;
     virtual PropertyChangedEvent& PropertyChanged() const = 0;
 };

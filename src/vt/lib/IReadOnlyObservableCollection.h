@@ -15,6 +15,9 @@ class IReadOnlyObservableCollection : public virtual INotifyPropertyChanged,
                                       public virtual INotifyCollectionChanged
 {
 public:
+    static constexpr const char* cCountProperty = "Count";
+    static constexpr const char* cItemsProperty = "Item[]";
+
     virtual const std::vector<T>& Items() const = 0;
 
     std::size_t Count() const { return Items().size(); }

@@ -95,8 +95,8 @@ private:
     void Notify(const CollectionChange& change)
     {
         m_collectionChanged.Raise(change);
-        NotifyChanged("Count");
-        NotifyChanged("Item[]");
+        NotifyChanged(this->cCountProperty);
+        NotifyChanged(this->cItemsProperty);
     }
 
     std::vector<T> m_items;

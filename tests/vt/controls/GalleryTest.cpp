@@ -12,7 +12,7 @@
 #include "vt/common/PercentFormatter.h"
 #include "vt/controls/Theme.h"
 
-#include "Grab.h"
+#include "support/Grab.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +25,7 @@ namespace Vt::Controls
 namespace
 {
 
-using Testing::GrabAt;
+using TestSupport::GrabAt;
 
 class GalleryTest : public ::testing::Test
 {

@@ -2,7 +2,7 @@
 
 #include "vt/controls/OnOffIndicator.h"
 
-#include "Grab.h"
+#include "support/Grab.h"
 
 #include <QApplication>
 
@@ -195,9 +195,9 @@ TEST(OnOffIndicatorTest, SwitchesBetweenItsParts)
     EXPECT_TRUE(indicator.PartOn()->isVisible());
     EXPECT_FALSE(indicator.PartOff()->isVisible());
 
-    const QImage on = Testing::GrabAt(indicator, 1.0);
+    const QImage on = TestSupport::GrabAt(indicator, 1.0);
     indicator.SetIsOn(false);
-    EXPECT_NE(Testing::GrabAt(indicator, 1.0), on) << "the two parts look different";
+    EXPECT_NE(TestSupport::GrabAt(indicator, 1.0), on) << "the two parts look different";
 }
 
 TEST(OnOffIndicatorTest, WithoutOnePartStillSwitchesTheOther)

@@ -1,7 +1,7 @@
 // The dark theme's contrasts: its texts, lines and marks against every surface it draws them
 // on, and the check box and radio button as the theme's style draws them, ticked and not.
+#include "support/Grab.h"
 #include "vt/controls/Contrast.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ TEST_F(ThemePicturesTest, CheckBoxesAndRadioButtonsStandOutTickedAndUnticked)
                 surface.resize(surface.sizeHint());
                 const QString name = QStringLiteral("theme-%1-%2")
                                          .arg(radio ? "radio" : "check", ticked ? "ticked" : "unticked");
-                const QImage picture = Vt::Controls::Testing::GrabAt(surface, scale, name);
+                const QImage picture = TestSupport::GrabAt(surface, scale, name);
 
                 QStyleOptionButton option;
                 option.initFrom(button);
@@ -168,7 +168,7 @@ TEST_F(ThemePicturesTest, AnEmptyTextBoxStandsOut)
             surface.resize(160, surface.sizeHint().height());
             const QString name =
                 compact ? QStringLiteral("theme-textbox-compact") : QStringLiteral("theme-textbox");
-            const QImage picture = Vt::Controls::Testing::GrabAt(surface, scale, name);
+            const QImage picture = TestSupport::GrabAt(surface, scale, name);
             EXPECT_GE(StrongestContrast(picture, panel, Scaled(box->geometry(), scale)), cLine)
                 << name.toStdString() << "@" << scale;
         }

@@ -1,6 +1,6 @@
 #include "vt/controls/ValueEdit.h"
 
-#include "Grab.h"
+#include "support/Grab.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +14,7 @@ namespace Vt::Controls
 namespace
 {
 
-using Testing::GrabAt;
+using TestSupport::GrabAt;
 
 const ValueEdit::Colours cColours{QColor(0x20, 0x22, 0x26), QColor(0xF0, 0xF0, 0xF0),
                                   QColor(0x60, 0x60, 0x60), QColor(0x30, 0x90, 0xF0),

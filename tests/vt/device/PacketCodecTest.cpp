@@ -71,12 +71,11 @@ class PacketCodecTest : public ::testing::Test
 {
 protected:
     PacketCodecTest()
-        : m_status(
-              m_codec.OnStatus().Subscribe([this](const NativeReader& r) { m_seen.push_back(Read(r)); })),
-          m_report(
+        : m_report(
               m_codec.OnReport().Subscribe([this](std::span<const std::uint8_t> block)
                                            { m_seen.push_back("report:" + std::to_string(block.size())); }))
     {
+        m_codec.SetStatusHandler([this](const NativeReader& r) { m_seen.push_back(Read(r)); });
     }
 
     static std::string Read(const NativeReader& r)
@@ -96,7 +95,6 @@ protected:
 
     TestCodec m_codec{1448};
     std::vector<std::string> m_seen;
-    Vt::Lib::Subscription m_status;
     Vt::Lib::Subscription m_report;
 };
 
@@ -188,14 +186,14 @@ TEST_F(PacketCodecTest, DuplicateRule)
     EXPECT_EQ(m_seen.size(), 7u);
 }
 
-TEST_F(PacketCodecTest, TheOwnersStatusHandlerReadsEachStatusBeforeTheSubscribers)
+TEST_F(PacketCodecTest, TheOwnersStatusHandlerReadsEachStatusPayloadOnce)
 {
     m_codec.SetStatusHandler([this](const NativeReader& r)
                              { m_seen.push_back("handler:" + std::to_string(r.UnconsumedSize())); });
     EXPECT_TRUE(Receive({.sequence = 1}));
-    EXPECT_FALSE(Receive({.sequence = 1})); // the other network's copy reaches neither
+    EXPECT_FALSE(Receive({.sequence = 1})); // the other network's copy does not reach it
     EXPECT_TRUE(Receive({.opcode = 6, .sequence = 2, .payload = 8})); // a config is not a status
-    EXPECT_EQ(m_seen, (std::vector<std::string>{"handler:4", "status:" + std::to_string(0x43424140)}));
+    EXPECT_EQ(m_seen, (std::vector<std::string>{"handler:4"}));
 }
 
 TEST(PacketCodec, MakePacketWritesTheHeader)

@@ -224,7 +224,7 @@ TEST_F(TransportTest, ReceivesOnlyWhileStartedAndFromTheDeviceAddresses)
 {
     Transport t(m_identity, TransportParams(HipType::Bhip, false), m_hub);
     int statuses = 0;
-    auto sub = t.OnStatus().Subscribe([&](const Vt::Lib::NativeReader&) { ++statuses; });
+    t.SetStatusHandler([&](const Vt::Lib::NativeReader&) { ++statuses; });
     const Bytes status = DeviceDatagram(WStatus, Bytes{0, 0, 0, 0}, 1);
 
     EXPECT_FALSE(m_hub->Deliver(status, cEp0)); // not started: not subscribed
@@ -266,6 +266,8 @@ TEST_F(TransportTest, AMultiPacketReportReachesTheReportEventWhole)
 TEST_F(TransportTest, EndPointChangeRestartsOnlyWhenAnEndPointDiffers)
 {
     Transport t(m_identity, TransportParams(HipType::Bhip, false), m_hub);
+    int statuses = 0;
+    t.SetStatusHandler([&](const Vt::Lib::NativeReader&) { ++statuses; });
     t.Start();
     const int before = m_hub->subscribes;
     m_identity->SetFriendlyName("Renamed");
@@ -277,8 +279,6 @@ TEST_F(TransportTest, EndPointChangeRestartsOnlyWhenAnEndPointDiffers)
     const Vt::Common::Endpoint moved(IpBe(10, 1, 0, 77), 41161);
     m_identity->SetEp1(moved);
     EXPECT_EQ(t.Ep1(), moved);
-    int statuses = 0;
-    auto sub = t.OnStatus().Subscribe([&](const Vt::Lib::NativeReader&) { ++statuses; });
     EXPECT_FALSE(m_hub->Deliver(DeviceDatagram(WStatus, Bytes{0, 0, 0, 0}, 1), cEp1));
     EXPECT_TRUE(m_hub->Deliver(DeviceDatagram(WStatus, Bytes{0, 0, 0, 0}, 2), moved));
     EXPECT_EQ(statuses, 1);

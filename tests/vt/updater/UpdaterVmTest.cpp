@@ -4,6 +4,7 @@
 #include "support/FakeDeviceDescriptor.h"
 #include "support/FakeDiscoveryVm.h"
 #include "support/FakeUpdaterDevice.h"
+#include "support/FakeUpdaterRun.h"
 #include "support/RecordingLog.h"
 #include "support/StubProductManager.h"
 #include "vt/updater/viewmodels/ViewType.h"
@@ -21,35 +22,6 @@ using Vt::Updater::Models::DeviceUpdateState;
 using Vt::Updater::ViewModels::UpdaterState;
 using Vt::Updater::ViewModels::UpdatingState;
 using Vt::Updater::ViewModels::ViewType;
-
-// A run that arms its devices and reports what the test says.
-class FakeRun final : public Vt::Updater::Models::IUpdater
-{
-public:
-    DeviceUpdateState GetState() override { return state; }
-    void StartUpdating(std::vector<std::shared_ptr<Vt::Updater::Models::IDevice>> devices) override
-    {
-        ++starts;
-        for (const auto& device : devices)
-            device->ArmUpdate();
-        m_devices = std::move(devices);
-        state = DeviceUpdateState::Busy;
-    }
-    void Cancel() override
-    {
-        ++cancels;
-        for (const auto& device : m_devices)
-            device->CancelUpdate();
-        state = DeviceUpdateState::Idle;
-    }
-
-    DeviceUpdateState state = DeviceUpdateState::Idle;
-    int starts = 0;
-    int cancels = 0;
-
-private:
-    std::vector<std::shared_ptr<Vt::Updater::Models::IDevice>> m_devices;
-};
 
 class DeviceFactory final : public Vt::Updater::Models::IDeviceFactory
 {
@@ -91,7 +63,7 @@ protected:
     std::shared_ptr<TestSupport::RecordingLog> m_log = TestSupport::RecordingLog::Install();
     TestSupport::FakeDiscoveryVm m_discovery;
     TestSupport::StubProductManager m_catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
-    FakeRun m_run;
+    TestSupport::FakeUpdaterRun m_run;
     DeviceFactory m_devices;
     Vt::Updater::ViewModels::Impl::ViewModelFactory m_factory{m_devices, m_discovery, m_catalogue, m_run};
     Vt::Updater::ViewModels::Impl::UpdaterVm& m_vm = m_factory.UpdaterVm();

@@ -20,7 +20,7 @@ public:
     virtual std::uint8_t DimAmount() const = 0;                    // Brennic
     virtual std::uint8_t GetVolume(std::uint32_t pot) const = 0;   // 0 to 127
     virtual std::int8_t GetPan(std::uint32_t pot) const = 0;       // -7 to +7; Ostrel: pot 3, the sidetone
-    virtual std::uint32_t GetPotMode(std::uint32_t pot) const = 0; // a PotMode value
+    virtual std::uint32_t GetPotMode(std::uint32_t pot) const = 0; // 0 unlimited, 1 limited
     virtual std::uint32_t GetButtonMode(std::uint32_t button) const = 0;    // a ButtonModeEx value
     virtual std::uint32_t GetPgmMuteEnable(std::uint32_t button) const = 0; // Vennic: 0 or 1
     virtual std::uint32_t GetButtonLink(std::uint32_t button) const = 0;    // Ostrel: 0 or 1

@@ -72,7 +72,7 @@ struct UiLayout
 {
     std::uint32_t size = 0; // bytes of the report and of its preset image
     BitField buttonModes;   // 4 bits per button, a ButtonModeEx value
-    BitField potModes;      // 2 bits per pot, a PotMode value
+    BitField potModes;      // 2 bits per pot: 0 unlimited, 1 limited
     ButtonBits buttonBitsKind = ButtonBits::None;
     BitField buttonBits;
     ByteRun volumes;

@@ -27,6 +27,8 @@ public:
     static constexpr const char* cSampleRateProperty = "SampleRate";
     static constexpr const char* cIsAccessGrantedProperty = "IsAccessGranted";
     static constexpr const char* cFunctionViewIdProperty = "FunctionViewId";
+    // Bound by the access box, raised by none: the box reads it when it loads.
+    static constexpr const char* cDesiredExclusiveAccessProperty = "DesiredExclusiveAccess";
 
     ~IControlVm() override = default;
 

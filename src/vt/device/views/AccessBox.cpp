@@ -75,10 +75,10 @@ AccessBox::AccessBox(ViewModels::IControlVm& viewModel, QWidget* parent)
     m_bindings = std::make_unique<Controls::Bindings>(*this);
     ViewModels::IControlVm& vm = m_viewModel;
     m_bindings->TwoWay(
-        vm, "DesiredExclusiveAccess",
+        vm, vm.cDesiredExclusiveAccessProperty,
         [this, &vm] { m_switchExclusive->setChecked(vm.DesiredExclusiveAccess()); }, m_switchExclusive,
         &QCheckBox::toggled, [this, &vm] { vm.SetDesiredExclusiveAccess(m_switchExclusive->isChecked()); });
-    m_bindings->OneWay(*this, "IsPasswordOpen",
+    m_bindings->OneWay(*this, cIsPasswordOpenProperty,
                        [this]
                        {
                            Controls::ViewConverters::ApplyVisibility(
@@ -95,7 +95,7 @@ void AccessBox::SetIsPasswordOpen(std::optional<bool> value)
     if (value.has_value() && *value == m_isPasswordOpen)
         return;
     m_isPasswordOpen = value.value_or(false);
-    m_notifier.NotifyChanged("IsPasswordOpen");
+    m_notifier.NotifyChanged(cIsPasswordOpenProperty);
 }
 
 bool AccessBox::eventFilter(QObject* watched, QEvent* event)

@@ -33,6 +33,8 @@ public:
     explicit AccessBox(ViewModels::IControlVm& viewModel, QWidget* parent = nullptr);
     ~AccessBox() override;
 
+    static constexpr const char* cIsPasswordOpenProperty = "IsPasswordOpen";
+
     Lib::PropertyChangedEvent& PropertyChanged() const override { return m_notifier.PropertyChanged(); }
 
     // Whether the new-password entry is open. Setting no value stores false; a value equal to

@@ -120,7 +120,7 @@ NamePlate::NamePlate(ViewModels::IControlVm& viewModel, QWidget* parent)
         m_infoText->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     };
     m_bindings->OneWay(vm, vm.cDescriptorProperty, infoText);
-    m_bindings->OneWay(descriptor, "", infoText);
+    m_bindings->OneWay(descriptor, descriptor.cAllProperties, infoText);
     const auto friendlyName = [this, &vm]
     { SetCaption(ViewUtils::ToQString(vm.Descriptor().FriendlyName())); };
     m_bindings->OneWay(vm, vm.cDescriptorProperty, friendlyName);

@@ -102,7 +102,7 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
 
     // The view models raise nothing for these: they are read when the pane is shown.
     m_bindings.TwoWay(
-        *m_discoveryVm, "",
+        *m_discoveryVm, m_discoveryVm->cAllProperties,
         [this] { m_modeChoice->setCurrentIndex(static_cast<int>(m_discoveryVm->DiscoveryMode())); },
         m_modeChoice, &QComboBox::currentIndexChanged,
         [this]
@@ -112,7 +112,7 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
                 m_discoveryVm->SetDiscoveryMode(static_cast<DiscoveryMode>(index));
         });
     m_bindings.TwoWay(
-        *m_staticIpListVm, "",
+        *m_staticIpListVm, m_staticIpListVm->cAllProperties,
         [this]
         {
             m_staticSwitch->setChecked(m_staticIpListVm->IsEnabled());
@@ -121,10 +121,10 @@ DiscoverySettings::DiscoverySettings(Discovery::ViewModels::IDiscoveryVm& discov
         m_staticSwitch, &QCheckBox::toggled,
         [this] { m_staticIpListVm->SetIsEnabled(m_staticSwitch->isChecked()); });
     m_bindings.TwoWay(
-        *m_discoveryVm, "", [this] { m_demoSwitch->setChecked(m_discoveryVm->FakeDevicesEnabled()); },
-        m_demoSwitch, &QCheckBox::toggled,
-        [this] { m_discoveryVm->SetFakeDevicesEnabled(m_demoSwitch->isChecked()); });
-    m_bindings.OneWay(m_staticIpListVm->IpList(), "Item[]",
+        *m_discoveryVm, m_discoveryVm->cAllProperties,
+        [this] { m_demoSwitch->setChecked(m_discoveryVm->FakeDevicesEnabled()); }, m_demoSwitch,
+        &QCheckBox::toggled, [this] { m_discoveryVm->SetFakeDevicesEnabled(m_demoSwitch->isChecked()); });
+    m_bindings.OneWay(m_staticIpListVm->IpList(), m_staticIpListVm->IpList().cItemsProperty,
                       [this]
                       {
                           FillIpList();

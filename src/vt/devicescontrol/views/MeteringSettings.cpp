@@ -35,7 +35,8 @@ void MeteringSettings::AddChoice(QFormLayout& form, const QString& caption, cons
 
     // The view model raises nothing: the stored value is read each time the pane is shown.
     m_bindings.TwoWay(
-        *m_viewModel, "", [choice, read] { choice->setCurrentIndex(choice->findData(read())); }, choice,
+        *m_viewModel, m_viewModel->cAllProperties,
+        [choice, read] { choice->setCurrentIndex(choice->findData(read())); }, choice,
         &QComboBox::currentIndexChanged,
         [choice, write]
         {

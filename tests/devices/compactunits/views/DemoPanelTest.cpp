@@ -4,7 +4,7 @@
 // of clicks alone that reaches every box and page. With TC_GRAB_DIR set the pictures are kept
 // as PNG at 100 % and 200 % to be looked at.
 #include "CompactPanelFixture.h"
-#include "vt/controls/Grab.h"
+#include "support/Grab.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/DevicePanel.h"

@@ -3,8 +3,8 @@
 #include "HalvekPanelFixture.h"
 #include "devices/halvekfamily/views/DashboardBox.h"
 #include "devices/halvekfamily/views/operation/Function.h"
+#include "support/Grab.h"
 #include "support/RecordingNavigator.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/ViewGrid.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/ConfigBox.h"
@@ -37,7 +37,7 @@ TYPED_TEST(HalvekPanelViewsTest, TheFactoryMakesTheBoxesAndANewCurrentOperationP
     EXPECT_EQ(box->TemperatureText().text(), QStringLiteral("Temperature \u2014"))
         << "a dash until the first value";
     for (const qreal scale : {1.0, 2.0})
-        Vt::Controls::Testing::GrabAt(*box, scale, QStringLiteral("halvek-dashboard-no-temperature"));
+        TestSupport::GrabAt(*box, scale, QStringLiteral("halvek-dashboard-no-temperature"));
     p.controlVm->OnTemperature(-2);
     EXPECT_EQ(box->TemperatureText().text(), QString::fromUtf8("Temperature: 43.0\xC2\xB0"
                                                                "C"));

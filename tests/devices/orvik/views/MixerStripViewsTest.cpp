@@ -10,13 +10,15 @@
 #include "devices/solvanecommon/views/mixer/ControlCluster.h"
 #include "devices/solvanecommon/views/mixer/GainView.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
-#include "vt/controls/Grab.h"
+#include "support/Grab.h"
 #include "vt/controls/MicroSlider.h"
 #include "vt/controls/meters/BarMeter.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace OrvikViewTests
@@ -216,18 +218,40 @@ TEST_F(OrvikMixerStripViewsTest, TheStripsAsTheyLook)
     }
     std::array<std::uint8_t, 94> peaks{};
     peaks.fill(150);
+    const auto metered = [&row]
+    {
+        std::vector<MeterControlCluster*> boxes;
+        for (auto* frame : row.findChildren<FamilyViews::StripFrame*>())
+            boxes.push_back(dynamic_cast<MeterControlCluster*>(frame->BoxView()));
+        return boxes;
+    };
     for (const bool meters : {true, false})
     {
         m_page->SetShowMeters(meters);
         row.show();
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                const auto boxes = metered();
+                return std::all_of(boxes.begin(), boxes.end(),
+                                   [&](auto* box) { return (box != nullptr) == meters; });
+            }));
         for (auto* frame : row.findChildren<FamilyViews::StripFrame*>())
             frame->UpdateMeters(peaks);
-        QTest::qWait(20);
+        // The shown meters hold the levels (they rise at once) when the picture is taken.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                const auto boxes = metered();
+                return std::all_of(boxes.begin(), boxes.end(),
+                                   [](auto* box)
+                                   { return box == nullptr || box->Meters().ValueL() == 150u; });
+            }));
         const QString name =
             meters ? QStringLiteral("Orvik-mixer-strips-metered") : QStringLiteral("Orvik-mixer-strips");
-        Vt::Controls::Testing::GrabAt(row, 2.0, name);
-        const QImage image = Vt::Controls::Testing::GrabAt(row, 1.0, name);
+        TestSupport::GrabAt(row, 2.0, name);
+        const QImage image = TestSupport::GrabAt(row, 1.0, name);
         EXPECT_FALSE(image.isNull());
         for (auto* frame : row.findChildren<FamilyViews::StripFrame*>())
             EXPECT_EQ(dynamic_cast<MeterControlCluster*>(frame->BoxView()) != nullptr, meters);

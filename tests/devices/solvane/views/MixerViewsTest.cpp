@@ -15,7 +15,7 @@
 #include "devices/solvanecommon/views/mixer/Settings.h"
 #include "devices/solvanecommon/views/mixer/StripFrame.h"
 #include "devices/solvanecommon/views/mixer/StripList.h"
-#include "vt/controls/Grab.h"
+#include "support/Grab.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
@@ -490,8 +490,8 @@ TEST_F(SolvaneMixerPageLook, TheDemoPageWithASettingsBoxAndTheMap)
     QTest::mouseClick(&page->MapButton(), Qt::LeftButton);
     Run();
     ASSERT_NE(page->Map(), nullptr);
-    Vt::Controls::Testing::GrabAt(*window, 2.0, QStringLiteral("Solvane-mixer"));
-    Vt::Controls::Testing::GrabAt(*window, 1.0, QStringLiteral("Solvane-mixer"));
+    TestSupport::GrabAt(*window, 2.0, QStringLiteral("Solvane-mixer"));
+    TestSupport::GrabAt(*window, 1.0, QStringLiteral("Solvane-mixer"));
     window.reset();
     Run();
 }

@@ -22,8 +22,8 @@
 #include "devices/solvanecommon/views/buttonlinks/ControlCluster.h"
 #include "devices/solvanecommon/views/buttonmodes/ControlCluster.h"
 #include "devices/solvanecommon/views/settings/PinColumn.h"
+#include "support/Grab.h"
 #include "vt/controls/Contrast.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/MultimodeButton.h"
 #include "vt/controls/OnOffIndicator.h"
 #include "vt/controls/PotControl.h"
@@ -235,7 +235,7 @@ TEST_F(SolvaneSettingsPagesTest, DcInputsChooseAPinThenEachButtonsOperation)
                       3.0)
                 << wire << " on " << ground;
     for (const qreal scale : {1.0, 2.0})
-        Vt::Controls::Testing::GrabAt(*page, scale, QStringLiteral("solvane-dcinputs-pin2"));
+        TestSupport::GrabAt(*page, scale, QStringLiteral("solvane-dcinputs-pin2"));
     ExpectLamp(pin.Lamp(), "brushWhite", "brushFuchsia");
     EXPECT_TRUE(cluster.OperationList().isEnabled());
     m_panel.Sent();

@@ -8,9 +8,9 @@
 #include "devices/tarnd/views/operation/ChannelPairSettings.h"
 #include "devices/tarnd/views/operation/Function.h"
 #include "devices/tarnd/views/operation/PairViews.h"
+#include "support/Grab.h"
 #include "support/ModulePanelChecks.h"
 #include "vt/controls/ControlPanel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/InputControl.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
@@ -36,7 +36,7 @@ using Devices::TarnD::Views::Operation::ChannelPairSettings;
 using Devices::TarnD::Views::Operation::Function;
 using TestSupport::BoxClass;
 using TestSupport::ExpectDark;
-using Vt::Controls::Testing::GrabAt;
+using TestSupport::GrabAt;
 using Vt::Device::ViewModels::ToViewId;
 using Vt::Device::ViewModels::ViewType;
 

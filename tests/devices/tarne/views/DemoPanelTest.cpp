@@ -9,7 +9,7 @@
 #include "devices/tarne/views/operation/ChannelPairSettings.h"
 #include "devices/tarne/views/operation/Function.h"
 #include "support/ClickWalk.h"
-#include "vt/controls/Grab.h"
+#include "support/Grab.h"
 #include "vt/controls/Theme.h"
 #include "vt/device/viewmodels/ViewType.h"
 #include "vt/device/views/DeviceControlPanel.h"
@@ -59,8 +59,8 @@ void Grab(QWidget& window, const QString& name)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 1.0, name).size(), window.size());
-    EXPECT_EQ(Vt::Controls::Testing::GrabAt(window, 2.0, name).size(), window.size() * 2);
+    EXPECT_EQ(TestSupport::GrabAt(window, 1.0, name).size(), window.size());
+    EXPECT_EQ(TestSupport::GrabAt(window, 2.0, name).size(), window.size() * 2);
 }
 
 // Every strip lies inside the page, every part inside its strip, and every text fits its label.

@@ -1,7 +1,7 @@
 #include "vt/controls/meters/ArcMeterSource.h"
 
-#include "../Grab.h"
 #include "MeterTesting.h"
+#include "support/Grab.h"
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/ArcMeterFace.h"
 #include "vt/controls/meters/DummyMeterFace.h"
@@ -15,11 +15,11 @@ namespace Vt::Controls
 namespace
 {
 
-using Testing::GrabAt;
 using Testing::Hex;
 using Testing::Near;
 using Testing::Over;
 using Testing::Pixel;
+using TestSupport::GrabAt;
 using ArcContext = ArcMeterSource::Context;
 
 constexpr float cDeg = std::numbers::pi_v<float> / 180.0f;

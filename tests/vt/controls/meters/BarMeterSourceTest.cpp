@@ -1,7 +1,7 @@
 #include "vt/controls/meters/BarMeterSource.h"
 
-#include "../Grab.h"
 #include "MeterTesting.h"
+#include "support/Grab.h"
 #include "vt/controls/core/MeterPart.h"
 #include "vt/controls/meters/BarMeter.h"
 #include "vt/controls/meters/BarMeterFace.h"
@@ -24,9 +24,9 @@ namespace Vt::Controls
 namespace
 {
 
-using Testing::GrabAt;
 using Testing::Hex;
 using Testing::Pixel;
+using TestSupport::GrabAt;
 using BarContext = BarMeterSource::Context;
 
 class BarMeterSourceTest : public Testing::MeterTest

@@ -1,5 +1,5 @@
-#include "../Grab.h"
 #include "MeterTesting.h"
+#include "support/Grab.h"
 #include "vt/controls/Style.h"
 #include "vt/controls/meters/ArcMeter.h"
 #include "vt/controls/meters/ArcMeterSource.h"
@@ -17,9 +17,9 @@ namespace Vt::Controls
 namespace
 {
 
-using Testing::GrabAt;
 using Testing::Hex;
 using Testing::Pixel;
+using TestSupport::GrabAt;
 using BarContext = BarMeterSource::Context;
 
 // Counts the paints a widget gets.

@@ -1,8 +1,8 @@
 // The meters drawn at 100 % and 200 % over the dark theme: each picture doubles at 200 %, every
 // meter has the room it asks for, and each segment shows lit or dimmed where the level puts it.
 // With TC_GRAB_DIR set the pictures are kept for a look.
-#include "../Grab.h"
 #include "MeterTesting.h"
+#include "support/Grab.h"
 #include "vt/controls/LedBar.h"
 #include "vt/controls/OnOffIndicator.h"
 #include "vt/controls/Theme.h"
@@ -25,11 +25,11 @@ namespace Vt::Controls
 namespace
 {
 
-using Testing::GrabAt;
 using Testing::Hex;
 using Testing::Near;
 using Testing::Over;
 using Testing::Pixel;
+using TestSupport::GrabAt;
 using BarContext = BarMeterSource::Context;
 using ArcContext = ArcMeterSource::Context;
 

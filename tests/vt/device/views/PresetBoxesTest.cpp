@@ -1,9 +1,9 @@
 // The four preset boxes against a presets view model that answers as each test says.
 #include "PresetTestSupport.h"
 #include "ViewTestSupport.h"
+#include "support/Grab.h"
 #include "support/ManualClock.h"
 #include "support/RecordingNavigator.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/ShownButtonText.h"
 #include "vt/device/models/PresetRefusedError.h"
 #include "vt/device/models/StateNotReadError.h"
@@ -194,8 +194,8 @@ TEST_F(PresetsBoxTest, ASaveWhileTheDevicesSettingsAreNotReadSaysWhy)
     EXPECT_EQ(m_message->text(), "The device's settings have not all been read yet; try again in a moment");
     // At the width of a panel's control column the message is read whole.
     m_window->resize(300, m_window->height());
-    Vt::Controls::Testing::GrabAt(*m_window, 1.0, QStringLiteral("PresetsBoxNotRead"));
-    Vt::Controls::Testing::GrabAt(*m_window, 2.0, QStringLiteral("PresetsBoxNotRead"));
+    TestSupport::GrabAt(*m_window, 1.0, QStringLiteral("PresetsBoxNotRead"));
+    TestSupport::GrabAt(*m_window, 2.0, QStringLiteral("PresetsBoxNotRead"));
     EXPECT_LE(m_message->sizeHint().width(), m_message->width());
     EXPECT_EQ(m_text->text(), "Unnamed");
     EXPECT_EQ(m_list->count(), 0);
@@ -398,7 +398,7 @@ TEST_F(PresetApplyBoxTest, APartNameShowsAsTyped)
         EXPECT_TRUE(QKeySequence::mnemonic(box->text()).isEmpty()) << name;
     }
     for (const qreal scale : {1.0, 2.0})
-        Vt::Controls::Testing::GrabAt(*m_box, scale, QStringLiteral("apply-box-part-names"));
+        TestSupport::GrabAt(*m_box, scale, QStringLiteral("apply-box-part-names"));
 }
 
 TEST_F(PresetApplyBoxTest, AdvancedPartsWaitBehindTheirButton)

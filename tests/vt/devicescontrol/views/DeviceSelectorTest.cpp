@@ -6,9 +6,9 @@
 
 #include "support/FakeDeviceFactory.h"
 #include "support/FakeDiscoveryVm.h"
+#include "support/Grab.h"
 #include "vt/controls/ElidedLabel.h"
 #include "vt/controls/FabricatorStackPanel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/RadioGroup.h"
 #include "vt/controls/ShownToolTip.h"
 #include "vt/controls/StackPanel.h"
@@ -115,7 +115,7 @@ TEST_F(DeviceSelectorTest, ClickingTheNameDoesWhatClickingTheBoxDoes)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->ShownText(), QStringLiteral("A & B"));
     for (const qreal scale : {1.0, 2.0})
-        Vt::Controls::Testing::GrabAt(view, scale, QStringLiteral("device-list-name"));
+        TestSupport::GrabAt(view, scale, QStringLiteral("device-list-name"));
 
     QTest::mouseClick(name, Qt::RightButton);
     EXPECT_FALSE(demo->IsSelected());

@@ -4,8 +4,8 @@
 #include "vt/devicescontrol/views/MainPage.h"
 
 #include "support/FakeDeviceSelector.h"
+#include "support/Grab.h"
 #include "support/ManualClock.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/Theme.h"
 #include "vt/devicescontrol/viewmodels/impl/MainPageVm.h"
 #include "vt/devicescontrol/views/SplitView.h"
@@ -214,9 +214,9 @@ TEST_F(MainPageTest, LooksRightAt1280x720)
     page->setPalette(Vt::Controls::Theme::Application().Palette());
     page->resize(1280, 720);
     page->show();
-    Vt::Controls::Testing::GrabAt(*page, 1.0, QStringLiteral("MainPageClosed"));
+    TestSupport::GrabAt(*page, 1.0, QStringLiteral("MainPageClosed"));
     QTest::mouseClick(page->PanelButton(), Qt::LeftButton);
-    const QImage open = Vt::Controls::Testing::GrabAt(*page, 2.0, QStringLiteral("MainPageOpen"));
+    const QImage open = TestSupport::GrabAt(*page, 2.0, QStringLiteral("MainPageOpen"));
     EXPECT_EQ(open.size(), QSize(2560, 1440));
 }
 

@@ -2,10 +2,10 @@
 // fake bare devices as slaves and a manual clock: the master area, the rows, the status and the
 // update button, the poll, and leaving the page.
 #include "../GroupFixture.h"
+#include "support/Grab.h"
 #include "support/ManualClock.h"
 #include "support/RecordingMainFrame.h"
 #include "vt/controls/ElidedLabel.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/StackPanel.h"
 #include "vt/controls/Theme.h"
 #include "vt/groupcontrol/views/DeviceRow.h"
@@ -137,8 +137,8 @@ TEST_F(GroupControlPageTest, TheEmptyMasterTextMakesWayForTheMastersPanelAndCome
     EXPECT_EQ(Selector()->CountText()->text(), QStringLiteral("7 devices"));
     EXPECT_EQ(RowOf(0xB1), nullptr);
     EXPECT_GE(text->height(), 2 * text->fontMetrics().lineSpacing());
-    Vt::Controls::Testing::GrabAt(*page, 1.0, QStringLiteral("GroupControlEmpty"));
-    Vt::Controls::Testing::GrabAt(*page, 2.0, QStringLiteral("GroupControlEmpty"));
+    TestSupport::GrabAt(*page, 1.0, QStringLiteral("GroupControlEmpty"));
+    TestSupport::GrabAt(*page, 2.0, QStringLiteral("GroupControlEmpty"));
 
     Click(RowOf(0xA1)->MasterButton());
     EXPECT_NE(dynamic_cast<StandInPanel*>(Master()->Content()), nullptr);
@@ -230,9 +230,8 @@ TEST_F(GroupControlPageTest, TheRowsShowEachStateAndThePageIsGrabbed)
         EXPECT_TRUE(metrics.inFont(QString::fromUtf8(glyph).at(0)))
             << std::hex << static_cast<int>(QString::fromUtf8(glyph).at(0).unicode());
 
-    Vt::Controls::Testing::GrabAt(*page, 1.0, QStringLiteral("GroupControlPage"));
-    EXPECT_EQ(Vt::Controls::Testing::GrabAt(*page, 2.0, QStringLiteral("GroupControlPage")).size(),
-              QSize(2560, 1440));
+    TestSupport::GrabAt(*page, 1.0, QStringLiteral("GroupControlPage"));
+    EXPECT_EQ(TestSupport::GrabAt(*page, 2.0, QStringLiteral("GroupControlPage")).size(), QSize(2560, 1440));
 }
 
 TEST_F(GroupControlPageTest, ThePagePollsOnItsFirstTickThenAboutOnceASecondAndUpdatesThePanelOnEveryTick)

@@ -5,13 +5,14 @@
 #include "support/FakeDeviceDescriptor.h"
 #include "support/FakeDiscoveryVm.h"
 #include "support/FakeUpdaterDevice.h"
+#include "support/FakeUpdaterRun.h"
+#include "support/Grab.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingMainFrame.h"
 #include "support/StubProductManager.h"
 #include "vt/common/AppPageType.h"
 #include "vt/common/viewmodels/IMainFrameVm.h"
-#include "vt/controls/Grab.h"
 #include "vt/controls/PopulatorStackPanel.h"
 #include "vt/controls/Theme.h"
 #include "vt/updater/viewmodels/ViewType.h"
@@ -59,20 +60,6 @@ public:
 
 private:
     bool m_updateable;
-};
-
-class FakeRun final : public Vt::Updater::Models::IUpdater
-{
-public:
-    DeviceUpdateState GetState() override { return state; }
-    void StartUpdating(std::vector<std::shared_ptr<Vt::Updater::Models::IDevice>> devices) override
-    {
-        for (const auto& device : devices)
-            device->ArmUpdate();
-        state = DeviceUpdateState::Busy;
-    }
-    void Cancel() override { state = DeviceUpdateState::Idle; }
-    DeviceUpdateState state = DeviceUpdateState::Idle;
 };
 
 class MaintenancePageTest : public ::testing::Test
@@ -123,16 +110,15 @@ protected:
 
     void Grab(const char* name)
     {
-        Vt::Controls::Testing::GrabAt(*page, 1.0, QString::fromUtf8(name));
-        EXPECT_EQ(Vt::Controls::Testing::GrabAt(*page, 2.0, QString::fromUtf8(name)).size(),
-                  page->size() * 2);
+        TestSupport::GrabAt(*page, 1.0, QString::fromUtf8(name));
+        EXPECT_EQ(TestSupport::GrabAt(*page, 2.0, QString::fromUtf8(name)).size(), page->size() * 2);
     }
 
     std::shared_ptr<TestSupport::RecordingLog> log = TestSupport::RecordingLog::Install();
     Platform::ManualClock clock{5000};
     TestSupport::FakeDiscoveryVm discovery;
     TestSupport::StubProductManager catalogue{TestSupport::StubProductManager::Catalogue::Empty, true};
-    FakeRun run;
+    TestSupport::FakeUpdaterRun run;
     UpdaterViewTests::RecordingDevices devices{174};
     TestSupport::RecordingMainFrame frame{Vt::Common::AppPageType::Maintenance};
     Vt::Updater::ViewModels::Impl::ViewModelFactory vms{devices, discovery, catalogue, run};

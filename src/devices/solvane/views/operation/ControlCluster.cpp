@@ -120,26 +120,6 @@ void ControlCluster::Bind()
         });
 }
 
-bool ControlCluster::ShowDisplayVolume() const
-{
-    return m_display->ShowVolume();
-}
-
-void ControlCluster::SetShowDisplayVolume(bool show)
-{
-    m_display->SetShowVolume(show);
-}
-
-bool ControlCluster::ShowDisplayPan() const
-{
-    return m_display->ShowPan();
-}
-
-void ControlCluster::SetShowDisplayPan(bool show)
-{
-    m_display->SetShowPan(show);
-}
-
 void ControlCluster::SetButtonStyle(const std::optional<Vt::Controls::Style>& style)
 {
     if (!m_button)

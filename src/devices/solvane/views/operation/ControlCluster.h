@@ -38,10 +38,6 @@ public:
     // The view model outlives the view.
     void SetViewModel(SolvaneCommon::ViewModels::Operation::IControlClusterVm* viewModel);
 
-    bool ShowDisplayVolume() const;
-    void SetShowDisplayVolume(bool show);
-    bool ShowDisplayPan() const;
-    void SetShowDisplayPan(bool show);
     // A style for the button; none hides the button and drops it.
     void SetButtonStyle(const std::optional<Vt::Controls::Style>& style);
     // A style for the pot's dial; none hides the pot and drops it.

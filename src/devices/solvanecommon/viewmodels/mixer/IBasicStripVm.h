@@ -26,6 +26,8 @@ public:
     static constexpr const char* cIsExpandedProperty = "IsExpanded";
     static constexpr const char* cIsWideProperty = "IsWide";
     static constexpr const char* cHasSettingsProperty = "HasSettings";
+    // Raised by a strip whose kind changes with what it shows (the Orvik's monitor source bus).
+    static constexpr const char* cStripTypeProperty = "StripType";
 
     // The input number of an input strip, the bus number of the master strip.
     virtual std::uint32_t Position() const = 0;

@@ -12,6 +12,8 @@ namespace Devices::SolvaneCommon::ViewModels::Mixer
 class IBusSelectorVm : public virtual Vt::Lib::INotifyPropertyChanged
 {
 public:
+    static constexpr const char* cSelectedBusProperty = "SelectedBus";
+
     virtual const Vt::Lib::IReadOnlyObservableCollection<std::shared_ptr<IBusItemVm>>& Buses() const = 0;
     virtual std::shared_ptr<IBusItemVm> SelectedBus() const = 0;
     // The user's choice (an entry of Buses, or none).

@@ -14,6 +14,8 @@ class IFunctionVm : public virtual Vt::Device::ViewModels::IFunctionVm
 {
 public:
     static constexpr const char* cShowChannelNamesProperty = "ShowChannelNames";
+    // Bound by the page's switch, raised by none: the switch reads it when the page loads.
+    static constexpr const char* cIsFilteredViewProperty = "IsFilteredView";
 
     virtual IBusSelectorVm& BusSelectorVm() = 0;
     virtual IInputSelectorVm& InputSelectorVm() = 0;

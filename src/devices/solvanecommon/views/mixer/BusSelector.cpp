@@ -62,7 +62,7 @@ void BusSelector::SetViewModel(ViewModels::Mixer::IBusSelectorVm* viewModel)
         return;
     m_bindings = std::make_unique<Vt::Controls::Bindings>(*this);
     m_bindings->OneTime([this] { Refill(); });
-    m_bindings->OneWay(*m_viewModel, "SelectedBus", [this] { ShowSelected(); });
+    m_bindings->OneWay(*m_viewModel, m_viewModel->cSelectedBusProperty, [this] { ShowSelected(); });
     m_busesSubscription = m_viewModel->Buses().CollectionChanged().Subscribe(
         [this](const Vt::Lib::CollectionChange&)
         {

@@ -63,7 +63,7 @@ void PageParts::BindPage(Vt::Controls::Bindings& bindings, ViewModels::Mixer::IF
         bindings, names, vm, vm.cShowChannelNamesProperty, [&vm] { return vm.ShowChannelNames(); },
         [&vm](bool on) { vm.SetShowChannelNames(on); });
     ListBindings::BindSwitch(
-        bindings, filter, vm, "IsFilteredView", [&vm] { return vm.IsFilteredView(); },
+        bindings, filter, vm, vm.cIsFilteredViewProperty, [&vm] { return vm.IsFilteredView(); },
         [&vm](bool on) { vm.SetIsFilteredView(on); });
 }
 

@@ -168,7 +168,7 @@ void StripFrame::Bind()
         static_cast<StripIcon*>(m_icon)->Set(IconOf(vm.ChannelType()), brush);
     };
     m_bindings->OneWay(vm, Vm::cChannelTypeProperty, typeUpdate);
-    m_bindings->OneWay(vm, "StripType", typeUpdate);
+    m_bindings->OneWay(vm, Vm::cStripTypeProperty, typeUpdate);
     m_bindings->OneWay(vm, Vm::cIsWideProperty, [this] { UpdateWidth(); });
     m_bindings->OneWay(vm, Vm::cIsExpandedProperty, [this] { UpdateWidth(); });
     m_bindings->OneWay(vm, Vm::cIsHighlitProperty,

@@ -44,7 +44,6 @@ BaseDevice::BaseDevice(std::shared_ptr<const Models::DeviceInfo> deviceInfo,
     if (!m_deviceInfo)
         throw std::invalid_argument("deviceInfo");
     m_transport = MakeTransport(*m_deviceInfo, std::move(hub));
-    m_transport->SetStatusHandler([this](const Vt::Lib::NativeReader& reader) { OnStatus(reader); });
     m_configSubscription = m_transport->OnConfig().Subscribe(
         [this](const Vt::Lib::NativeReader& reader, const Protocol::Raw::Header& header)
         { OnConfig(reader, header); });
@@ -96,10 +95,6 @@ void BaseDevice::Dispose()
 }
 
 void BaseDevice::OnStartStop(bool)
-{
-}
-
-void BaseDevice::OnStatus(const Vt::Lib::NativeReader&)
 {
 }
 

@@ -53,9 +53,6 @@ public:
 
 protected:
     virtual void OnStartStop(bool running);
-    // A status payload, on the network receive thread, unless the derived device hands its
-    // transport's status to a handler of its own.
-    virtual void OnStatus(const Vt::Lib::NativeReader& reader);
 
     // One poll's configuration request (also sent after a password change).
     void SendGetConfig();

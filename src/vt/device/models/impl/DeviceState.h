@@ -44,9 +44,6 @@ public:
     bool IsLegacy() const { return m_isLegacy; }
     bool IsFake() const { return m_isFake; }
 
-    // A status payload (network receive thread).
-    void ParseStatus(const Vt::Lib::NativeReader& reader) { m_statusReceiver->Parse(reader); }
-
     // One report block (network receive thread): its type, the generation the device gave it
     // and its payload.
     virtual void ParseReport(std::uint8_t type, std::uint8_t generation,

@@ -51,7 +51,6 @@ bool PacketCodec::ParseDatagram(const Lib::NativeReader& reader)
         {
             m_statusHandler(reader);
         }
-        m_onStatus.Raise(reader);
         break;
     case EOpcode::Config:
         m_onConfig.Raise(reader, header);

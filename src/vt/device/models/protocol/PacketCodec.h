@@ -51,16 +51,15 @@ public:
     void SetNoMeter(bool value) noexcept { SetFlag(Raw::Header::NoMeter, value); }
 
     // The reader of status payloads of the device that owns this transport: called on the
-    // receiving thread for every status datagram, before the OnStatus subscribers. Status comes
-    // many times a second from every open device, and a direct call spares the event's lookups.
-    // Set it before the transport starts.
+    // receiving thread for every status datagram. Status comes many times a second from every
+    // open device, and a direct call spares an event's lookups. Set it before the transport
+    // starts.
     void SetStatusHandler(std::function<void(const Lib::NativeReader&)> handler)
     {
         m_statusHandler = std::move(handler);
     }
 
     // Receive events, raised on the receiving thread with the reader on the payload.
-    const Lib::Event<const Lib::NativeReader&>& OnStatus() const noexcept { return m_onStatus; }
     const Lib::Event<const Lib::NativeReader&, const Raw::Header&>& OnConfig() const noexcept
     {
         return m_onConfig;
@@ -97,7 +96,6 @@ private:
     std::uint8_t m_headerFlags = 0;
     bool m_isSendPending = false;
     std::function<void(const Lib::NativeReader&)> m_statusHandler;
-    Lib::Event<const Lib::NativeReader&> m_onStatus;
     Lib::Event<const Lib::NativeReader&, const Raw::Header&> m_onConfig;
     Lib::Event<std::span<const std::uint8_t>> m_onReport;
     Lib::Event<const Lib::NativeReader&> m_onUpdateProgress;

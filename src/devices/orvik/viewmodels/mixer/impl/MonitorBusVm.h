@@ -19,8 +19,6 @@ class MonitorBusVm final : public SolvaneCommon::ViewModels::Mixer::Impl::BasicS
                            public virtual Mixer::IMonitorBusVm
 {
 public:
-    static constexpr const char* cStripTypeProperty = "StripType";
-
     MonitorBusVm(Models::IMonitorState& monitorState, Vt::Device::Models::IBusInfos& busInfos);
 
     bool IsPinned() const override { return m_isPinned; }

@@ -99,11 +99,6 @@ void FunctionVm::OnViewUnloaded()
     SolvaneCommon::ViewModels::Operation::Impl::FunctionVm::OnViewUnloaded();
 }
 
-void FunctionVm::OnMicInputs(const Models::MicInputReportArgs& e)
-{
-    HandOver(this, m_ui.GetToken(), [this, e] { ApplyMicInputs(e); });
-}
-
 void FunctionVm::HandOver(FunctionVm* page, UiGuard::Token token, std::function<void()> work)
 {
     UiGuard::Invoke(std::move(token),

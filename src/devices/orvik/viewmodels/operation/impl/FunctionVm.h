@@ -48,9 +48,6 @@ public:
 
     void OnViewLoaded() override;
     void OnViewUnloaded() override;
-    // One changed field of a microphone input; an input beyond the three is ignored. On the UI
-    // thread at once, from elsewhere queued to it.
-    void OnMicInputs(const Models::MicInputReportArgs& e);
 
 private:
     static std::vector<std::unique_ptr<SolvaneCommon::ViewModels::Operation::Impl::VoiceVm>>
@@ -59,6 +56,7 @@ private:
     // (it touches nothing of the page before that).
     static void HandOver(FunctionVm* page, Vt::Device::ViewModels::Impl::UiGuard::Token token,
                          std::function<void()> work);
+    // One changed field of a microphone input (UI thread); an input beyond the three is ignored.
     void ApplyMicInputs(const Models::MicInputReportArgs& e);
     bool IsLoaded() const { return m_micSubscription.IsSubscribed(); }
 

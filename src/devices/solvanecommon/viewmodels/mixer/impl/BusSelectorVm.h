@@ -13,8 +13,6 @@ namespace Devices::SolvaneCommon::ViewModels::Mixer::Impl
 class BusSelectorVm final : public Vt::Lib::Notifier, public virtual IBusSelectorVm
 {
 public:
-    static constexpr const char* cSelectedBusProperty = "SelectedBus";
-
     explicit BusSelectorVm(Vt::Device::Models::IBusInfos& infos);
     BusSelectorVm(const BusSelectorVm&) = delete;
     BusSelectorVm& operator=(const BusSelectorVm&) = delete;

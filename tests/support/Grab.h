@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace Vt::Controls::Testing
+namespace TestSupport
 {
 
 inline QImage GrabAt(QWidget& widget, qreal scale, const QString& name = {})
@@ -31,4 +31,4 @@ inline QImage GrabAt(QWidget& widget, qreal scale, const QString& name = {})
     return image;
 }
 
-} // namespace Vt::Controls::Testing
+} // namespace TestSupport
