@@ -36,8 +36,8 @@ public:
         std::string size = "1920x1200x24";
         std::string noTcp = "-nolisten";
         std::string tcp = "tcp";
-        char* argv[] = {program.data(), displayFd.data(), fd.data(), screen.data(), zero.data(),
-                        size.data(), noTcp.data(), tcp.data(), nullptr};
+        char* argv[] = {program.data(), displayFd.data(), fd.data(),  screen.data(), zero.data(),
+                        size.data(),    noTcp.data(),     tcp.data(), nullptr};
         const int spawned = ::posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(ready[1]);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -63,14 +64,20 @@ inline Bytes Assignments(const std::vector<std::uint16_t>& locations)
     return b;
 }
 
+// Words of a report laid end to end, each little-endian in its number of bytes.
+inline Bytes Words(std::initializer_list<std::uint64_t> words, int bytesEach)
+{
+    Bytes b;
+    for (const std::uint64_t w : words)
+        for (int i = 0; i < bytesEach; ++i)
+            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
+    return b;
+}
+
 // A pairings report: the input pairs' word, then the bus pairs' word.
 inline Bytes Pairings(std::uint32_t in, std::uint32_t bus)
 {
-    Bytes b;
-    for (const std::uint32_t w : {in, bus})
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
-    return b;
+    return Words({in, bus}, 4);
 }
 
 // An Orvik whose reports run on a thread of their own, as the receive thread does, and whose UI

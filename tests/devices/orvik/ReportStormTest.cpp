@@ -17,21 +17,13 @@ namespace Models = Devices::SolvaneCommon::Models;
 // An in/out mutes report: the u64 input mask, then the u64 output mask.
 Bytes InOut(std::uint64_t in, std::uint64_t out)
 {
-    Bytes b;
-    for (const std::uint64_t w : {in, out})
-        for (int i = 0; i < 8; ++i)
-            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
-    return b;
+    return Words({in, out}, 8);
 }
 
 // A matrix mutes report of one bus pair: two 48-bit words of six bytes each.
 Bytes Matrix(std::uint64_t left, std::uint64_t right)
 {
-    Bytes b;
-    for (const std::uint64_t w : {left, right})
-        for (int i = 0; i < 6; ++i)
-            b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
-    return b;
+    return Words({left, right}, 6);
 }
 
 // The lamp a controller showed at its last lamp event.

@@ -2,6 +2,8 @@
 // runs, and presets moving the UI's labels ahead of the device meanwhile. The UI must end with
 // the device's last labels, and the last label announced for each cluster must be that one.
 #include "devices/solvanecommon/models/impl/LabelsState.h"
+
+#include "LabelBytes.h"
 #include "support/UiThreadFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +20,9 @@ using Devices::SolvaneCommon::Models::LabelReportArgs;
 using Devices::SolvaneCommon::Models::Impl::LabelsState;
 using Bytes = std::vector<std::uint8_t>;
 
-// Two voices of three clusters.
 constexpr std::int32_t cClusters = 3;
-const std::vector<std::string> cDefaults{"Comm A", "Aux", "TB 1", "Comm B", "", "TB 2"};
-
-Bytes Body(const std::vector<std::string>& labels)
-{
-    Bytes b;
-    for (const auto& l : labels)
-    {
-        b.push_back(static_cast<std::uint8_t>(l.size()));
-        b.insert(b.end(), l.begin(), l.end());
-    }
-    return b;
-}
+using LabelBytes::Body;
+using LabelBytes::cDefaults;
 
 // The labels of the device's report n: each label changes every other report, so every
 // second report repeats the one before it.

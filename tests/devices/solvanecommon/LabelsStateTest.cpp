@@ -1,6 +1,8 @@
 // The family's labels: reports and preset blocks framed by hand, taken only when good as a
 // whole, and announced as (voice, cluster, text) on the UI thread.
 #include "devices/solvanecommon/models/impl/LabelsState.h"
+
+#include "LabelBytes.h"
 #include "support/ManualDispatcher.h"
 #include "support/UiThreadFixture.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
@@ -15,19 +17,8 @@ using Devices::SolvaneCommon::Models::LabelReportArgs;
 using Devices::SolvaneCommon::Models::Impl::LabelsState;
 using Bytes = std::vector<std::uint8_t>;
 
-// Two voices of three clusters.
-const std::vector<std::string> cDefaults{"Comm A", "Aux", "TB 1", "Comm B", "", "TB 2"};
-
-Bytes Body(const std::vector<std::string>& labels)
-{
-    Bytes b;
-    for (const auto& l : labels)
-    {
-        b.push_back(static_cast<std::uint8_t>(l.size()));
-        b.insert(b.end(), l.begin(), l.end());
-    }
-    return b;
-}
+using LabelBytes::Body;
+using LabelBytes::cDefaults;
 
 class LabelsStateTest : public TestSupport::UiThreadFixture
 {
