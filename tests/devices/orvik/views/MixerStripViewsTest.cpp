@@ -248,6 +248,9 @@ TEST_F(OrvikMixerStripViewsTest, TheStripsAsTheyLook)
                                    [](auto* box)
                                    { return box == nullptr || box->Meters().ValueL() == 150u; });
             }));
+        // What the strips queued for themselves (a cluster's rebuild) is done before the picture.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const QString name =
             meters ? QStringLiteral("Orvik-mixer-strips-metered") : QStringLiteral("Orvik-mixer-strips");
         TestSupport::GrabAt(row, 2.0, name);
