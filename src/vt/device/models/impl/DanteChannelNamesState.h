@@ -2,6 +2,8 @@
 // The Dante channel names of a device, parsed from its names reports: one length byte (below
 // 32) and that many UTF-8 bytes per channel. Current firmware reports the receive names as type
 // 2 and the transmit names as type 3; legacy firmware sends both lists in type 2.
+// Not on ReportIntake: the names are read by index from any thread, so they are stored under
+// this lock as they are parsed and only the index of a changed name goes to the UI thread.
 #include "vt/device/models/IDanteChannelNamesState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
 #include "vt/device/models/impl/UiInvoker.h"

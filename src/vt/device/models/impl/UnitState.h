@@ -1,5 +1,7 @@
 #pragma once
 // The unit report of a device (type Device) and the values last announced from it.
+// Not on ReportIntake: the announced values are read off the UI thread (presets, the sample
+// rate), so the comparison is made under this lock and only its events are handed over, in order.
 #include "vt/device/models/IUnitState.h"
 #include "vt/device/models/impl/BlockSerialiser.h"
 #include "vt/device/models/impl/UiInvoker.h"
