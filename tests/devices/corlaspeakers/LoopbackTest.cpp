@@ -183,9 +183,10 @@ TEST_P(CorlaLoopbackTest, OperatedEndToEndThroughItsViewModels)
 
 INSTANTIATE_TEST_SUITE_P(Models, CorlaLoopbackTest,
                          ::testing::Values(ModelUnderTest{"Corla", Vt::Products::ProductIds::Corla,
-                                                          &Devices::Corla::Controller::CreateDevice, false},
+                                                          &Devices::Corla::Controller::CreateDevice<>, false},
                                            ModelUnderTest{"CorlaB", Vt::Products::ProductIds::CorlaB,
-                                                          &Devices::CorlaB::Controller::CreateDevice, true}),
+                                                          &Devices::CorlaB::Controller::CreateDevice<>,
+                                                          true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -53,11 +53,13 @@ public:
     Create(DescriptorPtr descriptor, std::shared_ptr<Models::IPresetManager> presetManager,
            ModuleContext context, Makers makers);
     // Not started; no settings, password or presets. Throws std::invalid_argument for no
-    // descriptor.
+    // descriptor. A member template, so that the module's extern template declaration leaves it
+    // to every file that calls it: it needs no views, and the Qt-free tests call it.
+    template <typename TOf = TModule>
     static auto CreateDevice(const DescriptorPtr& descriptor, const ModuleContext& context)
     {
         const auto& d = Lib::NotNull(descriptor, "descriptor");
-        return TModule::CreateDevice(d, MakeIdentity(d), context);
+        return TOf::CreateDevice(d, MakeIdentity(d), context);
     }
 };
 
