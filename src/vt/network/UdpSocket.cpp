@@ -24,6 +24,9 @@ using Lib::Logger;
 // Datagrams taken per wake-up before the receive waits again, so one busy socket cannot
 // starve the others on the I/O thread.
 constexpr std::size_t cMaxDatagramsPerWakeup = 64;
+// Datagrams taken per system call: the receive's operation objects' buffers and buffers of its
+// own beside them, since each call costs about as much as the datagrams it takes.
+constexpr std::size_t cDatagramsPerCall = 16;
 
 // The longest a datagram of a busy socket waits for the wake-up that takes it: a fifth of a
 // meter tick (the meter peaks keep what came between two ticks), and few wake-ups a second.
@@ -108,8 +111,17 @@ class ReceiveOperation final : public Platform::IReadyHandler,
 {
 public:
     ReceiveOperation(std::shared_ptr<UdpSocket::Core> core, std::vector<std::unique_ptr<SocketOperation>> ops)
-        : m_core(std::move(core)), m_ops(std::move(ops)), m_slots(m_ops.size())
+        : m_core(std::move(core)), m_ops(std::move(ops))
     {
+        for (auto& op : m_ops)
+            m_buffers.push_back(op->buffer.get());
+        const std::uint32_t size = m_ops.front()->buffer->Capacity();
+        while (m_buffers.size() < cDatagramsPerCall)
+        {
+            m_ownBuffers.push_back(std::make_unique<Lib::NativeBuffer>(size));
+            m_buffers.push_back(m_ownBuffers.back().get());
+        }
+        m_slots.resize(m_buffers.size());
     }
 
     void Start() { m_core->socket.AsyncWaitReadable(shared_from_this()); }
@@ -136,7 +148,7 @@ public:
         while (taken < cMaxDatagramsPerWakeup)
         {
             for (std::size_t i = 0; i < m_slots.size(); ++i)
-                m_slots[i].buffer = std::as_writable_bytes(m_ops[i]->buffer->Bytes());
+                m_slots[i].buffer = std::as_writable_bytes(m_buffers[i]->Bytes());
             std::size_t count = 0;
             const auto status = m_core->socket.TryReceiveMany(m_slots, count);
             if (status == std::errc::operation_would_block)
@@ -155,7 +167,7 @@ public:
             }
             for (std::size_t i = 0; i < count; ++i)
             {
-                Lib::NativeBuffer& buffer = *m_ops[i]->buffer;
+                Lib::NativeBuffer& buffer = *m_buffers[i];
                 Deliver(buffer, m_slots[i].datagram);
                 buffer.Clear();
                 if (m_core->isDisposed)
@@ -233,10 +245,15 @@ private:
             --m_core->numUsedRxSaeas;
         }
         m_ops.clear();
+        m_buffers.clear();
+        m_slots.clear();
     }
 
     std::shared_ptr<UdpSocket::Core> m_core;
     std::vector<std::unique_ptr<SocketOperation>> m_ops;
+    std::vector<std::unique_ptr<Lib::NativeBuffer>> m_ownBuffers;
+    // The operation objects' buffers, then the receive's own.
+    std::vector<Lib::NativeBuffer*> m_buffers;
     std::vector<Platform::ReceiveSlot> m_slots;
     std::chrono::steady_clock::time_point m_lastWakeup;
 };
