@@ -393,8 +393,27 @@ void BarMeterSource::Context::CreateBackground()
 void BarMeterSource::Context::FindOpaqueCores()
 {
     for (std::size_t i = 0; i < m_hasBar.size(); ++i)
-        if (m_hasBar[i])
-            m_opaqueCores[i] = OpaqueCore(static_cast<int>(i));
+    {
+        const int bar = static_cast<int>(i);
+        const QRect area = m_hasBar[i] ? OpaqueArea(bar) : QRect();
+        if (area.isEmpty())
+            continue;
+        // Composed at one pixel per pixel, so that no resampling happens, and with the same
+        // blend a repaint would do, so that the pixels are the same.
+        QImage unlit = m_backgroundBrush->copy(QRect(BarPixel(bar), m_faceBrush->size()));
+        unlit.setDevicePixelRatio(1);
+        unlit.convertTo(QImage::Format_RGB32);
+        QImage lit = unlit;
+        QImage face = *m_faceBrush;
+        face.setDevicePixelRatio(1);
+        QPainter painter(&lit);
+        painter.drawImage(QPoint(0, 0), face);
+        painter.end();
+        unlit.setDevicePixelRatio(m_faceBrush->devicePixelRatio());
+        lit.setDevicePixelRatio(m_faceBrush->devicePixelRatio());
+        m_opaqueCores[i] = {area, BarPixel(bar), std::make_shared<const QImage>(std::move(unlit)),
+                            std::make_shared<const QImage>(std::move(lit))};
+    }
 }
 
 QPoint BarMeterSource::Context::BarPixel(int bar) const
@@ -403,7 +422,7 @@ QPoint BarMeterSource::Context::BarPixel(int bar) const
     return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
 }
 
-QRect BarMeterSource::Context::OpaqueCore(int bar) const
+QRect BarMeterSource::Context::OpaqueArea(int bar) const
 {
     if (!m_faceBrush || !m_backgroundBrush)
         return {};
@@ -544,6 +563,7 @@ void BarMeterSource::Context::Dispose()
     m_disposed = true;
     m_faceBrush.reset();
     m_backgroundBrush.reset();
+    m_opaqueCores = {};
 }
 
 void BarMeterSource::Context::AttachFace(MeterVisual& visual, int bar, std::unique_ptr<IMeterFace>& face)

@@ -8,6 +8,7 @@
 #include "vt/controls/meters/BarMeterStyle.h"
 #include "vt/controls/meters/IBarMeterFaceContext.h"
 #include "vt/controls/meters/IMeterContext.h"
+#include "vt/controls/meters/OpaqueCore.h"
 #include "vt/lib/Event.h"
 
 #include <QFont>
@@ -122,7 +123,7 @@ private:
     void PaintLabels(QPainter& painter, QPointF p) const;
     void AttachFace(MeterVisual& visual, int bar, std::unique_ptr<IMeterFace>& face);
     // The longest run of lines along a bar over which the background is opaque.
-    QRect OpaqueCore(int bar) const;
+    QRect OpaqueArea(int bar) const;
     // Where a bar lies in the background image, in its pixels.
     QPoint BarPixel(int bar) const;
     void Rebrush(MeterBase& element, std::initializer_list<std::unique_ptr<IMeterFace>*> faces,
@@ -137,7 +138,7 @@ private:
 
     std::shared_ptr<const QImage> m_backgroundBrush;
     std::shared_ptr<const QImage> m_faceBrush;
-    std::array<QRect, 4> m_opaqueCores{};
+    std::array<OpaqueCore, 4> m_opaqueCores{};
     QFont m_textFormat;
     QSizeF m_backgroundSize;
     QSizeF m_faceSize;

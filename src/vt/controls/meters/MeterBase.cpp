@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Vt::Controls
@@ -146,6 +147,20 @@ QRect Changed(const QRect& before, const QRect& after)
     return before | after;
 }
 
+// The parts of a rectangle outside a hole in it: the rows above and below the hole, then the
+// columns beside it.
+std::array<QRect, 4> Around(const QRect& whole, const QRect& hole)
+{
+    if (hole.isEmpty())
+        return {whole};
+    const QRect& w = whole;
+    const QRect& h = hole;
+    return {w & QRect(QPoint(w.left(), w.top()), QPoint(w.right(), h.top() - 1)),
+            w & QRect(QPoint(w.left(), h.bottom() + 1), QPoint(w.right(), w.bottom())),
+            w & QRect(QPoint(w.left(), h.top()), QPoint(h.left() - 1, h.bottom())),
+            w & QRect(QPoint(h.right() + 1, h.top()), QPoint(w.right(), h.bottom()))};
+}
+
 } // namespace
 
 void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, const QRect& after)
@@ -176,20 +191,8 @@ void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, con
         const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / k));
         update(QRect(left, top, right - left, bottom - top));
     };
-    const QRect& c = core->Covered;
-    const QRect inside = changed & c;
-    if (inside == changed)
-        return;
-    if (inside.isEmpty())
-    {
-        repaint(changed);
-        return;
-    }
-    repaint(changed & QRect(QPoint(changed.left(), changed.top()), QPoint(changed.right(), c.top() - 1)));
-    repaint(changed &
-            QRect(QPoint(changed.left(), c.bottom() + 1), QPoint(changed.right(), changed.bottom())));
-    repaint(changed & QRect(QPoint(changed.left(), c.top()), QPoint(c.left() - 1, c.bottom())));
-    repaint(changed & QRect(QPoint(c.right() + 1, c.top()), QPoint(changed.right(), c.bottom())));
+    for (const QRect& part : Around(changed, changed & core->Covered))
+        repaint(part);
 }
 
 void MeterBase::PaintVisuals(QPainter& painter) const
@@ -202,22 +205,23 @@ void MeterBase::PaintCore(QPainter& painter, const MeterCore& widget) const
 {
     const auto core =
         std::find_if(m_cores.begin(), m_cores.end(), [&](const Core& c) { return c.Widget == &widget; });
-    const MeterVisual* root = m_childVisual.get();
     const qreal k = MeterVisual::PaintScale(painter);
-    if (core == m_cores.end() || !core->Visual || !root || !root->Brush() || k != m_coreScale ||
+    if (core == m_cores.end() || !core->Visual || core->Visual->Core().IsEmpty() || k != m_coreScale ||
         k != DisplayScale())
     {
         PaintVisuals(painter);
         return;
     }
-    // Its background is opaque: the background, then the lit part of the bar over it.
-    const QRectF rootRect = root->Placement(QRectF(rect()), k);
-    const QPoint rootAt = (rootRect.topLeft() * k).toPoint();
-    MeterVisual::DrawPart(painter, rootRect.topLeft(), *root->Brush(),
-                          core->Covered.translated(core->At - rootAt));
+    // The lit part from the lit image, the rest from the unlit one: both hold the bar over its
+    // background already.
+    const OpaqueCore& opaque = core->Visual->Core();
+    const QPointF at = QPointF(core->At) / k;
     const QRect lit = core->Visual->Shown() & core->Covered;
+    for (const QRect& part : Around(core->Covered, lit))
+        if (!part.isEmpty())
+            MeterVisual::DrawPart(painter, at, *opaque.Unlit, part);
     if (!lit.isEmpty())
-        MeterVisual::DrawPart(painter, QPointF(core->At) / k, *core->Visual->Brush(), lit);
+        MeterVisual::DrawPart(painter, at, *opaque.Lit, lit);
 }
 
 void MeterBase::ScheduleLayOutCores()
@@ -252,13 +256,17 @@ void MeterBase::LayOutCores()
     if (root && isVisible() && k == std::floor(k) && whole(root->Unsnapped(QRectF(rect()))))
     {
         const QRectF rootRect = root->Placement(QRectF(rect()), k);
+        const QPoint rootAt = (rootRect.topLeft() * k).toPoint();
         for (const auto& child : root->Children())
         {
-            const QRect core = child->OpaqueCore();
-            if (core.isEmpty() || !child->Brush() || child->Brush()->devicePixelRatio() != k ||
-                !whole(child->Unsnapped(rootRect)))
+            const OpaqueCore& opaque = child->Core();
+            if (opaque.IsEmpty() || opaque.Lit->devicePixelRatio() != k || !whole(child->Unsnapped(rootRect)))
                 continue;
             const QPoint at = (child->Placement(rootRect, k).topLeft() * k).toPoint();
+            // The images were drawn for the bar where it lies in the background.
+            if (at - rootAt != opaque.Origin)
+                continue;
+            const QRect core = opaque.Area;
             // Whole view pixels inside the core.
             const QRect device = core.translated(at);
             const int left = static_cast<int>(std::ceil(device.left() / k));

@@ -4,6 +4,7 @@
 // optionally clipped by insets or by a geometry, with children painted above it in order.
 // The meter owns its tree and paints it; a change that shows asks the meter for a repaint.
 #include "vt/controls/meters/ClipGeometry.h"
+#include "vt/controls/meters/OpaqueCore.h"
 
 #include <QImage>
 #include <QMarginsF>
@@ -11,6 +12,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -103,17 +105,16 @@ public:
     // The shown part changed from before: asks the meter to repaint what changed.
     void ShownChanged(const QRect& before) const;
 
-    // The part of the visual (pixels of its brush) that is opaque at every lit count, because
-    // what lies beneath it in its parent's brush is opaque; empty where there is none.
-    void SetOpaqueCore(const QRect& core) { m_opaqueCore = core; }
-    const QRect& OpaqueCore() const { return m_opaqueCore; }
+    // Where the visual is opaque at every lit count, drawn ready; empty where there is none.
+    void SetOpaqueCore(OpaqueCore core) { m_opaqueCore = std::move(core); }
+    const OpaqueCore& Core() const { return m_opaqueCore; }
 
 private:
     void PaintBrush(QPainter& painter, const QRectF& rect) const;
 
     Kind m_kind;
     MeterBase* m_host;
-    QRect m_opaqueCore;
+    OpaqueCore m_opaqueCore;
     std::shared_ptr<const QImage> m_brush;
     QSizeF m_size;
     QPointF m_offset;
