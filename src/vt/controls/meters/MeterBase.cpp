@@ -175,24 +175,25 @@ void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, con
         update();
         return;
     }
-    if (changed.intersects(core->Covered))
-        core->Widget->update();
-    // The rest (a bar's ends, where its bezel's corners are translucent) as the meter's own
-    // pixels, in whole view pixels around it.
+    // Only what changed, in whole view pixels around it: a tick then writes a few rows of most
+    // bars, and the display takes no more than those. Inside the core as the core's pixels; the
+    // rest (a bar's ends, where its bezel's corners are translucent) as the meter's own.
     const qreal k = DisplayScale();
-    auto repaint = [&](const QRect& part)
+    auto viewPixels = [&](const QRect& part)
     {
-        if (part.isEmpty())
-            return;
         const QRect device = part.translated(core->At);
         const int left = static_cast<int>(std::floor(device.left() / k));
         const int top = static_cast<int>(std::floor(device.top() / k));
         const int right = static_cast<int>(std::ceil((device.right() + 1) / k));
         const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / k));
-        update(QRect(left, top, right - left, bottom - top));
+        return QRect(left, top, right - left, bottom - top);
     };
-    for (const QRect& part : Around(changed, changed & core->Covered))
-        repaint(part);
+    const QRect inside = changed & core->Covered;
+    if (!inside.isEmpty())
+        core->Widget->update(viewPixels(inside).translated(-core->Widget->pos()));
+    for (const QRect& part : Around(changed, inside))
+        if (!part.isEmpty())
+            update(viewPixels(part));
 }
 
 void MeterBase::PaintVisuals(QPainter& painter) const
