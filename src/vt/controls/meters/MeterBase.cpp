@@ -1,6 +1,7 @@
 #include "vt/controls/meters/MeterBase.h"
 
 #include "vt/controls/meters/MeterCore.h"
+#include "vt/controls/meters/MeterRepaints.h"
 
 #include <QHideEvent>
 #include <QImage>
@@ -163,6 +164,19 @@ std::array<QRect, 4> Around(const QRect& whole, const QRect& hole)
 
 } // namespace
 
+void MeterBase::RepaintWhole()
+{
+    QWidget* parent = parentWidget();
+    if (!parent || isWindow() || !isVisible() || !updatesEnabled())
+    {
+        update();
+        return;
+    }
+    if (!m_repaints || m_repaints->parent() != parent)
+        m_repaints = &MeterRepaints::Of(*parent);
+    m_repaints->Add(geometry());
+}
+
 void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, const QRect& after)
 {
     const QRect changed = Changed(before, after);
@@ -172,7 +186,7 @@ void MeterBase::RepaintShown(const MeterVisual& visual, const QRect& before, con
         ScheduleLayOutCores();
     if (core == m_cores.end() || DisplayScale() != m_coreScale)
     {
-        update();
+        RepaintWhole();
         return;
     }
     // Only what changed, in whole view pixels around it: a tick then writes a few rows of most

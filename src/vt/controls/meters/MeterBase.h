@@ -8,10 +8,12 @@
 #include "vt/controls/meters/BackgroundType.h"
 #include "vt/controls/meters/IMeterContext.h"
 #include "vt/controls/meters/MeterFaceStyle.h"
+#include "vt/controls/meters/MeterRepaints.h"
 #include "vt/controls/meters/MeterVisual.h"
 #include "vt/lib/Event.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <memory>
@@ -70,6 +72,8 @@ public:
     MeterVisual* ChildVisual() const { return m_childVisual.get(); }
     void SetChildVisual(std::unique_ptr<MeterVisual> visual);
 
+    // Repaints all of the meter, merged with its neighbours' repaints.
+    void RepaintWhole();
     // A visual's shown part changed (pixels of its brush): repaints what changed, only the
     // opaque core over it where the change lies inside that.
     void RepaintShown(const MeterVisual& visual, const QRect& before, const QRect& after);
@@ -118,6 +122,7 @@ private:
     std::vector<Core> m_cores;
     qreal m_coreScale = 0;
     bool m_coresPending = false;
+    QPointer<MeterRepaints> m_repaints;
 
     bool m_isStereo = false;
     Vt::Controls::MeterFaceStyle m_faceStyle = MeterFaceStyle::Solid;

@@ -179,7 +179,7 @@ void MeterVisual::DrawPart(QPainter& painter, QPointF topLeft, const QImage& ima
 void MeterVisual::Invalidate() const
 {
     if (m_host)
-        m_host->update();
+        m_host->RepaintWhole();
 }
 
 void MeterVisual::ShownChanged(const QRect& before) const
