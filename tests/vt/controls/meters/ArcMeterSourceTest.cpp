@@ -6,9 +6,17 @@
 #include "vt/controls/meters/ArcMeterFace.h"
 #include "vt/controls/meters/DummyMeterFace.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QScreen>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <numbers>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace Vt::Controls
 {
@@ -245,6 +253,87 @@ TEST_F(ArcMeterSourceTest, GrabbedMeterShowsTheLitSegmentsAt100And200Percent)
 {
     ExpectArcProbes(1.0);
     ExpectArcProbes(2.0);
+}
+
+// Counts its paints: a control beside the meters that nothing asks to repaint.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
+// Level changes of arcs side by side repaint them together. After many changes of arcs of every
+// layout, on a coloured backdrop, the window shows what a full paint of it shows, and a control
+// well away from them is not repainted.
+TEST_F(ArcMeterSourceTest, LevelChangesRepaintWhatAFullPaintShowsAndNothingFarAway)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(0x40, 0x50, 0x60)));
+    auto* row = new QHBoxLayout(&window);
+    std::vector<ArcMeter*> meters;
+    const std::function<void(ArcMeter&)> setUps[] = {
+        [](ArcMeter& m) { m.SetIsStereo(true); },
+        [](ArcMeter& m) { Size(m, 64, 64); },
+        [](ArcMeter& m)
+        {
+            Size(m, 90, 50);
+            m.SetIsStereo(true);
+            m.SetThickness(7);
+        },
+        [](ArcMeter& m)
+        {
+            m.SetIsStereo(true);
+            m.SetBackgroundType(BackgroundType::None);
+        },
+    };
+    auto* far = new PaintCounter(&window);
+    for (std::size_t i = 0; i < std::size(setUps); ++i)
+    {
+        if (i == 2)
+        {
+            far->setFixedSize(200, 40);
+            row->addWidget(far);
+        }
+        auto* meter = new ArcMeter(&window);
+        Size(*meter, 48, 48);
+        setUps[i](*meter);
+        row->addWidget(meter);
+        meters.push_back(meter);
+    }
+    window.show();
+    QApplication::processEvents();
+    int paintsBefore = far->Paints;
+
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, 9);
+    auto level = [&]() -> std::uint32_t
+    {
+        const int p = pick(random);
+        return p == 0 ? 0u : p == 1 ? 255u : static_cast<std::uint32_t>(p * 28);
+    };
+    for (int tick = 0; tick < 60; ++tick)
+    {
+        for (ArcMeter* meter : meters)
+        {
+            meter->SetValueL(level());
+            meter->SetValueR(level());
+        }
+        QApplication::processEvents();
+        if (tick % 6 != 5)
+            continue;
+        EXPECT_EQ(far->Paints, paintsBefore) << "after tick " << tick;
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage full = GrabAt(window, 1.0).convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(shown == full) << "after tick " << tick;
+        // The picture painted it.
+        paintsBefore = far->Paints;
+    }
 }
 
 } // namespace
