@@ -9,12 +9,10 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPalette>
-#include <QScreen>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <numbers>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -309,13 +307,8 @@ TEST_F(ArcMeterSourceTest, LevelChangesRepaintWhatAFullPaintShowsAndNothingFarAw
     QApplication::processEvents();
     int paintsBefore = far->Paints;
 
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> pick(0, 9);
-    auto level = [&]() -> std::uint32_t
-    {
-        const int p = pick(random);
-        return p == 0 ? 0u : p == 1 ? 255u : static_cast<std::uint32_t>(p * 28);
-    };
+    Testing::TickLevels levels(11);
+    auto level = [&] { return levels.Next(); };
     for (int tick = 0; tick < 60; ++tick)
     {
         for (ArcMeter* meter : meters)
@@ -327,8 +320,7 @@ TEST_F(ArcMeterSourceTest, LevelChangesRepaintWhatAFullPaintShowsAndNothingFarAw
         if (tick % 6 != 5)
             continue;
         EXPECT_EQ(far->Paints, paintsBefore) << "after tick " << tick;
-        const QImage shown =
-            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Testing::Shown(window);
         const QImage full = GrabAt(window, 1.0).convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(shown == full) << "after tick " << tick;
         // The picture painted it.

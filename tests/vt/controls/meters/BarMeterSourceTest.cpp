@@ -11,11 +11,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPalette>
-#include <QScreen>
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -410,14 +408,8 @@ TEST_F(BarMeterSourceTest, WhatLevelChangesRepaintMatchesAFullPaint)
     window.show();
     QApplication::processEvents();
 
-    // Full scale and silence as often as the levels between: a bar's ends change there.
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> pick(0, 9);
-    auto level = [&]() -> std::uint32_t
-    {
-        const int p = pick(random);
-        return p == 0 ? 0u : p == 1 ? 255u : static_cast<std::uint32_t>(p * 28);
-    };
+    Testing::TickLevels levels(7);
+    auto level = [&] { return levels.Next(); };
     // The reference: every meter painting all of itself, its opaque parts put away.
     auto withoutCores = [&](qreal scale)
     {
@@ -448,8 +440,7 @@ TEST_F(BarMeterSourceTest, WhatLevelChangesRepaintMatchesAFullPaint)
         QApplication::processEvents();
         if (tick % 6 != 5)
             continue;
-        const QImage shown =
-            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = Testing::Shown(window);
         const auto [full, cores] = withoutCores(1.0);
         ASSERT_GE(cores, 10u) << "the opaque parts are in use";
         ASSERT_TRUE(shown == full) << "after tick " << tick;

@@ -1,10 +1,16 @@
 #pragma once
-// Helpers of the meter tests: the scale reset around each test, and colour probes.
+// Helpers of the meter tests: the scale reset around each test, colour probes, levels for
+// many ticks and what a window shows.
 #include "vt/controls/core/Meters.h"
 
 #include <QColor>
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
 
 namespace Vt::Controls::Testing
 {
@@ -42,6 +48,30 @@ inline bool Near(QRgb a, QRgb b, int tolerance = 3)
 inline std::string Hex(QRgb c)
 {
     return QColor::fromRgba(c).name(QColor::HexArgb).toStdString();
+}
+
+// Levels for many ticks: full scale and silence as often as the levels between, where a bar's
+// ends change.
+class TickLevels
+{
+public:
+    explicit TickLevels(unsigned seed) : m_random(seed) {}
+
+    std::uint32_t Next()
+    {
+        const int p = m_pick(m_random);
+        return p == 0 ? 0u : p == 1 ? 255u : static_cast<std::uint32_t>(p * 28);
+    }
+
+private:
+    std::mt19937 m_random;
+    std::uniform_int_distribution<int> m_pick{0, 9};
+};
+
+// What the window shows now: its pixels as the last repaints left them.
+inline QImage Shown(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace Vt::Controls::Testing
